@@ -1,0 +1,19 @@
+#include <CLI/CLI.hpp>
+
+#include "app/launch.h"
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Letterwing, a word-puzzle game"};
+    cli.set_version_flag("--version", "letterwing " LETTERWING_VERSION);
+    letterwing::LaunchOptions options;
+    std::string size;
+    cli.add_option("--data-dir", options.dataDir, "Folder for the profile and preferences");
+    cli.add_option("--cloud-dir", options.cloudDir, "Folder shared by local cloud services");
+    cli.add_option("--size", size, "Window size as WxH")->check([](const std::string& text) {
+        return letterwing::parseWindowSize(text) ? std::string{} : std::string{"expected WxH"};
+    });
+    cli.add_flag("--dev-tools", options.devTools, "Place the developer tools in the scene");
+    CLI11_PARSE(cli, argc, argv);
+    if (!size.empty()) options.size = letterwing::parseWindowSize(size);
+    return letterwing::runGame(options);
+}
