@@ -29,7 +29,9 @@ public:
     std::string getString(std::string_view key, std::string_view fallback) const {
         return getString(key).value_or(std::string{fallback});
     }
-    long long getInt(std::string_view key, long long fallback) const { return getInt(key).value_or(fallback); }
+    long long getInt(std::string_view key, long long fallback) const {
+        return getInt(key).value_or(fallback);
+    }
 };
 
 } // namespace platform
