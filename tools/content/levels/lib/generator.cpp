@@ -289,7 +289,20 @@ Level buildLevel(const Lexicon& lexicon, int index, const Shape& shape, const st
     }
     for (int attempt = 0; attempt < kBuildAttempts; ++attempt) {
         const std::string& first = longWords[random.below(longWords.size())];
-        const auto others = candidateWords(lexicon, key, first, shape, random);
+        auto others = candidateWords(lexicon, key, first, shape, random);
+        const CoinStart a = coinStart(Group::A);
+        const CoinStart b = coinStart(Group::B);
+        const bool firstCoin = index == a.level || index == b.level;
+        const int firstLength = index == a.level ? a.firstEntry : b.firstEntry;
+        if (firstCoin) {
+            // The first coin level needs a word of the length that puts the coin word on the tip's cells.
+            const auto fits = std::find_if(others.begin(), others.end(), [&](const std::string& w) {
+                return static_cast<int>(w.size()) == firstLength;
+            });
+            if (fits != others.end()) {
+                std::rotate(others.begin(), fits, fits + 1);
+            }
+        }
         const int target = random.between(shape.minWords, shape.maxWords);
         const Crossword crossword = fitCrossword(first, others, target, random);
         if (static_cast<int>(crossword.words.size()) < shape.minWords) {
@@ -299,10 +312,8 @@ Level buildLevel(const Lexicon& lexicon, int index, const Shape& shape, const st
         for (const Placement& p : crossword.words) {
             level.lines.push_back({p, false});
         }
-        const CoinStart a = coinStart(Group::A);
-        const CoinStart b = coinStart(Group::B);
-        if (index == a.level || index == b.level) {
-            if (!arrangeFirstCoin(level.lines, index == a.level ? a.firstEntry : b.firstEntry)) {
+        if (firstCoin) {
+            if (!arrangeFirstCoin(level.lines, firstLength)) {
                 continue;
             }
         } else if (index > std::min(a.level, b.level)) {
