@@ -36,6 +36,16 @@ public:
         defs += "</linearGradient>";
         return id;
     }
+    // A band that is clear at its edges and hazy in its middle.
+    std::string fade(const Colour& colour, double opacity) {
+        std::string id = fmt::format("g{}", ids++);
+        defs += fmt::format("<linearGradient id='{0}' x1='0' y1='0' x2='0' y2='1'>"
+                            "<stop offset='0' stop-color='#{1}' stop-opacity='0'/>"
+                            "<stop offset='0.7' stop-color='#{1}' stop-opacity='{2:.2f}'/>"
+                            "<stop offset='1' stop-color='#{1}' stop-opacity='0'/></linearGradient>",
+                            id, colour.hexText(), opacity);
+        return id;
+    }
     std::string glow(const Colour& colour, double opacity) {
         std::string id = fmt::format("g{}", ids++);
         defs +=
@@ -83,12 +93,22 @@ std::string ridgePath(const std::vector<double>& ys, double bottom) {
     return d;
 }
 
-std::vector<double> peaks(Rng& rng, double base, double height, int count) {
-    std::vector<double> ys;
-    for (int i = 0; i <= count * 2; ++i)
-        ys.push_back(i % 2 == 0 ? base - rng.range(0.05, 0.35) * height
-                                : base - rng.range(0.6, 1.0) * height);
-    return ys;
+// Mountain skyline: straight flanks between peaks and saddles at irregular spacing, as a closed path.
+std::string peakPath(Rng& rng, double base, double height, int count, double bottom) {
+    double x = -100, step = static_cast<double>(kWidth + 200) / count;
+    std::string d = fmt::format("M-100,{:.0f} L-100,{:.1f}", bottom, base - rng.range(0.1, 0.3) * height);
+    while (x < kWidth + 100) {
+        double peakX = x + step * rng.range(0.3, 0.6), saddleX = x + step;
+        double peakY = base - rng.range(0.55, 1.0) * height, saddleY = base - rng.range(0.05, 0.35) * height;
+        // A small shoulder on one flank keeps the peaks from looking like a saw.
+        double shoulderX = peakX + (saddleX - peakX) * 0.45,
+               shoulderY = peakY + (saddleY - peakY) * rng.range(0.25, 0.45);
+        d += fmt::format(" L{:.1f},{:.1f} L{:.1f},{:.1f} L{:.1f},{:.1f}", peakX, peakY, shoulderX, shoulderY,
+                         saddleX, saddleY);
+        x = saddleX;
+    }
+    d += fmt::format(" L{:.0f},{:.0f} Z", x, bottom);
+    return d;
 }
 
 std::vector<double> rolling(Rng& rng, double base, double height, int samples) {
@@ -176,15 +196,16 @@ void sunAndSky(Svg& svg, Rng& rng, const Background& bg, double sunX, double sun
     std::string halo = svg.glow(s.sun, s.night ? 0.35 : 0.6);
     svg.circle(sunX, sunY, s.night ? 330 : 520, urlOf(halo));
     svg.circle(sunX, sunY, s.night ? 95 : 130, fillOf(s.sun), 0.95);
-    if (s.night) svg.circle(sunX + 38, sunY - 22, 80, fillOf(s.top.mix(s.middle, 0.4)), 0.9);
     // Soft clouds: overlapping ellipses in the sky's lightest colour.
     int clouds = s.night ? 2 : 4;
     for (int i = 0; i < clouds; ++i) {
         double cx = rng.range(-100, kWidth + 100), cy = rng.range(200, kHeight * 0.42), r = rng.range(50, 90);
         std::string puff = fillOf(s.bottom.mix(Colour{1, 1, 1}, 0.5));
+        svg.body += fmt::format("<g opacity='{:.2f}'>", s.night ? 0.12 : 0.5);
         for (int p = 0; p < 5; ++p)
             svg.circle(cx + (p - 2) * r * 0.8, cy - (p == 2 ? r * 0.5 : (p % 2) * r * 0.25),
-                       r * (p == 2 ? 1.1 : 0.8), puff, s.night ? 0.12 : 0.45);
+                       r * (p == 2 ? 1.1 : 0.8), puff);
+        svg.body += "</g>";
     }
 }
 
@@ -198,12 +219,13 @@ void ridgeLayers(Svg& svg, Rng& rng, const Background& bg, bool jagged, int laye
     for (int i = 0; i < layers; ++i) {
         double t = layers > 1 ? static_cast<double>(i) / (layers - 1) : 1;
         Colour c = layerColour(bg, t * 0.8);
-        auto ys = jagged ? peaks(rng, top + i * spacing, height * (1.0 - 0.15 * i), 5 + i)
-                         : rolling(rng, top + i * spacing, height * (1.0 - 0.15 * i), 24);
+        double base = top + i * spacing, h = height * (1.0 - 0.15 * i);
+        std::string shape =
+            jagged ? peakPath(rng, base, h, 3 + i, kHeight) : ridgePath(rolling(rng, base, h, 24), kHeight);
         std::string fill = svg.gradient({{0, c.mix(bg.sky.bottom, 0.15)}, {1, c}});
-        svg.path(ridgePath(ys, kHeight), urlOf(fill));
+        svg.path(shape, urlOf(fill));
         // A band of haze at each ridge's foot gives the depth of look.png.
-        std::string haze = svg.gradient({{0, bg.sky.bottom}, {1, bg.sky.bottom}}, 0.0, 0.35);
+        std::string haze = svg.fade(bg.sky.bottom, 0.35);
         svg.rect(top + i * spacing - 260, 300, haze);
     }
 }
