@@ -30,7 +30,8 @@ std::string lowerOf(std::string s) {
 
 // Lewd, cruel, partisan, boozy or computer words: one of them anywhere rules a quotation out.
 constexpr std::string_view kBlocked[] = {
-    "sex",        "sexual",      "sexy",         "naked",      "nude",        "breast",    "breasts",
+    "sex",        "pornography", "porn",         "chastity",   "armageddon",  "corpses",   "midget",
+    "midgets",    "sexual",      "sexy",         "naked",      "nude",        "breast",    "breasts",
     "bed",        "beds",        "virgin",       "lust",       "erotic",      "mistress",  "whore",
     "prostitute", "adultery",    "seduce",       "seduction",  "lover",       "lovers",    "kiss",
     "kissed",     "kisses",      "kissing",      "orgy",       "bosom",       "flesh",     "thighs",

@@ -132,6 +132,9 @@ bool nameLike(const std::string& author, const Words& words) {
     if (author.size() < 4 || author.size() > 30) return false;
     auto parts = tokens(author);
     if (parts.empty() || parts.size() > 4) return false;
+    // Initials alone ("A. L.") name nobody.
+    if (std::none_of(parts.begin(), parts.end(), [](const Token& p) { return p.word.size() >= 3; }))
+        return false;
     for (const auto& p : parts) {
         bool connector = p.word == "de" || p.word == "da" || p.word == "von" || p.word == "van" ||
                          p.word == "of" || p.word == "la" || p.word == "du" || p.word == "le";
