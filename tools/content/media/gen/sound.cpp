@@ -349,7 +349,8 @@ void makeLoop(const Score& s, const SoundOptions& o) {
     writeWav(wav, loop);
     auto ogg = o.out / "Sound/Music" / (s.name + ".ogg");
     std::filesystem::create_directories(ogg.parent_path());
-    media::run({"oggenc", "-Q", "-q", "4", "-o", ogg.string(), wav.string()});
+    // A fixed stream serial: oggenc picks a random one otherwise, and the file would differ each build.
+    media::run({"oggenc", "-Q", "-q", "4", "-s", std::to_string(s.seed), "-o", ogg.string(), wav.string()});
 }
 
 } // namespace
