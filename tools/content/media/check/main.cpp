@@ -10,8 +10,10 @@
 
 namespace check {
 
+constexpr int kShownFailures = 1000;
+
 void Context::fail(const std::string& what) {
-    if (++failures <= 40) std::fprintf(stderr, "FAIL %s\n", what.c_str());
+    if (++failures <= kShownFailures) std::fprintf(stderr, "FAIL %s\n", what.c_str());
 }
 
 std::string slurp(const std::filesystem::path& file) {
