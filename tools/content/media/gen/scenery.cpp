@@ -16,6 +16,7 @@ namespace {
 constexpr int kWidth = 1280, kHeight = 2276;
 constexpr int kThumbWidth = 320, kThumbHeight = 569;
 constexpr int kJpegQuality = 90;
+const Colour kSand = Colour::hex("#f1d7a4");
 constexpr double kPi = 3.14159265358979;
 
 class Svg {
@@ -232,7 +233,12 @@ void ridgeLayers(Svg& svg, Rng& rng, const Background& bg, bool jagged, int laye
 
 void foreground(Svg& svg, Rng& rng, const Background& bg) {
     Colour deep = bg.landNear.mix(Colour{0.05, 0.08, 0.12}, 0.35);
-    std::string ground = svg.gradient({{0, bg.landNear}, {1, deep}});
+    // Islands stand on a sand beach that takes the colour of the hour.
+    Colour top = bg.kind->kind == Kind::Tropical
+                     ? kSand.mix(bg.sky.bottom, 0.2).mix(bg.landNear, 0.12 * bg.variant)
+                     : bg.landNear;
+    std::string ground =
+        svg.gradient({{0, top}, {1, bg.kind->kind == Kind::Tropical ? top.mix(deep, 0.3) : deep}});
     double gy = kHeight * 0.8;
     svg.path(ridgePath(rolling(rng, gy, 90, 16), kHeight), urlOf(ground));
     std::string dark = fillOf(deep.mix(Colour{0, 0, 0}, 0.15));
