@@ -305,6 +305,26 @@ void water(Svg& svg, Rng& rng, const Background& bg, double horizon) {
         svg.path(fmt::format("M{:.0f},{:.0f} h{:.0f} v{:.1f} h{:.0f} Z", x - w / 2, y, w, 3 + i * 0.15, -w),
                  shine, 0.35 - i * 0.006);
     }
+    if (bg.kind->kind != Kind::Sea) return;
+    // Two sailing boats, the far one smaller.
+    std::string hull = fillOf(bg.landNear.mix(Colour{0, 0, 0}, 0.3)),
+                sail = fillOf(bg.sky.bottom.mix(Colour{1, 1, 1}, 0.6));
+    for (int b = 0; b < 2; ++b) {
+        double size = b == 0 ? 90 : 150,
+               x = rng.range(kWidth * (b == 0 ? 0.15 : 0.55), kWidth * (b == 0 ? 0.4 : 0.85));
+        double y = horizon + (b == 0 ? 60 : 190);
+        svg.path(fmt::format("M{:.0f},{:.0f} L{:.0f},{:.0f} L{:.0f},{:.0f} L{:.0f},{:.0f} Z", x - size * 0.6,
+                             y, x + size * 0.6, y, x + size * 0.45, y + size * 0.18, x - size * 0.45,
+                             y + size * 0.18),
+                 hull);
+        svg.path(fmt::format("M{:.0f},{:.0f} L{:.0f},{:.0f} L{:.0f},{:.0f} Z", x, y - size * 1.1, x,
+                             y - size * 0.05, x + size * 0.5, y - size * 0.05),
+                 sail);
+        svg.path(fmt::format("M{:.0f},{:.0f} L{:.0f},{:.0f} L{:.0f},{:.0f} Z", x - size * 0.04,
+                             y - size * 0.9, x - size * 0.04, y - size * 0.05, x - size * 0.42,
+                             y - size * 0.05),
+                 sail, 0.85);
+    }
 }
 
 std::string svgFor(const Background& bg) {
