@@ -215,6 +215,33 @@ TEST_F(TweenTest, ASequenceThatLoopsReplaysItsPartsFromTheirStart) {
     EXPECT_EQ(node.localPosition, glm::vec3(1, 0, 0));
 }
 
+TEST_F(TweenTest, AYoyoSequenceWithANestedSequencePlaysBackWithoutCallingAgain) {
+    Log log;
+    Node& other = scene.create("other");
+    auto& inner = tween::sequence(node);
+    inner.append(tween::move(other, {0, 4, 0}, 0.1f).setEase(Ease::Linear)).appendCallback([&] {
+        log.push_back("inner end");
+    });
+    auto& outer = tween::sequence(node);
+    outer.append(tween::move(node, {2, 0, 0}, 0.1f).setEase(Ease::Linear)).append(inner);
+    outer.setLoops(2, engine::LoopType::Yoyo).onComplete([&] { log.push_back("done"); });
+    EXPECT_FLOAT_EQ(outer.duration(), 0.2f);
+    scene.step(0.0f);
+    scene.step(0.05f);
+    EXPECT_NEAR(node.localPosition.x, 1.0f, 1e-5f);
+    scene.step(0.1f);
+    EXPECT_NEAR(other.localPosition.y, 2.0f, 1e-5f);
+    scene.step(0.1f); // turned at 0.2 s; going back
+    EXPECT_EQ(log, (Log{"inner end"}));
+    EXPECT_NEAR(other.localPosition.y, 2.0f, 1e-5f);
+    EXPECT_EQ(node.localPosition.x, 2.0f);
+    for (int i = 0; i < 3; ++i)
+        scene.step(0.1f);
+    EXPECT_EQ(log, (Log{"inner end", "done"}));
+    EXPECT_EQ(node.localPosition, glm::vec3(0, 0, 0)); // an even count of yoyo passes ends at the start
+    EXPECT_EQ(other.localPosition, glm::vec3(0, 0, 0));
+}
+
 TEST_F(TweenTest, IgnoringTimeScaleRunsWhileTheGameIsStopped) {
     float scaled = 0.0f, real = 0.0f;
     tween::value(node, 0.0f, 1.0f, 0.2f, [&](float v) { scaled = v; });
