@@ -169,6 +169,22 @@ TEST_F(TweenTest, ASequenceKeepsTheOrderOfItsPartsInOneLongFrame) {
     EXPECT_EQ(scene.tweens().count(), 0u);
 }
 
+TEST_F(TweenTest, ASequenceOutlivesAPartWhoseTargetIsDestroyed) {
+    Log log;
+    Node& doomed = scene.create("doomed");
+    auto& s = tween::sequence(node);
+    s.append(tween::move(doomed, {1, 0, 0}, 0.1f).onComplete([&] { log.push_back("doomed moved"); }))
+        .append(tween::move(node, {2, 0, 0}, 0.1f))
+        .appendCallback([&] { log.push_back("end"); });
+    scene.step(0.0f);
+    scene.step(0.05f);
+    doomed.destroy();
+    for (int i = 0; i < 3; ++i)
+        scene.step(0.1f);
+    EXPECT_EQ(log, (Log{"end"}));
+    EXPECT_EQ(node.localPosition, glm::vec3(2, 0, 0));
+}
+
 TEST_F(TweenTest, LoopsRestartOrGoBackAndForth) {
     struct Case {
         engine::LoopType type;
