@@ -3,6 +3,7 @@
 #include "engine/tween/tweens.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using engine::Ease;
 using engine::Node;
@@ -300,6 +301,17 @@ TEST_F(TweenTest, KillStopsWhereItIsOrCompletesAndKillsByOwnerAndTag) {
     EXPECT_EQ(node.localPosition.x, 5.0f);
     EXPECT_EQ(scene.tweens().count(), 1u);
     scene.tweens().killAll(node);
+    EXPECT_EQ(scene.tweens().count(), 0u);
+}
+
+TEST_F(TweenTest, ATweenWhoseCallbackThrowsEndsThere) {
+    int updates = 0;
+    tween::move(node, {1, 0, 0}, 1.0f).onUpdate([&] {
+        ++updates;
+        throw std::runtime_error("update failed");
+    });
+    frames(3);
+    EXPECT_EQ(updates, 1);
     EXPECT_EQ(scene.tweens().count(), 0u);
 }
 
