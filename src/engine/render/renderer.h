@@ -68,11 +68,14 @@ public:
     ~GlyphAtlas();
     const Glyph* get(Font& font, char32_t codepoint);
     size_t pageCount() const { return pages_.size(); }
+    // Frees the pages given up during the frame; meshes of that frame may still have used them.
+    void endFrame() { retired_.clear(); }
 
 private:
     bool place(glm::ivec2 size, glm::ivec2& at);
     SDL_Renderer* renderer_;
     std::vector<std::unique_ptr<Texture>> pages_;
+    std::vector<std::unique_ptr<Texture>> retired_;
     glm::ivec2 cursor_{0, 0};
     int shelfHeight_ = 0;
     std::map<std::tuple<const Font*, char32_t>, Glyph> glyphs_;
