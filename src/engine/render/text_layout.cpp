@@ -130,7 +130,8 @@ TextLayout layoutAt(const std::vector<Styled>& styled, const TextSettings& s, in
     auto advanceOf = [&](size_t i, size_t lineFirst) {
         const Font* f = faces[i];
         if (!f || out.chars[i].codepoint == U'\n') return 0.0f;
-        float a = f->advance(out.chars[i].codepoint);
+        float a =
+            f->advance(out.chars[i].codepoint) + s.characterSpacing * f->pixelSize() / std::max(s.size, 1.0f);
         if (i > lineFirst && faces[i - 1] == f)
             a += f->kerning(out.chars[i - 1].codepoint, out.chars[i].codepoint);
         return a;

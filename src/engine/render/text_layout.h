@@ -21,6 +21,7 @@ struct TextSettings {
     HAlign hAlign = HAlign::Left;
     VAlign vAlign = VAlign::Top;
     float lineSpacing = 1.0f;
+    float characterSpacing = 0; // canvas units added after each character at `size`; scales with it
     bool wrap = true;
     bool richText = true;
     // Shrink to fit: the largest size from maxSize down to minSize at which the text fits its rectangle.

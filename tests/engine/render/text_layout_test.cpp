@@ -115,6 +115,16 @@ TEST(TextLayout, RichTagsColourAndSizeWhatTheyEnclose) {
     EXPECT_EQ(layoutText("<b>x</b>", s, {0, 0}, {900, 400}).chars.size(), 8u);
 }
 
+TEST(TextLayout, CharacterSpacingWidensEachAdvance) {
+    TextSettings s = sized(40);
+    float plain = layoutText("GIFT", s, {0, 0}, {900, 200}).extent.x;
+    s.characterSpacing = 6;
+    TextLayout spaced = layoutText("GIFT", s, {0, 0}, {900, 200});
+    EXPECT_NEAR(spaced.extent.x, plain + 4 * 6, 0.01);
+    EXPECT_NEAR(spaced.chars[1].pen.x - spaced.chars[0].pen.x,
+                glyphAdvances("G", FontFamily::Interface, FontStyle::Normal, 40) + 6, 1.0);
+}
+
 TEST(TextLayout, AdvancesGrowWithSizeAndEmptyTextMeasuresNothing) {
     float small = glyphAdvances("QUOTE", FontFamily::Quote, FontStyle::Normal, 20);
     float large = glyphAdvances("QUOTE", FontFamily::Quote, FontStyle::Normal, 40);

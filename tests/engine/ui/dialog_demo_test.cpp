@@ -33,6 +33,7 @@ protected:
         t.settings.hAlign = HAlign::Center;
         t.settings.vAlign = VAlign::Middle;
         t.color = color;
+        if (style == FontStyle::Bold) t.settings.characterSpacing = size * 0.06f;
         return t;
     }
 
