@@ -1,9 +1,9 @@
 #include "platform/sqlite_preferences.h"
 
-#include "platform/clock.h"
 #include "platform/storage/files.h"
 #include "platform/storage/sqlite.h"
 
+#include <array>
 #include <map>
 #include <spdlog/spdlog.h>
 #include <variant>
@@ -20,27 +20,7 @@ constexpr std::string_view kSchema = "PRAGMA journal_mode=WAL; PRAGMA synchronou
                                      "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value)"
                                      " WITHOUT ROWID";
 // SQLite keeps these beside the database; they belong to it when it is set aside.
-constexpr std::string_view kSidecars[] = {"-wal", "-shm", "-journal"};
-
-fs::path withSuffix(const fs::path& file, std::string_view suffix) {
-    fs::path out = file;
-    out += std::string{suffix};
-    return out;
-}
-
-fs::path setAsideFile(const fs::path& file) {
-    const std::string stamp = ".damaged-" + Clock::current().now().format("yyyyMMdd-HHmmss");
-    fs::path target = withSuffix(file, stamp);
-    for (int n = 2; fs::exists(target); ++n)
-        target = withSuffix(file, stamp + "-" + std::to_string(n));
-    fs::rename(file, target);
-    for (std::string_view sidecar : kSidecars) {
-        std::error_code ec;
-        const fs::path from = withSuffix(file, sidecar);
-        if (fs::exists(from, ec)) fs::rename(from, withSuffix(target, sidecar), ec);
-    }
-    return target;
-}
+constexpr std::array<std::string_view, 3> kSidecars = {"-wal", "-shm", "-journal"};
 
 void bindValue(sql::Statement& statement, int index, const Value& value) {
     std::visit(
@@ -82,7 +62,7 @@ struct SqlitePreferences::Impl {
         } catch (const sql::Error& error) {
             if (!error.damaged()) throw;
             db.reset();
-            setAsideDamaged(error.what());
+            restartAfterDamage(error.what());
         }
     }
 
@@ -96,9 +76,9 @@ struct SqlitePreferences::Impl {
             values.insert_or_assign(rows.text(0), readValue(rows, 1));
     }
 
-    void setAsideDamaged(const std::string& reason) {
+    void restartAfterDamage(const std::string& reason) {
         values.clear();
-        setAside = setAsideFile(file);
+        setAside = platform::setAsideDamaged(file, kSidecars);
         spdlog::error("preferences {} are damaged ({}); kept as {} and started afresh", file.string(), reason,
                       setAside->string());
         openAndLoad();

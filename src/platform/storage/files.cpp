@@ -1,5 +1,7 @@
 #include "platform/storage/files.h"
 
+#include "platform/clock.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -124,6 +126,28 @@ bool copyResourceOnce(const fs::path& resources, std::string_view name, const fs
     if (!bytes) return false;
     fs::create_directories(target.parent_path(), ec);
     return writeFileAtomically(target, *bytes);
+}
+
+namespace {
+fs::path withSuffix(const fs::path& file, std::string_view suffix) {
+    fs::path out = file;
+    out += std::string{suffix};
+    return out;
+}
+} // namespace
+
+fs::path setAsideDamaged(const fs::path& file, std::span<const std::string_view> companions) {
+    const std::string stamp = ".damaged-" + Clock::current().now().format("yyyyMMdd-HHmmss");
+    fs::path target = withSuffix(file, stamp);
+    for (int n = 2; fs::exists(target); ++n)
+        target = withSuffix(file, stamp + "-" + std::to_string(n));
+    fs::rename(file, target);
+    for (std::string_view companion : companions) {
+        std::error_code ec;
+        const fs::path from = withSuffix(file, companion);
+        if (fs::exists(from, ec)) fs::rename(from, withSuffix(target, companion), ec);
+    }
+    return target;
 }
 
 FolderLock::FolderLock(const fs::path& folder) {

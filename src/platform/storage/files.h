@@ -47,6 +47,11 @@ bool copyResourceOnce(const std::filesystem::path& resources, std::string_view n
 // `name` joined to `root` when it names something inside it (no "..", not absolute); else nothing.
 std::optional<std::filesystem::path> insideFolder(const std::filesystem::path& root, std::string_view name);
 
+// Moves a damaged file (and the named companions beside it, such as "-wal") to
+// "<name>.damaged-<local stamp>" and gives the new path. Throws std::filesystem::filesystem_error.
+std::filesystem::path setAsideDamaged(const std::filesystem::path& file,
+                                      std::span<const std::string_view> companions = {});
+
 // Holds an exclusive lock on a file in the data folder for its lifetime, so that a second copy of the
 // game on the same folder is refused. Throws AlreadyRunning or StorageError.
 class FolderLock {
