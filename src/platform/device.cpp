@@ -31,7 +31,7 @@ fs::path findResources(const DeviceOptions& options) {
 
 fs::path cloudFolderFor(const DeviceOptions& options, const fs::path& data) {
     if (!options.cloudDir.empty()) return options.cloudDir;
-    return data.lexically_normal().parent_path() / kCloudFolder;
+    return (data / "..").lexically_normal() / kCloudFolder;
 }
 
 RemoteValues remoteValues(const fs::path& resources, const fs::path& data, const char* service) {

@@ -42,7 +42,7 @@ TEST(Device, FlushesAtTheEndOfAChangedFrameAndAtPause) {
     {
         Device device(folders.options());
         EXPECT_EQ(device.resourceFolder(), folders.resources);
-        EXPECT_EQ(device.cloudFolder(), folders.folder / "letterwing-cloud");
+        EXPECT_EQ(device.cloudFolder(), (folders.folder / "letterwing-cloud").lexically_normal());
         EXPECT_EQ(device.settings().text("package_id"), "wordtide.zorv.free");
         device.preferences().setInt("coins", 200);
         EXPECT_TRUE(device.endOfFrame());
@@ -59,7 +59,9 @@ TEST(Device, FlushesAtTheEndOfAChangedFrameAndAtPause) {
 TEST(Device, SecondCopyOnTheSameDataFolderStops) {
     DeviceFolders folders;
     Device first(folders.options());
-    EXPECT_THROW(Device second(folders.options()), AlreadyRunning);
+    DeviceOptions sameFolder = folders.options();
+    sameFolder.dataDir += "/"; // the same folder written another way
+    EXPECT_THROW(Device second(sameFolder), AlreadyRunning);
 }
 
 TEST(Device, MissingResourcesNameWhereItLooked) {
