@@ -114,6 +114,11 @@ TEST(LocalAdRemoteConfig, TextsAfterOneFetch) {
     RemoteFiles files;
     LocalAdRemoteConfig config(RemoteValues(files.shipped, files.overrides));
     EXPECT_EQ(config.text("GET_COUNTRY", "none"), "none");
+    bool started = false;
+    config.initializeCore([&](ServiceResult r) { started = r.ok; });
+    EXPECT_FALSE(started);
+    MainQueue::runPending();
+    EXPECT_TRUE(started);
     std::optional<AdRemoteConfig::Fetched> fetched;
     config.fetch([&](const AdRemoteConfig::Fetched& f) { fetched = f; });
     EXPECT_FALSE(fetched);

@@ -97,6 +97,10 @@ std::optional<std::string> LocalCloudRemoteConfig::value(std::string_view key) c
     return std::nullopt;
 }
 
+void LocalAdRemoteConfig::initializeCore(std::function<void(ServiceResult)> done) {
+    delivery_.later([this, done = std::move(done)] { done(delivery_.result()); });
+}
+
 void LocalAdRemoteConfig::fetch(std::function<void(const Fetched&)> done) {
     delivery_.later([this, done = std::move(done)] {
         Fetched fetched;

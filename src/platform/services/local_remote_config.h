@@ -58,6 +58,7 @@ class LocalAdRemoteConfig final : public AdRemoteConfig {
 public:
     explicit LocalAdRemoteConfig(RemoteValues source) : source_(std::move(source)) {}
 
+    void initializeCore(std::function<void(ServiceResult)> done) override;
     void fetch(std::function<void(const Fetched&)> done) override;
     std::string text(std::string_view key, std::string_view fallback) const override;
 

@@ -52,6 +52,8 @@ public:
     };
 
     virtual ~AdRemoteConfig() = default;
+    // Starts the service's online core; fetch only after this has answered.
+    virtual void initializeCore(std::function<void(ServiceResult)> done) = 0;
     // Fetches with empty user and app attribute sets.
     virtual void fetch(std::function<void(const Fetched&)> done) = 0;
     virtual std::string text(std::string_view key, std::string_view fallback) const = 0;
