@@ -62,7 +62,7 @@ struct Device::Impl {
         return folder;
     }
 
-    Impl(const DeviceOptions& options, fs::path dataFolder)
+    Impl(const DeviceOptions& options, const fs::path& dataFolder)
         : data(prepared(dataFolder)), lock(data), resources(findResources(options)),
           cloud(prepared(cloudFolderFor(options, data))),
           settings(Settings::load(resources / Settings::kFileName)),

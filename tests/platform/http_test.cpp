@@ -62,13 +62,14 @@ private:
 // Runs frames until the request has answered, as the frame loop would.
 HttpResponse await(HttpClient& client, HttpRequest request) {
     std::optional<HttpResponse> answer;
+    const std::string url = request.url;
     client.get(std::move(request), [&](const HttpResponse& response) { answer = response; });
     EXPECT_FALSE(answer) << "answered inside the request";
     for (int frame = 0; frame < 1000 && !answer; ++frame) {
         MainQueue::runPending();
         std::this_thread::sleep_for(5ms);
     }
-    if (!answer) ADD_FAILURE() << "no answer for " << request.url;
+    if (!answer) ADD_FAILURE() << "no answer for " << url;
     return answer.value_or(HttpResponse{});
 }
 
