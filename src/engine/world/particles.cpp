@@ -32,12 +32,8 @@ glm::vec4 sample(const LifeCurve<glm::vec4>& curve, float t) {
     return sampleCurve(curve, t, glm::vec4(1.0f));
 }
 
-float ParticleEmitter::uniform() {
-    return static_cast<float>(random_() >> 8) * (1.0f / 16777216.0f);
-}
-
 float ParticleEmitter::draw(const Range& range) {
-    return range.min + (range.max - range.min) * uniform();
+    return random_.range(range.min, range.max);
 }
 
 void ParticleEmitter::play() {
@@ -57,10 +53,10 @@ void ParticleEmitter::emit(int count, const glm::mat4& emitterToSpace) {
     const glm::mat3 linear(emitterToSpace);
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < settings.maxParticles; ++i) {
         Particle p;
-        float angle = glm::radians(settings.direction + settings.spread * (uniform() - 0.5f));
+        float angle = glm::radians(settings.direction + settings.spread * (random_.value() - 0.5f));
         glm::vec3 heading{std::cos(angle), std::sin(angle), 0.0f};
-        float placeAngle = glm::two_pi<float>() * uniform();
-        float placeRadius = settings.shapeRadius * std::sqrt(uniform()); // even over the disc
+        float placeAngle = glm::two_pi<float>() * random_.value();
+        float placeRadius = settings.shapeRadius * std::sqrt(random_.value()); // even over the disc
         glm::vec3 local{placeRadius * std::cos(placeAngle), placeRadius * std::sin(placeAngle), 0.0f};
         p.position = glm::vec3(emitterToSpace * glm::vec4(local, 1.0f));
         p.velocity = linear * (heading * draw(settings.speed));
@@ -68,7 +64,7 @@ void ParticleEmitter::emit(int count, const glm::mat4& emitterToSpace) {
         p.startSize = draw(settings.size);
         p.rotation = draw(settings.rotation);
         p.angularVelocity = draw(settings.angularVelocity);
-        p.startColor = glm::mix(settings.color.min, settings.color.max, uniform());
+        p.startColor = glm::mix(settings.color.min, settings.color.max, random_.value());
         p.color = p.startColor * sample(settings.colorOverLife, 0.0f);
         p.size = p.startSize * sample(settings.sizeOverLife, 0.0f);
         particles_.push_back(p);

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/core/random.h"
+
 #include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -75,7 +76,7 @@ class ParticleEmitter {
 public:
     ParticleSettings settings;
 
-    void seed(uint32_t seed) { random_.seed(seed); }
+    void seed(uint64_t seed) { random_.reseed(seed); }
     void play();
     // Stops emitting; live particles finish their lives unless clear is asked for.
     void stop(bool clear = false);
@@ -91,11 +92,10 @@ public:
     const std::vector<Particle>& particles() const { return particles_; }
 
 private:
-    float uniform(); // [0, 1), the same on every platform
     float draw(const Range& range);
     void emitDue(float from, float to, const glm::mat4& emitterToSpace);
 
-    std::mt19937 random_{0u};
+    SeededRandom random_{0};
     std::vector<Particle> particles_;
     float time_ = 0.0f;    // within the current cycle
     float pending_ = 0.0f; // fraction of a particle owed by the steady rate

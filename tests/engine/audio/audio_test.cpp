@@ -1,6 +1,6 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/fader.h"
-#include "engine/audio/log_capture.h"
+#include "engine/render/log_capture.h"
 
 #include <cmath>
 #include <cstdint>
@@ -10,6 +10,13 @@
 #include <numbers>
 
 namespace {
+
+int occurrences(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++n;
+    return n;
+}
 
 // A short mono tone written as a 16-bit PCM WAV file.
 void writeTone(const std::filesystem::path& file, float seconds) {
@@ -126,10 +133,10 @@ TEST_F(AudioTest, MissingItemsAndFilesAreLoggedByNameOnce) {
     EXPECT_FALSE(audio.play("ghost"));
     EXPECT_FALSE(audio.prepare("Sound/absent.wav"));
     audio.music().setClip("Sound/no_music");
-    EXPECT_EQ(log.count("error Missing sound item: nothing"), 1);
-    EXPECT_EQ(log.count("error Missing sound: Sound/ghost"), 1);
-    EXPECT_EQ(log.count("Sound/absent.wav"), 1);
-    EXPECT_EQ(log.count("Sound/no_music"), 1);
+    EXPECT_EQ(occurrences(log.text(), "Missing sound item: nothing"), 1);
+    EXPECT_EQ(occurrences(log.text(), "Missing sound: Sound/ghost"), 1);
+    EXPECT_EQ(occurrences(log.text(), "Sound/absent.wav"), 1);
+    EXPECT_EQ(occurrences(log.text(), "Sound/no_music"), 1);
 }
 
 TEST_F(AudioTest, PreparedFilesPlayAtOnceAndOverlapBeyondTheFirstChannels) {
@@ -192,8 +199,8 @@ TEST_F(AudioTest, WithoutASoundDeviceTheGameRunsSilentlyAndSaysSoOnce) {
         EXPECT_TRUE(audio.music().playing());
     }
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    EXPECT_EQ(log.count("runs silently"), 1);
-    EXPECT_EQ(log.count("Missing sound: Sound/absent.wav"), 1);
+    EXPECT_EQ(occurrences(log.text(), "runs silently"), 1);
+    EXPECT_EQ(occurrences(log.text(), "Missing sound: Sound/absent.wav"), 1);
 }
 
 TEST_F(AudioTest, SoundTableNamesItems) {
@@ -209,5 +216,5 @@ TEST_F(AudioTest, SoundTableNamesItems) {
     EXPECT_TRUE(audio.isPlaying("hum"));
     LogCapture log;
     EXPECT_FALSE(audio.loadItems("Sound/none.json"));
-    EXPECT_EQ(log.count("Sound/none.json"), 1);
+    EXPECT_EQ(occurrences(log.text(), "Sound/none.json"), 1);
 }
