@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
@@ -16,7 +17,8 @@
 namespace engine {
 namespace {
 
-constexpr int kDotSize = 64; // the default particle: a round dot with a soft rim
+constexpr int kDotSize = 64;     // the default particle: a round dot with a soft rim
+constexpr float kFeather = 1.0f; // pixels over which a quad's edge fades out
 
 Color toColor(const glm::vec4& c) {
     return {c.r, c.g, c.b, c.a};
@@ -34,6 +36,29 @@ void collectCameras(Node& node, std::vector<Camera*>& out) {
     }
     for (const auto& child : node.children())
         collectCameras(*child, out);
+}
+
+struct Ring {
+    std::array<glm::vec2, 4> inner, outer;
+};
+
+// Half a pixel inside and outside a convex quad's edges; nothing when it is too thin to have a rim.
+std::optional<Ring> featherRing(const std::array<glm::vec2, 4>& p) {
+    auto cross = [](glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; };
+    float area = 0.5f * (cross(p[0], p[1]) + cross(p[1], p[2]) + cross(p[2], p[3]) + cross(p[3], p[0]));
+    if (std::abs(area) < kFeather * 4.0f * glm::distance(p[0], p[2])) return std::nullopt;
+    float side = area > 0 ? 1.0f : -1.0f; // which hand the outside is on
+    Ring ring;
+    for (size_t i = 0; i < 4; ++i) {
+        glm::vec2 in = glm::normalize(p[i] - p[(i + 3) % 4]);
+        glm::vec2 out = glm::normalize(p[(i + 1) % 4] - p[i]);
+        glm::vec2 n1 = glm::vec2(in.y, -in.x) * side;
+        glm::vec2 n2 = glm::vec2(out.y, -out.x) * side;
+        glm::vec2 miter = (n1 + n2) * (0.5f * kFeather / (1.0f + glm::dot(n1, n2)));
+        ring.inner[i] = p[i] - miter;
+        ring.outer[i] = p[i] + miter;
+    }
+    return ring;
 }
 
 PixelRect pixels(const Viewport& v) {
@@ -83,15 +108,32 @@ void WorldRenderer::drawQuad(const Quad& quad, const glm::mat4& worldToPixels) {
     const Texture* texture = quad.texture.empty() ? nullptr : renderer_.textures().get(quad.texture);
     if (!quad.texture.empty() && !texture) return; // the cache has named it in the log
     auto corners = quad.corners();
-    const glm::vec2 uvs[4] = {
-        {quad.uv.x, quad.uv.w}, {quad.uv.z, quad.uv.w}, {quad.uv.z, quad.uv.y}, {quad.uv.x, quad.uv.y}};
+    std::array<glm::vec2, 4> at;
+    for (size_t i = 0; i < 4; ++i)
+        at[i] = project(worldToPixels, corners[i]);
+    const std::array<glm::vec2, 4> uvs{
+        {{quad.uv.x, quad.uv.w}, {quad.uv.z, quad.uv.w}, {quad.uv.z, quad.uv.y}, {quad.uv.x, quad.uv.y}}};
+    Color color = toColor(quad.color);
     Mesh mesh;
-    int first = 0;
-    for (int i = 0; i < 4; ++i) {
-        int index = mesh.add({project(worldToPixels, corners[i]), toColor(quad.color), uvs[i]});
-        if (i == 0) first = index;
+    auto ring = featherRing(at);
+    if (!ring) { // seen edge-on: too thin for a rim
+        int a = mesh.add({at[0], color, uvs[0]});
+        for (size_t i = 1; i < 4; ++i)
+            mesh.add({at[i], color, uvs[i]});
+        mesh.quad(a, a + 1, a + 2, a + 3);
+        renderer_.draw(mesh, texture);
+        return;
     }
-    mesh.quad(first, first + 1, first + 2, first + 3);
+    // An inner quad and a rim that fades to nothing over one pixel: smooth edges without multisampling.
+    for (size_t i = 0; i < 4; ++i)
+        mesh.add({ring->inner[i], color, uvs[i]});
+    for (size_t i = 0; i < 4; ++i)
+        mesh.add({ring->outer[i], color.withAlpha(0.0f), uvs[i]});
+    mesh.quad(0, 1, 2, 3);
+    for (int i = 0; i < 4; ++i) {
+        int j = (i + 1) % 4;
+        mesh.quad(i, j, 4 + j, 4 + i);
+    }
     renderer_.draw(mesh, texture);
 }
 
