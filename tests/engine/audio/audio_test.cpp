@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/fader.h"
+#include "engine/core/scene.h"
 #include "engine/render/log_capture.h"
 
 #include <cmath>
@@ -217,4 +218,23 @@ TEST_F(AudioTest, SoundTableNamesItems) {
     LogCapture log;
     EXPECT_FALSE(audio.loadItems("Sound/none.json"));
     EXPECT_EQ(occurrences(log.text(), "Sound/none.json"), 1);
+}
+
+TEST_F(AudioTest, TheDriverFadesByRealTimeAndPausesWithTheGame) {
+    engine::Audio audio(root);
+    engine::Scene scene;
+    scene.create("Sound").add<engine::AudioDriver>(audio);
+    audio.music().setVolume(0.0f);
+    audio.music().fadeTo(1.0f, 1.0f);
+    scene.time().timeScale = 0.0f; // the game's clock stopped; sound still moves
+    for (int i = 0; i < 30; ++i)
+        scene.step(1.0f / 60.0f);
+    EXPECT_NEAR(audio.music().volume(), 0.5f, 1e-3f);
+    scene.setPaused(true);
+    EXPECT_TRUE(audio.paused());
+    for (int i = 0; i < 30; ++i)
+        scene.step(1.0f / 60.0f);
+    EXPECT_NEAR(audio.music().volume(), 0.5f, 1e-3f);
+    scene.setPaused(false);
+    EXPECT_FALSE(audio.paused());
 }
