@@ -39,6 +39,7 @@ void writeTone(const std::filesystem::path& file, float seconds) {
 class AudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1); // a device that plays into nothing
         root = std::filesystem::temp_directory_path() /
                ("lw-audio-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -199,7 +200,6 @@ TEST_F(AudioTest, WithoutASoundDeviceTheGameRunsSilentlyAndSaysSoOnce) {
         audio.setPaused(false);
         EXPECT_TRUE(audio.music().playing());
     }
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     EXPECT_EQ(occurrences(log.text(), "runs silently"), 1);
     EXPECT_EQ(occurrences(log.text(), "Missing sound: Sound/absent.wav"), 1);
 }
