@@ -139,11 +139,22 @@ const Glyph* GlyphAtlas::get(Font& font, char32_t codepoint) {
     return &glyphs_.emplace(key, glyph).first->second;
 }
 
+namespace {
+Renderer* currentRenderer = nullptr;
+} // namespace
+
 Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), glyphs_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    currentRenderer = this;
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    if (currentRenderer == this) currentRenderer = nullptr;
+}
+
+Renderer* Renderer::current() {
+    return currentRenderer;
+}
 
 glm::ivec2 Renderer::outputSize() const {
     int w = 0, h = 0;

@@ -88,6 +88,8 @@ public:
 
     SDL_Renderer* raw() const { return renderer_; }
     glm::ivec2 outputSize() const;
+    // The renderer of the open window, for widgets that ask a picture's size outside drawing.
+    static Renderer* current();
 
     void clear(const Color& color);
     void draw(const Mesh& mesh, const Texture* texture = nullptr);

@@ -18,6 +18,7 @@ struct Styled {
     FontStyle style;
     float size; // relative to the base size: 1 unless <size=N> says otherwise
     bool absolute;
+    bool tagged;
 };
 
 bool isBold(FontStyle s) {
@@ -95,7 +96,7 @@ std::vector<Styled> parse(std::string_view text, const TextSettings& settings) {
             styleOf(st.bold > 0 || isBold(settings.style), st.italic > 0 || isItalic(settings.style));
         bool absolute = !st.sizes.empty();
         out.push_back({chars[i], st.colors.empty() ? settings.color : st.colors.back(), style,
-                       absolute ? st.sizes.back() : 1.0f, absolute});
+                       absolute ? st.sizes.back() : 1.0f, absolute, !st.colors.empty()});
     }
     return out;
 }
@@ -121,6 +122,7 @@ TextLayout layoutAt(const std::vector<Styled>& styled, const TextSettings& s, in
         LaidChar lc;
         lc.codepoint = c.codepoint;
         lc.color = c.color;
+        lc.tagged = c.tagged;
         lc.style = c.style;
         lc.size = std::max(size, 1);
         out.chars.push_back(lc);

@@ -26,6 +26,7 @@ struct TextSettings {
     // Shrink to fit: the largest size from maxSize down to minSize at which the text fits its rectangle.
     bool bestFit = false;
     float minSize = 10, maxSize = 48;
+    bool operator==(const TextSettings&) const = default;
 };
 
 // One character of the text as written, tags removed: line feeds and spaces included, so that index i is
@@ -33,6 +34,7 @@ struct TextSettings {
 struct LaidChar {
     char32_t codepoint = 0;
     Color color;
+    bool tagged = false; // its colour comes from a colour tag
     FontStyle style = FontStyle::Normal;
     int size = 0;                           // canvas units, whole
     glm::vec2 pen{0, 0};                    // on the baseline, in the rectangle's space (y up)
