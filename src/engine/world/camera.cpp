@@ -1,9 +1,39 @@
 #include "engine/world/camera.h"
 
+#include "engine/render/renderer.h"
+#include "engine/world/world_draw.h"
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/matrix.hpp>
 
 namespace engine {
+namespace {
+
+glm::ivec2 lastScreen{1280, 2276}; // until a window is known: the reference shape
+
+Viewport whole(glm::ivec2 screen) {
+    return {0, 0, static_cast<float>(screen.x), static_cast<float>(screen.y)};
+}
+
+} // namespace
+
+void Camera::setScreen(glm::ivec2 pixels) {
+    lastScreen = glm::max(pixels, glm::ivec2(1));
+}
+glm::ivec2 Camera::screen() {
+    return lastScreen;
+}
+
+void Camera::awake() {
+    viewport_ = whole(lastScreen);
+    registerLayer(scene());
+}
+
+void Camera::drawLayer(Renderer& renderer) {
+    setScreen(renderer.outputSize());
+    if (!fixedViewport) viewport_ = whole(lastScreen);
+    drawWorld(renderer, scene().root(), *this);
+}
 
 glm::mat4 Camera::view() const {
     // Only the camera's place and turn count: a scaled camera node does not zoom.

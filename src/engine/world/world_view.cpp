@@ -1,6 +1,7 @@
 #include "engine/world/world_view.h"
 
 #include "engine/world/camera.h"
+#include "engine/world/canvas_particles.h"
 #include "engine/world/particle_system.h"
 #include "engine/world/quad.h"
 
@@ -23,7 +24,8 @@ void gather(const Node& node, const Camera& camera, const glm::mat4& toPixels, s
                 for (glm::vec3 corner : quad->corners())
                     sum += distanceOf(toPixels, corner);
                 out.push_back({quad, nullptr, sum / 4.0f});
-            } else if (auto* particles = dynamic_cast<const ParticleSystem*>(component.get())) {
+            } else if (auto* particles = dynamic_cast<const ParticleSystem*>(component.get());
+                       particles && !node.get<CanvasParticles>()) {
                 out.push_back({nullptr, particles, distanceOf(toPixels, node.worldPosition())});
             }
         }

@@ -1,9 +1,11 @@
 #include "engine/core/scene.h"
+#include "engine/render/painter.h"
 #include "engine/render/window.h"
+#include "engine/ui/canvas.h"
 #include "engine/world/camera.h"
+#include "engine/world/canvas_particles.h"
 #include "engine/world/particle_system.h"
 #include "engine/world/quad.h"
-#include "engine/world/world_renderer.h"
 
 #include <SDL.h>
 #include <cstdlib>
@@ -39,10 +41,9 @@ std::vector<uint32_t> readPixels(Renderer& renderer) {
 
 } // namespace
 
-TEST(WorldPicture, TurnedQuadsSortedByDepthAndAParticleBurst) {
+TEST(WorldPicture, TurnedQuadsSortedByDepthAndParticleBurstsInTheSceneAndInACanvas) {
     Window window{{"world", {540, 960}, true, false}};
     Renderer& renderer = window.renderer();
-    WorldRenderer world(renderer);
     Scene scene;
     scene.setRandom(std::make_unique<SeededRandom>(11));
 
@@ -72,13 +73,27 @@ TEST(WorldPicture, TurnedQuadsSortedByDepthAndAParticleBurst) {
     burst.colorOverLife = {{0.0f, {1, 1, 1, 1}}, {0.7f, {1, 1, 1, 0.9f}}, {1.0f, {1, 1, 1, 0}}};
     burst.space = SimulationSpace::World;
     auto& particles = sparks.add<ParticleSystem>(burst);
-    world.fitCameras(scene);
+
+    // Sparks in a canvas above the scene, in canvas units.
+    Node& overlay = scene.create("Overlay");
+    overlay.add<Canvas>().sortOrder = 1;
+    Node& corner = scene.create("Corner", &overlay);
+    corner.rect.anchoredPosition = {-380, -820};
+    ParticleSettings flat = burst;
+    flat.space = SimulationSpace::Local;
+    flat.speed = {150, 320};
+    flat.size = {24, 60};
+    flat.gravity = {0, -200, 0};
+    flat.color = {{0.18f, 0.75f, 0.56f, 1}, {1, 1, 1, 1}};
+    corner.add<ParticleSystem>(flat);
+    corner.add<CanvasParticles>();
     for (int i = 0; i < 24; ++i)
         scene.step(1.0f / 60.0f);
     ASSERT_EQ(particles.emitter.particles().size(), 80u);
 
-    renderer.clear(kInk);
-    world.drawAll(scene);
+    Painter painter(scene, renderer);
+    painter.background = kInk;
+    painter.paint();
     const char* keep = std::getenv("LETTERWING_PICTURES");
     std::filesystem::path dir = keep ? keep : std::filesystem::temp_directory_path();
     std::filesystem::path file = dir / "world-scene.png";
@@ -99,4 +114,9 @@ TEST(WorldPicture, TurnedQuadsSortedByDepthAndAParticleBurst) {
         for (int x = 0; x < 540; ++x)
             lit += (pixels[static_cast<size_t>(y * 540 + x)] & 0xffffffu) != 0x3a3560u;
     EXPECT_GT(lit, 2000); // the sparks above the cards
+    int green = 0;
+    for (int y = 800; y < 960; ++y)
+        for (int x = 0; x < 200; ++x)
+            green += (pixels[static_cast<size_t>(y * 540 + x)] & 0xffffffu) != 0x3a3560u;
+    EXPECT_GT(green, 1000); // the canvas's sparks in the lower left corner
 }
