@@ -4,7 +4,7 @@
 #include "engine/world/particle_system.h"
 #include "engine/world/quad.h"
 #include "engine/world/trigger.h"
-#include "engine/world/world_view.h"
+#include "engine/world/world_draw.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
