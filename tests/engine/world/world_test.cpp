@@ -1,5 +1,6 @@
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
+#include "engine/ui/canvas.h"
 #include "engine/world/camera.h"
 #include "engine/world/particle_system.h"
 #include "engine/world/quad.h"
@@ -215,4 +216,25 @@ TEST(ParticleSystem, ASeededSceneReplaysTheSameParticlesInWorldSpace) {
     EXPECT_EQ(first, run(5));
     EXPECT_NE(first, run(6));
     EXPECT_LT(first.front().x, 2.5f); // born near x = 0.1, long before the emitter reached 3
+}
+
+TEST(Camera, PaintsAsALayerAmongCanvasesAndStartsWithTheWindowsShape) {
+    Camera::setScreen({540, 960});
+    Scene scene;
+    Node& canvas = scene.create("Canvas");
+    canvas.add<Canvas>().sortOrder = 100;
+    auto& below = scene.create("Below").add<Camera>();
+    below.depth = 50;
+    auto& above = scene.create("Above").add<Camera>();
+    above.depth = 150;
+    EXPECT_TRUE(above.portrait()); // sized before anything was drawn
+    EXPECT_FLOAT_EQ(above.aspect(), 540.0f / 960.0f);
+
+    auto order = DrawLayer::sorted(scene);
+    ASSERT_EQ(order.size(), 3u);
+    EXPECT_EQ(order[0], &below);
+    EXPECT_EQ(order[2], &above);
+    above.node().destroy();
+    scene.step(kFrame);
+    EXPECT_EQ(DrawLayer::sorted(scene).size(), 2u);
 }
