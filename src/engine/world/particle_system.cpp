@@ -20,6 +20,9 @@ glm::mat4 ParticleSystem::simulationToWorld() const {
 
 void ParticleSystem::awake() {
     if (!seeded_) emitter.seed(scene().random().nextU32());
+}
+
+void ParticleSystem::onEnable() {
     if (settings().playOnAwake) play();
 }
 

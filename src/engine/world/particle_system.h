@@ -11,7 +11,8 @@ namespace engine {
 
 // A particle emitter on a node. In a canvas its units are canvas units, in a scene world units.
 // Unless given a seed it draws one from the scene's random source when it wakes, so a seeded scene
-// replays the same particles.
+// replays the same particles. Switched off it stops and clears; switched on again it starts over when
+// it plays on awake.
 class ParticleSystem : public Component {
 public:
     ParticleSystem() = default;
@@ -32,6 +33,8 @@ public:
     glm::mat4 simulationToWorld() const;
 
     void awake() override;
+    void onEnable() override;
+    void onDisable() override { stop(true); }
     void update(float dt) override { emitter.advance(dt, toSimulation()); }
 
 private:

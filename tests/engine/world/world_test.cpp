@@ -238,3 +238,29 @@ TEST(Camera, PaintsAsALayerAmongCanvasesAndStartsWithTheWindowsShape) {
     scene.step(kFrame);
     EXPECT_EQ(DrawLayer::sorted(scene).size(), 2u);
 }
+
+TEST(ParticleSystem, SwitchedOffItClearsAndSwitchedOnItStartsOver) {
+    Scene scene;
+    Node& node = scene.create("Puff");
+    ParticleSettings once;
+    once.looping = false;
+    once.rate = 0;
+    once.bursts = {{0.0f, 10}};
+    once.lifetime = {5, 5};
+    auto& puff = node.add<ParticleSystem>(once);
+    for (int i = 0; i < 80; ++i) scene.step(kFrame); // past its one cycle
+    EXPECT_FALSE(puff.emitter.emitting());
+    EXPECT_EQ(puff.emitter.particles().size(), 10u);
+    node.setActive(false);
+    EXPECT_FALSE(puff.alive());
+    node.setActive(true);
+    scene.step(kFrame);
+    EXPECT_EQ(puff.emitter.particles().size(), 10u);
+
+    once.playOnAwake = false;
+    auto& idle = scene.create("Idle").add<ParticleSystem>(once);
+    scene.step(kFrame);
+    EXPECT_FALSE(idle.alive());
+    idle.emit(3);
+    EXPECT_EQ(idle.emitter.particles().size(), 3u);
+}
