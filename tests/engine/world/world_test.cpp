@@ -248,7 +248,8 @@ TEST(ParticleSystem, SwitchedOffItClearsAndSwitchedOnItStartsOver) {
     once.bursts = {{0.0f, 10}};
     once.lifetime = {5, 5};
     auto& puff = node.add<ParticleSystem>(once);
-    for (int i = 0; i < 80; ++i) scene.step(kFrame); // past its one cycle
+    for (int i = 0; i < 80; ++i)
+        scene.step(kFrame); // past its one cycle
     EXPECT_FALSE(puff.emitter.emitting());
     EXPECT_EQ(puff.emitter.particles().size(), 10u);
     node.setActive(false);
