@@ -154,7 +154,11 @@ bool groupsAllow(const Node& node, bool CanvasGroup::*flag) {
 
 } // namespace
 
-bool CanvasGroup::allowsInteraction(const Node& node) { return groupsAllow(node, &CanvasGroup::interactable); }
-bool CanvasGroup::allowsRaycasts(const Node& node) { return groupsAllow(node, &CanvasGroup::blocksRaycasts); }
+bool CanvasGroup::allowsInteraction(const Node& node) {
+    return groupsAllow(node, &CanvasGroup::interactable);
+}
+bool CanvasGroup::allowsRaycasts(const Node& node) {
+    return groupsAllow(node, &CanvasGroup::blocksRaycasts);
+}
 
 } // namespace engine
