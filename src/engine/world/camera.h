@@ -16,7 +16,7 @@ constexpr uint32_t layerBit(int layer) {
     return 1u << layer;
 }
 
-// The part of the window a camera draws into, in window pixels, y down.
+// The part of the window a camera draws into, in window pixels (as pointer events carry them), y down.
 struct Viewport {
     float x = 0, y = 0, width = 1, height = 1;
 };
