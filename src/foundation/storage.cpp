@@ -8,8 +8,8 @@
 
 namespace {
 
-// Default of the setting "salt" (17 characters); the settings file will supply it.
-constexpr std::string_view kDefaultSalt = "Lw7!pQ2#xR9$mT4&k";
+// Default of the setting "storage_salt" (17 characters); the settings file will supply it.
+constexpr std::string_view kDefaultSalt = "lw.f7Q2pX9mK4vT1z";
 static_assert(kDefaultSalt.size() == 17);
 
 constexpr std::string_view kPrefix = "key_";
