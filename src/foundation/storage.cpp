@@ -35,10 +35,7 @@ std::string Storage::md5(std::string_view input) {
 }
 
 std::string Storage::Digest(std::string_view value) {
-    std::string salted;
-    salted.reserve(value.size() + 2 * salt().size());
-    salted.append(salt()).append(value).append(salt());
-    return md5(salted);
+    return foundation::SharedUtils::Md5Sum({salt(), value, salt()});
 }
 
 void Storage::WriteConfig(std::string_view type, std::string_view value) {

@@ -83,18 +83,28 @@ std::string formatNumber(double value) {
 // bytes: the reader refuses such JSON, and the whole record would be lost at the next start.
 void appendJsonString(std::string& out, std::string_view text) {
     out.push_back('"');
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        // Plain ASCII goes out in runs.
+        std::size_t start = i;
+        while (i < text.size()) {
+            auto b = static_cast<unsigned char>(text[i]);
+            if (b < 0x20 || b >= 0x80 || b == '"' || b == '\\') break;
+            ++i;
+        }
+        out.append(text.data() + start, i - start);
+        if (i == text.size()) break;
         const char c = text[i];
         if (static_cast<unsigned char>(c) >= 0x80) {
             std::size_t n = utf8Length(text, i);
-            if (n == 0) {
-                out += "\ufffd";
-            } else {
+            if (n == 0)
+                out += "\\ufffd";
+            else
                 out.append(text.substr(i, n));
-                i += n - 1;
-            }
+            i += n == 0 ? 1 : n;
             continue;
         }
+        ++i;
         switch (c) {
         case '"':
             out += "\\\"";
@@ -112,13 +122,9 @@ void appendJsonString(std::string& out, std::string_view text) {
             out += "\\t";
             break;
         default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                out += "\\u00";
-                out.push_back(kHex[(c >> 4) & 0xf]);
-                out.push_back(kHex[c & 0xf]);
-            } else {
-                out.push_back(c);
-            }
+            out += "\\u00";
+            out.push_back(kHex[(c >> 4) & 0xf]);
+            out.push_back(kHex[c & 0xf]);
         }
     }
     out.push_back('"');
