@@ -9,6 +9,16 @@ struct Manager : Singleton<Manager> {
 };
 struct SdkManager : VelmorSDK::Singleton<SdkManager> {};
 
+// Reads its own Instance and another manager's while waking.
+struct Waker : Singleton<Waker> {
+    void awake() override {
+        self = Instance();
+        other = Manager::Instance();
+    }
+    Waker* self = nullptr;
+    Manager* other = nullptr;
+};
+
 TEST(Singleton, MadeOnceAndGivenAgain) {
     Manager* first = Manager::Instance();
     ASSERT_NE(first, nullptr);
@@ -22,6 +32,13 @@ TEST(Singleton, TheTwoBasesKeepTheirOwnStatics) {
     EXPECT_EQ(SdkManager::Instance(), nullptr) << "gone for the rest of the run";
     EXPECT_NE(Manager::Instance(), nullptr);
     SdkManager::ResetForTests();
+}
+
+TEST(Singleton, AManagerMayReadInstancesWhileWaking) {
+    Waker* waker = Waker::Instance();
+    ASSERT_NE(waker, nullptr);
+    EXPECT_EQ(waker->self, waker);
+    EXPECT_EQ(waker->other, Manager::Instance());
 }
 
 TEST(Singleton, TypeNamesJoinNamespacesWithPoints) {

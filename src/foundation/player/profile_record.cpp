@@ -309,6 +309,11 @@ std::unique_ptr<GameUser> GameUser::FromJson(std::string_view text) {
     return user;
 }
 
+bool GameUser::MergeJson(std::string_view fields) {
+    auto doc = platform::JsonDocument::parse(fields);
+    return doc && doc->root().isObject() && platform::readRecord(doc->root(), *this);
+}
+
 void GameUser::Save() {
     if (!readDone) {
         spdlog::error("GameUser::Save before the stored profile was read; not saved");
