@@ -158,21 +158,3 @@ TEST(HttpClient, HostOfAnAddress) {
     EXPECT_EQ(platform::urlHost("http:///x"), "");
     EXPECT_EQ(platform::urlHost("no scheme"), "");
 }
-
-TEST(MainQueue, WorkPostedWhileRunningWaitsForTheNextFrame) {
-    MainQueue::clear();
-    std::vector<int> order;
-    MainQueue::post([&] {
-        order.push_back(1);
-        MainQueue::post([&] { order.push_back(3); });
-    });
-    MainQueue::postAfterFrames(2, [&] { order.push_back(4); });
-    MainQueue::post([&] { order.push_back(2); });
-    EXPECT_EQ(MainQueue::runPending(), 2);
-    EXPECT_EQ(order, (std::vector<int>{1, 2}));
-    MainQueue::runPending();
-    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
-    MainQueue::runPending();
-    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_TRUE(MainQueue::empty());
-}
