@@ -6,6 +6,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/ui/canvas.h"
+#include "foundation/local_store.h"
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/storage/files.h"
@@ -65,8 +66,10 @@ struct Game::Impl {
                 throw std::runtime_error("cannot read the clock " + *options.clock);
             }
         }
+        foundation::LocalStore::bind(&device.preferences());
         fitScreen();
     }
+    ~Impl() { foundation::LocalStore::bind(nullptr); }
 
     void fitScreen() {
         const glm::ivec2 pixels = window.pixelSize();
