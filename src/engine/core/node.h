@@ -25,6 +25,7 @@ public:
     explicit operator bool() const { return get() != nullptr; }
     Node* operator->() const { return get(); }
     bool operator==(const NodeHandle&) const = default;
+    bool isNull() const { return scene_ == nullptr; } // never bound, as opposed to bound and destroyed
 
 private:
     friend class Node;
@@ -132,6 +133,10 @@ private:
     friend class Scene;
     Node(Scene& scene, std::string name, uint32_t index, uint32_t generation);
     void attach(std::unique_ptr<Component> component);
+    void syncEnabled(); // onEnable/onDisable for this subtree where the effective state changed
+    void markDestroyed();
+    void notifyDestroyed();         // onDestroy for this subtree
+    std::unique_ptr<Node> detach(); // out of the parent's children; the caller owns it
 
     Scene* scene_;
     std::string name_;
@@ -168,9 +173,12 @@ public:
 private:
     friend class Node;
     friend class Scene;
+    void sync(); // calls onEnable or onDisable when isActiveAndEnabled differs from what was last told
+
     Node* node_ = nullptr;
     bool enabled_ = true;
     bool started_ = false;
+    bool live_ = false; // last state told through onEnable/onDisable
 };
 
 } // namespace engine

@@ -10,7 +10,10 @@
 
 namespace engine {
 
+class Animators;
+class RandomSource;
 class Routines;
+class Timers;
 class Tweens;
 
 // Frame time as the game sees it. deltaTime is scaled by timeScale and clamped after a long stall.
@@ -19,8 +22,9 @@ struct Time {
     float deltaTime = 0.0f;         // scaled
     float unscaledDeltaTime = 0.0f; // real
     float smoothDeltaTime = 0.0f;
-    double time = 0.0;         // scaled, since start
-    double unscaledTime = 0.0; // real, since start
+    double time = 0.0;                       // scaled, since start
+    double unscaledTime = 0.0;               // real, since start
+    static constexpr float smoothing = 0.2f; // weight of the newest frame in smoothDeltaTime
     long long frameCount = 0;
     static constexpr float fixedDeltaTime = 0.02f;
     static constexpr float maxDeltaTime = 0.1f; // a longer stall is clamped, not caught up
@@ -72,6 +76,11 @@ public:
     const Time& time() const { return time_; }
     Routines& routines() { return *routines_; }
     Tweens& tweens() { return *tweens_; }
+    Timers& timers() { return *timers_; }
+    Animators& animators() { return *animators_; }
+    // The engine's one source of chance; replace it to make a run repeatable or scripted.
+    RandomSource& random() { return *random_; }
+    void setRandom(std::unique_ptr<RandomSource> random);
 
 private:
     friend class Node;
@@ -79,10 +88,12 @@ private:
     friend class Component;
     struct Slot;
     Node* resolve(uint32_t index, uint32_t generation) const;
-    uint32_t allocate(Node& node, uint32_t& generation);
+    uint32_t allocate(uint32_t& generation);
     void release(uint32_t index);
     void onAttached(Component& component);
     void collectGarbage();
+    void advanceTime(float realSeconds);
+    template <class Call> void eachLiveComponent(Call call);
 
     std::unique_ptr<Node> root_;
     std::vector<Slot> slots_;
@@ -91,6 +102,9 @@ private:
     std::vector<Node*> pendingDestroy_;
     std::unique_ptr<Routines> routines_;
     std::unique_ptr<Tweens> tweens_;
+    std::unique_ptr<Timers> timers_;
+    std::unique_ptr<Animators> animators_;
+    std::unique_ptr<RandomSource> random_;
     Time time_;
     struct Templates;
     std::unique_ptr<Templates> templates_;
