@@ -1,0 +1,50 @@
+#include "foundation/touch_base.h"
+
+namespace {
+TouchBase::TouchBaseType typeOf(TouchBase::TouchPhase phase) {
+    switch (phase) {
+    case TouchBase::TouchPhase::Began:
+        return TouchBase::TouchBaseType::TouchBegan;
+    case TouchBase::TouchPhase::Moved:
+    case TouchBase::TouchPhase::Stationary:
+        return TouchBase::TouchBaseType::TouchMove;
+    case TouchBase::TouchPhase::Ended:
+    case TouchBase::TouchPhase::Canceled:
+        break;
+    }
+    return TouchBase::TouchBaseType::TouchFinished;
+}
+} // namespace
+
+void TouchBase::InvokeUpdate(float) {
+    if (!readPointer) return;
+    const PointerState state = readPointer();
+    if (state.touchCount > 0) {
+        ActiveOnTouched(0, typeOf(state.touchPhase), state.touchPosition);
+        return;
+    }
+    if (state.mousePresent) mousePath(state);
+}
+
+void TouchBase::mousePath(const PointerState& state) {
+    if (state.mouseHeld) {
+        touchStarted = true;
+        ActiveOnTouched(0, state.mouseDownThisFrame ? TouchBaseType::TouchBegan : TouchBaseType::TouchMove,
+                        state.mousePosition);
+    } else if (touchStarted) {
+        touchStarted = false;
+        ActiveOnTouched(0, TouchBaseType::TouchFinished, state.mousePosition);
+    }
+}
+
+void TouchBase::ActiveOnTouched(int index, TouchBaseType touchType, glm::vec3 point) {
+    if (auto cb = onTouched) cb(index, touchType, point);
+}
+
+void TouchBase::ActiveOnLongTap(TouchBaseType touchType, glm::vec3 point) {
+    if (auto cb = onLongTap) cb(touchType, point);
+}
+
+void TouchBase::ActiveOnGesture(TouchBaseType touchType, ArrowType arrowType, glm::vec3 touchPos) {
+    if (auto cb = onGesture) cb(touchType, arrowType, touchPos);
+}
