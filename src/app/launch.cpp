@@ -1,9 +1,8 @@
 #include "app/launch.h"
 
 #include <SDL.h>
-#include <spdlog/spdlog.h>
-
 #include <charconv>
+#include <spdlog/spdlog.h>
 
 namespace letterwing {
 
@@ -14,7 +13,8 @@ std::optional<std::pair<int, int>> parseWindowSize(const std::string& text) {
     const char* end = text.data() + text.size();
     auto [wEnd, wErr] = std::from_chars(text.data(), text.data() + x, w);
     auto [hEnd, hErr] = std::from_chars(text.data() + x + 1, end, h);
-    if (wErr != std::errc{} || hErr != std::errc{} || wEnd != text.data() + x || hEnd != end) return std::nullopt;
+    if (wErr != std::errc{} || hErr != std::errc{} || wEnd != text.data() + x || hEnd != end)
+        return std::nullopt;
     if (w <= 0 || h <= 0) return std::nullopt;
     return std::pair{w, h};
 }

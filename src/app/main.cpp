@@ -1,6 +1,6 @@
-#include <CLI/CLI.hpp>
-
 #include "app/launch.h"
+
+#include <CLI/CLI.hpp>
 
 int main(int argc, char** argv) {
     CLI::App cli{"Letterwing, a word-puzzle game"};
