@@ -4,12 +4,6 @@
 
 namespace VelmorGame {
 
-void UIDialog::run(const Callback& cb) {
-    if (!cb) return;
-    Callback copy = cb; // a callback may replace or clear itself
-    copy();
-}
-
 void UIDialog::awake() {
     isPlayAnim = true;
 }
@@ -68,7 +62,7 @@ void UIDialog::UpdateState() {
         break;
     case ReadyState::READY:
         node().setActive(true);
-        run(beforeShowCallback);
+        foundation::runCallback(beforeShowCallback);
         BeforeShow();
         ChangeReadyState(ReadyState::OPEN_ANIM_START, false);
         break;
@@ -81,10 +75,10 @@ void UIDialog::UpdateState() {
     case ReadyState::OPEN_ANIM_COMPLETE:
         state_ = ReadyState::IDLE;
         AfterShow();
-        run(afterShowCallback);
+        foundation::runCallback(afterShowCallback);
         break;
     case ReadyState::WILL_CLOSE:
-        run(beforeCloseCallback);
+        foundation::runCallback(beforeCloseCallback);
         BeforeClose();
         ChangeReadyState(ReadyState::CLOSE_ANIM_START, false);
         break;
@@ -97,7 +91,7 @@ void UIDialog::UpdateState() {
     case ReadyState::CLOSE_ANIM_COMPLETE:
         ChangeReadyState(ReadyState::HIDDEN, true);
         AfterClose();
-        run(afterCloseCallback);
+        foundation::runCallback(afterCloseCallback);
         break;
     case ReadyState::HIDDEN:
         node().setActive(false);

@@ -65,7 +65,6 @@ private:
     void ChangeReadyState(ReadyState st, bool isUpdate);
     void playPhase(std::string_view clip, ReadyState playing, ReadyState complete);
     void waitPhase(std::string_view clip, ReadyState complete);
-    static void run(const Callback& cb);
 
     ReadyState state_ = ReadyState::IDLE;
 };

@@ -2,14 +2,6 @@
 
 namespace VelmorSDK {
 
-namespace {
-void run(const UIDialog::Callback& cb) {
-    if (!cb) return;
-    UIDialog::Callback copy = cb;
-    copy();
-}
-} // namespace
-
 void UIDialog::Show() {
     if (state_ != ReadyState::READY) ChangeReadyState(ReadyState::READY, true);
 }
@@ -32,19 +24,19 @@ void UIDialog::UpdateState() {
     case ReadyState::IDLE:
         break;
     case ReadyState::READY:
-        run(beforeShowCallback);
+        foundation::runCallback(beforeShowCallback);
         BeforeShow();
         node().setActive(true);
         state_ = ReadyState::IDLE;
         AfterShow();
-        run(afterShowCallback);
+        foundation::runCallback(afterShowCallback);
         break;
     case ReadyState::WILL_CLOSE:
-        run(beforeCloseCallback);
+        foundation::runCallback(beforeCloseCallback);
         BeforeClose();
         ChangeReadyState(ReadyState::HIDDEN, true);
         AfterClose();
-        run(afterCloseCallback);
+        foundation::runCallback(afterCloseCallback);
         break;
     case ReadyState::HIDDEN:
         node().setActive(false);
