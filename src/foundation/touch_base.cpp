@@ -1,5 +1,10 @@
 #include "foundation/touch_base.h"
 
+#include "engine/core/scene.h"
+#include "engine/input/input.h"
+
+#include <memory>
+
 namespace {
 TouchBase::TouchBaseType typeOf(TouchBase::TouchPhase phase) {
     switch (phase) {
@@ -47,4 +52,27 @@ void TouchBase::ActiveOnLongTap(TouchBaseType touchType, glm::vec3 point) {
 
 void TouchBase::ActiveOnGesture(TouchBaseType touchType, ArrowType arrowType, glm::vec3 touchPos) {
     if (auto cb = onGesture) cb(touchType, arrowType, touchPos);
+}
+
+void TouchBase::BindInput(engine::Input& input, const engine::Scene& scene) {
+    // Whether the press is new is decided once a frame, however many pumps read it.
+    struct Edge {
+        long long frame = -1;
+        bool held = false;
+        bool down = false;
+    };
+    auto edge = std::make_shared<Edge>();
+    readPointer = [&input, &scene, edge] {
+        const long long frame = scene.time().frameCount;
+        if (frame != edge->frame) {
+            edge->down = input.pressed() && !edge->held;
+            edge->held = input.pressed();
+            edge->frame = frame;
+        }
+        PointerState state;
+        state.mouseHeld = edge->held;
+        state.mouseDownThisFrame = edge->down;
+        state.mousePosition = {input.position(), 0};
+        return state;
+    };
 }

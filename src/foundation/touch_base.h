@@ -5,6 +5,11 @@
 #include <functional>
 #include <glm/vec3.hpp>
 
+namespace engine {
+class Input;
+class Scene;
+} // namespace engine
+
 // Follows one finger (or, with no touch, the left mouse button) and reports it to one callback. The
 // owning screen pumps it from its own update, so only the screen in front hears touches.
 class TouchBase : public engine::Component {
@@ -29,6 +34,8 @@ public:
     };
     // The app binds the device's input; tests bind their own.
     static inline std::function<PointerState()> readPointer;
+    // Reads the engine's pointer: the mouse, or the finger that drives it.
+    static void BindInput(engine::Input& input, const engine::Scene& scene);
 
     void RegistTouchFunc(OnTouched callFunc) { onTouched = std::move(callFunc); }
     void RegistLongTapFunc(OnLongTap callFunc) { onLongTap = std::move(callFunc); }
