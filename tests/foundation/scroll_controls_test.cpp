@@ -54,7 +54,7 @@ TEST_F(PagerTest, PagesAreLaidOutAndJumpedTo) {
     EXPECT_FLOAT_EQ(contentX(), -1000);
 }
 
-TEST_F(PagerTest, AGlideTakesFiveFramesAndARightwardReleaseOnTheFirstPageStays) {
+TEST_F(PagerTest, AGlideTakesFiveFramesWithItsStartAndARightwardReleaseOnTheFirstPageStays) {
     pager->LocateTargetHorizontalItem(2, 0, true, false);
     for (int i = 0; i < 4; ++i)
         scene.step(1 / 60.0f);
