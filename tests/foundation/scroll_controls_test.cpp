@@ -55,8 +55,8 @@ TEST_F(PagerTest, PagesAreLaidOutAndJumpedTo) {
 }
 
 TEST_F(PagerTest, AGlideTakesFiveFramesWithItsStartAndARightwardReleaseOnTheFirstPageStays) {
-    pager->LocateTargetHorizontalItem(2, 0, true, false);
-    for (int i = 0; i < 4; ++i)
+    pager->LocateTargetHorizontalItem(2, 0, true, false); // two steps now, two each frame after
+    for (int i = 0; i < 3; ++i)
         scene.step(1 / 60.0f);
     EXPECT_NE(contentX(), -1000);
     scene.step(1 / 60.0f);
