@@ -1,0 +1,64 @@
+#pragma once
+
+#include "host.h"
+#include "script.h"
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace playtest {
+
+struct DriverOptions {
+    bool drawEveryFrame = false;
+    uint64_t seed = 1;
+    // What `kill` does; by default the process ends at once, with no shutdown.
+    std::function<void()> kill;
+};
+
+// Carries out script commands on a host as a player would, by pointer and key events only.
+class Driver {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 60;
+    static constexpr int kPatienceFrames = 600; // how long tap and swipe wait for their target
+
+    Driver(Host& host, DriverOptions options, std::ostream& out);
+
+    // Empty on success, otherwise what went wrong.
+    std::string run(const Command& command);
+    // Runs every line; returns 0, or 1 after naming the line that could not be carried out.
+    int runScript(std::istream& script, std::ostream& errors);
+
+    long long framesRun() const { return totalFrames_; }
+
+private:
+    std::string frames(int count);
+    std::string frame();
+    std::string tap(const std::string& path);
+    std::string pressAt(Point at);
+    std::string swipe(const std::string& word);
+    std::string solve();
+    std::string dismiss();
+    std::string play(int levels);
+    std::string monkey(int inputs);
+    std::string monkeyStep();
+    std::string dump();
+    bool reaches(const std::string& path) const;
+
+    Host& host_;
+    DriverOptions options_;
+    std::ostream& out_;
+    std::mt19937_64 random_;
+    bool started_ = false;
+    bool paused_ = false;
+    long long totalFrames_ = 0;
+    std::vector<double> frameMillis_; // since the last dump
+};
+
+// Whether a hit on `hit` (a full path) is a press on the node that `query` names.
+bool pathReaches(std::string_view hit, std::string_view query);
+
+} // namespace playtest
