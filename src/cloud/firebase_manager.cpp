@@ -1,6 +1,7 @@
 #include "cloud/firebase_manager.h"
 
 #include "foundation/player/game_user.h"
+#include "platform/main_queue.h"
 
 #include <algorithm>
 #include <array>
@@ -133,4 +134,8 @@ void FirebaseManager::OnDependenciesReady(const ActiveValues& fetched) {
         }
         return DefaultValue(key);
     });
+}
+
+void FirebaseManager::awake() {
+    platform::MainQueue::post([this] { OnDependenciesReady(remoteValues); });
 }

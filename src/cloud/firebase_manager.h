@@ -45,6 +45,11 @@ public:
     // The chain after a successful dependency check; `fetched` answers for the fetched values.
     void OnDependenciesReady(const ActiveValues& fetched);
 
+    // The remote configuration service, bound by the app. The chain starts when the manager is
+    // created and its answer comes on the next frame, well before loading ends.
+    static inline ActiveValues remoteValues;
+    void awake() override;
+
     // A switch: 1, true, t, yes, y, on / 0, false, f, no, n, off and empty; anything else is unreadable.
     static std::optional<bool> ReadSwitch(std::string_view text);
     static std::optional<double> ReadNumber(std::string_view text);

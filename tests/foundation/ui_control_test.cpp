@@ -1,6 +1,7 @@
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
 #include "foundation/app/ui_control.h"
+#include "foundation/player/game_user.h"
 #include "screens/ui_net.h"
 #include "screens/ui_options.h"
 
@@ -155,4 +156,25 @@ TEST(ControlTables, ScreenShapes) {
 TEST(ControlTables, PupaTypes) {
     for (auto [n, type] : {std::pair{2, 0}, std::pair{3, 0}, std::pair{4, 1}, std::pair{5, 2}})
         EXPECT_EQ(UIControl::returnNum(n, 0), type) << n;
+}
+
+TEST_F(ControlTest, NoInterstitialOrBannerOnceAdsAreRemoved) {
+    int interstitials = 0, banners = 0;
+    control.links.waitForInterstitial = [&](std::function<void()> cb) {
+        ++interstitials;
+        cb();
+    };
+    control.links.showBanner = [&] { ++banners; };
+    GameUser::ResetForTests();
+    bool called = false;
+    control.ShowAds([&] { called = true; });
+    control.ShowBanner();
+    EXPECT_EQ(interstitials, 1);
+    EXPECT_TRUE(called);
+    GameUser::Instance().removeAD = true;
+    control.ShowAds([] {});
+    control.ShowBanner();
+    EXPECT_EQ(interstitials, 1);
+    EXPECT_EQ(banners, 1);
+    GameUser::ResetForTests();
 }

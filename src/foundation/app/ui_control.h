@@ -115,6 +115,9 @@ public:
         std::function<void(int)> buildButterflyScene; // TreeBase::InitTree of scene n from the profile
         std::function<void()> tallScreenLayout;       // lowers the top edges of the tall-screen screens
         std::function<float()> tabletLayout;          // re-lays the home background; gives its height
+        // InterstitalController::WaitForInterstitial(cb) as a stepped routine; cb runs when it has ended.
+        std::function<void(std::function<void()>)> waitForInterstitial;
+        std::function<void()> showBanner; // AdSdk::ShowBanner
     } links;
     // The order book's lifetime spend, for the first start's analytics.
     static inline std::function<double()> lifetimeSpend;
@@ -214,7 +217,11 @@ public:
     const engine::Texture* levelTitleFontLine = nullptr;
     bool isButterflyMode = false;
     std::vector<std::string> kindsOfName;
-    std::vector<const engine::Texture*> Sprites;
+    struct NamedPicture {
+        std::string name;
+        const engine::Texture* picture = nullptr;
+    };
+    std::vector<NamedPicture> Sprites; // the theme thumbnails
     std::vector<std::vector<LeadBoardData>> leadBoardDatas_all;
     bool isCountryDataDown = false;
 
@@ -262,6 +269,9 @@ public:
     static int returnPupaType(int extra);
     static int returnNum(int id, int activityCollect);
     bool isNewDay() const;
+    // The between-levels interstitial: counted and requested unless ads are removed; returns at once.
+    void ShowAds(std::function<void()> cb);
+    void ShowBanner();
     void InitLeadboardDataList();
     void openHomeParticale();
     void closeHomeParticale();

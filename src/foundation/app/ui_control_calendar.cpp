@@ -128,3 +128,15 @@ int UIControl::returnNum(int id, int activityCollect) {
 bool UIControl::isNewDay() const {
     return GameUser::Instance().dailyGiftSaveDay != platform::Clock::current().now().day();
 }
+
+void UIControl::ShowAds(std::function<void()> cb) {
+    auto& user = GameUser::Instance();
+    if (user.removeAD) return;
+    user.checkD0_ADS_20();
+    VelmorGame::TAEvent::SendUserProps(VelmorGame::TAEventType::ADD, "ad_full_times", 1LL);
+    if (links.waitForInterstitial) links.waitForInterstitial(std::move(cb));
+}
+
+void UIControl::ShowBanner() {
+    if (!GameUser::Instance().removeAD && links.showBanner) links.showBanner();
+}

@@ -192,3 +192,10 @@ bool UIControl::IsPad(int width, int height) {
     const float ratio = static_cast<float>(width) / static_cast<float>(height);
     return (ratio >= 0.6f && ratio < 0.68f) || ratio >= 0.74f;
 }
+
+const engine::Texture* UIControl::GetGameThemeSmallImg(std::string_view spriteName) const {
+    for (const auto& sprite : Sprites) {
+        if (sprite.name == spriteName) return sprite.picture;
+    }
+    return nullptr;
+}
