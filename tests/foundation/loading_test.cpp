@@ -2,8 +2,11 @@
 #include "foundation/app/init_script.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/local_store.h"
+#include "foundation/message_bus.h"
 #include "foundation/player/game_user.h"
+#include "foundation/utils.h"
 #include "platform/memory_preferences.h"
+#include "screens/ui_net.h"
 #include "services/analytics/analytics_sink.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +81,19 @@ TEST_F(LoadingTest, ANewPlayerGetsTheTestFlagsAndTheFirstStartProperties) {
     EXPECT_TRUE(sent("game_combo_player"));
     EXPECT_FALSE(sent("game_video_img"));
     EXPECT_FALSE(sent("quote_player"));
+}
+
+TEST_F(LoadingTest, AFailedPurchaseShowsTheStoreMessage) {
+    auto& control = start();
+    auto& net = scene.create("UINet").add<UINet>();
+    net.node().setActive(false);
+    control.uINet = &net;
+    VelmorGame::PubSub::bus().Broadcast(VelmorGame::EventDefine::PURCHASE_FAIL);
+    EXPECT_EQ(net.information, UINet::kStoreMessage);
+    EXPECT_TRUE(net.GetDialogActiveSelf());
+    control.node().destroy();
+    scene.step(1 / 60.0f);
+    VelmorGame::PubSub::bus().Broadcast(VelmorGame::EventDefine::PURCHASE_FAIL); // no listener left
 }
 
 TEST_F(LoadingTest, AReturningPlayerReportsItsGroupsAndNotTheFirstStart) {

@@ -2,6 +2,7 @@
 #include "engine/ui/canvas.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
+#include "meta/ui_piggy_bank.h"
 #include "screens/ui_net.h"
 #include "screens/ui_options.h"
 
@@ -177,4 +178,28 @@ TEST_F(ControlTest, NoInterstitialOrBannerOnceAdsAreRemoved) {
     EXPECT_EQ(interstitials, 1);
     EXPECT_EQ(banners, 1);
     GameUser::ResetForTests();
+}
+
+TEST_F(ControlTest, APurchaseMadeInThePiggyBankShowsItsResultOnceTheBankHasClosed) {
+    auto& piggy = screen<UIPiggyBank>("UIPiggyBank");
+    control.uIPiggyBank = &piggy;
+    control.testProductId = "test.product";
+    control.links.orderProduct = [](const std::string& id) -> std::optional<std::string> {
+        if (id == "o1") return "word_zorv_piggy";
+        if (id == "t1") return "test.product";
+        return std::nullopt;
+    };
+    std::vector<std::string> shown;
+    control.links.presentPayResult = [&](const std::string& id) { shown.push_back(id); };
+    control.ShowPayResult("unknown");
+    control.ShowPayResult("t1");
+    control.ShowPayResult("o1");
+    EXPECT_TRUE(shown.empty()); // waits for the bank to close
+    for (int i = 0; i < 3; ++i)
+        scene.step(1 / 60.0f);
+    EXPECT_FALSE(piggy.GetDialogActiveSelf());
+    EXPECT_EQ(shown, std::vector<std::string>{"o1"});
+    EXPECT_FALSE(piggy.afterCloseCallback);
+    control.ShowPayResult("o1"); // bank closed: at once
+    EXPECT_EQ(shown.size(), 2u);
 }

@@ -10,6 +10,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -118,7 +119,12 @@ public:
         // InterstitalController::WaitForInterstitial(cb) as a stepped routine; cb runs when it has ended.
         std::function<void(std::function<void()>)> waitForInterstitial;
         std::function<void()> showBanner; // AdSdk::ShowBanner
+        // The product of an order in the order book (DataOrder::GetByOrderId), nothing when unknown.
+        std::function<std::optional<std::string>(const std::string& orderId)> orderProduct;
+        // Fills the purchase result with the order and shows it (uIPayResult::SetData, Show(true)).
+        std::function<void(const std::string& orderId)> presentPayResult;
     } links;
+    std::string testProductId; // the store's test product, from the settings
     // The order book's lifetime spend, for the first start's analytics.
     static inline std::function<double()> lifetimeSpend;
 
@@ -272,6 +278,10 @@ public:
     // The between-levels interstitial: counted and requested unless ads are removed; returns at once.
     void ShowAds(std::function<void()> cb);
     void ShowBanner();
+    // "purchase_success": the result, after the piggy bank has closed when it is open.
+    void ShowPayResult(const std::string& orderId);
+    // "purchase_fail": the store message.
+    void showConnect();
     void InitLeadboardDataList();
     void openHomeParticale();
     void closeHomeParticale();
@@ -279,6 +289,7 @@ public:
 
     // Start-up.
     void awake() override;
+    void onDestroy() override;
     void Init();
     static engine::Routine Loading(engine::NodeHandle self);
     void LayoutForScreen();
@@ -290,6 +301,7 @@ public:
     static bool IsPad(int width, int height);
 
 private:
+    std::uint64_t purchaseSuccess_ = 0, purchaseFail_ = 0;
     // The first `amount` children of the holder, after adding (missing + extra) copies when short.
     std::vector<engine::Node*> poolNodes(const engine::NodeHandle& holder, const std::string& templatePath,
                                          int amount, int extra);

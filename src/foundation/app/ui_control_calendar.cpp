@@ -2,7 +2,9 @@
 #include "cloud/firebase_manager.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
+#include "meta/ui_piggy_bank.h"
 #include "platform/clock.h"
+#include "screens/ui_net.h"
 #include "services/analytics/attribution_event.h"
 #include "services/analytics/firebase_event.h"
 #include "services/analytics/ta_event.h"
@@ -139,4 +141,26 @@ void UIControl::ShowAds(std::function<void()> cb) {
 
 void UIControl::ShowBanner() {
     if (!GameUser::Instance().removeAD && links.showBanner) links.showBanner();
+}
+
+void UIControl::ShowPayResult(const std::string& orderId) {
+    const auto product = links.orderProduct ? links.orderProduct(orderId) : std::nullopt;
+    if (!product || !links.presentPayResult || *product == testProductId) return;
+    auto present = links.presentPayResult;
+    if (uIPiggyBank && uIPiggyBank->GetDialogActiveSelf()) {
+        auto* piggy = uIPiggyBank;
+        piggy->afterCloseCallback = [piggy, present, orderId] {
+            present(orderId);
+            piggy->afterCloseCallback = nullptr;
+        };
+        piggy->Close(true);
+        return;
+    }
+    present(orderId);
+}
+
+void UIControl::showConnect() {
+    if (!uINet) return;
+    uINet->setInformation(1);
+    uINet->Show(true);
 }

@@ -2,7 +2,9 @@
 #include "engine/routine/routine.h"
 #include "foundation/app/init_script.h"
 #include "foundation/app/ui_control.h"
+#include "foundation/message_bus.h"
 #include "foundation/player/game_user.h"
+#include "foundation/utils.h"
 #include "platform/clock.h"
 #include "services/analytics/attribution_event.h"
 #include "services/analytics/ta_event.h"
@@ -59,6 +61,12 @@ void UIControl::Init() {
     InitScript::InitAll();
     TAEvent::Init();
     returnUserTitleName(GameUser::Instance().Brilliance);
+    auto& bus = VelmorGame::PubSub::bus();
+    purchaseSuccess_ = bus.AddListener(
+        VelmorGame::EventDefine::PURCHASE_SUCCESS,
+        std::function<void(std::string)>([this](std::string orderId) { ShowPayResult(orderId); }));
+    purchaseFail_ = bus.AddListener(VelmorGame::EventDefine::PURCHASE_FAIL,
+                                    std::function<void()>([this] { showConnect(); }));
     AttributionEvent::Send("af_star_game", {{"af_star_game", std::string{"click"}}});
     auto& user = GameUser::Instance();
     sendStartProps(user);
@@ -134,4 +142,13 @@ void UIControl::LayoutForScreen() {
         cameraLength = canvasSize.y;
     }
     if (IsIphoneX(width, height) && links.tallScreenLayout) links.tallScreenLayout();
+}
+
+void UIControl::onDestroy() {
+    auto& bus = VelmorGame::PubSub::bus();
+    if (purchaseSuccess_)
+        bus.RemoveListener<std::string>(VelmorGame::EventDefine::PURCHASE_SUCCESS, purchaseSuccess_);
+    if (purchaseFail_) bus.RemoveListener<>(VelmorGame::EventDefine::PURCHASE_FAIL, purchaseFail_);
+    purchaseSuccess_ = purchaseFail_ = 0;
+    if (selfInstance == this) selfInstance = nullptr;
 }
