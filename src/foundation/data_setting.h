@@ -27,11 +27,11 @@ public:
     };
     static constexpr std::string_view SaveName = "DataSettingSave";
 
-    bool GetGameSound() const { return save.sound; }
-    bool GetMusic() const { return save.music; }
-    bool GetNotification() const { return save.notification; }
-    float getSoundValue() const { return save.SoundValue; }
-    float getMusicValue() const { return save.MusicValue; }
+    bool GetGameSound() { return loaded().sound; }
+    bool GetMusic() { return loaded().music; }
+    bool GetNotification() { return loaded().notification; }
+    float getSoundValue() { return loaded().SoundValue; }
+    float getMusicValue() { return loaded().MusicValue; }
     void SetGameSound(bool on);
     void SetNotification(bool on);
     void SetMusic(bool isOn);
@@ -43,4 +43,17 @@ public:
     void awake() override { InitData(); }
 
     DataSettingSave save;
+
+private:
+    template <class V> void store(V DataSettingSave::*field, V value) {
+        loaded().*field = value;
+        Save();
+    }
+    // A manager made outside the scene never wakes; it reads the record on first use instead, so that
+    // a change never writes defaults over what is stored.
+    DataSettingSave& loaded() {
+        if (!loaded_) InitData();
+        return save;
+    }
+    bool loaded_ = false;
 };

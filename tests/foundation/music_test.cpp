@@ -77,3 +77,18 @@ TEST_F(MusicTest, MusicSwitchedOffDuringAFadeInEndsSilent) {
     EXPECT_TRUE(audio.music().mute());
     EXPECT_FALSE(DataSetting::Instance()->GetMusic());
 }
+
+TEST(DataSettingTest, AChangeBeforeWakingKeepsTheStoredRecord) {
+    platform::MemoryPreferences prefs;
+    foundation::LocalStore::bind(&prefs);
+    GameSaveData::Instance()->Save(DataSetting::SaveName,
+                                   DataSetting::DataSettingSave{false, true, true, 0.5f, 1});
+    DataSetting fresh; // made outside the scene: it never woke
+    fresh.setSoundValue(0.25f);
+    const auto stored = GameSaveData::Instance()->Load<DataSetting::DataSettingSave>(DataSetting::SaveName);
+    ASSERT_TRUE(stored);
+    EXPECT_FALSE(stored->sound);
+    EXPECT_FLOAT_EQ(stored->MusicValue, 0.5f);
+    EXPECT_FLOAT_EQ(stored->SoundValue, 0.25f);
+    foundation::LocalStore::bind(nullptr);
+}
