@@ -203,3 +203,18 @@ TEST_F(ControlTest, APurchaseMadeInThePiggyBankShowsItsResultOnceTheBankHasClose
     control.ShowPayResult("o1"); // bank closed: at once
     EXPECT_EQ(shown.size(), 2u);
 }
+
+TEST(ControlTables, PlacementsArePercentagesOfTheLaidOutScreen) {
+    UIControl control;
+    UIControl::cameraLengthWidth = 1000;
+    UIControl::cameraLength = 2000;
+    EXPECT_TRUE(control.readPrefabsParticale(R"([{"name": "leaves", "offect_X": "10,50", "offect_Y": "25,-5",
+        "Rotation_X": "0", "Rotation_Y": "90", "Rotation_Z": "180"}])"));
+    ASSERT_EQ(control.prefabsParticales.size(), 1u);
+    const auto& p = control.prefabsParticales[0];
+    EXPECT_EQ(p.particaleName, "leaves");
+    EXPECT_EQ(p.pos, (std::vector<glm::vec2>{{100, 500}, {500, -100}}));
+    EXPECT_EQ(p.rotation, (std::vector<glm::vec3>{{0, 90, 180}}));
+    EXPECT_FALSE(control.readPrefabsParticale("{not json"));
+    EXPECT_EQ(control.prefabsParticales.size(), 1u);
+}

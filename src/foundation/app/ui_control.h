@@ -4,6 +4,7 @@
 #include "engine/core/node.h"
 #include "engine/routine/routine.h"
 #include "foundation/app/level_gift.h"
+#include "platform/record.h"
 
 #include <functional>
 #include <glm/vec2.hpp>
@@ -88,6 +89,20 @@ class Texture;
 } // namespace engine
 
 using Colour = glm::vec4;
+
+// One element of the particle placement file; the last five hold numbers separated by ",".
+struct ParticaleInfo {
+    std::string name, offect_X, offect_Y, Rotation_X, Rotation_Y, Rotation_Z;
+    static constexpr auto fields() {
+        using platform::field;
+        return std::tuple{field("name", &ParticaleInfo::name),
+                          field("offect_X", &ParticaleInfo::offect_X),
+                          field("offect_Y", &ParticaleInfo::offect_Y),
+                          field("Rotation_X", &ParticaleInfo::Rotation_X),
+                          field("Rotation_Y", &ParticaleInfo::Rotation_Y),
+                          field("Rotation_Z", &ParticaleInfo::Rotation_Z)};
+    }
+};
 
 // One particle effect placement: points in canvas units, rotations as the table gives them.
 struct PrefabsParticale {
@@ -263,6 +278,8 @@ public:
 
     // Start-up tables and utilities.
     void readBox(std::string_view giftTable);
+    // The whole placement file at once; false, with nothing added, when it is not a list of placements.
+    bool readPrefabsParticale(std::string_view json);
     static LevelGift ParseGiftRow(std::string_view line);
     int returnUserTitleName(int brilliances);
     void certainTileSprite(int index);

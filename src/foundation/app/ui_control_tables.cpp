@@ -106,6 +106,18 @@ void UIControl::readBox(std::string_view giftTable) {
     GameUser::Links().levelGifts = levelGifts;
 }
 
+bool UIControl::readPrefabsParticale(std::string_view json) {
+    std::vector<ParticaleInfo> infos;
+    if (!platform::fromJson(json, infos)) return false;
+    for (const auto& info : infos) {
+        PrefabsParticale placement;
+        placement.Init(info.name, info.offect_X, info.offect_Y, info.Rotation_X, info.Rotation_Y,
+                       info.Rotation_Z);
+        prefabsParticales.push_back(std::move(placement));
+    }
+    return true;
+}
+
 void PrefabsParticale::Init(std::string_view name, std::string_view offect_X, std::string_view offect_Y,
                             std::string_view Rotation_X, std::string_view Rotation_Y,
                             std::string_view Rotation_Z) {
