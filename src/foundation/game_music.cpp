@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/scene.h"
+#include "foundation/app/ui_control.h"
 #include "foundation/data_setting.h"
 #include "foundation/player/game_user.h"
 
@@ -92,6 +93,10 @@ void GameMusic::playButterflyBGM() {
                                   ? *clips[static_cast<std::size_t>(scene)]
                                   : source()->clip();
     playClip(clip);
+}
+
+void GameMusic::backToGame() {
+    PlayMusic(UIControl::selfInstance && UIControl::selfInstance->InStack("UIGame"));
 }
 
 void GameMusic::playMusicSound(std::string_view ss) {

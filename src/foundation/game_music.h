@@ -75,6 +75,8 @@ public:
     void changeMusicValue();
     void changeSoundValue() {} // the effect volume is read at each play
     void playButterflyBGM();
+    // The in-game music while the board is open, else the home music.
+    void backToGame();
     void playMusicSound(std::string_view ss);
     void playGameSelect(int index);
     void playBGMsound(std::string_view ss);
