@@ -62,7 +62,7 @@ void UIControl::Init() {
     TAEvent::Init();
     returnUserTitleName(GameUser::Instance().Brilliance);
     auto& bus = VelmorGame::PubSub::bus();
-    purchaseSuccess_ = bus.AddListener(
+    purchaseSuccess_ = bus.AddListener<std::string>(
         VelmorGame::EventDefine::PURCHASE_SUCCESS,
         std::function<void(std::string)>([this](std::string orderId) { ShowPayResult(orderId); }));
     purchaseFail_ = bus.AddListener(VelmorGame::EventDefine::PURCHASE_FAIL,
