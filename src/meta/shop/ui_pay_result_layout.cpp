@@ -1,0 +1,105 @@
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "look/dialog_timelines.h"
+#include "look/palette.h"
+#include "look/type.h"
+#include "look/widgets.h"
+#include "meta/shop/ui_pay_result.h"
+
+namespace {
+
+using engine::Node;
+
+constexpr glm::vec2 kPanelSize{1080, 1160};
+constexpr glm::vec2 kContentSize{900, 560};
+constexpr float kAmountSize = 84;
+
+Node& area(Node& parent, std::string name, glm::vec2 size, glm::vec2 at) {
+    Node& node = parent.scene().create(std::move(name), &parent);
+    node.rect.sizeDelta = size;
+    node.rect.anchoredPosition = at;
+    return node;
+}
+
+// A line of the panel: an icon and its amount.
+engine::Text& amountRow(Node& parent, std::string name, char32_t glyph, engine::Color tint, glm::vec2 at,
+                        float width) {
+    Node& row = area(parent, name + "Row", {width, 130}, at);
+    Node& badge = area(row, "icon", {130, 130}, {-width / 2 + 65, 0});
+    look::icon(badge, "glyph", glyph, 100, tint);
+    Node& words = area(row, name, {width - 150, 130}, {75, 0});
+    return look::label(words, "label", "x0", kAmountSize, look::palette::ink, engine::HAlign::Left);
+}
+
+Node& content(Node& panel, std::string name) {
+    Node& node = area(panel, std::move(name), kContentSize, {0, 60});
+    node.setActive(false);
+    return node;
+}
+
+Node& bigCoin(Node& parent) {
+    Node& holder = area(parent, "coinPicture", {260, 260}, {0, 110});
+    look::coin(holder, "coin", 240);
+    return holder;
+}
+
+} // namespace
+
+uIPayResult& uIPayResult::Build(engine::Node& parent) {
+    Node& root = parent.scene().create("uIPayResult", &parent);
+    root.rect.stretch();
+    root.setActive(false);
+    auto& d = root.add<uIPayResult>();
+    look::backdrop(root);
+    Node& panel = look::panel(root, "Panel", kPanelSize);
+    Node& title = look::titlePill(panel, "Thank you!");
+    d.Title = title.find("text/label")->get<engine::Text>();
+
+    Node& coins = content(panel, "CoinObj");
+    bigCoin(coins);
+    Node& coinWords = area(coins, "coninCoinText", {600, 140}, {0, -120});
+    d.coninCoinText = &look::label(coinWords, "label", "x0", 110, look::palette::ink, engine::HAlign::Center);
+    d.PackCoinPos = &area(coins, "PackCoinPos", {10, 10}, {0, 110});
+
+    Node& bees = content(panel, "BeeObj");
+    Node& beePicture = area(bees, "beePicture", {260, 260}, {0, 110});
+    look::icon(beePicture, "glyph", look::glyph::star, 220, look::palette::gold);
+    Node& beeWords = area(bees, "BeeText", {600, 140}, {0, -120});
+    d.BeeText = &look::label(beeWords, "label", "x0", 110, look::palette::ink, engine::HAlign::Center);
+
+    Node& bundle = content(panel, "ProductObj");
+    constexpr float column = 400;
+    d.PromoteCoin =
+        &amountRow(bundle, "PromoteCoin", look::glyph::plus, look::palette::gold, {-220, 180}, column);
+    d.PromoteTip =
+        &amountRow(bundle, "PromoteTip", look::glyph::bulb, look::palette::gold, {220, 180}, column);
+    d.PromoteHummerCoin = &amountRow(bundle, "PromoteHummerCoin", look::glyph::hammer, look::palette::second,
+                                     {-220, 0}, column);
+    d.PromoteRocket =
+        &amountRow(bundle, "PromoteRocket", look::glyph::rocket, look::palette::second, {220, 0}, column);
+    d.PromoteBee =
+        &amountRow(bundle, "PromoteBee", look::glyph::star, look::palette::gold, {0, -180}, column);
+    d.BundleCoinPos = &area(bundle, "BundleCoinPos", {10, 10}, {-220, 180});
+
+    Node& ads = content(panel, "AdsObj");
+    Node& adsWords = area(ads, "words", {860, 300}, {0, 0});
+    look::label(adsWords, "label", "Ads are gone for good. Enjoy the puzzles!", 72, look::palette::ink,
+                engine::HAlign::Center);
+
+    Node& ink = content(panel, "InkObj");
+    Node& inkWords = area(ink, "words", {860, 300}, {0, 0});
+    look::label(inkWords, "label", "Four hints are yours.", 80, look::palette::ink, engine::HAlign::Center);
+
+    auto& collect = look::pillButton(panel, "btnCalm", "Collect", look::ButtonStyle::Go, {560, 180});
+    collect.node().rect.anchorMin = collect.node().rect.anchorMax = {0.5f, 0};
+    collect.node().rect.anchoredPosition = {0, 170};
+    d.btnCalm = &collect;
+    // The button hides itself at the first press, so the goods are taken once.
+    collect.onClick.connect([&d, &collect] {
+        collect.node().setActive(false);
+        d.btnCloseShow();
+    });
+    d.anim = &look::addDialogTimelines(root, "Panel");
+    return d;
+}
