@@ -10,6 +10,7 @@
 #include "services/analytics/ta_event.h"
 
 #include <array>
+#include <spdlog/spdlog.h>
 
 namespace {
 
@@ -95,7 +96,7 @@ void buildScene(UIControl& c, int scene) {
 const std::array<LoadingStep, 10> kLoadingSteps{{
     {[](UIControl& c) { c.LayoutForScreen(); }, 0},
     {[](UIControl& c) { callLink(c.links.showLoading); }, 10},
-    {[](UIControl& c) { callLink(c.links.configReady); }, 20},
+    {[](UIControl& c) { c.GetConfigReady(); }, 20},
     {[](UIControl& c) { callLink(c.links.loadStep1); }, 30},
     {[](UIControl& c) { c.InitPool(50, 10, 21, 20); }, 40},
     {[](UIControl& c) {
@@ -151,4 +152,15 @@ void UIControl::onDestroy() {
     if (purchaseFail_) bus.RemoveListener<>(VelmorGame::EventDefine::PURCHASE_FAIL, purchaseFail_);
     purchaseSuccess_ = purchaseFail_ = 0;
     if (selfInstance == this) selfInstance = nullptr;
+}
+
+void UIControl::GetConfigReady() {
+    if (links.configReady) links.configReady([this](const GameOpts& opts) { OnAdConfigReady(opts); });
+}
+
+void UIControl::OnAdConfigReady(const GameOpts& gameOpts) {
+    spdlog::debug("ad config ready");
+    for (const auto& [key, value] : gameOpts)
+        spdlog::debug("ad config name{}", key);
+    GameUser::Save();
 }
