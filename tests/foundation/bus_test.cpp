@@ -15,8 +15,8 @@ enum class AdEvent { Loaded, Closed };
 TEST(Bus, BroadcastsReachListenersInOrderAndSilentNamesDoNothing) {
     MessageBus bus;
     std::string log;
-    bus.AddListener<>("e", std::function<void()>{[&] { log += "a"; }});
-    bus.AddListener<>("e", std::function<void()>{[&] { log += "b"; }});
+    bus.AddListener<>("e", [&] { log += "a"; });
+    bus.AddListener<>("e", [&] { log += "b"; });
     bus.Broadcast("e");
     bus.Broadcast("nobody");
     EXPECT_EQ(log, "ab");

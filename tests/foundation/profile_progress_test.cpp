@@ -1,3 +1,4 @@
+#include "foundation/storage.h"
 #include "profile_fixture.h"
 
 namespace {
@@ -195,6 +196,32 @@ TEST_F(ProgressTest, BoosterUnlockAfterAPurchase) {
     EXPECT_EQ(user().firstShowHummerIndex, -100);
     EXPECT_EQ(user().firstShowAllPromoteIndex, 12);
     EXPECT_TRUE(refreshed);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProgressTest, AHostileStoredProfileDoesNotCrashTheOperations) {
+    for (const char* json :
+         {R"({"giftIndex":99999,"butterActicity":-3,"quotoSpaceLevel":0,"levelProcress":300,
+                                "butterflyId":[1,2],"butterflyKind":[0],"butterflyLevel":[]})",
+          R"({"giftIndex":-99999,"butterActicity":17,"quoteUnlockLevel":-5,"nextButterId":-4})"}) {
+        prefs.deleteAll();
+        GameUser::ResetForTests();
+        Storage::WriteConfig("useInfo", json);
+        ASSERT_TRUE(GameUser::ReadFromLocal());
+        auto& u = user();
+        u.passLevel(u.levelProcress);
+        u.passLevel(0);
+        u.quotePassLevel(false);
+        u.CheckQuoteUnlockChapter();
+        u.creNewOneButterfly();
+        u.getNewButterData();
+        u.checkTreeLevel();
+        u.GetBrilliancePoolByLevel(100000);
+        EXPECT_GE(u.BrilliancePool, 3) << json;
+    }
 }
 
 } // namespace

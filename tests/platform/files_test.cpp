@@ -1,3 +1,4 @@
+#include "platform/md5.h"
 #include "platform/storage/files.h"
 #include "temp_folder.h"
 
@@ -72,4 +73,11 @@ TEST(AtomicWrite, ReplacesWholeOrLeavesTheOldFile) {
     for (const auto& entry : fs::directory_iterator(folder.path()))
         files += entry.is_regular_file();
     EXPECT_EQ(files, 1);
+}
+
+TEST(Md5, LowerCaseHexOfTheBytes) {
+    EXPECT_EQ(platform::md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(platform::md5Hex("The quick brown fox jumps over the lazy dog"),
+              "9e107d9d372bb6826bd81d3542a419d6");
+    EXPECT_EQ(platform::md5Hex(std::string("\0\xff", 2)).size(), 32u);
 }
