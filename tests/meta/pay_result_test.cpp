@@ -1,5 +1,8 @@
 #include "engine/core/scene.h"
+#include "engine/render/painter.h"
+#include "engine/render/window.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "meta/shop/ui_pay_result.h"
 #include "meta/shop_fixture.h"
@@ -12,7 +15,10 @@ class PayResultTest : public ShopTest {
 protected:
     void SetUp() override {
         ShopTest::SetUp();
-        result = &uIPayResult::Build(scene.create("Canvas"));
+        auto& canvasNode = scene.create("Canvas");
+        auto& canvas = canvasNode.add<engine::Canvas>();
+        canvas.resize(kScreen);
+        result = &uIPayResult::Build(canvasNode);
         result->links.flyCoins = [this](engine::Node&, std::function<void()> landed) {
             flights.push_back(landed);
         };
@@ -37,6 +43,7 @@ protected:
     }
     std::string title() const { return result->Title->text(); }
 
+    static constexpr glm::ivec2 kScreen{540, 960};
     engine::Scene scene;
     uIPayResult* result = nullptr;
     std::vector<std::function<void()>> flights;
@@ -126,6 +133,19 @@ TEST_F(PayResultTest, AnOrderThatArrivesWhileAResultIsOpenWaitsForItToClose) {
     collect();
     EXPECT_FALSE(result->GetDialogActiveSelf());
     EXPECT_EQ(book().GetByOrderId("second")->status, OrderObject::kDelivered);
+}
+
+TEST_F(PayResultTest, ABundleDrawsItsPanelAndCollectButton) {
+    engine::Window window({"pay result", kScreen, true, false});
+    engine::Painter painter(scene, window.renderer());
+    book().CreateOrder("b", "word_zorv_bundle_0002");
+    result->Present("b");
+    frames();
+    painter.paint();
+    ASSERT_TRUE(window.renderer().savePng(::testing::TempDir() + "pay_result.png"));
+    EXPECT_TRUE(result->ProductObj->activeSelf());
+    EXPECT_EQ(result->PromoteBee->text(), "x25");
+    EXPECT_EQ(result->PromoteTip->text(), "x5");
 }
 
 } // namespace

@@ -14,6 +14,17 @@ using engine::Node;
 constexpr glm::vec2 kPanelSize{1080, 1160};
 constexpr glm::vec2 kContentSize{900, 560};
 constexpr float kAmountSize = 84;
+constexpr char32_t kGavel = 0xF29B; // the icon font has no hammer
+constexpr char32_t kNoAds = 0xF0AD; // a barred circle
+constexpr char32_t kCoin = 0;       // amountRow: a coin in place of a glyph
+constexpr char32_t kBeeMark = 1;    // amountRow: the bee
+constexpr char32_t kBee = 0x1F41D;  // the icon font has no bee; the emoji face draws it
+
+engine::Text& emoji(Node& parent, char32_t codepoint, float size) {
+    auto& text = look::icon(parent, "glyph", codepoint, size, look::palette::white);
+    text.settings.family = engine::FontFamily::Emoji;
+    return text;
+}
 
 Node& area(Node& parent, std::string name, glm::vec2 size, glm::vec2 at) {
     Node& node = parent.scene().create(std::move(name), &parent);
@@ -22,12 +33,17 @@ Node& area(Node& parent, std::string name, glm::vec2 size, glm::vec2 at) {
     return node;
 }
 
-// A line of the panel: an icon and its amount.
+// A line of the panel: an icon, a coin or the bee, and its amount.
 engine::Text& amountRow(Node& parent, std::string name, char32_t glyph, engine::Color tint, glm::vec2 at,
                         float width) {
     Node& row = area(parent, name + "Row", {width, 130}, at);
     Node& badge = area(row, "icon", {130, 130}, {-width / 2 + 65, 0});
-    look::icon(badge, "glyph", glyph, 100, tint);
+    if (glyph == kCoin)
+        look::coin(badge, "coin", 100);
+    else if (glyph == kBeeMark)
+        emoji(badge, kBee, 90);
+    else
+        look::icon(badge, "glyph", glyph, 100, tint);
     Node& words = area(row, name, {width - 150, 130}, {75, 0});
     return look::label(words, "label", "x0", kAmountSize, look::palette::ink, engine::HAlign::Left);
 }
@@ -57,37 +73,42 @@ uIPayResult& uIPayResult::Build(engine::Node& parent) {
     d.Title = title.find("text/label")->get<engine::Text>();
 
     Node& coins = content(panel, "CoinObj");
+    d.CoinObj = &coins;
     bigCoin(coins);
     Node& coinWords = area(coins, "coninCoinText", {600, 140}, {0, -120});
     d.coninCoinText = &look::label(coinWords, "label", "x0", 110, look::palette::ink, engine::HAlign::Center);
     d.PackCoinPos = &area(coins, "PackCoinPos", {10, 10}, {0, 110});
 
     Node& bees = content(panel, "BeeObj");
+    d.BeeObj = &bees;
     Node& beePicture = area(bees, "beePicture", {260, 260}, {0, 110});
-    look::icon(beePicture, "glyph", look::glyph::star, 220, look::palette::gold);
+    emoji(beePicture, kBee, 200);
     Node& beeWords = area(bees, "BeeText", {600, 140}, {0, -120});
     d.BeeText = &look::label(beeWords, "label", "x0", 110, look::palette::ink, engine::HAlign::Center);
 
     Node& bundle = content(panel, "ProductObj");
+    d.ProductObj = &bundle;
     constexpr float column = 400;
-    d.PromoteCoin =
-        &amountRow(bundle, "PromoteCoin", look::glyph::plus, look::palette::gold, {-220, 180}, column);
+    d.PromoteCoin = &amountRow(bundle, "PromoteCoin", kCoin, look::palette::gold, {-220, 180}, column);
     d.PromoteTip =
         &amountRow(bundle, "PromoteTip", look::glyph::bulb, look::palette::gold, {220, 180}, column);
-    d.PromoteHummerCoin = &amountRow(bundle, "PromoteHummerCoin", look::glyph::hammer, look::palette::second,
-                                     {-220, 0}, column);
+    d.PromoteHummerCoin =
+        &amountRow(bundle, "PromoteHummerCoin", kGavel, look::palette::second, {-220, 0}, column);
     d.PromoteRocket =
         &amountRow(bundle, "PromoteRocket", look::glyph::rocket, look::palette::second, {220, 0}, column);
-    d.PromoteBee =
-        &amountRow(bundle, "PromoteBee", look::glyph::star, look::palette::gold, {0, -180}, column);
+    d.PromoteBee = &amountRow(bundle, "PromoteBee", kBeeMark, look::palette::gold, {0, -180}, column);
     d.BundleCoinPos = &area(bundle, "BundleCoinPos", {10, 10}, {-220, 180});
 
     Node& ads = content(panel, "AdsObj");
-    Node& adsWords = area(ads, "words", {860, 300}, {0, 0});
+    d.AdsObj = &ads;
+    Node& adsPicture = area(ads, "adsPicture", {260, 260}, {0, 150});
+    look::icon(adsPicture, "glyph", kNoAds, 220, look::palette::second);
+    Node& adsWords = area(ads, "words", {860, 200}, {0, -120});
     look::label(adsWords, "label", "Ads are gone for good. Enjoy the puzzles!", 72, look::palette::ink,
                 engine::HAlign::Center);
 
     Node& ink = content(panel, "InkObj");
+    d.InkObj = &ink;
     Node& inkWords = area(ink, "words", {860, 300}, {0, 0});
     look::label(inkWords, "label", "Four hints are yours.", 80, look::palette::ink, engine::HAlign::Center);
 
