@@ -4,8 +4,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
-#include "meta/shop/ui_pay_result.h"
 #include "meta/shop_fixture.h"
+#include "meta/ui_pay_result.h"
 
 namespace {
 

@@ -5,7 +5,8 @@
 #include "look/palette.h"
 #include "look/type.h"
 #include "look/widgets.h"
-#include "meta/shop/ui_pay_result.h"
+#include "meta/dialog_frame.h"
+#include "meta/ui_pay_result.h"
 
 namespace {
 
@@ -63,12 +64,9 @@ Node& bigCoin(Node& parent) {
 } // namespace
 
 uIPayResult& uIPayResult::Build(engine::Node& parent) {
-    Node& root = parent.scene().create("uIPayResult", &parent);
-    root.rect.stretch();
-    root.setActive(false);
+    Node& root = meta_layout::dialogFrame(parent, "uIPayResult", kPanelSize);
     auto& d = root.add<uIPayResult>();
-    look::backdrop(root);
-    Node& panel = look::panel(root, "Panel", kPanelSize);
+    Node& panel = *root.find("Panel");
     Node& title = look::titlePill(panel, "Thank you!");
     d.Title = title.find("text/label")->get<engine::Text>();
 

@@ -1,4 +1,4 @@
-#include "meta/shop/ui_pay_result.h"
+#include "meta/ui_pay_result.h"
 
 #include "engine/core/node.h"
 #include "engine/ui/button.h"
