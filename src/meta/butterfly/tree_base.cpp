@@ -1,0 +1,130 @@
+#include "meta/butterfly/tree_base.h"
+
+#include "engine/core/scene.h"
+#include "meta/butterfly/butter_fly3d.h"
+#include "platform/clock.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+#include <utility>
+
+namespace {
+
+constexpr float kSamePlace = 1e-10f;
+
+struct Side {
+    float xLo, xHi, yLo, yHi;
+};
+constexpr Side kLeft{-11, -9, 0, 10};
+constexpr Side kRight{9, 11, -3, 0};
+
+float distance2(glm::vec3 a, glm::vec3 b) {
+    const glm::vec3 d = a - b;
+    return glm::dot(d, d);
+}
+
+} // namespace
+
+Slot3d& Tree3d::makeSlot() {
+    auto& random = platform::Random::current();
+    const bool right = random.rangeExclusive(0, 2) == 0;
+    const Side& side = right ? kRight : kLeft;
+    engine::Node& node = scene().create("slot_extra", &this->node());
+    node.localPosition = {random.rangeInclusive(side.xLo, side.xHi),
+                          random.rangeInclusive(side.yLo, side.yHi), trashDepths[right ? 1 : 0].z};
+    auto& slot = node.add<Slot3d>();
+    slots.push_back(&slot);
+    freeSlots.push_back(&slot);
+    return slot;
+}
+
+Slot3d& Tree3d::FindFreeSlot() {
+    if (freeSlots.empty()) makeSlot();
+    const int pick = platform::Random::current().rangeExclusive(0, static_cast<int>(freeSlots.size()));
+    Slot3d& slot = *freeSlots[static_cast<std::size_t>(pick)];
+    freeSlots.erase(freeSlots.begin() + pick);
+    return slot;
+}
+
+void Tree3d::CheckFreeSlots() {
+    freeSlots.clear();
+    for (auto* slot : slots)
+        if (slot->IsFree) freeSlots.push_back(slot);
+    for (auto* butterfly : butterFlies) {
+        if (!butterfly->_targetSlot) continue; // a new-born has no perch yet
+        const glm::vec3 at = butterfly->_targetSlot->node().localPosition;
+        for (auto* slot : slots) {
+            if (distance2(slot->node().localPosition, at) >= kSamePlace) continue;
+            slot->IsFree = false;
+            std::erase(freeSlots, slot);
+            butterfly->_targetSlot = slot;
+        }
+    }
+}
+
+ButterFly3d& Tree3d::CreateNewButterFly(int id, int kind, int level, const std::string& name,
+                                        glm::vec3 point) {
+    ButterFly3d& made = butterFlyPres(*butterflyFather, kind);
+    made.stage = this;
+    butterFlies.push_back(&made);
+    made.BeNewCreated(*butterflyFather, id, level, name, point);
+    newOne = &made;
+    return made;
+}
+
+void Tree3d::RemoveButterById(int id) {
+    const auto walking = butterFlies; // each one leaves the list as it goes
+    for (auto* butterfly : walking)
+        if (butterfly->selfId == id) butterfly->RemoveSelf();
+}
+
+void Tree3d::Forget(ButterFly3d& butterfly) {
+    std::erase(butterFlies, &butterfly);
+    if (newOne == &butterfly) newOne = nullptr;
+}
+
+void TreeBase::SetStage(int treeLevel) {
+    for (int i = 0; i < static_cast<int>(tree3Ds.size()); ++i) {
+        Tree3d& stage = *tree3Ds[static_cast<std::size_t>(i)];
+        const bool current = i == treeLevel;
+        stage.node().setActive(current);
+        if (!current) stage.node().localPosition = {0, 0, 0};
+    }
+    _currentTree = tree3Ds.at(static_cast<std::size_t>(treeLevel));
+    _currentTree->CheckFreeSlots();
+}
+
+void TreeBase::UpLevelTree(int treeLevel) {
+    if (treeLevel < 0 || treeLevel >= static_cast<int>(tree3Ds.size()) || !_currentTree) return;
+    Tree3d& next = *tree3Ds[static_cast<std::size_t>(treeLevel)];
+    Tree3d& old = *_currentTree;
+    if (&next == &old) return;
+    for (auto* butterfly : old.butterFlies) {
+        butterfly->node().setParent(next.butterflyFather, butterfly->_targetSlot == nullptr);
+        butterfly->stage = &next;
+        next.butterFlies.push_back(butterfly);
+    }
+    old.butterFlies.clear();
+    if (old.newOne) next.newOne = std::exchange(old.newOne, nullptr); // still to be launched from there
+    for (auto* slot : old.slots)
+        slot->IsFree = true;
+    old.freeSlots = old.slots;
+    SetStage(treeLevel);
+}
+
+void TreeBase::CreateNewButterFly(glm::vec3 tarPos, bool isCompose, int newId, int newkind, int newlevel,
+                                  const std::string& newname, const std::vector<int>& oldid) {
+    if (!_currentTree) return;
+    if (isCompose)
+        for (int id : oldid)
+            _currentTree->RemoveButterById(id);
+    _currentTree->CreateNewButterFly(newId, newkind, newlevel, newname, tarPos);
+}
+
+void TreeBase::deleButterfly(int id) {
+    if (_currentTree) _currentTree->RemoveButterById(id);
+}
+
+void TreeBase::GotoTarget() {
+    if (_currentTree && _currentTree->newOne) _currentTree->newOne->GotoTarget();
+}
