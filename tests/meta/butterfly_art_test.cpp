@@ -1,0 +1,73 @@
+#include "engine/core/scene.h"
+#include "engine/render/painter.h"
+#include "engine/render/window.h"
+#include "engine/world/camera.h"
+#include "engine/world/quad.h"
+#include "meta/butterfly/butter_fly3d.h"
+#include "meta/butterfly/butterfly_art.h"
+#include "meta/butterfly/tree_base.h"
+#include "platform/clock.h"
+
+#include <glm/geometric.hpp>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+
+namespace {
+
+TEST(ButterflyArt, ThirtySixNamedKindsEachTheirOwn) {
+    std::set<std::string> names, looks;
+    for (int place = 0; place < butterfly_art::kPlaces; ++place) {
+        for (int kind = 0; kind < butterfly_art::kKindsPerPlace; ++kind) {
+            const auto& k = butterfly_art::KindOf(place, kind);
+            names.emplace(k.name);
+            looks.insert(std::to_string(k.wing) + std::to_string(k.pattern) + std::to_string(k.base.r) +
+                         std::to_string(k.base.g) + std::to_string(k.accent.b));
+        }
+    }
+    EXPECT_EQ(names.size(), 36u);
+    EXPECT_EQ(looks.size(), 36u);
+}
+
+// Every stage keeps the perches of the one before at the same places, and adds more.
+TEST(ButterflyArt, EachPlaceGrowsThroughEightStagesThatKeepTheirPerches) {
+    engine::Scene scene;
+    auto& parent = scene.create("Scenes");
+    for (int place = 0; place < butterfly_art::kPlaces; ++place) {
+        TreeBase& tree = butterfly_art::BuildPlace(parent, place);
+        ASSERT_EQ(tree.tree3Ds.size(), 8u);
+        for (int level = 1; level < 8; ++level) {
+            const auto& before = tree.tree3Ds[static_cast<std::size_t>(level - 1)]->slots;
+            const auto& after = tree.tree3Ds[static_cast<std::size_t>(level)]->slots;
+            EXPECT_GT(after.size(), before.size());
+            for (std::size_t i = 0; i < before.size(); ++i)
+                EXPECT_EQ(before[i]->node().localPosition, after[i]->node().localPosition);
+        }
+    }
+}
+
+TEST(ButterflyArt, AGrownMeadowWithItsButterfliesDraws) {
+    platform::Random random(5);
+    platform::Random::install(&random);
+    engine::Scene scene;
+    engine::Window window({"butterflies", {540, 960}, true, false});
+    window.renderer().textures().setRoot(LETTERWING_BUILD_DATA_DIR);
+    engine::Painter painter(scene, window.renderer());
+    TreeBase& tree = butterfly_art::BuildPlace(scene.create("Scenes"), 0);
+    tree.SetStage(7);
+    Tree3d& stage = *tree._currentTree;
+    for (int kind = 0; kind < 9; ++kind) {
+        ButterFly3d& b = stage.butterFlyPres(*stage.butterflyFather, kind);
+        b.stage = &stage;
+        stage.butterFlies.push_back(&b);
+        b.InitButterFly(stage.FindFreeSlot(), *stage.butterflyFather, kind, kind % 3, "b");
+    }
+    tree.isShow = true;
+    for (int i = 0; i < 30; ++i)
+        scene.step(1 / 60.0f);
+    painter.paint();
+    EXPECT_TRUE(window.renderer().savePng(::testing::TempDir() + "butterfly_meadow.png"));
+    platform::Random::install(nullptr);
+}
+
+} // namespace
