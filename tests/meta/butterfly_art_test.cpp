@@ -46,28 +46,34 @@ TEST(ButterflyArt, EachPlaceGrowsThroughEightStagesThatKeepTheirPerches) {
     }
 }
 
-TEST(ButterflyArt, AGrownMeadowWithItsButterfliesDraws) {
-    platform::Random random(5);
-    platform::Random::install(&random);
-    engine::Scene scene;
-    engine::Window window({"butterflies", {540, 960}, true, false});
-    window.renderer().textures().setRoot(LETTERWING_BUILD_DATA_DIR);
-    engine::Painter painter(scene, window.renderer());
-    TreeBase& tree = butterfly_art::BuildPlace(scene.create("Scenes"), 0);
-    tree.SetStage(7);
-    Tree3d& stage = *tree._currentTree;
-    for (int kind = 0; kind < 9; ++kind) {
-        ButterFly3d& b = stage.butterFlyPres(*stage.butterflyFather, kind);
-        b.stage = &stage;
-        stage.butterFlies.push_back(&b);
-        b.InitButterFly(stage.FindFreeSlot(), *stage.butterflyFather, kind, kind % 3, "b");
+TEST(ButterflyArt, PlacesDrawWithTheirButterflies) {
+    struct Case {
+        int place, stage;
+        const char* file;
+    };
+    for (const Case c : {Case{0, 7, "butterfly_meadow.png"}, Case{3, 3, "butterfly_purple_garden.png"}}) {
+        platform::Random random(5);
+        platform::Random::install(&random);
+        engine::Scene scene;
+        engine::Window window({"butterflies", {540, 960}, true, false});
+        window.renderer().textures().setRoot(LETTERWING_BUILD_DATA_DIR);
+        engine::Painter painter(scene, window.renderer());
+        TreeBase& tree = butterfly_art::BuildPlace(scene.create("Scenes"), c.place);
+        tree.SetStage(c.stage);
+        Tree3d& stage = *tree._currentTree;
+        for (int kind = 0; kind < 9; ++kind) {
+            ButterFly3d& b = stage.butterFlyPres(*stage.butterflyFather, kind);
+            b.stage = &stage;
+            stage.butterFlies.push_back(&b);
+            b.InitButterFly(stage.FindFreeSlot(), *stage.butterflyFather, kind, kind % 3, "b");
+        }
+        for (int i = 0; i < 30; ++i)
+            scene.step(1 / 60.0f);
+        painter.paint();
+        EXPECT_TRUE(window.renderer().savePng(::testing::TempDir() + c.file));
+        EXPECT_EQ(stage.butterFlies.size(), 9u);
+        platform::Random::install(nullptr);
     }
-    tree.isShow = true;
-    for (int i = 0; i < 30; ++i)
-        scene.step(1 / 60.0f);
-    painter.paint();
-    EXPECT_TRUE(window.renderer().savePng(::testing::TempDir() + "butterfly_meadow.png"));
-    platform::Random::install(nullptr);
 }
 
 } // namespace
