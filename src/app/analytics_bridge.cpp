@@ -2,28 +2,11 @@
 
 #include "platform/services/local_analytics.h"
 
-#include <fmt/format.h>
-
 namespace letterwing {
 namespace {
 
 platform::AnalyticsValue toValue(const analytics::Value& value) {
     return std::visit([](const auto& v) { return platform::AnalyticsValue{v}; }, value);
-}
-
-std::string toText(const analytics::Value& value) {
-    return std::visit(
-        [](const auto& v) -> std::string {
-            using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, std::string>) {
-                return v;
-            } else if constexpr (std::is_same_v<V, bool>) {
-                return v ? "true" : "false";
-            } else {
-                return fmt::format("{}", v);
-            }
-        },
-        value);
 }
 
 platform::AnalyticsProps toProps(const analytics::Properties& params) {
@@ -36,7 +19,7 @@ platform::AnalyticsProps toProps(const analytics::Properties& params) {
 platform::AnalyticsTexts toTexts(const analytics::Properties& params) {
     platform::AnalyticsTexts texts;
     for (const auto& [key, value] : params)
-        texts.emplace_back(key, toText(value));
+        texts.emplace_back(key, analytics::toText(value));
     return texts;
 }
 
@@ -45,7 +28,7 @@ platform::EventAnalytics::PropertyWrite kindOf(const analytics::Properties& para
     using Write = platform::EventAnalytics::PropertyWrite;
     for (const auto& [key, value] : params) {
         if (key != "type") continue;
-        const std::string type = toText(value);
+        const std::string type = analytics::toText(value);
         if (type == "once") return Write::Once;
         if (type == "add") return Write::Add;
     }
