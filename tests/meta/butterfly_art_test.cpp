@@ -76,4 +76,40 @@ TEST(ButterflyArt, PlacesDrawWithTheirButterflies) {
     }
 }
 
+TEST(ButterflyScene, SavedButterfliesArriveOneAFrameThenLiveOnlyWhileShown) {
+    platform::Random random(9);
+    platform::Random::install(&random);
+    engine::Scene scene;
+    TreeBase& tree = butterfly_art::BuildPlace(scene.create("Scenes"), 1);
+    tree.InitTree(4, 3, {10, 11, 12}, {0, 4, 8}, {0, 1, 2}, {"a", "b", "c"});
+    EXPECT_EQ(tree._currentTree, tree.tree3Ds[4]);
+    EXPECT_EQ(tree._currentTree->butterFlies.size(), 1u); // the first at once
+    for (int i = 0; i < 3; ++i)
+        scene.step(1 / 60.0f);
+    auto& flock = tree._currentTree->butterFlies;
+    ASSERT_EQ(flock.size(), 3u);
+    EXPECT_FALSE(tree.isShow);
+    EXPECT_FALSE(tree.butterFlyCamera->activeSelf());
+    EXPECT_FLOAT_EQ(flock[2]->node().localScale.x, 1.1f);
+
+    std::vector<Slot3d*> perches;
+    for (auto* b : flock)
+        perches.push_back(b->_targetSlot);
+    for (int i = 0; i < 60 * 10; ++i)
+        scene.step(1 / 60.0f);
+    for (std::size_t i = 0; i < flock.size(); ++i)
+        EXPECT_EQ(flock[i]->_targetSlot, perches[i]); // hidden: still
+
+    tree.ShowTree();
+    EXPECT_TRUE(tree.butterFlyCamera->activeSelf());
+    int moved = 0;
+    for (int i = 0; i < 60 * 30; ++i) {
+        scene.step(1 / 60.0f);
+        for (std::size_t b = 0; b < flock.size(); ++b)
+            moved += flock[b]->_targetSlot != perches[b] ? 1 : 0;
+    }
+    EXPECT_GT(moved, 0);
+    platform::Random::install(nullptr);
+}
+
 } // namespace

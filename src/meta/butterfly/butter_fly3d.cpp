@@ -167,6 +167,7 @@ void ButterFly3d::Recover() {
     scene().tweens().killAll(node());
     if (_targetSlot) node().localPosition = _targetSlot->node().localPosition;
     _isFly = false;
+    _isFreezed = true;
 }
 
 void ButterFly3d::RemoveSelf() {
@@ -176,4 +177,19 @@ void ButterFly3d::RemoveSelf() {
     }
     if (stage) stage->Forget(*this);
     node().destroy();
+}
+
+void ButterFly3d::Restart() {
+    _isFreezed = false;
+    ChangeState();
+}
+
+void ButterFly3d::ChangeState() {
+    if (!stage || !stage->fatherBase || !stage->fatherBase->isShow || _isFly) return;
+    auto& random = platform::Random::current();
+    const bool right = random.rangeExclusive(0, 10) >= 5;
+    const int index = poseIndex(_targetSlot);
+    const auto& poses = right ? kRightPoses : kLeftPoses;
+    const float seconds = right && index >= 2 ? kPose + 0.01f : kPose;
+    engine::tween::rotate(node(), poses[static_cast<std::size_t>(index)], seconds);
 }

@@ -33,6 +33,8 @@ public:
     void GoFly();
     void RemoveSelf();
     void Recover();
+    void Restart();
+    void ChangeState(); // a new perch pose
 
 private:
     void setLayer(int layer);

@@ -211,6 +211,7 @@ TreeBase& BuildPlace(Node& parent, int place) {
 
     Node& eye = root.scene().create("butterFlyCamera", &root);
     eye.localPosition = {0, 0, 50};
+    tree.butterFlyCamera = &eye;
     auto& camera = eye.add<engine::Camera>();
     camera.orthographicSize = kCameraSize;
     camera.cullingMask = engine::layerBit(kSceneLayer);

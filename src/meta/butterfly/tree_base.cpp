@@ -1,6 +1,7 @@
 #include "meta/butterfly/tree_base.h"
 
 #include "engine/core/scene.h"
+#include "engine/routine/routine.h"
 #include "meta/butterfly/butter_fly3d.h"
 #include "platform/clock.h"
 
@@ -127,4 +128,114 @@ void TreeBase::deleButterfly(int id) {
 
 void TreeBase::GotoTarget() {
     if (_currentTree && _currentTree->newOne) _currentTree->newOne->GotoTarget();
+}
+
+void Tree3d::update(float dt) {
+    if (!fatherBase || !fatherBase->isShow || fatherBase->_currentTree != this || butterFlies.empty()) return;
+    if (interval > 0) {
+        interval -= dt;
+        return;
+    }
+    const int count = static_cast<int>(butterFlies.size());
+    interval = _intervalRate / static_cast<float>(count);
+    auto& random = platform::Random::current();
+    for (int draw = 0; draw < count; ++draw) {
+        ButterFly3d* pick = butterFlies[static_cast<std::size_t>(random.rangeExclusive(0, count))];
+        if (pick->_isFly || pick->_isFreezed) continue;
+        if (random.rangeExclusive(0, 10) < flyStateRate)
+            pick->GoFly();
+        else
+            pick->ChangeState();
+        return;
+    }
+}
+
+namespace {
+
+struct Saved {
+    int id, kind, level;
+    std::string name;
+};
+
+// One butterfly a frame, so that loading keeps moving.
+engine::Routine placeSaved(engine::NodeHandle scene, std::vector<Saved> saved) {
+    for (const Saved& s : saved) {
+        auto* node = scene.get();
+        if (!node) co_return;
+        auto* tree = node->get<TreeBase>();
+        Tree3d& stage = *tree->_currentTree;
+        ButterFly3d& b = stage.butterFlyPres(*stage.butterflyFather, s.kind);
+        b.stage = &stage;
+        stage.butterFlies.push_back(&b);
+        b.InitButterFly(stage.FindFreeSlot(), *stage.butterflyFather, s.id, s.level, s.name);
+        co_await engine::EndOfFrame{};
+    }
+    if (auto* node = scene.get()) node->get<TreeBase>()->HideTree();
+}
+
+template <class T> T entry(const std::vector<T>& list, int i, T fallback) {
+    return i < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i)] : fallback;
+}
+
+} // namespace
+
+void TreeBase::InitTree(int treeLevel, int butterNum, std::vector<int> ids, std::vector<int> kinds,
+                        std::vector<int> levels, std::vector<std::string> names) {
+    SetStage(std::clamp(treeLevel, 0, static_cast<int>(tree3Ds.size()) - 1));
+    std::vector<Saved> saved;
+    for (int i = 0; i < butterNum; ++i)
+        saved.push_back(
+            {entry(ids, i, 0), entry(kinds, i, 0), entry(levels, i, 0), entry(names, i, std::string{})});
+    scene().routines().start(node(), placeSaved(node().handle(), std::move(saved)));
+}
+
+void TreeBase::ShowTree() {
+    if (butterFlyCamera) butterFlyCamera->setActive(true);
+    isShow = true;
+    if (_currentTree)
+        for (auto* b : _currentTree->butterFlies)
+            b->Restart();
+}
+
+void TreeBase::HideTree() {
+    isShow = false;
+    if (butterFlyCamera) butterFlyCamera->setActive(false);
+    if (_currentTree)
+        for (auto* b : _currentTree->butterFlies)
+            b->Recover();
+}
+
+void ButterflyActivityBase::awake() {
+    if (!instance) instance = this;
+}
+
+void ButterflyActivityBase::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void ButterflyActivityBase::SetCurScene(int index) {
+    for (auto* s : activitiesScenes) {
+        const bool chosen = s->sceneID == index;
+        if (chosen)
+            _curScene = s;
+        else
+            s->isShow = false;
+        s->node().setActive(chosen);
+    }
+}
+
+void ButterflyActivityBase::ShowCurScene() {
+    if (auto* s = GetCurScene()) s->ShowTree();
+}
+
+TreeBase* ButterflyActivityBase::GetCurScene() {
+    if (!_curScene && !activitiesScenes.empty()) _curScene = activitiesScenes.front();
+    return _curScene;
+}
+
+TreeBase* ButterflyActivityBase::GetSceneById(int id) const {
+    TreeBase* found = nullptr;
+    for (auto* s : activitiesScenes)
+        if (s->sceneID == id) found = s;
+    return found;
 }

@@ -40,6 +40,12 @@ public:
     ButterFly3d& CreateNewButterFly(int id, int kind, int level, const std::string& name, glm::vec3 point);
     void RemoveButterById(int id);
     void Forget(ButterFly3d& butterfly); // a butterfly leaving the list
+    // One idle action every `_intervalRate` / butterflies seconds while its scene is on screen.
+    void update(float dt) override;
+
+    float interval = 0;
+    float _intervalRate = 5;
+    int flyStateRate = 2; // out of 10: fly rather than change pose
 
 private:
     Slot3d& makeSlot();
@@ -59,9 +65,30 @@ public:
     // The current level and levels above the last stage change nothing.
     void UpLevelTree(int treeLevel);
     void SetStage(int treeLevel);
+    // Builds the saved butterflies one a frame on the stage of `treeLevel`, then hides the scene.
+    void InitTree(int treeLevel, int butterNum, std::vector<int> ids, std::vector<int> kinds,
+                  std::vector<int> levels, std::vector<std::string> names);
+    void ShowTree();
+    void HideTree();
+    engine::Node* butterFlyCamera = nullptr;
     // Merging first removes the butterflies it used up, by id; the new-born then waits at `tarPos`.
     void CreateNewButterFly(glm::vec3 tarPos, bool isCompose, int newId, int newkind, int newlevel,
                             const std::string& newname, const std::vector<int>& oldid);
     void deleButterfly(int id);
     void GotoTarget(); // launches the new-born
+};
+
+// The four places; one is on screen at a time.
+class ButterflyActivityBase : public engine::Component {
+public:
+    static inline ButterflyActivityBase* instance = nullptr;
+    std::vector<TreeBase*> activitiesScenes;
+    TreeBase* _curScene = nullptr;
+
+    void awake() override;
+    void onDestroy() override;
+    void SetCurScene(int index);
+    void ShowCurScene();
+    TreeBase* GetCurScene();
+    TreeBase* GetSceneById(int id) const;
 };
