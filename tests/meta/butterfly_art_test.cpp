@@ -3,6 +3,9 @@
 #include "engine/render/window.h"
 #include "engine/world/camera.h"
 #include "engine/world/quad.h"
+#include "engine/world/trigger.h"
+#include "foundation/app/ui_control.h"
+#include "foundation/touch_base.h"
 #include "meta/butterfly/butter_fly3d.h"
 #include "meta/butterfly/butterfly_art.h"
 #include "meta/butterfly/tree_base.h"
@@ -110,6 +113,78 @@ TEST(ButterflyScene, SavedButterfliesArriveOneAFrameThenLiveOnlyWhileShown) {
     }
     EXPECT_GT(moved, 0);
     platform::Random::install(nullptr);
+}
+
+// A shown meadow at its last stage with five perched butterflies.
+class SceneTouch : public ::testing::Test {
+protected:
+    SceneTouch() {
+        platform::Random::install(&random);
+        engine::Camera::setScreen({540, 960});
+        tree = &butterfly_art::BuildPlace(scene.create("Scenes"), 0);
+        tree->InitTree(7, 5, {1, 2, 3, 4, 5}, {0, 1, 2, 3, 4}, {1, 1, 1, 1, 1}, {});
+        frames(0.2f);
+        tree->ShowTree();
+        tree->_currentTree->interval = 1000; // no idle actions in the way
+    }
+    ~SceneTouch() override { platform::Random::install(nullptr); }
+    void frames(float seconds) {
+        for (float t = 0; t < seconds; t += 1 / 60.0f)
+            scene.step(1 / 60.0f);
+    }
+    int flying() const {
+        int n = 0;
+        for (auto* b : tree->_currentTree->butterFlies)
+            n += b->_isFly ? 1 : 0;
+        return n;
+    }
+    void touch(TouchBase::TouchBaseType type, glm::vec2 at) {
+        tree->OnTouch(static_cast<int>(type), {at, 0});
+    }
+
+    platform::Random random{21};
+    engine::Scene scene;
+    engine::Triggers triggers{scene};
+    TreeBase* tree = nullptr;
+};
+
+TEST_F(SceneTouch, HoldingStillLaunchesEveryButterflyInTurn) {
+    touch(TouchBase::TouchBaseType::TouchBegan, {270, 900});
+    frames(0.45f);
+    EXPECT_EQ(flying(), 0);
+    frames(0.1f);
+    frames(0.3f);
+    EXPECT_EQ(flying(), 5);
+}
+
+TEST_F(SceneTouch, MovingOrLiftingFirstOrADialogOnTopPreventsIt) {
+    touch(TouchBase::TouchBaseType::TouchBegan, {270, 900});
+    touch(TouchBase::TouchBaseType::TouchMove, {270, 921});
+    frames(1);
+    touch(TouchBase::TouchBaseType::TouchBegan, {270, 900});
+    touch(TouchBase::TouchBaseType::TouchFinished, {270, 900});
+    frames(1);
+    EXPECT_EQ(flying(), 0);
+
+    engine::Node& holder = scene.create("Control");
+    holder.setActive(false);
+    auto& control = holder.add<UIControl>();
+    UIControl::selfInstance = &control;
+    control.UIStack = {"UIButterfly", "UIAvatar"};
+    touch(TouchBase::TouchBaseType::TouchBegan, {270, 900});
+    frames(1);
+    EXPECT_EQ(flying(), 0);
+    UIControl::selfInstance = nullptr;
+}
+
+TEST_F(SceneTouch, ASweepSendsOffTheButterfliesItCrosses) {
+    auto* camera = tree->butterFlyCamera->get<engine::Camera>();
+    ButterFly3d* first = tree->_currentTree->butterFlies.front();
+    const glm::vec2 at = camera->worldToScreen(first->node().worldPosition());
+    touch(TouchBase::TouchBaseType::TouchBegan, at + glm::vec2{0, 200});
+    touch(TouchBase::TouchBaseType::TouchMove, at);
+    frames(1 / 60.0f);
+    EXPECT_TRUE(first->_isFly);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/tween/tween.h"
 #include "engine/world/camera.h"
 #include "engine/world/quad.h"
+#include "engine/world/trigger.h"
 #include "meta/butterfly/butter_fly3d.h"
 #include "meta/butterfly/tree_base.h"
 
@@ -106,7 +107,17 @@ ButterFly3d& Build(Node& holder, int place, int kind) {
     wing(root, look, true);
     wing(root, look, false);
     quad(root, "body", "Butterfly/body", {0.22f, 0.9f}, {0.5f, 0.5f}, {0, 0, 0.02f});
-    return root.add<ButterFly3d>();
+    auto& self = root.add<ButterFly3d>();
+    // The finger's sweep sends it off.
+    auto& contact = root.add<engine::Collider>();
+    contact.radius = 0.7f;
+    contact.onEnter = [handle = root.handle()](engine::Collider& other) {
+        auto* node = handle.get();
+        if (!node || other.tag != TreeBase::kTouchTag) return;
+        auto* butterfly = node->get<ButterFly3d>();
+        if (butterfly && !butterfly->_isFreezed) butterfly->GoFly();
+    };
+    return self;
 }
 
 namespace {
@@ -221,6 +232,14 @@ TreeBase& BuildPlace(Node& parent, int place) {
     const auto branches = grow(kTrees[static_cast<std::size_t>(place)], place);
     for (int level = 0; level < TreeBase::kStages; ++level)
         tree.tree3Ds.push_back(&buildStage(tree, root, place, level, branches));
+    Node& finger = root.scene().create("touchPoint", &root);
+    finger.layer = kSceneLayer;
+    finger.localPosition = {0, 0, 1900};
+    auto& reach = finger.add<engine::Collider>();
+    reach.tag = TreeBase::kTouchTag;
+    reach.radius = 0.4f;
+    reach.halfDepth = 100;
+    tree.touchPoint = &finger;
     tree.SetStage(0);
     return tree;
 }

@@ -2,6 +2,9 @@
 
 #include "engine/core/scene.h"
 #include "engine/routine/routine.h"
+#include "engine/world/camera.h"
+#include "foundation/app/ui_control.h"
+#include "foundation/touch_base.h"
 #include "meta/butterfly/butter_fly3d.h"
 #include "platform/clock.h"
 
@@ -130,8 +133,50 @@ void TreeBase::GotoTarget() {
     if (_currentTree && _currentTree->newOne) _currentTree->newOne->GotoTarget();
 }
 
+namespace {
+
+constexpr float kLaunchGap = 0.05f;
+constexpr float kPressSlop = 20;
+constexpr float kTouchAway = 1900;
+
+// After a long press, every butterfly takes off in turn.
+engine::Routine launchAll(engine::NodeHandle stageNode) {
+    for (std::size_t i = 0;; ++i) {
+        co_await engine::Seconds{kLaunchGap};
+        auto* node = stageNode.get();
+        if (!node) co_return;
+        auto& flock = node->get<Tree3d>()->butterFlies;
+        if (i >= flock.size()) co_return;
+        flock[i]->GoFly();
+    }
+}
+
+bool touchesReachScene() {
+    auto* control = UIControl::selfInstance;
+    return !control || control->UIStack.empty() || control->UIStack.back() == "UIButterfly";
+}
+
+} // namespace
+
+void Tree3d::StartLongPress() {
+    longPressTime = 0;
+    isLongPress = true;
+}
+
 void Tree3d::update(float dt) {
-    if (!fatherBase || !fatherBase->isShow || fatherBase->_currentTree != this || butterFlies.empty()) return;
+    if (!fatherBase || !fatherBase->isShow || fatherBase->_currentTree != this) return;
+    if (isLongPress) {
+        longPressTime += dt;
+        if (longPressTime >= longPressInterval) {
+            isLongPress = false;
+            scene().routines().start(node(), launchAll(node().handle()));
+        }
+    }
+    idle(dt);
+}
+
+void Tree3d::idle(float dt) {
+    if (butterFlies.empty()) return;
     if (interval > 0) {
         interval -= dt;
         return;
@@ -192,6 +237,7 @@ void TreeBase::InitTree(int treeLevel, int butterNum, std::vector<int> ids, std:
 void TreeBase::ShowTree() {
     if (butterFlyCamera) butterFlyCamera->setActive(true);
     isShow = true;
+    if (touchPoint) touchPoint->localPosition = {0, 0, kTouchAway};
     if (_currentTree)
         for (auto* b : _currentTree->butterFlies)
             b->Restart();
@@ -238,4 +284,42 @@ TreeBase* ButterflyActivityBase::GetSceneById(int id) const {
     for (auto* s : activitiesScenes)
         if (s->sceneID == id) found = s;
     return found;
+}
+
+void TreeBase::start() {
+    if (touchBase)
+        touchBase->RegistTouchFunc(
+            [this, self = node().handle()](int, TouchBase::TouchBaseType type, glm::vec3 at) {
+                if (self) OnTouch(static_cast<int>(type), at);
+            });
+}
+
+void TreeBase::update(float dt) {
+    if (touchBase) touchBase->InvokeUpdate(dt);
+}
+
+void TreeBase::OnTouch(int touchType, glm::vec3 touchPos) {
+    if (!isShow || !touchesReachScene() || !_currentTree) return;
+    using Type = TouchBase::TouchBaseType;
+    auto* camera = butterFlyCamera ? butterFlyCamera->get<engine::Camera>() : nullptr;
+    auto placeTouch = [&](float depth) {
+        if (!touchPoint || !camera) return;
+        const glm::vec3 world = camera->screenToWorld({touchPos.x, touchPos.y});
+        touchPoint->localPosition = {world.x, world.y, depth};
+    };
+    switch (static_cast<Type>(touchType)) {
+    case Type::TouchBegan:
+        _startTouchPos = touchPos;
+        _currentTree->StartLongPress();
+        break;
+    case Type::TouchMove:
+        if (glm::distance(glm::vec2(touchPos), glm::vec2(_startTouchPos)) >= kPressSlop)
+            _currentTree->CancelLongPress();
+        placeTouch(0);
+        break;
+    case Type::TouchFinished:
+        _currentTree->CancelLongPress();
+        placeTouch(kTouchAway);
+        break;
+    }
 }

@@ -10,6 +10,7 @@
 
 class ButterFly3d;
 class TreeBase;
+class TouchBase;
 
 // A perch on a tree stage.
 class Slot3d : public engine::Component {
@@ -43,11 +44,19 @@ public:
     // One idle action every `_intervalRate` / butterflies seconds while its scene is on screen.
     void update(float dt) override;
 
+    void StartLongPress();
+    void CancelLongPress() { isLongPress = false; }
+
     float interval = 0;
     float _intervalRate = 5;
     int flyStateRate = 2; // out of 10: fly rather than change pose
+    bool isLongPress = false;
+    float longPressInterval = 0.5f;
+    float longPressTime = 0;
 
 private:
+    void idle(float dt);
+
     Slot3d& makeSlot();
 };
 
@@ -71,6 +80,15 @@ public:
     void ShowTree();
     void HideTree();
     engine::Node* butterFlyCamera = nullptr;
+    TouchBase* touchBase = nullptr;
+    engine::Node* touchPoint = nullptr; // its collider, tagged kTouchTag, sends butterflies off
+    glm::vec3 _startTouchPos{0, 0, 0};
+    static constexpr const char* kTouchTag = "ButterFlyTouchPoint";
+
+    void start() override;
+    void update(float dt) override;
+    // Began, moved or finished, in screen pixels; only while shown and no other dialog is on top.
+    void OnTouch(int touchType, glm::vec3 touchPos);
     // Merging first removes the butterflies it used up, by id; the new-born then waits at `tarPos`.
     void CreateNewButterFly(glm::vec3 tarPos, bool isCompose, int newId, int newkind, int newlevel,
                             const std::string& newname, const std::vector<int>& oldid);
