@@ -70,7 +70,7 @@ TEST(ButterflyArt, PlacesDrawWithTheirButterflies) {
             stage.butterFlies.push_back(&b);
             b.InitButterFly(stage.FindFreeSlot(), *stage.butterflyFather, kind, kind % 3, "b");
         }
-        for (int i = 0; i < 30; ++i)
+        for (int i = 0; i < 120; ++i) // the other stages fade out
             scene.step(1 / 60.0f);
         painter.paint();
         EXPECT_TRUE(window.renderer().savePng(::testing::TempDir() + c.file));

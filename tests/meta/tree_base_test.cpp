@@ -33,6 +33,7 @@ protected:
             tree->tree3Ds.push_back(&stage);
         }
         tree->SetStage(3);
+        frames(2); // the other stages have faded out
     }
     ~TreeTest() override { platform::Random::install(nullptr); }
     Tree3d& current() { return *tree->_currentTree; }
@@ -77,7 +78,13 @@ TEST_F(TreeTest, GrowingMovesEveryButterflyToThePerchAtTheSamePlace) {
     ASSERT_EQ(grown.butterFlies.size(), 3u);
     EXPECT_TRUE(old.butterFlies.empty());
     EXPECT_EQ(old.freeSlots.size(), old.slots.size());
+    frames(1.4f);
+    EXPECT_TRUE(old.node().activeSelf()); // still fading out
+    EXPECT_GT(old.alpha, 0.0f);
+    EXPECT_LT(grown.alpha, 1.0f);
+    frames(0.2f);
     EXPECT_FALSE(old.node().activeSelf());
+    EXPECT_FLOAT_EQ(grown.alpha, 1.0f);
     EXPECT_EQ(grown.freeSlots.size(), 2u);
     for (auto* b : grown.butterFlies) {
         ASSERT_NE(std::find(grown.slots.begin(), grown.slots.end(), b->_targetSlot), grown.slots.end());

@@ -2,13 +2,17 @@
 
 #include "engine/core/scene.h"
 #include "engine/routine/routine.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tweens.h"
 #include "engine/world/camera.h"
+#include "engine/world/quad.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/touch_base.h"
 #include "meta/butterfly/butter_fly3d.h"
 #include "platform/clock.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <glm/geometric.hpp>
 #include <utility>
 
@@ -87,12 +91,52 @@ void Tree3d::Forget(ButterFly3d& butterfly) {
     if (newOne == &butterfly) newOne = nullptr;
 }
 
+void Tree3d::setAlpha(float a) {
+    alpha = a;
+    std::vector<engine::Node*> open{&node()};
+    while (!open.empty()) {
+        engine::Node* n = open.back();
+        open.pop_back();
+        if (n == butterflyFather) continue;
+        if (auto* q = n->get<engine::Quad>()) q->color.a = a;
+        for (const auto& child : n->children())
+            open.push_back(child.get());
+    }
+}
+
+void Tree3d::fadeTo(float to, bool offAtEnd) {
+    // A new fade of this stage replaces the one under way.
+    const std::string tag = "stage fade " + std::to_string(reinterpret_cast<std::uintptr_t>(this));
+    scene().tweens().killTag(tag);
+    auto& fade =
+        engine::tween::value(node(), alpha, to, kFadeSeconds, [this, self = node().handle()](float a) {
+            if (self) setAlpha(a);
+        });
+    fade.setTag(tag);
+    if (offAtEnd)
+        fade.onComplete([self = node().handle()] {
+            if (auto* n = self.get()) n->setActive(false);
+        });
+}
+
+void Tree3d::FadeIn() {
+    node().setActive(true);
+    fadeTo(1, false);
+}
+
+void Tree3d::FadeOut() {
+    if (node().activeSelf()) fadeTo(0, true);
+}
+
 void TreeBase::SetStage(int treeLevel) {
     for (int i = 0; i < static_cast<int>(tree3Ds.size()); ++i) {
         Tree3d& stage = *tree3Ds[static_cast<std::size_t>(i)];
-        const bool current = i == treeLevel;
-        stage.node().setActive(current);
-        if (!current) stage.node().localPosition = {0, 0, 0};
+        if (i == treeLevel) {
+            stage.FadeIn();
+        } else {
+            stage.FadeOut();
+            stage.node().localPosition = {0, 0, 0};
+        }
     }
     _currentTree = tree3Ds.at(static_cast<std::size_t>(treeLevel));
     _currentTree->CheckFreeSlots();

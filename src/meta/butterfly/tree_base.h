@@ -44,6 +44,12 @@ public:
     // One idle action every `_intervalRate` / butterflies seconds while its scene is on screen.
     void update(float dt) override;
 
+    // The stage's own pictures (its butterflies aside) fade in, or fade out and then switch off.
+    void FadeIn();
+    void FadeOut();
+    float alpha = 1;
+    static constexpr float kFadeSeconds = 1.5f;
+
     void StartLongPress();
     void CancelLongPress() { isLongPress = false; }
 
@@ -56,6 +62,8 @@ public:
 
 private:
     void idle(float dt);
+    void setAlpha(float a);
+    void fadeTo(float to, bool offAtEnd);
 
     Slot3d& makeSlot();
 };
