@@ -57,6 +57,13 @@ TEST(Catalogue, EighteenProductsInShopOrderEachWithAResult) {
         keepAds += item.removeAds ? 0 : 1;
     }
     EXPECT_EQ(keepAds, 1);
+
+    const auto describe = Sulvaro::PurchaseService::CatalogueDescription();
+    const auto platinum = describe("word_zorv_0006");
+    ASSERT_TRUE(platinum);
+    EXPECT_EQ(platinum->title, "Platinum Coin Pack");
+    EXPECT_FLOAT_EQ(platinum->price, 39.99f);
+    EXPECT_FALSE(describe("word_zorv_0007"));
 }
 
 // A store that answers at once, as told.

@@ -2,6 +2,7 @@
 
 #include "foundation/utils.h"
 #include "meta/shop/data_order.h"
+#include "meta/shop/store_item.h"
 #include "platform/services/store.h"
 #include "services/analytics/ga_event.h"
 
@@ -38,6 +39,18 @@ PurchaseService::~PurchaseService() {
 
 void PurchaseService::Request(const std::string& productId) {
     store_.purchase(productId, answer);
+}
+
+platform::LocalStore::Describe PurchaseService::CatalogueDescription() {
+    return [](const std::string& productId) -> std::optional<platform::LocalStore::Product> {
+        const auto* item = FindStoreItem(productId);
+        const auto* look = FindProductLook(productId);
+        if (!item || !look) return std::nullopt;
+        std::string title{look->title};
+        while (!title.empty() && title.back() == ' ')
+            title.pop_back();
+        return platform::LocalStore::Product{title, item->price};
+    };
 }
 
 } // namespace Sulvaro

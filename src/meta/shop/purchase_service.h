@@ -1,12 +1,9 @@
 #pragma once
 
 #include "foundation/message_bus.h"
+#include "platform/local/store.h"
 
 #include <string>
-
-namespace platform {
-class Store;
-}
 
 namespace Sulvaro {
 
@@ -21,6 +18,8 @@ public:
     PurchaseService& operator=(const PurchaseService&) = delete;
 
     void Request(const std::string& productId);
+    // What the local store's sheet shows of a catalogue product.
+    static platform::LocalStore::Describe CatalogueDescription();
 
 private:
     platform::Store& store_;
