@@ -1,0 +1,23 @@
+#include "engine/render/color.h"
+
+#include <charconv>
+
+namespace engine {
+
+std::optional<Color> Color::parse(std::string_view text) {
+    if (text.empty() || text.front() != '#') return std::nullopt;
+    text.remove_prefix(1);
+    if (text.size() != 6 && text.size() != 8) return std::nullopt;
+    uint32_t value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    if (text.size() == 6) return rgb(value);
+    return rgb(value >> 8, (value & 0xff) / 255.0f);
+}
+
+Color Color::lerp(const Color& from, const Color& to, float t) {
+    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
+            from.a + (to.a - from.a) * t};
+}
+
+} // namespace engine

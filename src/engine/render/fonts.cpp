@@ -1,0 +1,122 @@
+#include "engine/render/fonts.h"
+
+#include <SDL_ttf.h>
+#include <algorithm>
+#include <cstdlib>
+#include <spdlog/spdlog.h>
+
+namespace engine {
+
+namespace {
+
+constexpr const char* defaultFontRoot = "/usr/share/fonts/truetype";
+constexpr int maxPixelSize = 1024;
+
+struct FaceFile {
+    FontFamily family;
+    FontStyle style;
+    const char* file;
+    int synthetic; // TTF style applied on top where the package has no such face
+};
+
+constexpr FaceFile faceFiles[] = {
+    {FontFamily::Interface, FontStyle::Normal, "quicksand/Quicksand-Medium.ttf", TTF_STYLE_NORMAL},
+    {FontFamily::Interface, FontStyle::Bold, "quicksand/Quicksand-Bold.ttf", TTF_STYLE_NORMAL},
+    {FontFamily::Interface, FontStyle::Italic, "quicksand/Quicksand-Medium.ttf", TTF_STYLE_ITALIC},
+    {FontFamily::Interface, FontStyle::BoldItalic, "quicksand/Quicksand-Bold.ttf", TTF_STYLE_ITALIC},
+    {FontFamily::Quote, FontStyle::Normal, "vollkorn/Vollkorn-Regular.ttf", TTF_STYLE_NORMAL},
+    {FontFamily::Quote, FontStyle::Bold, "vollkorn/Vollkorn-Bold.ttf", TTF_STYLE_NORMAL},
+    {FontFamily::Quote, FontStyle::Italic, "vollkorn/Vollkorn-Italic.ttf", TTF_STYLE_NORMAL},
+    {FontFamily::Quote, FontStyle::BoldItalic, "vollkorn/Vollkorn-BoldItalic.ttf", TTF_STYLE_NORMAL},
+    {FontFamily::Icons, FontStyle::Normal, "materialdesignicons-webfont/materialdesignicons-webfont.ttf",
+     TTF_STYLE_NORMAL},
+    {FontFamily::Emoji, FontStyle::Normal, "noto/NotoColorEmoji.ttf", TTF_STYLE_NORMAL},
+};
+
+const FaceFile* findFace(FontFamily family, FontStyle style) {
+    for (const FaceFile& f : faceFiles) {
+        if (f.family == family && f.style == style) return &f;
+    }
+    for (const FaceFile& f : faceFiles) {
+        if (f.family == family) return &f; // icons and emoji have one face
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Font::Font(TTF_Font* font, FontFamily family, FontStyle style, int pixelSize)
+    : font_(font), family_(family), style_(style), pixelSize_(pixelSize) {}
+
+Font::~Font() {
+    TTF_CloseFont(font_);
+}
+
+int Font::ascent() const {
+    return TTF_FontAscent(font_);
+}
+int Font::descent() const {
+    return TTF_FontDescent(font_);
+}
+int Font::lineSkip() const {
+    return TTF_FontLineSkip(font_);
+}
+bool Font::hasGlyph(char32_t codepoint) const {
+    return TTF_GlyphIsProvided32(font_, codepoint) != 0;
+}
+
+float Font::advance(char32_t codepoint) const {
+    auto found = advances_.find(codepoint);
+    if (found != advances_.end()) return found->second;
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
+    if (TTF_GlyphMetrics32(font_, codepoint, &minx, &maxx, &miny, &maxy, &adv) != 0) adv = 0;
+    advances_.emplace(codepoint, static_cast<float>(adv));
+    return static_cast<float>(adv);
+}
+
+float Font::kerning(char32_t previous, char32_t codepoint) const {
+    return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font_, previous, codepoint));
+}
+
+Fonts::Fonts() {
+    if (TTF_WasInit() == 0 && TTF_Init() != 0)
+        spdlog::error("Fonts: cannot start the font library: {}", TTF_GetError());
+    const char* override = std::getenv("LETTERWING_FONT_DIR");
+    root_ = override && *override ? override : defaultFontRoot;
+}
+
+Fonts::~Fonts() {
+    fonts_.clear();
+}
+
+Fonts& Fonts::shared() {
+    static Fonts fonts;
+    return fonts;
+}
+
+std::string Fonts::fileOf(FontFamily family, FontStyle style) const {
+    const FaceFile* face = findFace(family, style);
+    return face ? root_ + "/" + face->file : std::string();
+}
+
+Font* Fonts::get(FontFamily family, FontStyle style, int pixelSize) {
+    pixelSize = std::clamp(pixelSize, 1, maxPixelSize);
+    auto key = std::make_tuple(family, style, pixelSize);
+    auto found = fonts_.find(key);
+    if (found != fonts_.end()) return found->second.get();
+    const FaceFile* face = findFace(family, style);
+    std::string file = fileOf(family, style);
+    TTF_Font* raw = face ? TTF_OpenFont(file.c_str(), pixelSize) : nullptr;
+    if (!raw) {
+        if (!reported_[file]) spdlog::error("Missing font '{}': {}", file, TTF_GetError());
+        reported_[file] = true;
+        return nullptr;
+    }
+    TTF_SetFontStyle(raw, face->synthetic);
+    TTF_SetFontHinting(raw, TTF_HINTING_LIGHT);
+    auto& slot = fonts_[key];
+    slot = std::make_unique<Font>(raw, family, style, pixelSize);
+    return slot.get();
+}
+
+} // namespace engine

@@ -1,0 +1,60 @@
+#include "engine/render/painter.h"
+
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+struct Entry {
+    const Scene* scene;
+    DrawLayer* layer;
+};
+
+std::vector<Entry>& registry() {
+    static std::vector<Entry> layers;
+    return layers;
+}
+
+} // namespace
+
+DrawLayer::~DrawLayer() {
+    unregisterLayer();
+}
+
+void DrawLayer::registerLayer(const Scene& scene) {
+    if (scene_) return;
+    scene_ = &scene;
+    registry().push_back({&scene, this});
+}
+
+void DrawLayer::unregisterLayer() {
+    if (!scene_) return;
+    std::erase_if(registry(), [this](const Entry& e) { return e.layer == this; });
+    scene_ = nullptr;
+}
+
+std::vector<DrawLayer*> DrawLayer::sorted(const Scene& scene) {
+    std::vector<DrawLayer*> out;
+    for (const Entry& e : registry()) {
+        if (e.scene == &scene) out.push_back(e.layer);
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](DrawLayer* a, DrawLayer* b) { return a->drawOrder() < b->drawOrder(); });
+    return out;
+}
+
+void Painter::draw() {
+    if (enabled) paint();
+}
+
+void Painter::paint() {
+    renderer_.clear(background);
+    for (DrawLayer* layer : DrawLayer::sorted(scene_)) {
+        if (layer->drawable()) layer->drawLayer(renderer_);
+    }
+}
+
+} // namespace engine

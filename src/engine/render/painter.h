@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/scene.h"
+#include "engine/render/color.h"
+
+#include <vector>
+
+namespace engine {
+
+class Renderer;
+
+// Anything that paints a whole layer of the picture: a canvas, a camera's scene. Layers paint in
+// ascending order; equal orders keep the order in which they registered.
+class DrawLayer {
+public:
+    virtual ~DrawLayer();
+    virtual int drawOrder() const = 0;
+    virtual bool drawable() const = 0;
+    virtual void drawLayer(Renderer& renderer) = 0;
+
+    // Layers of one scene, sorted for painting.
+    static std::vector<DrawLayer*> sorted(const Scene& scene);
+
+protected:
+    void registerLayer(const Scene& scene);
+    void unregisterLayer();
+
+private:
+    const Scene* scene_ = nullptr;
+};
+
+// The frame's last stage: clears and paints every layer of the scene. Draws nothing when told not to
+// (minimised window, or a driver that draws only for screenshots).
+class Painter : public FrameSystem {
+public:
+    Painter(Scene& scene, Renderer& renderer) : scene_(scene), renderer_(renderer) {}
+    Color background = Color::rgb(0x1d2a44);
+    bool enabled = true;
+    void draw() override;
+    void paint(); // now, whatever `enabled` says
+
+private:
+    Scene& scene_;
+    Renderer& renderer_;
+};
+
+} // namespace engine

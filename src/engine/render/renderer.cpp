@@ -1,0 +1,224 @@
+#include "engine/render/renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <spdlog/spdlog.h>
+
+namespace engine {
+
+namespace {
+
+constexpr int atlasPageSize = 1024;
+constexpr int atlasPadding = 1;
+constexpr size_t atlasMaxPages = 16;
+constexpr std::array<const char*, 5> pictureExtensions{"", ".png", ".jpg", ".jpeg", ".svg"};
+
+Uint8 channel(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+} // namespace
+
+Texture::Texture(SDL_Texture* texture, glm::ivec2 size) : texture_(texture), size_(size) {}
+Texture::~Texture() {
+    if (texture_) SDL_DestroyTexture(texture_);
+}
+
+PixelRect PixelRect::intersect(const PixelRect& o) const {
+    int x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+    int x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+const Texture* TextureCache::get(std::string_view path) {
+    auto found = textures_.find(path);
+    if (found != textures_.end()) return found->second.get();
+    std::unique_ptr<Texture>& slot = textures_[std::string(path)];
+    for (const char* extension : pictureExtensions) {
+        std::filesystem::path file = std::filesystem::path(root_) / (std::string(path) + extension);
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec)) continue;
+        Surface surface(IMG_Load(file.c_str()));
+        if (!surface) {
+            spdlog::error("Cannot read picture '{}': {}", std::string(path), IMG_GetError());
+            return nullptr;
+        }
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
+        if (!texture) {
+            spdlog::error("Cannot upload picture '{}': {}", std::string(path), SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        slot = std::make_unique<Texture>(texture, glm::ivec2{surface->w, surface->h});
+        return slot.get();
+    }
+    spdlog::error("Missing picture '{}'", std::string(path));
+    return nullptr;
+}
+
+GlyphAtlas::~GlyphAtlas() = default;
+
+bool GlyphAtlas::place(glm::ivec2 size, glm::ivec2& at) {
+    if (size.x > atlasPageSize || size.y > atlasPageSize) return false;
+    if (pages_.empty() || cursor_.x + size.x > atlasPageSize) {
+        cursor_ = {0, cursor_.y + shelfHeight_};
+        shelfHeight_ = 0;
+    }
+    if (pages_.empty() || cursor_.y + size.y > atlasPageSize) {
+        if (pages_.size() >= atlasMaxPages) {
+            // Too many sizes have been drawn: start over rather than grow without end.
+            glyphs_.clear();
+            pages_.clear();
+        }
+        SDL_Texture* page = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                              atlasPageSize, atlasPageSize);
+        if (!page) {
+            spdlog::error("Cannot create a glyph page: {}", SDL_GetError());
+            return false;
+        }
+        std::vector<Uint32> blank(static_cast<size_t>(atlasPageSize) * atlasPageSize, 0x00ffffffu);
+        SDL_UpdateTexture(page, nullptr, blank.data(), atlasPageSize * 4);
+        SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(page, SDL_ScaleModeLinear);
+        pages_.push_back(std::make_unique<Texture>(page, glm::ivec2{atlasPageSize, atlasPageSize}));
+        cursor_ = {0, 0};
+        shelfHeight_ = 0;
+    }
+    at = cursor_;
+    cursor_.x += size.x;
+    shelfHeight_ = std::max(shelfHeight_, size.y);
+    return true;
+}
+
+const Glyph* GlyphAtlas::get(Font& font, char32_t codepoint) {
+    auto key = std::make_tuple(static_cast<const Font*>(&font), codepoint);
+    auto found = glyphs_.find(key);
+    if (found != glyphs_.end()) return &found->second;
+
+    Glyph glyph;
+    Surface rendered(TTF_RenderGlyph32_Blended(font.raw(), codepoint, SDL_Color{255, 255, 255, 255}));
+    Surface surface(rendered ? SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0)
+                             : nullptr);
+    if (surface) {
+        // Trim the transparent margin so that pages hold more glyphs.
+        auto* pixels = static_cast<Uint32*>(surface->pixels);
+        int pitch = surface->pitch / 4;
+        int x0 = surface->w, y0 = surface->h, x1 = -1, y1 = -1;
+        for (int y = 0; y < surface->h; ++y) {
+            for (int x = 0; x < surface->w; ++x) {
+                if ((pixels[y * pitch + x] >> 24) == 0) continue;
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+            }
+        }
+        glm::ivec2 at;
+        glm::ivec2 size{x1 - x0 + 1, y1 - y0 + 1};
+        if (x1 >= x0 && place(size + atlasPadding, at)) {
+            const Texture* page = pages_.back().get();
+            SDL_Rect target{at.x, at.y, size.x, size.y};
+            SDL_UpdateTexture(page->raw(), &target, pixels + y0 * pitch + x0, surface->pitch);
+            int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+            TTF_GlyphMetrics32(font.raw(), codepoint, &minx, &maxx, &miny, &maxy, &advance);
+            float inv = 1.0f / atlasPageSize;
+            glyph.page = page;
+            glyph.uv = {{at.x * inv, at.y * inv}, {(at.x + size.x) * inv, (at.y + size.y) * inv}};
+            glyph.offset = {static_cast<float>(std::min(minx, 0) + x0),
+                            static_cast<float>(y0 - font.ascent())};
+            glyph.size = size;
+        }
+    }
+    return &glyphs_.emplace(key, glyph).first->second;
+}
+
+namespace {
+Renderer* currentRenderer = nullptr;
+} // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), glyphs_(renderer) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    currentRenderer = this;
+}
+
+Renderer::~Renderer() {
+    if (currentRenderer == this) currentRenderer = nullptr;
+}
+
+Renderer* Renderer::current() {
+    return currentRenderer;
+}
+
+glm::ivec2 Renderer::outputSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {w, h};
+}
+
+void Renderer::clear(const Color& c) {
+    clips_.clear();
+    applyClip();
+    SDL_SetRenderDrawColor(renderer_, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
+    SDL_RenderClear(renderer_);
+    drawCalls_ = 0;
+}
+
+void Renderer::draw(const Mesh& mesh, const Texture* texture) {
+    if (mesh.empty()) return;
+    if (const PixelRect* r = clip(); r && (r->w <= 0 || r->h <= 0)) return;
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(mesh.vertices.size());
+    for (const Vertex& v : mesh.vertices) {
+        vertices.push_back({{v.position.x, v.position.y},
+                            {channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)},
+                            {v.uv.x, v.uv.y}});
+    }
+    SDL_RenderGeometry(renderer_, texture ? texture->raw() : nullptr, vertices.data(),
+                       static_cast<int>(vertices.size()), mesh.indices.data(),
+                       static_cast<int>(mesh.indices.size()));
+    ++drawCalls_;
+}
+
+void Renderer::pushClip(const PixelRect& rect) {
+    clips_.push_back(clips_.empty() ? rect : rect.intersect(clips_.back()));
+    applyClip();
+}
+
+void Renderer::popClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    applyClip();
+}
+
+void Renderer::applyClip() {
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const PixelRect& r = clips_.back();
+    SDL_Rect rect{r.x, r.y, r.w, r.h};
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+bool Renderer::savePng(const std::string& file) const {
+    glm::ivec2 size = outputSize();
+    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                                         surface->pitch) != 0) {
+        spdlog::error("Cannot read the frame for '{}': {}", file, SDL_GetError());
+        return false;
+    }
+    if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+        spdlog::error("Cannot write screenshot '{}': {}", file, IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+} // namespace engine

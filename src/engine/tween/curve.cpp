@@ -1,0 +1,46 @@
+#include "engine/tween/curve.h"
+
+#include <algorithm>
+
+namespace engine {
+
+AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) {
+    for (const Keyframe& k : keys)
+        addKey(k);
+}
+
+AnimationCurve AnimationCurve::linear(float t0, float v0, float t1, float v1) {
+    float slope = t1 != t0 ? (v1 - v0) / (t1 - t0) : 0.0f;
+    return {{t0, v0, slope, slope}, {t1, v1, slope, slope}};
+}
+
+AnimationCurve AnimationCurve::easeInOut(float t0, float v0, float t1, float v1) {
+    return {{t0, v0, 0.0f, 0.0f}, {t1, v1, 0.0f, 0.0f}};
+}
+
+void AnimationCurve::addKey(Keyframe key) {
+    auto at = std::lower_bound(keys_.begin(), keys_.end(), key.time,
+                               [](const Keyframe& k, float t) { return k.time < t; });
+    if (at != keys_.end() && at->time == key.time) {
+        *at = key;
+    } else {
+        keys_.insert(at, key);
+    }
+}
+
+float AnimationCurve::evaluate(float time) const {
+    if (keys_.empty()) return 0.0f;
+    if (time <= keys_.front().time) return keys_.front().value;
+    if (time >= keys_.back().time) return keys_.back().value;
+    auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
+                                 [](float t, const Keyframe& k) { return t < k.time; });
+    const Keyframe& a = *(next - 1);
+    const Keyframe& b = *next;
+    float span = b.time - a.time;
+    float s = (time - a.time) / span;
+    float s2 = s * s, s3 = s2 * s;
+    return (2 * s3 - 3 * s2 + 1) * a.value + (s3 - 2 * s2 + s) * span * a.outTangent +
+           (-2 * s3 + 3 * s2) * b.value + (s3 - s2) * span * b.inTangent;
+}
+
+} // namespace engine

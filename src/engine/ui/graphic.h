@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/node.h"
+#include "engine/render/color.h"
+#include "engine/render/geometry.h"
+
+#include <glm/mat4x4.hpp>
+
+namespace engine {
+
+class Renderer;
+
+// What a graphic needs to draw itself: the matrix from its node's space to window pixels (y down) and
+// the alpha of the canvas groups around it.
+struct DrawContext {
+    Renderer& renderer;
+    glm::mat4 toPixels{1.0f};
+    float alpha = 1.0f;
+    float pixelsPerUnit() const; // along the node's x axis, node scale included
+};
+
+// Something drawn on a canvas in tree order. The colour's alpha multiplies with the canvas groups'.
+class Graphic : public Component {
+public:
+    Color color = Color::white();
+    bool raycastTarget = true;
+    // Press feedback and the like multiply this in without touching `color`.
+    Color tint = Color::white();
+
+    float alpha() const { return color.a; }
+    void setAlpha(float a) { color.a = a; }
+    Rect rect() const { return node().localRect(); }
+
+    virtual void draw(DrawContext& context);
+    // Whether a point in the node's own space hits this graphic.
+    virtual bool hitTest(glm::vec2 local) const { return rect().contains(local); }
+
+protected:
+    // Appends geometry in the node's own space; returns the picture to draw it with, if any.
+    virtual const class Texture* build(Mesh& mesh, DrawContext& context) = 0;
+    Color drawColor(const DrawContext& context) const;
+
+private:
+    Mesh mesh_;
+};
+
+} // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/text_layout.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
+
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// A text label laid out in its node's rectangle. Glyphs are rasterised at the size they cover on screen,
+// so text stays sharp at any window size. `color` is the text's colour; colour tags override it.
+class Text : public Graphic, public LayoutSource {
+public:
+    TextSettings settings;
+
+    Text() { raycastTarget = false; }
+    void setText(std::string text) { text_ = std::move(text); }
+    const std::string& text() const { return text_; }
+
+    // The layout for the node's current rectangle (recomputed only when text, settings or size change).
+    const TextLayout& layout() const;
+    // The quad of the character at `index` of the visible text, in the node's space.
+    std::optional<Rect> characterQuad(size_t index) const;
+    // Sum of glyph advances of `text` at this label's size and style.
+    float measure(std::string_view text) const;
+    glm::vec2 preferredSize(float width) const override;
+
+    void draw(DrawContext& context) override;
+
+protected:
+    const Texture* build(Mesh&, DrawContext&) override { return nullptr; }
+
+private:
+    std::string text_;
+    mutable TextLayout layout_;
+    mutable std::string laidText_;
+    mutable TextSettings laidSettings_;
+    mutable glm::vec2 laidMin_{0, 0}, laidMax_{-1, -1};
+};
+
+} // namespace engine
