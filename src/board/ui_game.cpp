@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "foundation/player/game_user.h"
 #include "foundation/player/profile_links.h"
+#include "foundation/touch_base.h"
 #include "services/analytics/ta_event.h"
 
 #include <algorithm>
@@ -356,6 +357,7 @@ void UIGame::btnBackClick() {
 }
 
 void UIGame::update(float dt) {
+    if (touchBase) touchBase->InvokeUpdate(dt);
     spaceTime += dt;
     if (spaceTime >= 1) {
         spaceTime = 0;

@@ -188,5 +188,6 @@ private:
     void finishCheck();
     void win();
     void sound(std::string_view name) const;
+    glm::vec3 screenToWorld(glm::vec3 screen) const;
     void solveCellsAt(glm::vec2 pos, int state);
 };

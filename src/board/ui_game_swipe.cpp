@@ -3,6 +3,7 @@
 #include "board/game_letter.h"
 #include "board/ui_game.h"
 #include "engine/anim/animator.h"
+#include "engine/ui/canvas.h"
 #include "foundation/player/game_user.h"
 #include "foundation/player/profile_links.h"
 #include "foundation/touch_base.h"
@@ -30,9 +31,9 @@ glm::vec2 anchored(const engine::Node& node) {
     return node.rect.anchoredPosition;
 }
 
-// Turns the line towards `to` and stretches it over the distance.
-void aimLine(engine::Node& line, glm::vec2 from, glm::vec2 to, int thickness) {
-    glm::vec2 d = to - from;
+// Turns the letter's line towards a world point and stretches it there, in the letter's own units.
+void aimLine(engine::Node& letter, engine::Node& line, glm::vec3 world, int thickness) {
+    glm::vec2 d = glm::vec2(letter.worldToLocal(world));
     float length = glm::length(d);
     glm::vec2 dir = length > kTinyDirection ? d / length : glm::vec2(0);
     line.localEuler.z = glm::degrees(std::atan2(dir.y, dir.x));
@@ -47,10 +48,18 @@ std::string selectSound(std::size_t count) {
 
 } // namespace
 
+// Through the board's own canvas, whose height is the interface camera's view.
+glm::vec3 UIGame::screenToWorld(glm::vec3 screen) const {
+    const engine::Canvas* canvas = engine::Canvas::of(node());
+    if (!canvas) return screen;
+    auto local = canvas->toLocal(canvas->node(), glm::vec2(screen));
+    return local ? canvas->node().localToWorld({*local, 0}) : screen;
+}
+
 void UIGame::OnTouched(int, int touchType, glm::vec3 touchPos) {
     if (links.onTop && !links.onTop()) return;
     if (gameState != GameState::Play && gameState != GameState::promote) return;
-    glm::vec3 world = links.screenToWorld ? links.screenToWorld(touchPos) : touchPos;
+    glm::vec3 world = links.screenToWorld ? links.screenToWorld(touchPos) : screenToWorld(touchPos);
     world.z = 0;
     if (TouchPos) TouchPos->setWorldPosition(world);
     using Type = TouchBase::TouchBaseType;
@@ -90,18 +99,17 @@ void UIGame::HoldTouch(glm::vec2 holdPos, glm::vec2 viewPos) {
     updateTipLetter();
 }
 
-void UIGame::DarwLine(glm::vec2, glm::vec2) {
+void UIGame::DarwLine(glm::vec2 holdPos, glm::vec2) {
     if (saveIndex.empty()) return;
     trigger(TipAni, "Idle");
     GameLetter& last = *gameLetters[static_cast<std::size_t>(saveIndex.back())];
-    if (last.Line && TouchPosTra)
-        aimLine(*last.Line, anchored(last.node()), anchored(*TouchPosTra), Linelength);
+    if (last.Line) aimLine(last.node(), *last.Line, glm::vec3(holdPos, 0), Linelength);
 }
 
 void UIGame::LineConnect(int C1, int C2) {
     GameLetter& from = *gameLetters[static_cast<std::size_t>(C1)];
     GameLetter& to = *gameLetters[static_cast<std::size_t>(C2)];
-    if (from.Line) aimLine(*from.Line, anchored(from.node()), anchored(to.node()), Linelength);
+    if (from.Line) aimLine(from.node(), *from.Line, to.node().worldPosition(), Linelength);
     to.node().setAsLastSibling();
 }
 
