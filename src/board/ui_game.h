@@ -2,6 +2,7 @@
 
 #include "board/level_map.h"
 #include "engine/routine/routine.h"
+#include "engine/tween/tween.h"
 #include "foundation/ui_dialog.h"
 
 #include <functional>
@@ -41,6 +42,13 @@ public:
         std::function<void()> levelMissing;
         std::function<void()> backToHome; // after the back button's clear-out
         std::function<void(std::string_view)> playSound;
+        std::function<void()> showAds;   // UIControl::ShowAds; nothing waits for the ad
+        std::function<void()> updateTop; // UITop::UpdateMoney
+        std::function<void()> showTheme; // UITheme::Init with the coming level's pictures, then "Open"
+        // A section ended: the theme's big title, section title and level text of the coming section.
+        std::function<void(const std::string&, const std::string&, const std::string&)> chapterEnded;
+        // UITheme::levelPassAni; its end shows the board and starts InitNewGame.
+        std::function<void()> levelPass;
     } links;
 
     // The counters of the level on the board, as the profile's cache keys them.
@@ -67,7 +75,17 @@ public:
     engine::Node* ban3Obj = nullptr;
     engine::Text* Title = nullptr;
     engine::Text* SecTitle = nullptr;
-    engine::Node* aniObjState = nullptr; // active once the intro animation runs
+    engine::Node* aniObjState = nullptr;   // active once the intro animation runs
+    engine::Animator* uigameAni = nullptr; // the victory timeline; the same animator as `anim`
+    engine::Node* victoryPanel = nullptr;
+    engine::Text* VictoryText = nullptr;
+    engine::Text* brillanceText = nullptr;
+    engine::Text* BarText = nullptr;
+    engine::Node* barSize = nullptr;
+    engine::Node* btnNext = nullptr;
+    engine::Text* btnNextText = nullptr;
+    engine::Node* Mask = nullptr;
+    engine::Node* GiftImage = nullptr;
 
     GameState gameState = GameState::Pause;
     std::vector<Block*> blocks;
@@ -112,6 +130,9 @@ public:
     glm::vec2 DrawStarPos{0, 0};
     int usePropTimesInSameLevel = 0;
     bool isNew = false, giftOpen = false, NextCanClick = false;
+    bool needChapter = false, needBigChapeter = false, showRankTips = false;
+    float space = 0;
+    engine::TweenRef blockTweenAni;
     std::vector<std::vector<Block*>> backListBlock;
 
     // Entries.
@@ -161,6 +182,19 @@ public:
     void SortListBlocks();
     static float returnEndTime(int length);
     void clearData();
+    void victoryReadyToShow();
+    void AllblockOut(bool ani, float speedRate);
+    void TextAnimEnd();
+    void VictoryInit();
+    void GiftOpenNext();
+    void aniStop();
+    void aniPlay();
+    void btnNextCanClick();
+    void btnNextClick();
+    void UiThemeChaptor();
+    void starNext();
+    int returnAnswerCount() const { return cheatAnswer ? static_cast<int>(cheatAnswer->size()) : 0; }
+    void AddwordClickNum() { ++wordClickNum; }
     void gameToHomeEnd();
     void gameInComplete();
 

@@ -128,6 +128,96 @@ void sideButtons(Node& root, UIGame& game) {
         &look::label(look::badge(extra, "count", ""), "label", "", look::type::small, palette::white);
 }
 
+// The victory panel, hidden until the victory timeline brings it in.
+void victoryPanel(Node& root, UIGame& game) {
+    Node& panel = sized(root, "victory", {1100, 1200}, {0, 120});
+    panel.add<engine::CanvasGroup>();
+    panel.setActive(false);
+    game.victoryPanel = &panel;
+    game.VictoryText = &look::label(sized(panel, "VictoryText", {1100, 140}, {0, 420}), "label", "",
+                                    look::type::headline, palette::white);
+    Node& star = sized(panel, "star", {160, 160}, {0, 210});
+    look::icon(star, "icon", look::glyph::star, 150, palette::gold);
+    game.brillanceText = &look::label(sized(panel, "brillanceText", {600, 100}, {0, 70}), "label", "",
+                                      look::type::headline, palette::white);
+    Node& bar = sized(panel, "bar", {930, 70}, {0, -90});
+    auto& well = bar.add<engine::Shape>();
+    well.color = palette::white.withAlpha(0.25f);
+    well.radii = engine::CornerRadii::all(35);
+    Node& fill = sized(bar, "barSize", {0, 70});
+    fill.rect.anchorMin = fill.rect.anchorMax = {0, 0.5f};
+    fill.rect.pivot = {0, 0.5f};
+    auto& fillShape = fill.add<engine::Shape>();
+    fillShape.color = palette::gold;
+    fillShape.radii = engine::CornerRadii::all(35);
+    game.barSize = &fill;
+    game.BarText = &look::label(stretched(bar, "BarText"), "label", "", look::type::small, palette::ink);
+    engine::Button& next = look::pillButton(panel, "btnNext", "", look::ButtonStyle::Go);
+    next.node().rect.anchoredPosition = {0, -330};
+    next.onClick.connect([h = root.handle()] {
+        if (h) h->get<UIGame>()->btnNextClick();
+    });
+    next.node().setActive(false);
+    game.btnNext = &next.node();
+    game.btnNextText = next.node().find("face/text/label")->get<engine::Text>();
+    game.Mask = &stretched(root, "Mask");
+    game.Mask->setActive(false);
+}
+
+// Board out, panel in (resting at aniStop until Next), panel out ending in starNext.
+void victoryTimeline(engine::Animator& anim, Node& root) {
+    auto fade = [](Node& node, float a) {
+        if (auto* group = node.get<engine::CanvasGroup>()) group->alpha = a;
+    };
+    auto first = std::make_shared<Clip>("Vitory_Game_Out_First", 0.3f);
+    first->scale("wheel", {{0, {1, 1, 1}}, {0.3f, {0, 0, 1}}}, Interp::Smooth)
+        .scale("TipLetter", {{0, {1, 1, 1}}, {0.3f, {0, 0, 1}}});
+    auto second = std::make_shared<Clip>("Vitory_Game_Out_Second", 0.2f);
+    second->active("victory", {{0, false}}).event(0, "clearAll");
+    auto enter = [&](const char* name) {
+        auto clip = std::make_shared<Clip>(name, 0.9f);
+        clip->active("victory", {{0, true}})
+            .value("victory", {{0, {0, 0, 0}}, {0.3f, {1, 0, 0}}}, fade)
+            .scale("victory", {{0, {0.8f, 0.8f, 1}}, {0.4f, {1, 1, 1}}}, Interp::Smooth)
+            .event(0.6f, "GiftOpenNext")
+            .event(0.6f, "aniStop");
+        return clip;
+    };
+    auto leave = [&](const char* name) {
+        auto clip = std::make_shared<Clip>(name, 0.3f);
+        clip->value("victory", {{0, {1, 0, 0}}, {0.3f, {0, 0, 0}}}, fade)
+            .active("victory", {{0.3f, false}})
+            .scale("wheel", {{0, {1, 1, 1}}})
+            .scale("TipLetter", {{0, {1, 1, 1}}})
+            .event(0.3f, "starNext");
+        return clip;
+    };
+    auto rest = std::make_shared<Clip>("NextButton", 0.1f);
+    rest->active("victory", {{0, true}});
+    anim.addState("Vitory_Game_Out_First", first)
+        .addState("Vitory_Game_Out_Second", second)
+        .addState("Victory_Gift_In", enter("Victory_Gift_In"))
+        .addState("Victory_No_Gift_In", enter("Victory_No_Gift_In"))
+        .addState("NextButton", rest)
+        .addState("Victory_Gift_Out", leave("Victory_Gift_Out"))
+        .addState("Victory_No_Gift_Out", leave("Victory_No_Gift_Out"));
+    for (const char* to : {"Vitory_Game_Out_First", "Vitory_Game_Out_Second", "Victory_Gift_In",
+                           "Victory_No_Gift_In", "Victory_Gift_Out", "Victory_No_Gift_Out"})
+        anim.addTransition({"", to, to});
+    // Only past the end of the entry, so that the trigger never cuts the entry short of aniStop.
+    for (const char* from : {"Victory_Gift_In", "Victory_No_Gift_In"})
+        anim.addTransition({from, "NextButton", "NextButton", 1.0f});
+    using Call = void (UIGame::*)();
+    const std::pair<const char*, Call> events[] = {{"clearAll", &UIGame::victoryReadyToShow},
+                                                   {"GiftOpenNext", &UIGame::GiftOpenNext},
+                                                   {"aniStop", &UIGame::aniStop},
+                                                   {"starNext", &UIGame::starNext}};
+    for (auto [name, call] : events)
+        anim.on(name, [h = root.handle(), call] {
+            if (h) (h->get<UIGame>()->*call)();
+        });
+}
+
 // "Open" switches the state object on and slides the board in; it ends with the wheel at rest.
 void timelines(Node& root, UIGame& game) {
     auto& anim = root.add<engine::Animator>();
@@ -145,7 +235,9 @@ void timelines(Node& root, UIGame& game) {
     anim.on("gameInComplete", [h = root.handle()] {
         if (h) h->get<UIGame>()->gameInComplete();
     });
+    victoryTimeline(anim, root);
     game.anim = &anim;
+    game.uigameAni = &anim;
 }
 
 Node& buildUIGame(Node& parent) {
@@ -162,6 +254,7 @@ Node& buildUIGame(Node& parent) {
     wordDisplay(root, game);
     wheel(root, game);
     sideButtons(root, game);
+    victoryPanel(root, game);
     timelines(root, game);
 
     TouchBase& touch = root.add<TouchBase>();

@@ -13,7 +13,9 @@
 #include "foundation/player/game_user.h"
 #include "foundation/touch_base.h"
 #include "platform/memory_preferences.h"
+#include "services/analytics/analytics_sink.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
@@ -36,9 +38,10 @@ protected:
         GameUser::ReadFromLocal();
         GameUser::Instance().ABTEXT = "ATEXT";
         std::filesystem::remove_all(root);
-        write("MapData/UI_leveldata.csv", "h\n1,One,0-0,a,1,p,p,,0,,,,0,,,,0,,,,0,,\n");
+        write("MapData/UI_leveldata.csv", "h\n1,One,0-0,a,2,p,p,,0,,,,0,,,,0,,,,0,,\n");
         write("LevelA/base_level_group_0_1.json",
-              R"({"level_001":{"b":"CATR","e":["0,0,H,CAT","0,0,V,CAR"],"c":"3","d":"3"}})");
+              R"({"level_001":{"b":"CATR","e":["0,0,H,CAT","0,0,V,CAR"],"c":"3","d":"3"},)"
+              R"("level_002":{"b":"DOG","e":["0,0,H,DOG"],"c":"3","d":"1"}})");
         board::registerBoardPieces(scene);
         board::registerBoardScreen(scene);
         engine::Node& pool = scene.create("pool");
@@ -133,6 +136,36 @@ TEST_F(BoardScreen, TheBoardDrawsFoundLettersOnTilesOfTheLevelColour) {
     Block& solved = *game->blocks[2];
     EXPECT_EQ(solved.Bg->color, (engine::Color{0xf0 / 255.0f, 0x6a / 255.0f, 0x4f / 255.0f, 1}));
     EXPECT_EQ(solved.Answer->text(), "T");
+}
+
+TEST_F(BoardScreen, VictoryRestsUntilNextAndOnePressStartsTheFollowingLevel) {
+    analytics::RecordingSink sink;
+    analytics::setSink(&sink);
+    swipe("CAT");
+    swipe("CAR");
+    ASSERT_EQ(game->gameState, UIGame::GameState::victory);
+    game->btnNextClick(); // before the timeline allows it
+    for (int i = 0; i < 180; ++i)
+        frame();
+    EXPECT_TRUE(game->blocks.empty()); // the cells have left
+    ASSERT_TRUE(game->victoryPanel->activeInHierarchy());
+    EXPECT_EQ(game->VictoryText->text(), "LEVEL 1 COMPLETE");
+    EXPECT_EQ(game->btnNextText->text(), "LEVEL 2");
+    ASSERT_TRUE(game->NextCanClick);
+    EXPECT_EQ(game->uigameAni->speed(), 0);
+    tap(centre(*game->btnNext));
+    tap(centre(*game->btnNext));
+    for (int i = 0; i < 60; ++i)
+        frame();
+    EXPECT_EQ(std::count_if(sink.calls.begin(), sink.calls.end(),
+                            [](const analytics::Call& c) { return c.name == "victory_into_next"; }),
+              1);
+    EXPECT_EQ(game->uigameAni->speed(), 1);
+    EXPECT_EQ(game->nowlevel, 1);
+    EXPECT_EQ(game->gameState, UIGame::GameState::Play);
+    EXPECT_EQ(game->missingAnswers(), (std::vector<std::string>{"DOG"}));
+    EXPECT_FALSE(game->victoryPanel->activeInHierarchy());
+    analytics::setSink(nullptr);
 }
 
 } // namespace
