@@ -163,6 +163,8 @@ bool UIGame::Init(int process) {
                         [](const std::string& w) { return w.size() == 3; });
     if (ban3Obj) ban3Obj->setActive(ban3);
 
+    UpdatePromote();
+    if (TipParticale) TipParticale->setActive(false);
     const float scale = cellScale(width, height, areaWidth, areaLength);
     offectX = static_cast<float>(areaWidth - 1) * scale * 50;
     offectY = static_cast<float>(areaLength - 1) * scale * 50;

@@ -49,6 +49,11 @@ public:
         std::function<void(const std::string&, const std::string&, const std::string&)> chapterEnded;
         // UITheme::levelPassAni; its end shows the board and starts InitNewGame.
         std::function<void()> levelPass;
+        // The shop, opened when a tool cannot be paid; the callback runs when it closes.
+        std::function<void(std::function<void()> closed)> openShop;
+        std::function<void(glm::vec3 from)> coinFly; // UICoinEff::CreExtraFly: one coin to the top bar
+        std::function<void(Block& cell)> pupaFly;    // UICoinEff::crePupaFly to the butterfly badge
+        std::function<void()> openTimeGift;          // OpenTimeWardGift
     } links;
 
     // The counters of the level on the board, as the profile's cache keys them.
@@ -86,6 +91,14 @@ public:
     engine::Text* btnNextText = nullptr;
     engine::Node* Mask = nullptr;
     engine::Node* GiftImage = nullptr;
+    engine::Node* TipParticale = nullptr;
+    engine::Animator* TipParticaleAni = nullptr;
+    int TipCount = 0;
+    engine::Node *objTip = nullptr, *objTipCost = nullptr, *objHummer = nullptr, *objHummerCost = nullptr;
+    engine::Node *objRock = nullptr, *objRockCost = nullptr;
+    engine::Text *objTipText = nullptr, *objTipCostText = nullptr, *objHummerText = nullptr;
+    engine::Text *objHummerCostText = nullptr, *objRockText = nullptr, *objRockCostText = nullptr;
+    float extarFlyTime = 0.58f;
 
     GameState gameState = GameState::Pause;
     std::vector<Block*> blocks;
@@ -198,6 +211,15 @@ public:
     void gameToHomeEnd();
     void gameInComplete();
 
+    // Tools.
+    void btnTipClick();
+    void btnChangeClick();
+    std::vector<int> randomBlock() const;
+    std::vector<int> PseudorandomBlock() const { return randomBlock(); }
+    // Each tool's owned count, or its price when none is owned.
+    void UpdatePromote();
+    void revealCell(Block& cell);
+
     // The wheel's geometry for a letter count.
     struct WheelSize {
         float letterScale, radius;
@@ -224,4 +246,8 @@ private:
     void sound(std::string_view name) const;
     glm::vec3 screenToWorld(glm::vec3 screen) const;
     void solveCellsAt(glm::vec2 pos, int state);
+    enum class Tool { Tip, Hummer, Rocket };
+    bool payTool(Tool tool);
+    void countToolPress();
+    void tipReveal(int index);
 };

@@ -116,6 +116,45 @@ void sideButtons(Node& root, UIGame& game) {
         Node& button = look::roundButton(root, side.name, side.glyph, kSideButton).node();
         button.rect.anchoredPosition = side.at;
     }
+    auto onClick = [&root](const char* name, void (UIGame::*call)()) {
+        root.child(name)->get<engine::Button>()->onClick.connect([h = root.handle(), call] {
+            if (h) (h->get<UIGame>()->*call)();
+        });
+    };
+    onClick("btnTip", &UIGame::btnTipClick);
+    onClick("btnChange", &UIGame::btnChangeClick);
+    // Owned count in a green badge, or the price beside a coin when none is owned.
+    struct ToolBadges {
+        const char* button;
+        engine::Node** count;
+        engine::Text** countText;
+        engine::Node** cost;
+        engine::Text** costText;
+    };
+    const ToolBadges badges[] = {
+        {"btnTip", &game.objTip, &game.objTipText, &game.objTipCost, &game.objTipCostText},
+        {"btnHummer", &game.objHummer, &game.objHummerText, &game.objHummerCost, &game.objHummerCostText},
+        {"btnRock", &game.objRock, &game.objRockText, &game.objRockCost, &game.objRockCostText}};
+    for (const ToolBadges& b : badges) {
+        Node& button = *root.child(b.button);
+        Node& count = look::badge(button, "objCount", "0");
+        *b.count = &count;
+        *b.countText = count.child("count")->get<engine::Text>();
+        Node& cost = sized(button, "objCost", {150, 50}, {0, -80});
+        look::coin(sized(cost, "coin", {44, 44}, {-45, 0}), "icon", 44);
+        *b.costText = &look::label(sized(cost, "price", {100, 50}, {25, 0}), "label", "", look::type::small,
+                                   palette::white);
+        *b.cost = &cost;
+    }
+    Node& spark = sized(root, "TipParticale", {60, 60}, {kSideX, kWheelY + 260});
+    auto& glow = spark.add<engine::Shape>();
+    glow.circle = true;
+    glow.color = palette::gold;
+    glow.shadowColor = palette::gold.withAlpha(0.6f);
+    glow.shadowOffset = {0, 0};
+    glow.raycastTarget = false;
+    spark.setActive(false);
+    game.TipParticale = &spark;
     Node& dictionary = look::roundButton(root, "btnDictionary", look::glyph::book, 120).node();
     dictionary.rect.anchorMin = dictionary.rect.anchorMax = {1, 1};
     dictionary.rect.anchoredPosition = {-110, -110};
@@ -124,8 +163,7 @@ void sideButtons(Node& root, UIGame& game) {
     extra.rect.anchoredPosition = {-kSideX, kWheelY + 450};
     extra.setActive(false);
     game.btnExtraWord = &extra;
-    game.btnExtraWordText =
-        &look::label(look::badge(extra, "count", ""), "label", "", look::type::small, palette::white);
+    game.btnExtraWordText = look::badge(extra, "badge", "0").child("count")->get<engine::Text>();
 }
 
 // The victory panel, hidden until the victory timeline brings it in.
