@@ -231,6 +231,8 @@ void Block::btnClickShow() {
         callLink(links().playSound, "btn_click");
         callLink(links().openDictionary, privateDictionary);
     } else if (btnState == BtnState::HummerClick) {
+        // One strike a tap: the cell takes no second tap while its strike plays.
+        btnState = BtnState::CloseClick;
         setPlayAnimation("hummer_out");
     }
 }

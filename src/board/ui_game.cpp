@@ -164,6 +164,10 @@ bool UIGame::Init(int process) {
     if (ban3Obj) ban3Obj->setActive(ban3);
 
     UpdatePromote();
+    HummerInit();
+    Block::links().hammerStruck = [h = node().handle()](int index) {
+        if (h) h->get<UIGame>()->btnHummerBack(index);
+    };
     if (TipParticale) TipParticale->setActive(false);
     const float scale = cellScale(width, height, areaWidth, areaLength);
     offectX = static_cast<float>(areaWidth - 1) * scale * 50;

@@ -99,6 +99,9 @@ public:
     engine::Text *objTipText = nullptr, *objTipCostText = nullptr, *objHummerText = nullptr;
     engine::Text *objHummerCostText = nullptr, *objRockText = nullptr, *objRockCostText = nullptr;
     float extarFlyTime = 0.58f;
+    engine::Node* HummerMask = nullptr;
+    engine::Node* hummerCells = nullptr; // where armed cells wait, above the mask, over the board
+    bool hummerArmed = false;
 
     GameState gameState = GameState::Pause;
     std::vector<Block*> blocks;
@@ -219,6 +222,10 @@ public:
     // Each tool's owned count, or its price when none is owned.
     void UpdatePromote();
     void revealCell(Block& cell);
+    void btnHummerClick();
+    void btnHummerCancleClick();
+    void btnHummerBack(int _index);
+    void HummerInit();
 
     // The wheel's geometry for a letter count.
     struct WheelSize {
@@ -248,6 +255,7 @@ private:
     void solveCellsAt(glm::vec2 pos, int state);
     enum class Tool { Tip, Hummer, Rocket };
     bool payTool(Tool tool);
+    void cellsBack();
     void countToolPress();
     void tipReveal(int index);
 };

@@ -123,6 +123,7 @@ void sideButtons(Node& root, UIGame& game) {
     };
     onClick("btnTip", &UIGame::btnTipClick);
     onClick("btnChange", &UIGame::btnChangeClick);
+    onClick("btnHummer", &UIGame::btnHummerClick);
     // Owned count in a green badge, or the price beside a coin when none is owned.
     struct ToolBadges {
         const char* button;
@@ -200,6 +201,20 @@ void victoryPanel(Node& root, UIGame& game) {
     game.btnNextText = next.node().find("face/text/label")->get<engine::Text>();
     game.Mask = &stretched(root, "Mask");
     game.Mask->setActive(false);
+}
+
+// The armed hammer darkens everything but the cells it can strike, which wait above the overlay.
+void hammerMask(Node& root, UIGame& game) {
+    Node& mask = look::backdrop(root, "HummerMask");
+    game.HummerMask = &mask;
+    game.hummerCells = &sized(mask, "cells", kBoardArea, {0, kBoardY});
+    engine::Button& cancel = look::closeButton(mask, "btnHummerCancle");
+    cancel.node().rect.anchorMin = cancel.node().rect.anchorMax = {0.5f, 0};
+    cancel.node().rect.anchoredPosition = {0, 260};
+    cancel.onClick.connect([h = root.handle()] {
+        if (h) h->get<UIGame>()->btnHummerCancleClick();
+    });
+    mask.setActive(false);
 }
 
 // Board out, panel in (resting at aniStop until Next), panel out ending in starNext.
@@ -293,6 +308,7 @@ Node& buildUIGame(Node& parent) {
     wheel(root, game);
     sideButtons(root, game);
     victoryPanel(root, game);
+    hammerMask(root, game);
     timelines(root, game);
 
     TouchBase& touch = root.add<TouchBase>();

@@ -11,6 +11,7 @@
 #include "services/analytics/attribution_event.h"
 #include "services/analytics/ta_event.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace {
@@ -199,4 +200,75 @@ void UIGame::btnChangeClick() {
         std::swap(a.Pos, b.Pos);
         std::swap(a.index, b.index);
     }
+}
+
+void UIGame::HummerInit() {
+    hummerArmed = false;
+    if (HummerMask) HummerMask->setActive(false);
+}
+
+void UIGame::btnHummerClick() {
+    if (gameState == GameState::victory || hummerArmed) return;
+    GameUser& user = GameUser::Instance();
+    const bool free = user.isInInfiniteFire;
+    if (!free) {
+        if (!payTool(Tool::Hummer)) {
+            sound("btn_click");
+            return;
+        }
+        user.increaseHummer();
+        UpdatePromote();
+        countToolPress();
+    }
+    hummerArmed = true;
+    if (HummerMask) HummerMask->setActive(true);
+    gameState = GameState::Pause;
+    sound("hint_hammer_arrow_tap");
+    for (Block* cell : blocks) {
+        if (cell->answer == cell->cheatAnswer) continue;
+        cell->UpdateAniState(Block::HammerTarget, false);
+        if (hummerCells) cell->node().setParent(hummerCells);
+    }
+}
+
+void UIGame::cellsBack() {
+    hummerArmed = false;
+    for (Block* cell : blocks) {
+        cell->HummerBack();
+        if (blockParent) cell->node().setParent(blockParent);
+    }
+    if (HummerMask) HummerMask->setActive(false);
+}
+
+void UIGame::btnHummerCancleClick() {
+    if (!hummerArmed) return;
+    gameState = GameState::Play;
+    cellsBack();
+    GameUser& user = GameUser::Instance();
+    if (!user.isInInfiniteFire) user.addHummer(1);
+    UpdatePromote();
+}
+
+void UIGame::btnHummerBack(int _index) {
+    // Only the first strike of an armed hammer counts; the other targets closed with it.
+    if (!hummerArmed || _index < 0 || static_cast<std::size_t>(_index) >= blocks.size()) return;
+    GameUser& user = GameUser::Instance();
+    const bool free = user.isInInfiniteFire;
+    gameState = GameState::Play;
+    if (!free) ++hummerNum;
+    cellsBack();
+    sound("hint_hammer_arrow_tap");
+    Block& cell = *blocks[static_cast<std::size_t>(_index)];
+    if (cell.returnIsPupa()) user.setPupaIndex(_index);
+    revealCell(cell);
+    user.saveTip.push_back(_index);
+    user.haveData = true;
+    GameUser::Save();
+    const auto wrong =
+        std::count_if(blocks.begin(), blocks.end(), [](const Block* b) { return !b->isRight(); });
+    VelmorGame::TAEvent::SendEvent(
+        free ? "infinite_hummer_use" : "hummer_use",
+        {{"game_id", progressId()}, {"unsolve_block", static_cast<long long>(wrong)}});
+    touchText.clear();
+    FindAnswer(false);
 }

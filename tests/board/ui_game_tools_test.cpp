@@ -105,4 +105,58 @@ TEST_F(BoardToolsTest, AShuffleOfTwoLettersSwapsThemAndItsCountWraps) {
     EXPECT_NEAR(game->gameLetters[0]->node().worldPosition().x, b.x, 1e-4);
 }
 
+TEST_F(BoardToolsTest, OneHammerStrikesOneCellHoweverManyTargetsAreTapped) {
+    ASSERT_TRUE(game->Init(0));
+    const int owned = user().promoteHummer;
+    game->btnHummerClick();
+    EXPECT_EQ(user().promoteHummer, owned - 1);
+    EXPECT_EQ(game->gameState, UIGame::GameState::Pause);
+    const std::vector<int> targets = game->randomBlock();
+    ASSERT_GE(targets.size(), 2u);
+    for (int t : targets)
+        EXPECT_EQ(game->blocks[static_cast<std::size_t>(t)]->returnType(), Block::HammerTarget);
+    frames(2);
+    game->blocks[static_cast<std::size_t>(targets[0])]->btnClickShow();
+    game->blocks[static_cast<std::size_t>(targets[0])]->btnClickShow();
+    game->blocks[static_cast<std::size_t>(targets[1])]->btnClickShow();
+    frames(60);
+    EXPECT_EQ(revealed(), 1);
+    EXPECT_EQ(count("hummer_use"), 1);
+    EXPECT_EQ(game->hummerNum, 1);
+    EXPECT_EQ(game->gameState, UIGame::GameState::Play);
+    EXPECT_EQ(user().saveTip.size(), 1u);
+    for (Block* cell : game->blocks)
+        EXPECT_NE(cell->btnState, Block::BtnState::HummerClick);
+}
+
+TEST_F(BoardToolsTest, CancellingAHammerBoughtWithCoinsGivesAFreeHammerBack) {
+    ASSERT_TRUE(game->Init(0));
+    user().promoteHummer = 0;
+    user().GameMoney = 500;
+    game->btnHummerClick();
+    EXPECT_EQ(user().GameMoney, 500 - user().promoteHummerCost);
+    game->btnHummerCancleClick();
+    EXPECT_EQ(user().promoteHummer, 1);
+    EXPECT_EQ(user().GameMoney, 500 - user().promoteHummerCost);
+    EXPECT_EQ(game->gameState, UIGame::GameState::Play);
+    for (Block* cell : game->blocks)
+        EXPECT_EQ(cell->btnState, Block::BtnState::CantClick);
+    user().isInInfiniteFire = true;
+    game->btnHummerClick();
+    game->btnHummerCancleClick();
+    EXPECT_EQ(user().promoteHummer, 1);
+}
+
+TEST_F(BoardToolsTest, AHammerOnTheLastOpenCellReportsNoneLeftAndWins) {
+    ASSERT_TRUE(game->Init(0));
+    swipe("CAT");
+    game->blocks[4]->UpdateAniState(Block::Revealed, false);
+    game->btnHummerClick();
+    game->btnHummerBack(5);
+    const analytics::Call* use = find("hummer_use");
+    ASSERT_NE(use, nullptr);
+    EXPECT_EQ(std::get<long long>(param(*use, "unsolve_block")), 0);
+    EXPECT_EQ(game->gameState, UIGame::GameState::victory);
+}
+
 } // namespace
