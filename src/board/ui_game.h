@@ -102,6 +102,14 @@ public:
     engine::Node* HummerMask = nullptr;
     engine::Node* hummerCells = nullptr; // where armed cells wait, above the mask, over the board
     bool hummerArmed = false;
+    engine::Node* Rocket = nullptr;
+    engine::Animator* RocketAni = nullptr;
+    engine::Node* RocketTrans = nullptr;
+    engine::Node* RocketTarPos = nullptr;
+    std::vector<engine::Node*> RocketRing;
+    std::vector<engine::Animator*> RockingAni;
+    std::vector<Block*> rockyRingtarPos;
+    int rockRingAniIndex = -1;
 
     GameState gameState = GameState::Pause;
     std::vector<Block*> blocks;
@@ -226,6 +234,11 @@ public:
     void btnHummerCancleClick();
     void btnHummerBack(int _index);
     void HummerInit();
+    void btnRockClick();
+    void InitRock();
+    void RocketComplete();
+    void RocketRingComplete();
+    static engine::Routine starRockShow(engine::NodeHandle self, int index, bool insend);
 
     // The wheel's geometry for a letter count.
     struct WheelSize {

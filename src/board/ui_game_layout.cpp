@@ -13,6 +13,7 @@
 #include "look/type.h"
 #include "look/widgets.h"
 
+#include <fmt/format.h>
 #include <memory>
 
 namespace board {
@@ -124,6 +125,7 @@ void sideButtons(Node& root, UIGame& game) {
     onClick("btnTip", &UIGame::btnTipClick);
     onClick("btnChange", &UIGame::btnChangeClick);
     onClick("btnHummer", &UIGame::btnHummerClick);
+    onClick("btnRock", &UIGame::btnRockClick);
     // Owned count in a green badge, or the price beside a coin when none is owned.
     struct ToolBadges {
         const char* button;
@@ -201,6 +203,48 @@ void victoryPanel(Node& root, UIGame& game) {
     game.btnNextText = next.node().find("face/text/label")->get<engine::Text>();
     game.Mask = &stretched(root, "Mask");
     game.Mask->setActive(false);
+}
+
+// The rocket rises from its button to the launch point over the board; one ring a target bursts there.
+void rocket(Node& root, UIGame& game) {
+    constexpr int kRings = 5;
+    Node& trans = stretched(root, "RocketTrans");
+    game.RocketTrans = &trans;
+    game.RocketTarPos = &sized(trans, "RocketTarPos", {0, 0}, {0, kBoardY + 300});
+    Node& from = sized(trans, "launch", {0, 0}, {kSideX, kWheelY - 260});
+    Node& rocketNode = sized(from, "Rocket", {150, 150});
+    look::icon(rocketNode, "icon", look::glyph::rocket, 130, palette::gold);
+    game.Rocket = &rocketNode;
+    game.RocketAni = &rocketNode.add<engine::Animator>();
+    auto still = std::make_shared<Clip>("Idle", 0.1f);
+    still->scale("", {{0, {1, 1, 1}}});
+    auto firework = std::make_shared<Clip>("Firework", 0.3f);
+    firework->scale("", {{0, {1, 1, 1}}, {0.3f, {0, 0, 1}}}, Interp::Smooth);
+    game.RocketAni->addState("Idle", still).addState("Firework", firework);
+    for (const char* to : {"Idle", "Firework"})
+        game.RocketAni->addTransition({"", to, to});
+    for (int i = 0; i < kRings; ++i) {
+        Node& ring = sized(trans, fmt::format("RocketRing{}", i), {90, 90});
+        auto& shape = ring.add<engine::Shape>();
+        shape.circle = true;
+        shape.color = engine::Color::clear();
+        shape.outlineWidth = 10;
+        shape.outlineColor = palette::gold;
+        shape.raycastTarget = false;
+        auto& burst = ring.add<engine::Animator>();
+        auto idle = std::make_shared<Clip>("Idle", 0.1f);
+        idle->scale("", {{0, {1, 1, 1}}});
+        auto blow = std::make_shared<Clip>("Blowup", 0.4f);
+        blow->scale("", {{0, {1, 1, 1}}, {0.4f, {2.5f, 2.5f, 1}}}, Interp::Smooth)
+            .active("", {{0.4f, false}});
+        burst.addState("Idle", idle).addState("Blowup", blow).addState("Blowup_Idle", idle);
+        for (const char* to : {"Idle", "Blowup", "Blowup_Idle"})
+            burst.addTransition({"", to, to});
+        ring.setActive(false);
+        game.RocketRing.push_back(&ring);
+        game.RockingAni.push_back(&burst);
+    }
+    trans.setActive(false);
 }
 
 // The armed hammer darkens everything but the cells it can strike, which wait above the overlay.
@@ -308,6 +352,7 @@ Node& buildUIGame(Node& parent) {
     wheel(root, game);
     sideButtons(root, game);
     victoryPanel(root, game);
+    rocket(root, game);
     hammerMask(root, game);
     timelines(root, game);
 

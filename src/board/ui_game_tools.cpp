@@ -4,6 +4,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
+#include "engine/routine/routine.h"
 #include "engine/ui/text.h"
 #include "foundation/belizer.h"
 #include "foundation/player/game_user.h"
@@ -21,6 +22,9 @@ constexpr float kTipFlight = 0.6f, kTipLand = 0.28f, kTipCoinLand = 0.48f;
 constexpr float kSwapSeconds = 0.4f;
 constexpr int kCountWrap = 3601;
 constexpr int kPressesForEvent = 3;
+constexpr std::size_t kRocketTargets = 5;
+constexpr float kRocketFlight = 0.52f, kRingDelay = 0.4f, kBurstWait = 0.4f, kRocketEndWait = 0.2f;
+constexpr glm::vec2 kRocketStart{-60, 0};
 
 std::string progressId() {
     return fmt::format("n{:06}", GameUser::Instance().levelProcress);
@@ -271,4 +275,127 @@ void UIGame::btnHummerBack(int _index) {
         {{"game_id", progressId()}, {"unsolve_block", static_cast<long long>(wrong)}});
     touchText.clear();
     FindAnswer(false);
+}
+
+void UIGame::btnRockClick() {
+    if (gameState == GameState::victory) return;
+    std::vector<int> unsolved = randomBlock();
+    // Nothing left to reveal: nothing is charged, and the board is judged as it stands.
+    if (unsolved.empty()) {
+        touchText.clear();
+        FindAnswer(false);
+        return;
+    }
+    GameUser& user = GameUser::Instance();
+    const bool free = user.isInInfiniteFire;
+    if (!free) {
+        if (!payTool(Tool::Rocket)) return;
+        user.increaseRock();
+        UpdatePromote();
+        ++rocketNum;
+        countToolPress();
+    }
+    sound("hint_rocket_launch");
+    gameState = GameState::Pause;
+    if (Mask) Mask->setActive(true);
+    InitRock();
+    rockyRingtarPos.clear();
+    VelmorGame::TAEvent::SendEvent(
+        free ? "infinite_rocket_use" : "rocket_use",
+        {{"game_id", progressId()}, {"unsolve_block", static_cast<long long>(unsolved.size())}});
+    engine::RandomSource& random = node().scene().random();
+    const std::size_t targets = std::min(unsolved.size(), kRocketTargets);
+    for (std::size_t t = 0; t < targets; ++t) {
+        auto at = static_cast<std::size_t>(random.range(0, static_cast<int>(unsolved.size())));
+        const int index = unsolved[at];
+        Block& cell = *blocks[static_cast<std::size_t>(index)];
+        cell.setAnswer();
+        rockyRingtarPos.push_back(&cell);
+        if (cell.returnIsPupa()) user.setPupaIndex(index);
+        // Recorded with the payment, so that a kill before the bursts keeps what was paid for.
+        user.saveTip.push_back(index);
+        unsolved.erase(unsolved.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    user.haveData = true;
+    GameUser::Save();
+    sound("hint_rocket_reveal");
+    if (RocketAni) RocketAni->setTrigger("Idle");
+    for (engine::Animator* burst : RockingAni)
+        burst->setTrigger("Idle");
+    if (!Rocket || !RocketTarPos) {
+        RocketComplete();
+        return;
+    }
+    engine::tween::moveWorld(*Rocket, RocketTarPos->worldPosition(), kRocketFlight)
+        .setEase(engine::Ease::Linear)
+        .onComplete([h = node().handle()] {
+            if (h) h->get<UIGame>()->RocketComplete();
+        });
+}
+
+void UIGame::InitRock() {
+    if (Rocket) {
+        Rocket->setActive(true);
+        Rocket->rect.anchoredPosition = kRocketStart;
+        Rocket->localPosition = {0, 0, 0};
+    }
+    if (RocketTrans) RocketTrans->setActive(true);
+    for (engine::Node* ring : RocketRing) {
+        ring->setActive(false);
+        if (RocketTarPos) ring->setWorldPosition(RocketTarPos->worldPosition());
+        if (auto* ani = ring->get<engine::Animator>()) ani->setTrigger("Blowup_Idle");
+    }
+}
+
+void UIGame::RocketComplete() {
+    rockRingAniIndex = -1;
+    if (RocketAni) RocketAni->setTrigger("Firework");
+    const float frame = node().scene().time().deltaTime;
+    for (std::size_t i = 0; i < rockyRingtarPos.size(); ++i) {
+        if (i >= RocketRing.size()) {
+            RocketRingComplete();
+            continue;
+        }
+        engine::Node& ring = *RocketRing[i];
+        ring.setActive(true);
+        const glm::vec3 from = ring.worldPosition(), to = rockyRingtarPos[i]->node().worldPosition();
+        auto path = Belizer::GetBeizerList(from, {to.x, from.y, 0}, to, kPathPoints);
+        engine::tween::path(ring, path, frame * static_cast<float>(i) * 2 + kRocketFlight,
+                            engine::tween::Space::World)
+            .setEase(engine::Ease::OutSine)
+            .setDelay(kRingDelay)
+            .onComplete([h = node().handle()] {
+                if (h) h->get<UIGame>()->RocketRingComplete();
+            });
+    }
+}
+
+void UIGame::RocketRingComplete() {
+    const int k = ++rockRingAniIndex;
+    if (static_cast<std::size_t>(k) < RockingAni.size())
+        RockingAni[static_cast<std::size_t>(k)]->setTrigger("Blowup");
+    const bool last = static_cast<std::size_t>(k) + 1 == rockyRingtarPos.size();
+    node().scene().routines().start(node(), starRockShow(node().handle(), k, last));
+}
+
+engine::Routine UIGame::starRockShow(engine::NodeHandle self, int index, bool insend) {
+    co_await engine::Seconds{kBurstWait};
+    UIGame* game = self ? self->get<UIGame>() : nullptr;
+    // The board may have been left in the meantime: its cells are no longer these.
+    if (!game || static_cast<std::size_t>(index) >= game->rockyRingtarPos.size() || game->blocks.empty())
+        co_return;
+    game->sound("hint_rocket_explode");
+    game->revealCell(*game->rockyRingtarPos[static_cast<std::size_t>(index)]);
+    if (!insend) {
+        co_await engine::NextFrame{};
+        co_return;
+    }
+    co_await engine::Seconds{kRocketEndWait};
+    if (!(game = self ? self->get<UIGame>() : nullptr) || game->blocks.empty()) co_return;
+    game->GameIn();
+    if (game->Mask) game->Mask->setActive(false);
+    if (game->RocketTrans) game->RocketTrans->setActive(false);
+    game->touchText.clear();
+    game->FindAnswer(false);
+    co_await engine::NextFrame{};
 }

@@ -168,4 +168,18 @@ TEST_F(BoardScreen, VictoryRestsUntilNextAndOnePressStartsTheFollowingLevel) {
     analytics::setSink(nullptr);
 }
 
+TEST_F(BoardScreen, TheRocketButtonFliesRingsThatRevealTheirCells) {
+    swipe("CAT");
+    engine::Node* button = canvas->node().find("UIGame/btnRock");
+    ASSERT_NE(button, nullptr);
+    tap(centre(*button));
+    EXPECT_TRUE(game->RocketTrans->activeSelf());
+    for (int i = 0; i < 300 && game->gameState != UIGame::GameState::victory; ++i)
+        frame();
+    // The two open cells were the last ones.
+    ASSERT_EQ(game->gameState, UIGame::GameState::victory);
+    EXPECT_EQ(game->blocks[4]->returnType(), Block::Revealed);
+    EXPECT_EQ(game->blocks[5]->returnType(), Block::Revealed);
+}
+
 } // namespace

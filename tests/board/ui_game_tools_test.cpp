@@ -159,4 +159,46 @@ TEST_F(BoardToolsTest, AHammerOnTheLastOpenCellReportsNoneLeftAndWins) {
     EXPECT_EQ(game->gameState, UIGame::GameState::victory);
 }
 
+TEST_F(BoardToolsTest, ARocketRevealsUpToFiveDifferentCellsAndKeepsThemThroughAKill) {
+    write("LevelA/base_level_group_0_1.json",
+          R"({"level_001":{"b":"ABCDEFG","e":["0,0,H,ABCDEFG"],"c":"7","d":"1"}})");
+    ASSERT_TRUE(game->Init(0));
+    const int owned = user().promoteRocket;
+    game->btnRockClick();
+    EXPECT_EQ(user().promoteRocket, owned - 1);
+    EXPECT_EQ(game->rocketNum, 1);
+    const analytics::Call* use = find("rocket_use");
+    ASSERT_NE(use, nullptr);
+    EXPECT_EQ(std::get<long long>(param(*use, "unsolve_block")), 7);
+    std::vector<int> chosen = user().saveTip;
+    std::sort(chosen.begin(), chosen.end());
+    EXPECT_EQ(std::unique(chosen.begin(), chosen.end()), chosen.end());
+    EXPECT_EQ(chosen.size(), 5u);
+    frames(90);
+    EXPECT_EQ(revealed(), 5);
+    EXPECT_EQ(game->gameState, UIGame::GameState::Play);
+
+    kill();
+    UIGame& again = makeBoard();
+    ASSERT_TRUE(again.Init(0));
+    EXPECT_EQ(
+        static_cast<int>(std::count_if(again.blocks.begin(), again.blocks.end(),
+                                       [](const Block* b) { return b->returnType() == Block::Revealed; })),
+        5);
+}
+
+TEST_F(BoardToolsTest, ARocketThatRevealsTheLastCellsWinsAndOneWithNoneLeftChargesNothing) {
+    ASSERT_TRUE(game->Init(0));
+    game->btnRockClick(); // the five open cells of CAT and CAR
+    frames(90);
+    EXPECT_EQ(game->gameState, UIGame::GameState::victory);
+    const int owned = user().promoteRocket;
+    ASSERT_TRUE(game->Init(1));
+    for (Block* cell : game->blocks)
+        cell->UpdateAniState(Block::Revealed, false);
+    game->btnRockClick();
+    EXPECT_EQ(user().promoteRocket, owned);
+    EXPECT_EQ(count("rocket_use"), 1);
+}
+
 } // namespace
