@@ -1,7 +1,11 @@
 #include "app/launch.h"
 
-#include <SDL.h>
+#include "app/game.h"
+#include "engine/render/window.h"
+
 #include <charconv>
+#include <chrono>
+#include <cstdio>
 #include <spdlog/spdlog.h>
 
 namespace letterwing {
@@ -19,30 +23,27 @@ std::optional<std::pair<int, int>> parseWindowSize(const std::string& text) {
     return std::pair{w, h};
 }
 
-// Bare window until the engine's frame loop takes over.
 int runGame(const LaunchOptions& options) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        spdlog::error("cannot start video: {}", SDL_GetError());
-        return 1;
-    }
-    auto [w, h] = options.size.value_or(std::pair{540, 960});
-    SDL_Window* window = SDL_CreateWindow("Letterwing", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                          SDL_WINDOW_RESIZABLE);
-    if (!window) {
-        spdlog::error("cannot open a window: {}", SDL_GetError());
-        SDL_Quit();
-        return 1;
-    }
-    bool running = true;
-    while (running) {
-        SDL_Event event;
-        while (SDL_WaitEventTimeout(&event, 16)) {
-            if (event.type == SDL_QUIT) running = false;
+    try {
+        GameOptions gameOptions;
+        gameOptions.launch = options;
+        Game game(gameOptions);
+        game.start();
+        auto last = std::chrono::steady_clock::now();
+        while (game.pumpWindow()) {
+            const auto now = std::chrono::steady_clock::now();
+            const float seconds = std::chrono::duration<float>(now - last).count();
+            last = now;
+            game.frame(seconds, true);
+            game.window().waitForNextFrame(Game::kFramesPerSecond);
         }
+        game.quit();
+        return 0;
+    } catch (const std::exception& error) {
+        spdlog::error("{}", error.what());
+        std::fprintf(stderr, "Letterwing cannot start: %s\n", error.what());
+        return 1;
     }
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-    return 0;
 }
 
 } // namespace letterwing

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/node.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -26,9 +28,14 @@ public:
     };
     using ListenerId = std::uint64_t;
 
+    // The caller names Args (AddListener<std::string>(name, lambda)); none: AddListener<>(name, lambda).
     template <class... Args>
-    ListenerId AddListener(std::string_view eventType, std::function<void(Args...)> handler) {
-        return add(eventType, makeListener<Param<Args>...>(std::move(handler)));
+    ListenerId AddListener(std::string_view eventType,
+                           std::type_identity_t<std::function<void(Args...)>> handler) {
+        std::function<void(Param<Args>...)> normalised = [h = std::move(handler)](Param<Args>... values) {
+            if (h) h(values...);
+        };
+        return add(eventType, makeListener<Param<Args>...>(std::move(normalised)));
     }
     template <class... Args> void RemoveListener(std::string_view eventType, ListenerId id) {
         remove(eventType, signatureOf<Param<Args>...>(), id);
@@ -135,9 +142,6 @@ private:
     ListenerId nextId_ = 1;
 };
 
-} // namespace foundation
-
-namespace foundation {
 // Each bus side is its own MessageBus.
 template <class Side> class BusSide {
 public:
@@ -148,14 +152,22 @@ public:
         return instance;
     }
 };
+
+// The helper object's component: when the app ends and it is disabled, the bus drops its listeners.
+template <class Bus> class MessengerHelperOf : public engine::Component {
+public:
+    void onDisable() override { Bus::bus().Cleanup(); }
+};
 } // namespace foundation
 
 namespace VelmorSDK {
 // The SDK's bus: ad events, configuration and self-promotion.
 class PubSub : public foundation::BusSide<PubSub> {};
+class MessengerHelper : public foundation::MessengerHelperOf<PubSub> {};
 } // namespace VelmorSDK
 
 namespace VelmorGame {
 // The game's bus: purchase messages and the float dialog's messages.
 class PubSub : public foundation::BusSide<PubSub> {};
+class MessengerHelper : public foundation::MessengerHelperOf<PubSub> {};
 } // namespace VelmorGame

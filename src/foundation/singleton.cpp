@@ -21,7 +21,10 @@ public:
     engine::Component& adopt(const std::string& name, std::unique_ptr<engine::Component> made) override {
         names_.push_back(name);
         kept_.push_back(std::move(made));
-        return *kept_.back();
+        engine::Component& component = *kept_.back();
+        // Found from here on, so a manager that reads its own Instance while waking gets itself.
+        component.awake();
+        return component;
     }
     std::string objectName(const engine::Component& component) const override {
         for (std::size_t i = 0; i < kept_.size(); ++i) {

@@ -8,8 +8,8 @@
 
 namespace {
 
-// Default of the setting "salt" (17 characters); the settings file will supply it.
-constexpr std::string_view kDefaultSalt = "Lw7!pQ2#xR9$mT4&k";
+// Default of the setting "storage_salt" (17 characters); the settings file will supply it.
+constexpr std::string_view kDefaultSalt = "lw.f7Q2pX9mK4vT1z";
 static_assert(kDefaultSalt.size() == 17);
 
 constexpr std::string_view kPrefix = "key_";
@@ -35,10 +35,7 @@ std::string Storage::md5(std::string_view input) {
 }
 
 std::string Storage::Digest(std::string_view value) {
-    std::string salted;
-    salted.reserve(value.size() + 2 * salt().size());
-    salted.append(salt()).append(value).append(salt());
-    return md5(salted);
+    return foundation::SharedUtils::Md5Sum({salt(), value, salt()});
 }
 
 void Storage::WriteConfig(std::string_view type, std::string_view value) {

@@ -43,10 +43,11 @@ std::int32_t SharedUtils::ParserInt(std::string_view text, std::int32_t defVal) 
     return static_cast<std::int32_t>(value);
 }
 
-std::string SharedUtils::Md5Sum(std::string_view strToEncrypt) {
+std::string SharedUtils::Md5Sum(std::initializer_list<std::string_view> parts) {
     MD5_CTX context;
     MD5Init(&context);
-    MD5Update(&context, reinterpret_cast<const unsigned char*>(strToEncrypt.data()), strToEncrypt.size());
+    for (auto part : parts)
+        MD5Update(&context, reinterpret_cast<const unsigned char*>(part.data()), part.size());
     unsigned char digest[MD5_DIGEST_LENGTH];
     MD5Final(digest, &context);
     static constexpr char hex[] = "0123456789abcdef";

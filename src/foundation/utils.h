@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +20,9 @@ public:
     static std::int32_t ParserInt(std::nullopt_t, std::int32_t defVal) { return defVal; }
 
     // 32 lower-case hexadecimal digits of the MD5 of the bytes.
-    static std::string Md5Sum(std::string_view strToEncrypt);
+    static std::string Md5Sum(std::string_view strToEncrypt) { return Md5Sum({strToEncrypt}); }
+    // Of the parts one after the other, without joining them first.
+    static std::string Md5Sum(std::initializer_list<std::string_view> parts);
 
     // Installed applications; a desktop has none to report.
     static std::vector<std::string>& GetAllPackages();

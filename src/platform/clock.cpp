@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 namespace platform {
@@ -293,6 +294,18 @@ void Clock::install(Clock* clock) {
 std::int64_t SystemClock::unixMillis() const {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::int64_t ManualClock::unixMillis() const {
+    return floorDiv(us_, 1000);
+}
+
+void ManualClock::advanceSeconds(double seconds) {
+    // Keeps what is below a microsecond for the next step.
+    const double exact = seconds * 1e6 + fraction_;
+    const double whole = std::floor(exact);
+    fraction_ = exact - whole;
+    us_ += static_cast<std::int64_t>(whole);
 }
 
 ScopedClock::ScopedClock(Clock& clock) : previous_(installedClock) {

@@ -13,8 +13,9 @@ class TimeSpan {
 public:
     constexpr TimeSpan() = default;
     static constexpr TimeSpan fromMillis(std::int64_t ms) { return TimeSpan{ms}; }
+    // Rounded to the nearest millisecond, so that 0.29 s is 290 ms and not 289.
     static constexpr TimeSpan fromSeconds(double s) {
-        return TimeSpan{static_cast<std::int64_t>(s * 1000.0)};
+        return TimeSpan{static_cast<std::int64_t>(s * 1000.0 + (s < 0 ? -0.5 : 0.5))};
     }
     static constexpr TimeSpan fromMinutes(double m) { return fromSeconds(m * 60.0); }
     static constexpr TimeSpan fromHours(double h) { return fromSeconds(h * 3600.0); }
@@ -134,16 +135,22 @@ public:
     std::int64_t unixMillis() const override;
 };
 
+// Counts microseconds inside, so that frames of 1/60 s add up to whole seconds without drift.
 class ManualClock final : public Clock {
 public:
-    explicit ManualClock(std::int64_t unixMs = 0) : ms_(unixMs) {}
-    std::int64_t unixMillis() const override { return ms_; }
-    void setUnixMillis(std::int64_t ms) { ms_ = ms; }
-    void setLocal(DateTime local) { ms_ = local.localToUnixMillis(); }
-    void advance(TimeSpan span) { ms_ += span.totalMillis(); }
+    explicit ManualClock(std::int64_t unixMs = 0) : us_(unixMs * 1000) {}
+    std::int64_t unixMillis() const override;
+    void setUnixMillis(std::int64_t ms) {
+        us_ = ms * 1000;
+        fraction_ = 0;
+    }
+    void setLocal(DateTime local) { setUnixMillis(local.localToUnixMillis()); }
+    void advance(TimeSpan span) { us_ += span.totalMillis() * 1000; }
+    void advanceSeconds(double seconds);
 
 private:
-    std::int64_t ms_;
+    std::int64_t us_;
+    double fraction_ = 0; // of a microsecond
 };
 
 // Installs a clock for the life of a scope and puts the previous one back.

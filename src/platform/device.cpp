@@ -57,14 +57,14 @@ struct Device::Impl {
     std::unique_ptr<ManualClock> manualClock;
     bool quitted = false;
 
-    static fs::path prepared(const fs::path& folder) {
-        prepareDataFolder(folder);
+    static fs::path prepared(const fs::path& folder, std::string_view what) {
+        prepareDataFolder(folder, what);
         return folder;
     }
 
-    Impl(const DeviceOptions& options, fs::path dataFolder)
-        : data(prepared(dataFolder)), lock(data), resources(findResources(options)),
-          cloud(prepared(cloudFolderFor(options, data))),
+    Impl(const DeviceOptions& options, const fs::path& dataFolder)
+        : data(prepared(dataFolder, "data folder")), lock(data), resources(findResources(options)),
+          cloud(prepared(cloudFolderFor(options, data), "cloud folder")),
           settings(Settings::load(resources / Settings::kFileName)),
           preferences(data / SqlitePreferences::kFileName), saveFile(data / SaveFile::kDefaultName),
           analytics(data / LocalAnalytics::kFileName), cloudRemote(remoteValues(resources, data, "cloud")),

@@ -1,6 +1,8 @@
 #include "platform/main_queue.h"
 
+#include <exception>
 #include <mutex>
+#include <spdlog/spdlog.h>
 #include <utility>
 #include <vector>
 
@@ -47,8 +49,14 @@ int MainQueue::runPending() {
         }
         queue() = std::move(later);
     }
-    for (Pending& item : due)
-        item.task();
+    // One failing task must not cost the others their turn.
+    for (Pending& item : due) {
+        try {
+            item.task();
+        } catch (const std::exception& error) {
+            spdlog::error("exception in a completion: {}", error.what());
+        }
+    }
     return static_cast<int>(due.size());
 }
 

@@ -14,7 +14,8 @@ public:
     static void post(Task task);
     // Posts work to run after `frames` further calls of runPending (0: the next one).
     static void postAfterFrames(int frames, Task task);
-    // Runs the tasks due this frame; gives how many ran.
+    // Runs the tasks due this frame and gives how many ran. A task that throws is logged as an error
+    // and the others still run.
     static int runPending();
     static bool empty();
     // Drops everything pending (tests, and shutdown).

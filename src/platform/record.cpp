@@ -30,6 +30,28 @@ template <class F> void appendFloating(std::string& out, F value) {
 
 constexpr char kHex[] = "0123456789abcdef";
 
+// Length of the well-formed UTF-8 sequence at `i`, or 0 when the bytes there are not one.
+std::size_t utf8Length(std::string_view text, std::size_t i) {
+    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    unsigned char lead = byte(i);
+    std::size_t n = lead < 0x80           ? 1
+                    : (lead >> 5) == 0x6  ? 2
+                    : (lead >> 4) == 0xe  ? 3
+                    : (lead >> 3) == 0x1e ? 4
+                                          : 0;
+    if (n == 0 || i + n > text.size()) return 0;
+    for (std::size_t k = 1; k < n; ++k) {
+        if ((byte(i + k) & 0xc0) != 0x80) return 0;
+    }
+    if (n == 2 && lead < 0xc2) return 0;                         // overlong
+    if (n == 3 && lead == 0xe0 && byte(i + 1) < 0xa0) return 0;  // overlong
+    if (n == 3 && lead == 0xed && byte(i + 1) >= 0xa0) return 0; // surrogate
+    if (n == 4 &&
+        (lead > 0xf4 || (lead == 0xf0 && byte(i + 1) < 0x90) || (lead == 0xf4 && byte(i + 1) >= 0x90)))
+        return 0;
+    return n;
+}
+
 } // namespace
 
 void appendNumber(std::string& out, int value) {
@@ -57,9 +79,32 @@ std::string formatNumber(double value) {
     return out;
 }
 
+// A text that is not UTF-8 (a name cut mid-character, say) is written with U+FFFD in place of the bad
+// bytes: the reader refuses such JSON, and the whole record would be lost at the next start.
 void appendJsonString(std::string& out, std::string_view text) {
     out.push_back('"');
-    for (char c : text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        // Plain ASCII goes out in runs.
+        std::size_t start = i;
+        while (i < text.size()) {
+            auto b = static_cast<unsigned char>(text[i]);
+            if (b < 0x20 || b >= 0x80 || b == '"' || b == '\\') break;
+            ++i;
+        }
+        out.append(text.data() + start, i - start);
+        if (i == text.size()) break;
+        const char c = text[i];
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            std::size_t n = utf8Length(text, i);
+            if (n == 0)
+                out += "\\ufffd";
+            else
+                out.append(text.substr(i, n));
+            i += n == 0 ? 1 : n;
+            continue;
+        }
+        ++i;
         switch (c) {
         case '"':
             out += "\\\"";
@@ -77,13 +122,9 @@ void appendJsonString(std::string& out, std::string_view text) {
             out += "\\t";
             break;
         default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                out += "\\u00";
-                out.push_back(kHex[(c >> 4) & 0xf]);
-                out.push_back(kHex[c & 0xf]);
-            } else {
-                out.push_back(c);
-            }
+            out += "\\u00";
+            out.push_back(kHex[(c >> 4) & 0xf]);
+            out.push_back(kHex[c & 0xf]);
         }
     }
     out.push_back('"');

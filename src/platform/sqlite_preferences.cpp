@@ -124,7 +124,11 @@ SqlitePreferences::SqlitePreferences(const fs::path& file) : impl_(std::make_uni
 }
 
 SqlitePreferences::~SqlitePreferences() {
-    if (dirty()) flush();
+    try {
+        if (dirty()) flush();
+    } catch (const std::exception& error) {
+        spdlog::error("cannot save the preferences {} at close: {}", impl_->file.string(), error.what());
+    }
 }
 
 std::optional<std::string> SqlitePreferences::getString(std::string_view key) const {

@@ -157,6 +157,15 @@ TEST_F(ProfileTest, ABackupThatIsNotAProfileIsRefused) {
     EXPECT_EQ(stored(), GameUser::GetMyDataWithJson());
 }
 
+TEST_F(ProfileTest, MergingSetsOnlyTheNamedFields) {
+    user().GameMoney = 900;
+    EXPECT_TRUE(user().MergeJson(R"({"levelProcress":120,"needGuide":false,"GameMoney":"lots"})"));
+    EXPECT_EQ(user().levelProcress, 120);
+    EXPECT_FALSE(user().needGuide);
+    EXPECT_EQ(user().GameMoney, 900);
+    EXPECT_FALSE(user().MergeJson("[1]"));
+}
+
 TEST_F(ProfileTest, NameAndPictureSave) {
     user().setUserName("Ada");
     user().setUserPictire(4);

@@ -29,7 +29,7 @@ TEST_F(StorageTest, ReadsBackWhatWasWrittenWithItsDigest) {
     EXPECT_EQ(Storage::ReadConfig("useInfo", ""), "{\"a\":1}");
     auto digest = prefs.getString("key_useInfo_s", "");
     EXPECT_EQ(digest.size(), 32u);
-    EXPECT_EQ(digest, Storage::md5(std::string{"Lw7!pQ2#xR9$mT4&k"} + "{\"a\":1}" + "Lw7!pQ2#xR9$mT4&k"));
+    EXPECT_EQ(digest, Storage::md5(std::string{"lw.f7Q2pX9mK4vT1z"} + "{\"a\":1}" + "lw.f7Q2pX9mK4vT1z"));
     EXPECT_TRUE(prefs.dirty()) << "the frame's end flush writes text and digest together";
 }
 

@@ -118,9 +118,15 @@ TEST(Clock, ManualClockRunsWhereItIsMoved) {
     ZoneScope zone("UTC");
     manual.setLocal(DateTime::of(2027, 1, 7, 12, 0, 0));
     EXPECT_EQ(platform::Clock::current().now(), DateTime::of(2027, 1, 7, 12, 0, 0));
-    manual.advance(TimeSpan::fromSeconds(1.0 / 60.0 * 90));
-    EXPECT_EQ(platform::Clock::current().now().format(), "2027-01-07 12:00:01");
+    for (int frame = 0; frame < 90; ++frame)
+        manual.advanceSeconds(1.0 / 60.0);
+    EXPECT_EQ(platform::Clock::current().now().format("HH:mm:ss.fff"), "12:00:01.500");
     EXPECT_EQ(platform::Clock::current().timeStamp(true), 1799323201);
+    for (int frame = 0; frame < 60 * 60; ++frame)
+        manual.advanceSeconds(1.0 / 60.0);
+    EXPECT_EQ(platform::Clock::current().now().format("HH:mm:ss.fff"), "12:01:01.500");
+    EXPECT_EQ(TimeSpan::fromSeconds(0.29).totalMillis(), 290);
+    EXPECT_EQ(TimeSpan::fromSeconds(-0.29).totalMillis(), -290);
 }
 
 TEST(Clock, LocalTimeStampCountsTheWallClock) {

@@ -89,7 +89,7 @@ TEST(Device, ManualClockSeedAndOffline) {
 
     device.setOffline(true);
     bool failed = false;
-    device.cloudRemoteConfig().fetchAndActivate([&](ServiceResult r) { failed = !r.ok; });
+    device.cloudRemoteConfig().fetchAndActivate([&](const ServiceResult& r) { failed = !r.ok; });
     device.runCompletions();
     EXPECT_TRUE(failed);
 }

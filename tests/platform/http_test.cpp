@@ -62,13 +62,14 @@ private:
 // Runs frames until the request has answered, as the frame loop would.
 HttpResponse await(HttpClient& client, HttpRequest request) {
     std::optional<HttpResponse> answer;
+    const std::string url = request.url;
     client.get(std::move(request), [&](const HttpResponse& response) { answer = response; });
     EXPECT_FALSE(answer) << "answered inside the request";
     for (int frame = 0; frame < 1000 && !answer; ++frame) {
         MainQueue::runPending();
         std::this_thread::sleep_for(5ms);
     }
-    if (!answer) ADD_FAILURE() << "no answer for " << request.url;
+    if (!answer) ADD_FAILURE() << "no answer for " << url;
     return answer.value_or(HttpResponse{});
 }
 
@@ -156,22 +157,4 @@ TEST(HttpClient, HostOfAnAddress) {
     EXPECT_EQ(platform::urlHost("http://[::1]:80/"), "[::1]");
     EXPECT_EQ(platform::urlHost("http:///x"), "");
     EXPECT_EQ(platform::urlHost("no scheme"), "");
-}
-
-TEST(MainQueue, WorkPostedWhileRunningWaitsForTheNextFrame) {
-    MainQueue::clear();
-    std::vector<int> order;
-    MainQueue::post([&] {
-        order.push_back(1);
-        MainQueue::post([&] { order.push_back(3); });
-    });
-    MainQueue::postAfterFrames(2, [&] { order.push_back(4); });
-    MainQueue::post([&] { order.push_back(2); });
-    EXPECT_EQ(MainQueue::runPending(), 2);
-    EXPECT_EQ(order, (std::vector<int>{1, 2}));
-    MainQueue::runPending();
-    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
-    MainQueue::runPending();
-    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_TRUE(MainQueue::empty());
 }

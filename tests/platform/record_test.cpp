@@ -122,3 +122,16 @@ TEST(Record, FloatsPrintShortAndWhole) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Record, TextsThatAreNotUtf8StillReadBack) {
+    Sample s;
+    s.name = std::string("ok \xc3\xa9 \xe2\x82\xac \xf0\x9f\xa6\x8b cut \xe2\x82", 20); // ends mid-character
+    s.name += "\xff";
+    Sample back;
+    ASSERT_TRUE(platform::fromJson(platform::toJson(s), back));
+    EXPECT_EQ(back.name, "ok \xc3\xa9 \xe2\x82\xac \xf0\x9f\xa6\x8b cut \xef\xbf\xbd\xef\xbf\xbd");
+}
+
+} // namespace

@@ -69,17 +69,17 @@ TEST(LocalCloudRemoteConfig, DefaultsUntilActivatedAndAfterAFailedFetch) {
     LocalCloudRemoteConfig config(RemoteValues(files.shipped, files.overrides));
     bool done = false;
     config.setDefaults({{"GET_COUNTRY", "0"}, {"Open_Firebase_Storage", "false"}},
-                       [&](ServiceResult r) { done = r.ok; });
+                       [&](const ServiceResult& r) { done = r.ok; });
     EXPECT_FALSE(done) << "answered inside the request";
     EXPECT_EQ(framesUntil(done), 1);
 
     done = false;
-    config.fetch(std::chrono::seconds{0}, [&](ServiceResult r) { done = r.ok; });
+    config.fetch(std::chrono::seconds{0}, [&](const ServiceResult& r) { done = r.ok; });
     framesUntil(done);
     EXPECT_EQ(config.info().lastStatus, CloudRemoteConfig::FetchStatus::Success);
     EXPECT_EQ(config.value("GET_COUNTRY"), "0"); // fetched, not yet active
     done = false;
-    config.activate([&](ServiceResult) { done = true; });
+    config.activate([&](const ServiceResult&) { done = true; });
     framesUntil(done);
     EXPECT_EQ(config.value("GET_COUNTRY"), "70");
     EXPECT_EQ(config.value("Open_Firebase_Storage"), "false");
@@ -88,9 +88,9 @@ TEST(LocalCloudRemoteConfig, DefaultsUntilActivatedAndAfterAFailedFetch) {
     LocalCloudRemoteConfig offline(RemoteValues(files.shipped, files.overrides));
     offline.delivery().setFailing(true);
     offline.delivery().setLag(3);
-    offline.setDefaults({{"GET_COUNTRY", "0"}}, [](ServiceResult) {});
+    offline.setDefaults({{"GET_COUNTRY", "0"}}, [](const ServiceResult&) {});
     bool failed = false;
-    offline.fetchAndActivate([&](ServiceResult r) { failed = !r.ok; });
+    offline.fetchAndActivate([&](const ServiceResult& r) { failed = !r.ok; });
     EXPECT_EQ(framesUntil(failed), 4);
     EXPECT_EQ(offline.info().lastStatus, CloudRemoteConfig::FetchStatus::Failure);
     EXPECT_EQ(offline.value("GET_COUNTRY"), "0");
@@ -115,7 +115,7 @@ TEST(LocalAdRemoteConfig, TextsAfterOneFetch) {
     LocalAdRemoteConfig config(RemoteValues(files.shipped, files.overrides));
     EXPECT_EQ(config.text("GET_COUNTRY", "none"), "none");
     bool started = false;
-    config.initializeCore([&](ServiceResult r) { started = r.ok; });
+    config.initializeCore([&](const ServiceResult& r) { started = r.ok; });
     EXPECT_FALSE(started);
     MainQueue::runPending();
     EXPECT_TRUE(started);

@@ -1,6 +1,7 @@
 #include "engine/anim/animators.h"
 
 #include "engine/anim/animated.h"
+#include "engine/core/guard.h"
 #include "engine/core/scene.h"
 
 #include <algorithm>
@@ -19,7 +20,10 @@ void Animators::tick() {
     // Those enabled during the pass start on the next frame; indexes survive the list growing.
     size_t count = list_.size();
     for (size_t i = 0; i < count; ++i) {
-        if (Animated* a = list_[i]) a->advance(a->unscaledTime ? time_.unscaledDeltaTime : time_.deltaTime);
+        Animated* a = list_[i];
+        if (!a) continue;
+        guarded(a->node().name(),
+                [&] { a->advance(a->unscaledTime ? time_.unscaledDeltaTime : time_.deltaTime); });
     }
     std::erase(list_, nullptr);
 }

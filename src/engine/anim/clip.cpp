@@ -1,19 +1,18 @@
 #include "engine/anim/clip.h"
 
 #include "engine/core/node.h"
+#include "engine/tween/keys.h"
 
 #include <algorithm>
 
 namespace engine {
 
 glm::vec3 Track::evaluate(float time) const {
-    if (keys.empty()) return {};
-    if (time <= keys.front().time) return keys.front().value;
-    if (time >= keys.back().time) return keys.back().value;
-    auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                 [](float t, const TrackKey& k) { return t < k.time; });
-    const TrackKey& a = *(next - 1);
-    const TrackKey& b = *next;
+    auto [lo, hi] = bracket(keys, time);
+    if (!lo) return {};
+    if (lo == hi) return lo->value;
+    const TrackKey& a = *lo;
+    const TrackKey& b = *hi;
     float f = (time - a.time) / (b.time - a.time);
     switch (interp) {
     case Interp::Step:

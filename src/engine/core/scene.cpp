@@ -1,6 +1,7 @@
 #include "engine/core/scene.h"
 
 #include "engine/anim/animators.h"
+#include "engine/core/guard.h"
 #include "engine/core/random.h"
 #include "engine/core/timers.h"
 #include "engine/routine/routine.h"
@@ -133,7 +134,7 @@ template <class Call> void Scene::eachLiveComponent(Call call) {
             stack.push_back(it->get());
     }
     for (Component* c : live) {
-        if (c->isActiveAndEnabled()) call(*c);
+        if (c->isActiveAndEnabled()) guarded(c->node().name(), [&] { call(*c); });
     }
 }
 
@@ -207,8 +208,10 @@ void Scene::collectGarbage() {
         std::erase_if(batch, [](Node* n) { return n->parent_ && n->parent_->destroyed_; });
         for (Node* node : batch) {
             std::unique_ptr<Node> owned = node->detach();
-            owned->syncEnabled(); // onDisable, since a destroyed node is no longer active
-            owned->notifyDestroyed();
+            guarded(owned->name(), [&] {
+                owned->syncEnabled(); // onDisable, since a destroyed node is no longer active
+                owned->notifyDestroyed();
+            });
             // Nodes made under it by those calls go with it.
             std::erase_if(pendingDestroy_, [&](Node* n) { return inside(n, owned.get()); });
         }

@@ -1,5 +1,6 @@
 #include "engine/core/timers.h"
 
+#include "engine/core/guard.h"
 #include "engine/core/scene.h"
 
 #include <algorithm>
@@ -62,7 +63,7 @@ void Timers::tick() {
                     t.cancelled = true;
                 }
                 auto call = t.call; // the callback may cancel or add timers
-                call();
+                guarded("a timer", call);
                 continue;
             }
             break;

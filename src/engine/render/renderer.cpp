@@ -78,6 +78,8 @@ bool GlyphAtlas::place(glm::ivec2 size, glm::ivec2& at) {
         if (pages_.size() >= atlasMaxPages) {
             // Too many sizes have been drawn: start over rather than grow without end.
             glyphs_.clear();
+            for (auto& page : pages_)
+                retired_.push_back(std::move(page));
             pages_.clear();
         }
         SDL_Texture* page = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
@@ -132,7 +134,7 @@ const Glyph* GlyphAtlas::get(Font& font, char32_t codepoint) {
             glyph.page = page;
             glyph.uv = {{at.x * inv, at.y * inv}, {(at.x + size.x) * inv, (at.y + size.y) * inv}};
             glyph.offset = {static_cast<float>(std::min(minx, 0) + x0),
-                            static_cast<float>(y0 - font.ascent())};
+                            static_cast<float>(y0 - TTF_FontAscent(font.raw()))};
             glyph.size = size;
         }
     }
@@ -163,6 +165,7 @@ glm::ivec2 Renderer::outputSize() const {
 }
 
 void Renderer::clear(const Color& c) {
+    glyphs_.endFrame();
     clips_.clear();
     applyClip();
     SDL_SetRenderDrawColor(renderer_, channel(c.r), channel(c.g), channel(c.b), channel(c.a));

@@ -37,7 +37,8 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
-// A rasterised glyph in an atlas page. Offsets are in pixels from the pen on the baseline, y down.
+// A rasterised glyph in an atlas page. Offsets are in pixels from the pen on the baseline, y down, at the
+// face's own size (see Font::scale).
 struct Glyph {
     const Texture* page = nullptr;
     UvRect uv;
@@ -68,11 +69,14 @@ public:
     ~GlyphAtlas();
     const Glyph* get(Font& font, char32_t codepoint);
     size_t pageCount() const { return pages_.size(); }
+    // Frees the pages given up during the frame; meshes of that frame may still have used them.
+    void endFrame() { retired_.clear(); }
 
 private:
     bool place(glm::ivec2 size, glm::ivec2& at);
     SDL_Renderer* renderer_;
     std::vector<std::unique_ptr<Texture>> pages_;
+    std::vector<std::unique_ptr<Texture>> retired_;
     glm::ivec2 cursor_{0, 0};
     int shelfHeight_ = 0;
     std::map<std::tuple<const Font*, char32_t>, Glyph> glyphs_;

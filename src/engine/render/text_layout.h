@@ -21,6 +21,7 @@ struct TextSettings {
     HAlign hAlign = HAlign::Left;
     VAlign vAlign = VAlign::Top;
     float lineSpacing = 1.0f;
+    float characterSpacing = 0; // canvas units added after each character at `size`; scales with it
     bool wrap = true;
     bool richText = true;
     // Shrink to fit: the largest size from maxSize down to minSize at which the text fits its rectangle.
@@ -34,7 +35,8 @@ struct TextSettings {
 struct LaidChar {
     char32_t codepoint = 0;
     Color color;
-    bool tagged = false; // its colour comes from a colour tag
+    bool tagged = false;                       // its colour comes from a colour tag
+    FontFamily family = FontFamily::Interface; // the emoji face for what the text face lacks
     FontStyle style = FontStyle::Normal;
     int size = 0;                           // canvas units, whole
     glm::vec2 pen{0, 0};                    // on the baseline, in the rectangle's space (y up)

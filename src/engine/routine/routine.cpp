@@ -81,7 +81,7 @@ Routines::~Routines() = default;
 RoutineId Routines::start(Node& owner, Routine routine, std::string tag) {
     if (!routine.valid()) return 0;
     if (owner.destroyed()) {
-        spdlog::error("routine '{}' not started: its owner '{}' is destroyed", tag, owner.name());
+        spdlog::warn("routine '{}' not started: its owner '{}' is destroyed", tag, owner.name());
         return 0;
     }
     auto entry = std::make_unique<Entry>();

@@ -130,7 +130,7 @@ struct EndOfFrame : detail::Suspends<EndOfFrame> {
 // routine's frame, so it may capture by value.
 struct WaitUntil {
     std::function<bool()> until;
-    bool await_ready() const { return until(); }
+    bool await_ready() const { return !until || until(); }
     void await_suspend(std::coroutine_handle<> h) const {
         detail::suspendCurrent(h, {detail::WaitKind::Until, 0.0, Clock::Scaled, until});
     }

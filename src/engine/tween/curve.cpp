@@ -1,5 +1,7 @@
 #include "engine/tween/curve.h"
 
+#include "engine/tween/keys.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -29,13 +31,11 @@ void AnimationCurve::addKey(Keyframe key) {
 }
 
 float AnimationCurve::evaluate(float time) const {
-    if (keys_.empty()) return 0.0f;
-    if (time <= keys_.front().time) return keys_.front().value;
-    if (time >= keys_.back().time) return keys_.back().value;
-    auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                                 [](float t, const Keyframe& k) { return t < k.time; });
-    const Keyframe& a = *(next - 1);
-    const Keyframe& b = *next;
+    auto [lo, hi] = bracket(keys_, time);
+    if (!lo) return 0.0f;
+    if (lo == hi) return lo->value;
+    const Keyframe& a = *lo;
+    const Keyframe& b = *hi;
     float span = b.time - a.time;
     float s = (time - a.time) / span;
     float s2 = s * s, s3 = s2 * s;

@@ -1,5 +1,6 @@
 #include "engine/tween/tweens.h"
 
+#include "engine/core/guard.h"
 #include "engine/core/scene.h"
 #include "engine/tween/tween.h"
 
@@ -26,7 +27,8 @@ void Tweens::tick() {
         float dt = t->createdFrame_ == time_.frameCount ? 0.0f
                    : t->ignoresTimeScale()              ? time_.unscaledDeltaTime
                                                         : time_.deltaTime;
-        t->goTo(t->position_ + dt);
+        // A tween whose callback throws ends there rather than throwing again every frame.
+        if (!guarded("a tween", [&] { t->goTo(t->position_ + dt); })) t->killed_ = true;
     }
     std::erase_if(tweens_, [](const auto& t) { return t->nested_ || !t->active(); });
 }

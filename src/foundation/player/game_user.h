@@ -45,6 +45,9 @@ public:
     static std::string ToJson(const GameUser& user);
     // Nothing when the text is not a JSON object; missing or mistyped fields keep their defaults.
     static std::unique_ptr<GameUser> FromJson(std::string_view text);
+    // Sets the fields named in a JSON object on this profile, leaving the others; false for a text
+    // that is not an object (the profile is then unchanged).
+    bool MergeJson(std::string_view fields);
     static void ResetForTests(); // a fresh default profile that has not been read yet
 
     // Migration.

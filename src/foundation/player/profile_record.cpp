@@ -5,7 +5,11 @@
 
 namespace {
 
-std::unique_ptr<GameUser> live = std::make_unique<GameUser>();
+// Made on first use, so that code running before main may read the profile too.
+std::unique_ptr<GameUser>& live() {
+    static std::unique_ptr<GameUser> profile = std::make_unique<GameUser>();
+    return profile;
+}
 // Saving before the stored profile was read would overwrite it with defaults.
 bool readDone = false;
 
@@ -286,7 +290,7 @@ auto GameUser::fields() {
 }
 
 GameUser& GameUser::Instance() {
-    return *live;
+    return *live();
 }
 
 ProfileLinks& GameUser::Links() {
@@ -309,30 +313,35 @@ std::unique_ptr<GameUser> GameUser::FromJson(std::string_view text) {
     return user;
 }
 
+bool GameUser::MergeJson(std::string_view fields) {
+    auto doc = platform::JsonDocument::parse(fields);
+    return doc && doc->root().isObject() && platform::readRecord(doc->root(), *this);
+}
+
 void GameUser::Save() {
     if (!readDone) {
         spdlog::error("GameUser::Save before the stored profile was read; not saved");
         return;
     }
-    Storage::WriteConfig(Storage::TypeInfos, ToJson(*live));
+    Storage::WriteConfig(Storage::TypeInfos, ToJson(*live()));
 }
 
 std::string GameUser::GetMyDataWithJson() {
-    return ToJson(*live);
+    return ToJson(*live());
 }
 
 bool GameUser::ReadFromLocal() {
     std::string text = Storage::ReadConfig(Storage::TypeInfos, "");
     if (!text.empty()) {
         if (auto stored = FromJson(text)) {
-            live = std::move(stored);
+            live() = std::move(stored);
         } else {
             Storage::KeepRejected(Storage::TypeInfos, text);
-            live = std::make_unique<GameUser>();
+            live() = std::make_unique<GameUser>();
         }
     }
     readDone = true;
-    live->CheckCompatible();
+    live()->CheckCompatible();
     return !text.empty();
 }
 
@@ -349,7 +358,7 @@ bool GameUser::SetMyInstance(std::string_view jsonstr) {
     restored->isInChampionshipVidizOvi = isInChampionshipVidizOvi;
     restored->lastSpellIndex = lastSpellIndex;
     restored->spellEndTime = spellEndTime;
-    live = std::move(restored); // `this` may be gone from here on
+    live() = std::move(restored); // `this` may be gone from here on
     readDone = true;
     Save();
     return true;
@@ -366,6 +375,6 @@ void GameUser::setUserPictire(int _index) {
 }
 
 void GameUser::ResetForTests() {
-    live = std::make_unique<GameUser>();
+    live() = std::make_unique<GameUser>();
     readDone = false;
 }

@@ -57,7 +57,7 @@ void LocalCloudRemoteConfig::setDefaults(std::map<std::string, std::string> defa
 }
 
 ServiceResult LocalCloudRemoteConfig::fetchNow() {
-    const ServiceResult result = delivery_.result();
+    ServiceResult result = delivery_.result();
     if (result.ok) {
         const auto values = source_.read();
         fetched_ = {values.begin(), values.end()};

@@ -79,13 +79,13 @@ fs::path dataFolder(std::string_view given) {
     return dataFolder(given, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
 }
 
-void prepareDataFolder(const fs::path& folder) {
+void prepareDataFolder(const fs::path& folder, std::string_view what) {
+    const std::string named = std::string{what} + " " + folder.string();
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (ec) throw StorageError("cannot create the data folder " + folder.string() + ": " + ec.message());
+    if (ec) throw StorageError("cannot create the " + named + ": " + ec.message());
     if (::access(folder.c_str(), W_OK | X_OK) != 0)
-        throw StorageError("cannot write to the data folder " + folder.string() + ": " +
-                           std::strerror(errno));
+        throw StorageError("cannot write to the " + named + ": " + std::strerror(errno));
 }
 
 std::optional<fs::path> findFolder(std::span<const fs::path> candidates) {

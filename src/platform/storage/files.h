@@ -30,8 +30,8 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 // The data folder: the one given, else $XDG_DATA_HOME/letterwing, else $HOME/.local/share/letterwing.
 std::filesystem::path dataFolder(std::string_view given, const char* xdgDataHome, const char* home);
 std::filesystem::path dataFolder(std::string_view given); // reads the environment
-// Creates the folder and proves it writable; throws StorageError naming it otherwise.
-void prepareDataFolder(const std::filesystem::path& folder);
+// Creates the folder and proves it writable; throws StorageError naming it (as `what`) otherwise.
+void prepareDataFolder(const std::filesystem::path& folder, std::string_view what = "data folder");
 
 // The first candidate that is a folder; nothing when none is.
 std::optional<std::filesystem::path> findFolder(std::span<const std::filesystem::path> candidates);

@@ -3,6 +3,7 @@
 #include "engine/routine/routine.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using engine::Node;
 using engine::Scene;
@@ -149,6 +150,23 @@ TEST_F(SceneTest, FrameRunsItsStagesInOrder) {
     scene.removeSystem(system);
     scene.step(0.016f);
     EXPECT_EQ(take(), (Log{"a:update", "routine", "a:late", "endOfFrame-routine"}));
+}
+
+TEST_F(SceneTest, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
+    Node& a = scene.create("a");
+    record(a, "a").onUpdate = [] { throw std::runtime_error("update failed"); };
+    record(scene.create("b"), "b");
+    int timerCalls = 0;
+    scene.timers().every(a, 0.01f, [&] {
+        ++timerCalls;
+        throw std::runtime_error("timer failed");
+    });
+    take();
+    scene.step(0.016f);
+    scene.step(0.016f);
+    EXPECT_EQ(take(), (Log{"a:start", "a:update", "b:start", "b:update", "a:late", "b:late", "a:update",
+                           "b:update", "a:late", "b:late"}));
+    EXPECT_EQ(timerCalls, 3); // every 0.01 s over 0.032 s
 }
 
 TEST_F(SceneTest, PauseAndFocusReachOnlyActiveComponents) {

@@ -1,6 +1,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/ui_fixture.h"
 
+#include <SDL.h>
+
 using namespace engine;
 
 namespace {
@@ -57,6 +59,16 @@ TEST_F(InputTest, ADialogOverTheButtonTakesTheTouch) {
     tap(centre(*button));
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(input.probe(centre(*button)).target, button);
+}
+
+TEST_F(InputTest, PressableNodesAreThoseAPressAtTheirCentreWouldReach) {
+    Node& other = box(canvas->node(), "btnOther", {0, 600}, {200, 100});
+    auto& second = other.add<Button>();
+    EXPECT_EQ(input.pressableNodes(), (std::vector<Node*>{button, &other}));
+    second.interactable = false;
+    EXPECT_EQ(input.pressableNodes(), std::vector<Node*>{button});
+    dialog();
+    EXPECT_TRUE(input.pressableNodes().empty());
 }
 
 TEST_F(InputTest, AGroupThatIsNotInteractableSwitchesOffTheWidgetsBelow) {
@@ -118,4 +130,27 @@ TEST_F(InputTest, ResizedWindowStillHitsTheSameButton) {
     EXPECT_NEAR(centre(*button).x, 800, 0.01);
     tap({800, 450});
     EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(InputTest, WindowEventsTakeTheInjectedPathWithHighDensityPoints) {
+    // The window reports points; drawing happens at twice as many pixels.
+    input.setScreen({1080, 1920}, {2, 2});
+    canvas->resize({1080, 1920});
+    glm::vec2 at = centre(*button) / 2.0f;
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = static_cast<int>(at.x);
+    e.button.y = static_cast<int>(at.y);
+    input.onEvent(e);
+    e.type = SDL_MOUSEBUTTONUP;
+    input.onEvent(e);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    input.onEvent(key);
+    frame();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(input.backPressed());
+    EXPECT_EQ(input.position(), glm::vec2(e.button.x, e.button.y) * 2.0f);
 }

@@ -115,6 +115,16 @@ TEST(TextLayout, RichTagsColourAndSizeWhatTheyEnclose) {
     EXPECT_EQ(layoutText("<b>x</b>", s, {0, 0}, {900, 400}).chars.size(), 8u);
 }
 
+TEST(TextLayout, CharacterSpacingWidensEachAdvance) {
+    TextSettings s = sized(40);
+    float plain = layoutText("GIFT", s, {0, 0}, {900, 200}).extent.x;
+    s.characterSpacing = 6;
+    TextLayout spaced = layoutText("GIFT", s, {0, 0}, {900, 200});
+    EXPECT_NEAR(spaced.extent.x, plain + 4 * 6, 0.01);
+    EXPECT_NEAR(spaced.chars[1].pen.x - spaced.chars[0].pen.x,
+                glyphAdvances("G", FontFamily::Interface, FontStyle::Normal, 40) + 6, 1.0);
+}
+
 TEST(TextLayout, AdvancesGrowWithSizeAndEmptyTextMeasuresNothing) {
     float small = glyphAdvances("QUOTE", FontFamily::Quote, FontStyle::Normal, 20);
     float large = glyphAdvances("QUOTE", FontFamily::Quote, FontStyle::Normal, 40);
@@ -122,4 +132,15 @@ TEST(TextLayout, AdvancesGrowWithSizeAndEmptyTextMeasuresNothing) {
     EXPECT_NEAR(large, small * 2, small * 0.1);
     EXPECT_EQ(glyphAdvances("", FontFamily::Quote, FontStyle::Normal, 40), 0);
     EXPECT_EQ(preferredTextSize("", sized(40), 100).x, 0);
+}
+
+TEST(TextLayout, WhatTheTextFaceLacksComesFromTheEmojiFaceAtTheTextsSize) {
+    TextLayout small = layoutText("a\xf0\x9f\xa6\x8b", sized(40), {0, 0}, {900, 200});
+    TextLayout large = layoutText("a\xf0\x9f\xa6\x8b", sized(80), {0, 0}, {900, 200});
+    ASSERT_EQ(small.chars.size(), 2u);
+    EXPECT_EQ(small.chars[0].family, FontFamily::Interface);
+    EXPECT_EQ(small.chars[1].family, FontFamily::Emoji);
+    EXPECT_GT(small.chars[1].advance, 30);
+    EXPECT_LT(small.chars[1].advance, 70);
+    EXPECT_NEAR(large.chars[1].advance, small.chars[1].advance * 2, 3);
 }

@@ -80,13 +80,19 @@ TEST_F(RoutineTest, SecondsCountScaledTimeAndRealtimeIgnoresTheScale) {
     EXPECT_EQ(take(), (Log{"woke"}));
 }
 
-TEST_F(RoutineTest, DestroyingTheOwnerEndsTheRoutineAndFreesItsFrame) {
+Routine waitsOnChild(Log* log) {
+    Sentinel s{log};
+    co_await steps(log, 5);
+}
+
+TEST_F(RoutineTest, DestroyingTheOwnerEndsTheRoutineAndFreesItsFrames) {
     Node& doomed = scene.create("doomed");
     scene.routines().start(doomed, steps(&log, 5));
+    scene.routines().start(doomed, waitsOnChild(&log));
     take();
     doomed.destroy();
     frames(1);
-    EXPECT_EQ(take(), (Log{"frame gone"}));
+    EXPECT_EQ(take(), (Log{"frame gone", "frame gone", "frame gone"})); // the child's frame too
     EXPECT_EQ(scene.routines().count(), 0u);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/tween/tweens.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using engine::Ease;
 using engine::Node;
@@ -169,6 +170,22 @@ TEST_F(TweenTest, ASequenceKeepsTheOrderOfItsPartsInOneLongFrame) {
     EXPECT_EQ(scene.tweens().count(), 0u);
 }
 
+TEST_F(TweenTest, ASequenceOutlivesAPartWhoseTargetIsDestroyed) {
+    Log log;
+    Node& doomed = scene.create("doomed");
+    auto& s = tween::sequence(node);
+    s.append(tween::move(doomed, {1, 0, 0}, 0.1f).onComplete([&] { log.push_back("doomed moved"); }))
+        .append(tween::move(node, {2, 0, 0}, 0.1f))
+        .appendCallback([&] { log.push_back("end"); });
+    scene.step(0.0f);
+    scene.step(0.05f);
+    doomed.destroy();
+    for (int i = 0; i < 3; ++i)
+        scene.step(0.1f);
+    EXPECT_EQ(log, (Log{"end"}));
+    EXPECT_EQ(node.localPosition, glm::vec3(2, 0, 0));
+}
+
 TEST_F(TweenTest, LoopsRestartOrGoBackAndForth) {
     struct Case {
         engine::LoopType type;
@@ -215,6 +232,33 @@ TEST_F(TweenTest, ASequenceThatLoopsReplaysItsPartsFromTheirStart) {
     EXPECT_EQ(node.localPosition, glm::vec3(1, 0, 0));
 }
 
+TEST_F(TweenTest, AYoyoSequenceWithANestedSequencePlaysBackWithoutCallingAgain) {
+    Log log;
+    Node& other = scene.create("other");
+    auto& inner = tween::sequence(node);
+    inner.append(tween::move(other, {0, 4, 0}, 0.1f).setEase(Ease::Linear)).appendCallback([&] {
+        log.push_back("inner end");
+    });
+    auto& outer = tween::sequence(node);
+    outer.append(tween::move(node, {2, 0, 0}, 0.1f).setEase(Ease::Linear)).append(inner);
+    outer.setLoops(2, engine::LoopType::Yoyo).onComplete([&] { log.push_back("done"); });
+    EXPECT_FLOAT_EQ(outer.duration(), 0.2f);
+    scene.step(0.0f);
+    scene.step(0.05f);
+    EXPECT_NEAR(node.localPosition.x, 1.0f, 1e-5f);
+    scene.step(0.1f);
+    EXPECT_NEAR(other.localPosition.y, 2.0f, 1e-5f);
+    scene.step(0.1f); // turned at 0.2 s; going back
+    EXPECT_EQ(log, (Log{"inner end"}));
+    EXPECT_NEAR(other.localPosition.y, 2.0f, 1e-5f);
+    EXPECT_EQ(node.localPosition.x, 2.0f);
+    for (int i = 0; i < 3; ++i)
+        scene.step(0.1f);
+    EXPECT_EQ(log, (Log{"inner end", "done"}));
+    EXPECT_EQ(node.localPosition, glm::vec3(0, 0, 0)); // an even count of yoyo passes ends at the start
+    EXPECT_EQ(other.localPosition, glm::vec3(0, 0, 0));
+}
+
 TEST_F(TweenTest, IgnoringTimeScaleRunsWhileTheGameIsStopped) {
     float scaled = 0.0f, real = 0.0f;
     tween::value(node, 0.0f, 1.0f, 0.2f, [&](float v) { scaled = v; });
@@ -257,6 +301,17 @@ TEST_F(TweenTest, KillStopsWhereItIsOrCompletesAndKillsByOwnerAndTag) {
     EXPECT_EQ(node.localPosition.x, 5.0f);
     EXPECT_EQ(scene.tweens().count(), 1u);
     scene.tweens().killAll(node);
+    EXPECT_EQ(scene.tweens().count(), 0u);
+}
+
+TEST_F(TweenTest, ATweenWhoseCallbackThrowsEndsThere) {
+    int updates = 0;
+    tween::move(node, {1, 0, 0}, 1.0f).onUpdate([&] {
+        ++updates;
+        throw std::runtime_error("update failed");
+    });
+    frames(3);
+    EXPECT_EQ(updates, 1);
     EXPECT_EQ(scene.tweens().count(), 0u);
 }
 

@@ -1,11 +1,9 @@
 #include "engine/render/window.h"
 #include "engine/ui/button.h"
+#include "engine/ui/picture.h"
 #include "engine/ui/shape.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_fixture.h"
-
-#include <SDL.h>
-#include <SDL_image.h>
 
 using namespace engine;
 
@@ -13,34 +11,6 @@ namespace {
 
 constexpr Color cream = Color::rgb(0xfffaf0), violet = Color::rgb(0x7d6bf0), ink = Color::rgb(0x3a3560),
                 green = Color::rgb(0x2fbf8f), gold = Color::rgb(0xffc933);
-
-struct Pixel {
-    int r, g, b;
-    bool near(Color c, int tolerance = 6) const {
-        return std::abs(r - static_cast<int>(c.r * 255 + 0.5f)) <= tolerance &&
-               std::abs(g - static_cast<int>(c.g * 255 + 0.5f)) <= tolerance &&
-               std::abs(b - static_cast<int>(c.b * 255 + 0.5f)) <= tolerance;
-    }
-};
-
-class Picture {
-public:
-    explicit Picture(const std::string& file) {
-        SDL_Surface* loaded = IMG_Load(file.c_str());
-        if (loaded) surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-        SDL_FreeSurface(loaded);
-    }
-    ~Picture() { SDL_FreeSurface(surface_); }
-    bool loaded() const { return surface_ != nullptr; }
-    Pixel at(glm::vec2 p) const {
-        auto* px = static_cast<Uint8*>(surface_->pixels) + static_cast<int>(p.y) * surface_->pitch +
-                   static_cast<int>(p.x) * 4;
-        return {px[0], px[1], px[2]};
-    }
-
-private:
-    SDL_Surface* surface_ = nullptr;
-};
 
 class DialogDemo : public UiFixture {
 protected:
@@ -63,6 +33,7 @@ protected:
         t.settings.hAlign = HAlign::Center;
         t.settings.vAlign = VAlign::Middle;
         t.color = color;
+        if (style == FontStyle::Bold) t.settings.characterSpacing = size * 0.06f;
         return t;
     }
 

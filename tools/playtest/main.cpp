@@ -1,0 +1,64 @@
+#include "app/launch.h"
+#include "driver.h"
+#include "game_host.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+// Plays the real game without a window, one command a line, from a script or standard input.
+int main(int argc, char** argv) {
+    CLI::App cli{"Plays Letterwing headless, by pointer and key events"};
+    letterwing::GameOptions options;
+    options.hiddenWindow = true;
+    std::string size = "540x960";
+    std::uint64_t seed = 1;
+    bool draw = false;
+    std::string script;
+    cli.add_option("--data-dir", options.launch.dataDir, "Data folder (default: a fresh temporary folder)");
+    cli.add_option("--cloud-dir", options.launch.cloudDir, "Folder shared by local cloud services");
+    cli.add_option("--size", size, "Window size as WxH");
+    cli.add_option("--seed", seed, "Seed of the game's random source");
+    cli.add_flag("--draw", draw, "Draw every frame, not only for shot");
+    cli.add_option("SCRIPT", script, "Commands, one a line (default: standard input)");
+    CLI11_PARSE(cli, argc, argv);
+
+    options.launch.size = letterwing::parseWindowSize(size);
+    if (!options.launch.size) {
+        std::cerr << "--size: expected WxH\n";
+        return 2;
+    }
+    options.seed = seed;
+    if (options.launch.dataDir.empty()) {
+        char folder[] = "/tmp/letterwing-playtest-XXXXXX";
+        if (!mkdtemp(folder)) {
+            std::cerr << "cannot make a temporary data folder\n";
+            return 2;
+        }
+        options.launch.dataDir = folder;
+    }
+    // Headless: an offscreen window with real drawing, and no sound device.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+
+    std::ifstream file;
+    if (!script.empty()) {
+        file.open(script);
+        if (!file) {
+            std::cerr << "cannot read " << script << '\n';
+            return 2;
+        }
+    }
+    try {
+        playtest::GameHost host(options);
+        playtest::DriverOptions driverOptions;
+        driverOptions.drawEveryFrame = draw;
+        driverOptions.seed = seed;
+        playtest::Driver driver(host, driverOptions, std::cout);
+        return driver.runScript(script.empty() ? std::cin : file, std::cerr);
+    } catch (const std::exception& error) {
+        std::cerr << "playtest: " << error.what() << '\n';
+        return 1;
+    }
+}
