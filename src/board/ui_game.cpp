@@ -8,6 +8,7 @@
 #include "engine/tween/tween.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/text.h"
+#include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
 #include "foundation/player/profile_links.h"
 #include "foundation/touch_base.h"
@@ -358,7 +359,9 @@ void UIGame::btnBackClick() {
     if (gameState == GameState::victory) return;
     gameState = GameState::Pause;
     storeCounters();
+    sound("btn_click");
     gameToHomeEnd();
+    if (UIControl::selfInstance) UIControl::selfInstance->PopStack("UIGame");
     callLink(links.backToHome);
 }
 
@@ -381,6 +384,9 @@ void UIGame::onPause(bool paused) {
 }
 
 void UIGame::BeforeShow() {
+    if (UIControl::selfInstance) UIControl::selfInstance->PushStack("UIGame");
+    for (engine::Node* hidden : {Mask, RocketTrans, TipParticale})
+        if (hidden) hidden->setActive(false);
     VelmorGame::UIDialog::BeforeShow();
 }
 
