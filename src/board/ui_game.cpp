@@ -397,6 +397,15 @@ std::vector<UIGame::WheelLetter> UIGame::wheelLetters() const {
     return out;
 }
 
+bool UIGame::wheelTakesInput() const {
+    const bool playing = gameState == GameState::Play || gameState == GameState::promote;
+    return playing && node().activeInHierarchy() && !gameLetters.empty() && (!links.onTop || links.onTop());
+}
+
+engine::Node* UIGame::advanceButton() const {
+    return NextCanClick && btnNext && btnNext->activeInHierarchy() ? btnNext : nullptr;
+}
+
 std::vector<std::string> UIGame::missingAnswers() const {
     std::vector<std::string> missing;
     if (!cheatAnswer) return missing;

@@ -187,6 +187,10 @@ public:
     };
     std::vector<WheelLetter> wheelLetters() const;
     std::vector<std::string> missingAnswers() const;
+    // Whether a swipe over the wheel would be taken now.
+    bool wheelTakesInput() const;
+    // Next on the victory screen once it may be pressed, else nothing.
+    engine::Node* advanceButton() const;
 
     // Swipe and word check.
     void OnTouched(int index, int touchType, glm::vec3 touchPos);

@@ -153,6 +153,8 @@ TEST_F(BoardScreen, VictoryRestsUntilNextAndOnePressStartsTheFollowingLevel) {
     EXPECT_EQ(game->btnNextText->text(), "LEVEL 2");
     ASSERT_TRUE(game->NextCanClick);
     EXPECT_EQ(game->uigameAni->speed(), 0);
+    EXPECT_FALSE(game->wheelTakesInput());
+    ASSERT_EQ(game->advanceButton(), game->btnNext);
     tap(centre(*game->btnNext));
     tap(centre(*game->btnNext));
     for (int i = 0; i < 60; ++i)
@@ -164,6 +166,8 @@ TEST_F(BoardScreen, VictoryRestsUntilNextAndOnePressStartsTheFollowingLevel) {
     EXPECT_EQ(game->nowlevel, 1);
     EXPECT_EQ(game->gameState, UIGame::GameState::Play);
     EXPECT_EQ(game->missingAnswers(), (std::vector<std::string>{"DOG"}));
+    EXPECT_TRUE(game->wheelTakesInput());
+    EXPECT_EQ(game->advanceButton(), nullptr);
     EXPECT_FALSE(game->victoryPanel->activeInHierarchy());
     analytics::setSink(nullptr);
 }
