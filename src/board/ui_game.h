@@ -8,6 +8,7 @@
 #include <functional>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,9 @@ public:
         std::function<void(glm::vec3 from)> coinFly; // UICoinEff::CreExtraFly: one coin to the top bar
         std::function<void(Block& cell)> pupaFly;    // UICoinEff::crePupaFly to the butterfly badge
         std::function<void()> openTimeGift;          // OpenTimeWardGift
+        // Pooled flying texts (UIControl::getFlyTextPool): nodes carrying a text label.
+        std::function<std::vector<engine::Node*>(int)> flyTextPool;
+        std::function<void(engine::Node&)> returnFlyText; // back under UIControl::flyTextPool
     } links;
 
     // The counters of the level on the board, as the profile's cache keys them.
@@ -200,8 +204,10 @@ public:
     void DarwLine(glm::vec2 holdPos, glm::vec2 viewPos);
     void LineConnect(int C1, int C2);
     void FindAnswer(bool palyWrong);
-    // Paints the found word's cells (their letters' flight comes with the flying texts).
+    // The found word's letters fly from the word display into its cells, which are solved as they land.
     void creFlyText(int index, const std::string& word);
+    // A bonus word flies as a whole into the bonus-word button.
+    void creExtarFlyText(const std::string& word);
 
     // Win and clear-out.
     void WinCheck();
@@ -273,6 +279,8 @@ private:
     enum class Tool { Tip, Hummer, Rocket };
     bool payTool(Tool tool);
     void cellsBack();
+    struct Flight;
+    void letterArrived(const std::shared_ptr<Flight>& flight, int cell, engine::Node* text, bool last);
     void countToolPress();
     void tipReveal(int index);
 };
