@@ -169,6 +169,13 @@ bool UIGame::Init(int process) {
     Block::links().hammerStruck = [h = node().handle()](int index) {
         if (h) h->get<UIGame>()->btnHummerBack(index);
     };
+    // A tap on a solved cell counts as a word tap and opens the dictionary.
+    Block::links().openDictionary = [h = node().handle()](const std::vector<std::string>&) {
+        if (!h) return;
+        UIGame& game = *h->get<UIGame>();
+        game.AddwordClickNum();
+        game.btnDictionaryClick();
+    };
     if (TipParticale) TipParticale->setActive(false);
     const float scale = cellScale(width, height, areaWidth, areaLength);
     offectX = static_cast<float>(areaWidth - 1) * scale * 50;

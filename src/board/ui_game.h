@@ -229,6 +229,10 @@ public:
     void starNext();
     int returnAnswerCount() const { return cheatAnswer ? static_cast<int>(cheatAnswer->size()) : 0; }
     void AddwordClickNum() { ++wordClickNum; }
+    // Side buttons: the dictionary with the words found so far (counted), or with all answers.
+    void btnDictionaryClick();
+    void btnDictionaryClick2();
+    void btnExtraWordClick();
     void gameToHomeEnd();
     void gameInComplete();
 

@@ -162,9 +162,15 @@ void sideButtons(Node& root, UIGame& game) {
     dictionary.rect.anchorMin = dictionary.rect.anchorMax = {1, 1};
     dictionary.rect.anchoredPosition = {-110, -110};
     game.btnDictionary = &dictionary;
+    dictionary.get<engine::Button>()->onClick.connect([h = root.handle()] {
+        if (h) h->get<UIGame>()->btnDictionaryClick();
+    });
     Node& extra = look::roundButton(root, "btnExtraWord", look::glyph::star, 120).node();
     extra.rect.anchoredPosition = {-kSideX, kWheelY + 450};
     extra.setActive(false);
+    extra.get<engine::Button>()->onClick.connect([h = root.handle()] {
+        if (h) h->get<UIGame>()->btnExtraWordClick();
+    });
     game.btnExtraWord = &extra;
     game.btnExtraWordText = look::badge(extra, "badge", "0").child("count")->get<engine::Text>();
 }
