@@ -7,6 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
@@ -181,6 +182,9 @@ bool UIGame::Init(int process) {
     offectX = static_cast<float>(areaWidth - 1) * scale * 50;
     offectY = static_cast<float>(areaLength - 1) * scale * 50;
     updateTipLetter();
+    if (useCircle)
+        useCircle->color = {theme.useCircleColor.r, theme.useCircleColor.g, theme.useCircleColor.b,
+                            kCircleAlpha};
     creFlyTextColor = theme.useTextColor;
     if (tipLetterText)
         tipLetterText->color = {creFlyTextColor.r, creFlyTextColor.g, creFlyTextColor.b, creFlyTextColor.a};

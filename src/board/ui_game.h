@@ -21,6 +21,7 @@ class TouchBase;
 namespace engine {
 class Text;
 class Button;
+class Graphic;
 } // namespace engine
 
 // The board screen: one level's cells and wheel, the swipe and word check, the win.
@@ -85,6 +86,7 @@ public:
     engine::Text* Title = nullptr;
     engine::Text* SecTitle = nullptr;
     engine::Node* aniObjState = nullptr;   // active once the intro animation runs
+    engine::Graphic* useCircle = nullptr;  // the wheel, in the chapter's circle colour
     engine::Animator* uigameAni = nullptr; // the victory timeline; the same animator as `anim`
     engine::Node* victoryPanel = nullptr;
     engine::Text* VictoryText = nullptr;

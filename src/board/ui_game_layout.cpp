@@ -98,6 +98,7 @@ void wheel(Node& root, UIGame& game) {
     circle.circle = true;
     circle.color = palette::white.withAlpha(0.7f);
     circle.raycastTarget = false;
+    game.useCircle = &circle;
     game.TipLetterParent = &stretched(area, "TipLetterParent");
     game.TouchPos = &sized(root, "TouchPos", {0, 0});
     game.TouchPosTra = game.TouchPos;
