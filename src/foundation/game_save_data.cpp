@@ -1,0 +1,31 @@
+#include "foundation/game_save_data.h"
+
+#include "foundation/local_store.h"
+#include "platform/preferences.h"
+
+#include <spdlog/spdlog.h>
+
+namespace foundation {
+
+std::string KeyedSaveData::GetData(std::string_view name) const {
+    return LocalStore::get().getString(name, "");
+}
+
+bool KeyedSaveData::Exist(std::string_view name) const {
+    return LocalStore::get().hasKey(name);
+}
+
+void KeyedSaveData::write(std::string_view name, const std::string& text) {
+    LocalStore::get().setString(name, text);
+}
+
+void KeyedSaveData::flush() {
+    LocalStore::get().flush();
+}
+
+void KeyedSaveData::logUnreadable(std::string_view name) {
+    spdlog::error("GameSaveData: the record under '{}' is not readable; its owner starts from defaults",
+                  name);
+}
+
+} // namespace foundation

@@ -1,0 +1,161 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+namespace foundation {
+
+// One string-keyed, synchronous message bus; the SDK and the game each have their own instance.
+// A listener takes zero to three arguments; every listener of a name has the same parameter types.
+// Texts travel as std::string (a literal included) and a pointer reaches a listener that takes a
+// pointer to one of its bases.
+class MessageBus {
+public:
+    class ListenerException : public std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+    class BroadcastException : public std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+    using ListenerId = std::uint64_t;
+
+    template <class... Args>
+    ListenerId AddListener(std::string_view eventType, std::function<void(Args...)> handler) {
+        return add(eventType, makeListener<Param<Args>...>(std::move(handler)));
+    }
+    template <class... Args> void RemoveListener(std::string_view eventType, ListenerId id) {
+        remove(eventType, signatureOf<Param<Args>...>(), id);
+    }
+    template <class... Args> void Broadcast(std::string_view eventType, Args&&... args) {
+        std::tuple<Param<Args>...> values{std::forward<Args>(args)...};
+        std::apply([&](auto&... v) { broadcast(eventType, {argOf(v)...}); }, values);
+    }
+
+    void MarkAsPermanent(std::string_view eventType);
+    void Cleanup();
+    std::string PrintEventTable() const;
+    bool HasListeners(std::string_view eventType) const;
+
+private:
+    template <class A>
+    using Param = std::conditional_t<std::is_convertible_v<A, std::string_view> &&
+                                         !std::is_same_v<std::decay_t<A>, std::nullptr_t>,
+                                     std::string, std::decay_t<A>>;
+
+    struct Arg {
+        std::type_index type;
+        const void* value;
+        void (*throwPointer)(const void*); // set for pointers: lets a listener catch it as a base pointer
+    };
+
+    struct Signature {
+        std::vector<std::type_index> params;
+        std::string name;
+        bool operator==(const Signature& o) const { return params == o.params; }
+    };
+
+    struct Listener {
+        ListenerId id = 0;
+        Signature signature;
+        bool (*accepts)(const std::vector<Arg>&) = nullptr;
+        std::function<void(const std::vector<Arg>&)> call;
+    };
+
+    template <class P> static Arg argOf(const P& value) {
+        if constexpr (std::is_pointer_v<P>) {
+            return {typeid(P), &value, [](const void* v) { throw *static_cast<const P*>(v); }};
+        } else {
+            return {typeid(P), &value, nullptr};
+        }
+    }
+
+    // The value for a parameter of type P, or nullptr when the argument does not fit.
+    template <class P> static bool fits(const Arg& arg, P* out) {
+        if (arg.type == typeid(P)) {
+            if (out) *out = *static_cast<const P*>(arg.value);
+            return true;
+        }
+        if constexpr (std::is_pointer_v<P>) {
+            if (arg.type == typeid(std::nullptr_t)) {
+                if (out) *out = nullptr;
+                return true;
+            }
+            if (!arg.throwPointer) return false;
+            try {
+                arg.throwPointer(arg.value);
+            } catch (P p) {
+                if (out) *out = p;
+                return true;
+            } catch (...) {
+            }
+        }
+        return false;
+    }
+
+    template <class... P> static Signature signatureOf() {
+        return {{std::type_index(typeid(P))...}, callbackName({std::type_index(typeid(P))...})};
+    }
+
+    template <class... P> static Listener makeListener(std::function<void(P...)> handler) {
+        Listener l;
+        l.signature = signatureOf<P...>();
+        l.accepts = [](const std::vector<Arg>& args) {
+            if (args.size() != sizeof...(P)) return false;
+            std::size_t i = 0;
+            return (fits<P>(args[i++], nullptr) && ...);
+        };
+        l.call = [h = std::move(handler)](const std::vector<Arg>& args) {
+            callWith<P...>(h, args, std::index_sequence_for<P...>{});
+        };
+        return l;
+    }
+
+    template <class... P, std::size_t... I>
+    static void callWith(const std::function<void(P...)>& h, const std::vector<Arg>& args,
+                         std::index_sequence<I...>) {
+        std::tuple<P...> values;
+        (fits<P>(args[I], &std::get<I>(values)), ...);
+        if (h) std::apply(h, values);
+    }
+
+    static std::string callbackName(const std::vector<std::type_index>& params);
+    ListenerId add(std::string_view eventType, Listener listener);
+    void remove(std::string_view eventType, const Signature& signature, ListenerId id);
+    void broadcast(std::string_view eventType, const std::vector<Arg>& args);
+
+    std::map<std::string, std::vector<Listener>, std::less<>> eventTable_;
+    std::vector<std::string> permanentMessages_;
+    ListenerId nextId_ = 1;
+};
+
+} // namespace foundation
+
+namespace foundation {
+// Each bus side is its own MessageBus.
+template <class Side> class BusSide {
+public:
+    using ListenerException = MessageBus::ListenerException;
+    using BroadcastException = MessageBus::BroadcastException;
+    static MessageBus& bus() {
+        static MessageBus instance;
+        return instance;
+    }
+};
+} // namespace foundation
+
+namespace VelmorSDK {
+// The SDK's bus: ad events, configuration and self-promotion.
+class PubSub : public foundation::BusSide<PubSub> {};
+} // namespace VelmorSDK
+
+namespace VelmorGame {
+// The game's bus: purchase messages and the float dialog's messages.
+class PubSub : public foundation::BusSide<PubSub> {};
+} // namespace VelmorGame

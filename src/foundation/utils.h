@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace foundation {
+
+// One implementation behind the twin utility classes of the game library and the SDK.
+class SharedUtils {
+public:
+    // A signed 32-bit decimal read from the whole text (blanks around it and one sign allowed);
+    // `defVal` for anything else, an absent text included. Never depends on the locale.
+    static std::int32_t ParserInt(std::string_view text, std::int32_t defVal);
+    static std::int32_t ParserInt(std::nullopt_t, std::int32_t defVal) { return defVal; }
+
+    // 32 lower-case hexadecimal digits of the MD5 of the bytes.
+    static std::string Md5Sum(std::string_view strToEncrypt);
+
+    // Installed applications; a desktop has none to report.
+    static std::vector<std::string>& GetAllPackages();
+    static bool IsPackageInstalled(std::string_view packageName);
+
+protected:
+    static std::vector<std::string> allInstalledPackages;
+};
+
+} // namespace foundation
+
+namespace VelmorGame {
+
+// Names of the game bus's messages, and the kinds of a debug line.
+class EventDefine {
+public:
+    static constexpr std::string_view PURCHASE_REQUEST = "purchase_request";
+    static constexpr std::string_view PURCHASE_SUCCESS = "purchase_success";
+    static constexpr std::string_view PURCHASE_FAIL = "purchase_fail";
+
+    enum class DebugType : std::int32_t {
+        DATA_ACCESS = 0,
+        DATA_INFO = 1,
+        DATA_ERROR = 2,
+        GAMEPLAY_INFO = 3,
+        STAT_INFO = 4
+    };
+};
+
+class Utils : public foundation::SharedUtils {
+public:
+    static std::string DebugLine(EventDefine::DebugType type, std::string_view info);
+    static void DebugLog(EventDefine::DebugType type, std::string_view info);
+
+    // Whole seconds since 1970-01-01 00:00 of the UTC (or local wall-clock) reading, in 32 bits.
+    static std::int32_t GetTimeStamp(bool isUtc);
+    static std::int32_t GetUnixTime() { return GetTimeStamp(true); }
+
+    static std::int32_t GetRandomInt(std::int32_t max); // [0, max)
+    template <class T> static void Shuffle(std::vector<T>& list) {
+        auto n = static_cast<std::int32_t>(list.size());
+        while (n > 1) {
+            std::int32_t k = GetRandomInt(n);
+            --n;
+            std::swap(list[static_cast<std::size_t>(k)], list[static_cast<std::size_t>(n)]);
+        }
+    }
+    template <class T> static std::vector<T> RemoveAt(const std::vector<T>& arr, std::int32_t index) {
+        std::vector<T> out = arr;
+        if (index >= 0 && static_cast<std::size_t>(index) < out.size()) out.erase(out.begin() + index);
+        return out;
+    }
+
+    static std::string FormatTime(std::int32_t time); // "02:05"
+    static std::string FormatN0(long long value);     // "1,234"
+    static std::vector<std::pair<std::string, std::string>> ParseUmengParam(std::string_view paramStr);
+    static std::vector<std::string> SplitStr(std::string_view str); // empty parts kept
+
+    static void SetDataPath(std::string path);
+    std::string GetDataPath() const;
+    static void CreateFolder(const std::string& path);
+    static bool CreateFile(const std::string& filePath, std::string_view content);
+    static bool isFileExists(const std::string& path);
+    static void DeleteFile(const std::string& fileName);
+    static bool CopyFile(const std::string& fromPath, const std::string& toPath);
+
+    template <class T> static std::string JoinToString(const std::vector<T>& l, std::string_view c) {
+        std::string out;
+        for (std::size_t i = 0; i < l.size(); ++i) {
+            if (i) out += c;
+            if constexpr (std::is_convertible_v<const T&, std::string_view>)
+                out += l[i];
+            else
+                out += std::to_string(l[i]);
+        }
+        return out;
+    }
+
+private:
+    static std::vector<std::string> SplitOn(std::string_view text, char separator);
+};
+
+} // namespace VelmorGame
+
+namespace VelmorSDK {
+
+class VelmorUtils : public foundation::SharedUtils {};
+
+} // namespace VelmorSDK

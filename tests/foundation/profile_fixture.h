@@ -1,0 +1,57 @@
+#pragma once
+
+#include "foundation/local_store.h"
+#include "foundation/player/game_user.h"
+#include "platform/clock.h"
+#include "platform/memory_preferences.h"
+#include "services/analytics/analytics_sink.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+// A fresh, read profile over an in-memory store, a set clock and a recording analytics sink.
+class ProfileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        foundation::LocalStore::bind(&prefs);
+        analytics::setSink(&sink);
+        GameUser::ResetForTests();
+        GameUser::Links() = ProfileLinks{};
+        setNow(2027, 1, 7, 12); // a Thursday
+        GameUser::ReadFromLocal();
+        sink.calls.clear();
+    }
+    void TearDown() override {
+        analytics::setSink(nullptr);
+        foundation::LocalStore::bind(nullptr);
+        GameUser::ResetForTests();
+    }
+
+    void setNow(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
+        clock.setLocal(platform::DateTime::of(y, mo, d, h, mi, s));
+    }
+    GameUser& user() { return GameUser::Instance(); }
+
+    const analytics::Call* find(std::string_view name) const {
+        auto it =
+            std::find_if(sink.calls.begin(), sink.calls.end(), [&](const auto& c) { return c.name == name; });
+        return it == sink.calls.end() ? nullptr : &*it;
+    }
+    int count(std::string_view name) const {
+        return static_cast<int>(std::count_if(sink.calls.begin(), sink.calls.end(),
+                                              [&](const auto& c) { return c.name == name; }));
+    }
+    static analytics::Value param(const analytics::Call& call, std::string_view key) {
+        for (const auto& [k, v] : call.params) {
+            if (k == key) return v;
+        }
+        ADD_FAILURE() << "no parameter " << key << " in " << call.name;
+        return {};
+    }
+    std::string stored() const { return prefs.getString("key_useInfo", ""); }
+
+    platform::MemoryPreferences prefs;
+    analytics::RecordingSink sink;
+    platform::ManualClock clock;
+    platform::ScopedClock scopedClock{clock};
+};
