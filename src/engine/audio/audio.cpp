@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 
 #include "engine/audio/fader.h"
+#include "engine/core/scene.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -420,6 +421,10 @@ void MusicSource::setMute(bool mute) {
 
 void MusicSource::apply() const {
     if (audio_.impl_->device) Mix_VolumeMusic(mute_ ? 0 : mixVolume(volume()));
+}
+
+void AudioDriver::update(float) {
+    audio_.update(scene().time().unscaledDeltaTime);
 }
 
 } // namespace engine

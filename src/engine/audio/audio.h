@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/node.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -88,6 +90,18 @@ private:
     friend class MusicSource;
     struct Impl;
     std::unique_ptr<Impl> impl_;
+};
+
+// Ties the sound to the scene's frame: advances fades by real time (a stopped clock does not hold
+// a fade-out) and holds every sound while the game is paused.
+class AudioDriver : public Component {
+public:
+    explicit AudioDriver(Audio& audio) : audio_(audio) {}
+    void update(float dt) override;
+    void onPause(bool paused) override { audio_.setPaused(paused); }
+
+private:
+    Audio& audio_;
 };
 
 } // namespace engine

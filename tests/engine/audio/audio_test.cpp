@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/fader.h"
-#include "engine/audio/log_capture.h"
+#include "engine/core/scene.h"
+#include "engine/render/log_capture.h"
 
 #include <cmath>
 #include <cstdint>
@@ -10,6 +11,13 @@
 #include <numbers>
 
 namespace {
+
+int occurrences(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++n;
+    return n;
+}
 
 // A short mono tone written as a 16-bit PCM WAV file.
 void writeTone(const std::filesystem::path& file, float seconds) {
@@ -31,6 +39,7 @@ void writeTone(const std::filesystem::path& file, float seconds) {
 class AudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1); // a device that plays into nothing
         root = std::filesystem::temp_directory_path() /
                ("lw-audio-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -126,10 +135,10 @@ TEST_F(AudioTest, MissingItemsAndFilesAreLoggedByNameOnce) {
     EXPECT_FALSE(audio.play("ghost"));
     EXPECT_FALSE(audio.prepare("Sound/absent.wav"));
     audio.music().setClip("Sound/no_music");
-    EXPECT_EQ(log.count("error Missing sound item: nothing"), 1);
-    EXPECT_EQ(log.count("error Missing sound: Sound/ghost"), 1);
-    EXPECT_EQ(log.count("Sound/absent.wav"), 1);
-    EXPECT_EQ(log.count("Sound/no_music"), 1);
+    EXPECT_EQ(occurrences(log.text(), "Missing sound item: nothing"), 1);
+    EXPECT_EQ(occurrences(log.text(), "Missing sound: Sound/ghost"), 1);
+    EXPECT_EQ(occurrences(log.text(), "Sound/absent.wav"), 1);
+    EXPECT_EQ(occurrences(log.text(), "Sound/no_music"), 1);
 }
 
 TEST_F(AudioTest, PreparedFilesPlayAtOnceAndOverlapBeyondTheFirstChannels) {
@@ -191,9 +200,8 @@ TEST_F(AudioTest, WithoutASoundDeviceTheGameRunsSilentlyAndSaysSoOnce) {
         audio.setPaused(false);
         EXPECT_TRUE(audio.music().playing());
     }
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    EXPECT_EQ(log.count("runs silently"), 1);
-    EXPECT_EQ(log.count("Missing sound: Sound/absent.wav"), 1);
+    EXPECT_EQ(occurrences(log.text(), "runs silently"), 1);
+    EXPECT_EQ(occurrences(log.text(), "Missing sound: Sound/absent.wav"), 1);
 }
 
 TEST_F(AudioTest, SoundTableNamesItems) {
@@ -209,5 +217,24 @@ TEST_F(AudioTest, SoundTableNamesItems) {
     EXPECT_TRUE(audio.isPlaying("hum"));
     LogCapture log;
     EXPECT_FALSE(audio.loadItems("Sound/none.json"));
-    EXPECT_EQ(log.count("Sound/none.json"), 1);
+    EXPECT_EQ(occurrences(log.text(), "Sound/none.json"), 1);
+}
+
+TEST_F(AudioTest, TheDriverFadesByRealTimeAndPausesWithTheGame) {
+    engine::Audio audio(root);
+    engine::Scene scene;
+    scene.create("Sound").add<engine::AudioDriver>(audio);
+    audio.music().setVolume(0.0f);
+    audio.music().fadeTo(1.0f, 1.0f);
+    scene.time().timeScale = 0.0f; // the game's clock stopped; sound still moves
+    for (int i = 0; i < 30; ++i)
+        scene.step(1.0f / 60.0f);
+    EXPECT_NEAR(audio.music().volume(), 0.5f, 1e-3f);
+    scene.setPaused(true);
+    EXPECT_TRUE(audio.paused());
+    for (int i = 0; i < 30; ++i)
+        scene.step(1.0f / 60.0f);
+    EXPECT_NEAR(audio.music().volume(), 0.5f, 1e-3f);
+    scene.setPaused(false);
+    EXPECT_FALSE(audio.paused());
 }

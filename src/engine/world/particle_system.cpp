@@ -1,0 +1,29 @@
+#include "engine/world/particle_system.h"
+
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+
+namespace engine {
+
+void ParticleSystem::setSeed(uint64_t seed) {
+    emitter.seed(seed);
+    seeded_ = true;
+}
+
+glm::mat4 ParticleSystem::toSimulation() const {
+    return settings().space == SimulationSpace::World ? node().worldMatrix() : glm::mat4(1.0f);
+}
+
+glm::mat4 ParticleSystem::simulationToWorld() const {
+    return settings().space == SimulationSpace::World ? glm::mat4(1.0f) : node().worldMatrix();
+}
+
+void ParticleSystem::awake() {
+    if (!seeded_) emitter.seed(scene().random().nextU32());
+}
+
+void ParticleSystem::onEnable() {
+    if (settings().playOnAwake) play();
+}
+
+} // namespace engine
