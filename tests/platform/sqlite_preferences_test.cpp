@@ -1,5 +1,6 @@
 #include "platform/sqlite_preferences.h"
 #include "platform/storage/files.h"
+#include "platform/storage/sqlite.h"
 #include "temp_folder.h"
 
 #include <csignal>
@@ -68,6 +69,7 @@ TEST(SqlitePreferences, KilledInTheMiddleOfAFlushLoadsOneWholeState) {
         writeGeneration(prefs, 0);
         ASSERT_TRUE(prefs.flush());
     }
+    long long generation = 0;
     for (int round = 0; round < 6; ++round) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
@@ -86,11 +88,12 @@ TEST(SqlitePreferences, KilledInTheMiddleOfAFlushLoadsOneWholeState) {
 
         SqlitePreferences prefs(file);
         EXPECT_FALSE(prefs.setAside());
-        const long long generation = prefs.getInt("k0", -1);
+        generation = prefs.getInt("k0", -1);
         for (int i = 0; i < kKeys; ++i)
             ASSERT_EQ(prefs.getInt(keyName(i), -1), generation) << "round " << round;
         EXPECT_EQ(prefs.getString("text", ""), std::string(2000, static_cast<char>('a' + generation % 26)));
     }
+    EXPECT_GT(generation, 0) << "the children never got a flush through";
 }
 
 TEST(SqlitePreferences, DamagedFileIsSetAsideNotOverwritten) {
@@ -179,4 +182,26 @@ TEST(DataFolder, UnwritableFolderGivesAClearError) {
         EXPECT_NE(std::string{error.what()}.find(inside.string()), std::string::npos) << error.what();
     }
     EXPECT_NO_THROW(platform::prepareDataFolder(folder / "a" / "b"));
+}
+
+// A refused write is reported and nothing is lost: the changes stay pending for the next flush.
+TEST(SqlitePreferences, RefusedFlushKeepsItsChangesForTheNextOne) {
+    TempFolder folder;
+    const fs::path file = folder / "prefs.db";
+    SqlitePreferences prefs(file);
+    prefs.setInt("coins", 1);
+    ASSERT_TRUE(prefs.flush());
+
+    auto other = platform::sql::Database::open(file, platform::sql::Open::ReadWrite);
+    other.exec("BEGIN IMMEDIATE");
+    prefs.setInt("coins", 2);
+    EXPECT_FALSE(prefs.flush());
+    EXPECT_TRUE(prefs.dirty());
+    other.exec("ROLLBACK");
+
+    EXPECT_TRUE(prefs.flush());
+    EXPECT_FALSE(prefs.dirty());
+    auto read = other.prepare("SELECT value FROM prefs WHERE key = 'coins'");
+    ASSERT_TRUE(read.step());
+    EXPECT_EQ(read.integer(0), 2);
 }
