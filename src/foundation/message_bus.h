@@ -28,7 +28,10 @@ public:
 
     template <class... Args>
     ListenerId AddListener(std::string_view eventType, std::function<void(Args...)> handler) {
-        return add(eventType, makeListener<Param<Args>...>(std::move(handler)));
+        std::function<void(Param<Args>...)> normalised = [h = std::move(handler)](Param<Args>... values) {
+            if (h) h(values...);
+        };
+        return add(eventType, makeListener<Param<Args>...>(std::move(normalised)));
     }
     template <class... Args> void RemoveListener(std::string_view eventType, ListenerId id) {
         remove(eventType, signatureOf<Param<Args>...>(), id);

@@ -419,7 +419,8 @@ void GameUser::quotePassLevel(bool oldLevel) {
 
 int GameUser::GetBrilliancePoolByLevel(int process) const {
     const auto& gifts = Links().levelGifts;
-    int i = giftIndexAt(gifts, process, -1);
+    // Beyond the table the last row serves, as it does for passLevel.
+    int i = giftIndexAt(gifts, process, static_cast<int>(gifts.size()) - 1);
     int r = platform::Random::current().rangeInclusive(kRobotWordsMin, kRobotWordsMax);
     return points(pointFactor(gifts, i), r);
 }
