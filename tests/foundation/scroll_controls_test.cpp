@@ -54,9 +54,9 @@ TEST_F(PagerTest, PagesAreLaidOutAndJumpedTo) {
     EXPECT_FLOAT_EQ(contentX(), -1000);
 }
 
-TEST_F(PagerTest, AGlideTakesFiveFramesAndARightwardReleaseOnTheFirstPageStays) {
-    pager->LocateTargetHorizontalItem(2, 0, true, false);
-    for (int i = 0; i < 4; ++i)
+TEST_F(PagerTest, AGlideTakesFiveFramesWithItsStartAndARightwardReleaseOnTheFirstPageStays) {
+    pager->LocateTargetHorizontalItem(2, 0, true, false); // two steps now, two each frame after
+    for (int i = 0; i < 3; ++i)
         scene.step(1 / 60.0f);
     EXPECT_NE(contentX(), -1000);
     scene.step(1 / 60.0f);
