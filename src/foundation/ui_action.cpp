@@ -119,11 +119,6 @@ bool UIAction::CheckComplete(double now) {
     return done;
 }
 
-UIActionManager& UIActionManager::Instance() {
-    static UIActionManager manager;
-    return manager;
-}
-
 void UIActionManager::awake() {
     ResetQueue();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/node.h"
+#include "foundation/singleton.h"
 
 #include <deque>
 #include <functional>
@@ -56,7 +57,7 @@ private:
 };
 
 // The one queue of UI steps; each step waits until the previous one has finished.
-class UIActionManager : public engine::Component {
+class UIActionManager : public Singleton<UIActionManager> {
 public:
     enum class ReadyState {
         ACTION_START = 0,
@@ -69,8 +70,6 @@ public:
         std::shared_ptr<UIAction> action;
         bool playAnim = true;
     };
-
-    static UIActionManager& Instance();
 
     UIActionManager& AppendQueue(VelmorGame::UIDialog* dialog, UIAction::ActionType at, bool anim);
     UIActionManager& AppendQueue(std::shared_ptr<UIAction> action, bool anim);

@@ -1,4 +1,6 @@
 #include "engine/core/scene.h"
+#include "foundation/audio_source_pool.h"
+#include "foundation/message_bus.h"
 #include "foundation/ui_action.h"
 #include "foundation/ui_dialog.h"
 #include "foundation/ui_dialog_animator.h"
@@ -45,7 +47,7 @@ void UIStatusController::SetIndexText(int index) {
 void UIStatusController::OnClick() {
     if (!interactable || currentStatus < 0 || currentStatus >= static_cast<int>(statusConfigs.size())) return;
     const auto& config = statusConfigs[static_cast<std::size_t>(currentStatus)];
-    auto& manager = UIActionManager::Instance();
+    auto& manager = *UIActionManager::Instance();
     if (config.from) manager.AppendQueue(config.from, ActionType::DIALOG_CLOSE, true);
     appendTransition(manager, config.loading);
     if (config.to) {
@@ -57,7 +59,7 @@ void UIStatusController::OnClick() {
 }
 
 void UIActionQueue::Play() {
-    auto& manager = UIActionManager::Instance();
+    auto& manager = *UIActionManager::Instance();
     for (const auto& entry : actions) {
         switch (entry.type) {
         case ActionType::ANIMATOR_PLAY:
@@ -83,7 +85,7 @@ void UIActiveButton::Press() {
     if (!isActiveAndEnabled()) return;
     for (const auto& handler : std::vector(onClick))
         handler();
-    auto& manager = UIActionManager::Instance();
+    auto& manager = *UIActionManager::Instance();
     for (auto* dialog : from)
         manager.AppendQueue(dialog, ActionType::DIALOG_CLOSE, true);
     appendTransition(manager, loading);
@@ -114,4 +116,12 @@ void UIAnimationHelper::PlayActionQueue(int index) {
 void UIAnimationHelper::SwitchAnimatorState(std::string_view stateName) {
     if (auto* animator = VelmorGame::dialog_anim::find(node()))
         VelmorGame::dialog_anim::trigger(*animator, stateName);
+}
+
+void UIAnimationHelper::PlaySoundEffect(const std::string& fileName) {
+    AudioSourcePool::Instance()->PlaySound(fileName);
+}
+
+void UIAnimationHelper::SendMessage(const std::string& msg) {
+    VelmorGame::PubSub::bus().Broadcast(msg);
 }

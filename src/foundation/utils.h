@@ -103,9 +103,3 @@ private:
 };
 
 } // namespace VelmorGame
-
-namespace VelmorSDK {
-
-class VelmorUtils : public foundation::SharedUtils {};
-
-} // namespace VelmorSDK

@@ -27,7 +27,7 @@ protected:
         manager().ResetQueue();
         UIActionManager::frameClock = nullptr;
     }
-    static UIActionManager& manager() { return UIActionManager::Instance(); }
+    static UIActionManager& manager() { return *UIActionManager::Instance(); }
 
     Tracked& dialog(const char* name, bool on) {
         auto& node = scene.create(name);

@@ -1,4 +1,5 @@
 #include "foundation/utils.h"
+#include "foundation/sdk/velmor_utils.h"
 #include "platform/clock.h"
 
 #include <clocale>

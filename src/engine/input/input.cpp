@@ -202,6 +202,36 @@ Input::Probe Input::probe(glm::vec2 pixel) const {
     return out;
 }
 
+namespace {
+
+void collectPressTargets(Node& node, std::vector<Node*>& out) {
+    if (!node.activeSelf()) return;
+    for (auto& component : node.components()) {
+        auto* c = component.get();
+        if (c->enabled() && (dynamic_cast<PointerDownHandler*>(c) || dynamic_cast<PointerClickHandler*>(c))) {
+            out.push_back(&node);
+            break;
+        }
+    }
+    for (auto& child : node.children())
+        collectPressTargets(*child, out);
+}
+
+} // namespace
+
+std::vector<Node*> Input::pressableNodes() const {
+    std::vector<Node*> candidates, out;
+    for (Canvas* canvas : Canvas::all(scene_)) {
+        if (canvas->drawable()) collectPressTargets(canvas->node(), candidates);
+    }
+    for (Node* node : candidates) {
+        Canvas* canvas = Canvas::of(*node);
+        Probe p = probe(canvas->screenCenterOf(*node));
+        if (p.target == node && p.interactable) out.push_back(node);
+    }
+    return out;
+}
+
 PointerEvent Input::eventAt(glm::vec2 pixel, const RaycastHit& hit) const {
     PointerEvent ev;
     ev.position = pixel;

@@ -60,6 +60,8 @@ public:
         bool interactable = false;
     };
     Probe probe(glm::vec2 pixel) const;
+    // Nodes that take a press at their centre right now, interactable ones only, in paint order.
+    std::vector<Node*> pressableNodes() const;
 
     bool pressed() const { return press_.down; }
     glm::vec2 position() const { return position_; }

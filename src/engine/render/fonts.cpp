@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <spdlog/spdlog.h>
 
@@ -11,6 +12,7 @@ namespace {
 
 constexpr const char* defaultFontRoot = "/usr/share/fonts/truetype";
 constexpr int maxPixelSize = 1024;
+constexpr float bitmapFaceShare = 1.15f; // a bitmap face's line height against the size asked for
 
 struct FaceFile {
     FontFamily family;
@@ -46,20 +48,24 @@ const FaceFile* findFace(FontFamily family, FontStyle style) {
 } // namespace
 
 Font::Font(TTF_Font* font, FontFamily family, FontStyle style, int pixelSize)
-    : font_(font), family_(family), style_(style), pixelSize_(pixelSize) {}
+    : font_(font), family_(family), style_(style), pixelSize_(pixelSize) {
+    // The colour emoji face holds fixed bitmap strikes: it opens at its own size whatever was asked.
+    if (family == FontFamily::Emoji)
+        scale_ = pixelSize * bitmapFaceShare / std::max(1, TTF_FontHeight(font_));
+}
 
 Font::~Font() {
     TTF_CloseFont(font_);
 }
 
 int Font::ascent() const {
-    return TTF_FontAscent(font_);
+    return static_cast<int>(std::lround(TTF_FontAscent(font_) * scale_));
 }
 int Font::descent() const {
-    return TTF_FontDescent(font_);
+    return static_cast<int>(std::lround(TTF_FontDescent(font_) * scale_));
 }
 int Font::lineSkip() const {
-    return TTF_FontLineSkip(font_);
+    return static_cast<int>(std::lround(TTF_FontLineSkip(font_) * scale_));
 }
 bool Font::hasGlyph(char32_t codepoint) const {
     return TTF_GlyphIsProvided32(font_, codepoint) != 0;
@@ -70,8 +76,9 @@ float Font::advance(char32_t codepoint) const {
     if (found != advances_.end()) return found->second;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
     if (TTF_GlyphMetrics32(font_, codepoint, &minx, &maxx, &miny, &maxy, &adv) != 0) adv = 0;
-    advances_.emplace(codepoint, static_cast<float>(adv));
-    return static_cast<float>(adv);
+    float scaled = static_cast<float>(adv) * scale_;
+    advances_.emplace(codepoint, scaled);
+    return scaled;
 }
 
 float Font::kerning(char32_t previous, char32_t codepoint) const {

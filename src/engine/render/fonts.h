@@ -26,6 +26,8 @@ public:
     FontFamily family() const { return family_; }
     FontStyle style() const { return style_; }
     int pixelSize() const { return pixelSize_; }
+    // Metrics are scaled by this; a glyph's bitmap must be too. 1 except for bitmap faces.
+    float scale() const { return scale_; }
     int ascent() const;
     int descent() const; // negative
     int lineSkip() const;
@@ -38,6 +40,7 @@ private:
     FontFamily family_;
     FontStyle style_;
     int pixelSize_;
+    float scale_ = 1.0f;
     mutable std::map<char32_t, float> advances_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/painter.h"
 
 #include "engine/render/renderer.h"
+#include "engine/render/window.h"
 
 #include <algorithm>
 
@@ -46,8 +47,13 @@ std::vector<DrawLayer*> DrawLayer::sorted(const Scene& scene) {
     return out;
 }
 
+Painter::Painter(Scene& scene, Window& window)
+    : scene_(scene), renderer_(window.renderer()), window_(&window) {}
+
 void Painter::draw() {
-    if (enabled) paint();
+    if (!enabled || (window_ && window_->minimized())) return;
+    paint();
+    if (window_) window_->present();
 }
 
 void Painter::paint() {

@@ -8,6 +8,7 @@
 namespace engine {
 
 class Renderer;
+class Window;
 
 // Anything that paints a whole layer of the picture: a canvas, a camera's scene. Layers paint in
 // ascending order; equal orders keep the order in which they registered.
@@ -30,18 +31,21 @@ private:
 };
 
 // The frame's last stage: clears and paints every layer of the scene. Draws nothing when told not to
-// (minimised window, or a driver that draws only for screenshots).
+// (a driver that draws only for screenshots). Given the window, it also presents each frame and skips
+// drawing while the window is minimised.
 class Painter : public FrameSystem {
 public:
     Painter(Scene& scene, Renderer& renderer) : scene_(scene), renderer_(renderer) {}
+    Painter(Scene& scene, Window& window);
     Color background = Color::rgb(0x1d2a44);
     bool enabled = true;
     void draw() override;
-    void paint(); // now, whatever `enabled` says
+    void paint(); // now, whatever `enabled` says; presents nothing, so a screenshot can follow
 
 private:
     Scene& scene_;
     Renderer& renderer_;
+    Window* window_ = nullptr;
 };
 
 } // namespace engine

@@ -134,7 +134,7 @@ const Glyph* GlyphAtlas::get(Font& font, char32_t codepoint) {
             glyph.page = page;
             glyph.uv = {{at.x * inv, at.y * inv}, {(at.x + size.x) * inv, (at.y + size.y) * inv}};
             glyph.offset = {static_cast<float>(std::min(minx, 0) + x0),
-                            static_cast<float>(y0 - font.ascent())};
+                            static_cast<float>(y0 - TTF_FontAscent(font.raw()))};
             glyph.size = size;
         }
     }

@@ -37,7 +37,8 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
-// A rasterised glyph in an atlas page. Offsets are in pixels from the pen on the baseline, y down.
+// A rasterised glyph in an atlas page. Offsets are in pixels from the pen on the baseline, y down, at the
+// face's own size (see Font::scale).
 struct Glyph {
     const Texture* page = nullptr;
     UvRect uv;

@@ -11,6 +11,7 @@ namespace {
 
 constexpr char32_t replacement = 0xfffd;
 constexpr float fitSlack = 0.5f;
+constexpr char32_t firstEmojiBlock = 0x2000; // below this every text face has what it needs
 
 struct Styled {
     char32_t codepoint;
@@ -118,8 +119,17 @@ TextLayout layoutAt(const std::vector<Styled>& styled, const TextSettings& s, in
         int size =
             c.absolute ? static_cast<int>(std::lround(c.size * baseSize / std::max(s.size, 1.0f))) : baseSize;
         if (c.absolute && !s.bestFit) size = static_cast<int>(std::lround(c.size));
-        faces.push_back(fonts.get(s.family, c.style, std::max(size, 1)));
         LaidChar lc;
+        lc.family = s.family;
+        const Font* face = fonts.get(s.family, c.style, std::max(size, 1));
+        if (face && c.codepoint >= firstEmojiBlock && !face->hasGlyph(c.codepoint)) {
+            const Font* emoji = fonts.get(FontFamily::Emoji, FontStyle::Normal, std::max(size, 1));
+            if (emoji && emoji->hasGlyph(c.codepoint)) {
+                face = emoji;
+                lc.family = FontFamily::Emoji;
+            }
+        }
+        faces.push_back(face);
         lc.codepoint = c.codepoint;
         lc.color = c.color;
         lc.tagged = c.tagged;

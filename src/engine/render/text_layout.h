@@ -35,7 +35,8 @@ struct TextSettings {
 struct LaidChar {
     char32_t codepoint = 0;
     Color color;
-    bool tagged = false; // its colour comes from a colour tag
+    bool tagged = false;                       // its colour comes from a colour tag
+    FontFamily family = FontFamily::Interface; // the emoji face for what the text face lacks
     FontStyle style = FontStyle::Normal;
     int size = 0;                           // canvas units, whole
     glm::vec2 pen{0, 0};                    // on the baseline, in the rectangle's space (y up)

@@ -55,15 +55,17 @@ void Text::draw(DrawContext& context) {
     for (const LaidChar& c : laid.chars) {
         if (c.codepoint == U' ' || c.codepoint == U'\n') continue;
         int px = rasterSize(c.size * ppu);
-        Font* font = Fonts::shared().get(settings.family, c.style, px);
+        FontStyle style = c.family == FontFamily::Emoji ? FontStyle::Normal : c.style;
+        Font* font = Fonts::shared().get(c.family, style, px);
         if (!font) continue;
         const Glyph* glyph = context.renderer.glyphs().get(*font, c.codepoint);
         if (!glyph || !glyph->page) continue;
-        float unit = static_cast<float>(c.size) / px; // canvas units per raster pixel
+        float unit = static_cast<float>(c.size) / px * font->scale(); // canvas units per bitmap pixel
         glm::vec2 topLeft{c.pen.x + glyph->offset.x * unit, c.pen.y - glyph->offset.y * unit};
         glm::vec2 size = glyph->size * unit;
         Color color = c.tagged ? c.color * tint : base;
         if (c.tagged) color.a *= context.alpha;
+        if (c.family == FontFamily::Emoji) color = Color::white().withAlpha(base.a); // keeps its own colours
         Mesh& mesh = pages[glyph->page];
         size_t first = mesh.vertices.size();
         addQuad(mesh, {topLeft.x, topLeft.y - size.y}, {topLeft.x + size.x, topLeft.y}, glyph->uv, color);

@@ -38,6 +38,13 @@ private:
     mutable std::string laidText_;
     mutable TextSettings laidSettings_;
     mutable glm::vec2 laidMin_{0, 0}, laidMax_{-1, -1};
+    struct Preferred {
+        std::string text;
+        TextSettings settings;
+        float width = -1;
+        glm::vec2 size{0, 0};
+    };
+    mutable Preferred preferred_;
 };
 
 } // namespace engine

@@ -61,6 +61,16 @@ TEST_F(InputTest, ADialogOverTheButtonTakesTheTouch) {
     EXPECT_EQ(input.probe(centre(*button)).target, button);
 }
 
+TEST_F(InputTest, PressableNodesAreThoseAPressAtTheirCentreWouldReach) {
+    Node& other = box(canvas->node(), "btnOther", {0, 600}, {200, 100});
+    auto& second = other.add<Button>();
+    EXPECT_EQ(input.pressableNodes(), (std::vector<Node*>{button, &other}));
+    second.interactable = false;
+    EXPECT_EQ(input.pressableNodes(), std::vector<Node*>{button});
+    dialog();
+    EXPECT_TRUE(input.pressableNodes().empty());
+}
+
 TEST_F(InputTest, AGroupThatIsNotInteractableSwitchesOffTheWidgetsBelow) {
     Node& holder = scene.create("holder", &canvas->node());
     holder.rect.stretch();

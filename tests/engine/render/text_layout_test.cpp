@@ -133,3 +133,14 @@ TEST(TextLayout, AdvancesGrowWithSizeAndEmptyTextMeasuresNothing) {
     EXPECT_EQ(glyphAdvances("", FontFamily::Quote, FontStyle::Normal, 40), 0);
     EXPECT_EQ(preferredTextSize("", sized(40), 100).x, 0);
 }
+
+TEST(TextLayout, WhatTheTextFaceLacksComesFromTheEmojiFaceAtTheTextsSize) {
+    TextLayout small = layoutText("a\xf0\x9f\xa6\x8b", sized(40), {0, 0}, {900, 200});
+    TextLayout large = layoutText("a\xf0\x9f\xa6\x8b", sized(80), {0, 0}, {900, 200});
+    ASSERT_EQ(small.chars.size(), 2u);
+    EXPECT_EQ(small.chars[0].family, FontFamily::Interface);
+    EXPECT_EQ(small.chars[1].family, FontFamily::Emoji);
+    EXPECT_GT(small.chars[1].advance, 30);
+    EXPECT_LT(small.chars[1].advance, 70);
+    EXPECT_NEAR(large.chars[1].advance, small.chars[1].advance * 2, 3);
+}

@@ -2,6 +2,7 @@
 #include "engine/render/window.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/shape.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_fixture.h"
 
 #include <filesystem>
@@ -103,4 +104,26 @@ TEST_F(CanvasDraw, LetterboxShowsExactlyTheReferenceCentred) {
     EXPECT_NEAR(left.y, 0, 1e-3);
     // The canvas node spans the interface camera's height in world units.
     EXPECT_FLOAT_EQ(canvas->node().localScale.y * canvas->size().y, Canvas::worldHeight);
+}
+
+TEST_F(CanvasDraw, EmojiKeepTheirOwnColoursInInkText) {
+    Node& n = box(canvas->node(), "avatar", {0, 0}, {600, 300});
+    n.get<Image>()->color = white;
+    auto& text = scene.create("label", &n).add<Text>();
+    text.node().rect.stretch();
+    text.settings.size = 200;
+    text.settings.hAlign = HAlign::Center;
+    text.settings.vAlign = VAlign::Middle;
+    text.color = Color::rgb(0x3a3560);
+    text.setText("\xf0\x9f\xa6\x8b"); // butterfly
+    Picture shot = shoot();
+    int colourful = 0;
+    glm::vec2 c = centre(n);
+    for (int dx = -40; dx <= 40; dx += 2) {
+        for (int dy = -40; dy <= 40; dy += 2) {
+            Pixel p = shot.at(c + glm::vec2(dx, dy));
+            colourful += std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 80;
+        }
+    }
+    EXPECT_GT(colourful, 20);
 }
