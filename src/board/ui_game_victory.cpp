@@ -1,0 +1,166 @@
+#include "board/block.h"
+#include "board/game_letter.h"
+#include "board/ui_game.h"
+#include "engine/anim/animator.h"
+#include "engine/core/scene.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
+#include "foundation/player/game_user.h"
+#include "foundation/player/profile_links.h"
+#include "services/analytics/ta_event.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace {
+
+constexpr float kShortEnd = 0.72f, kEndStep = 0.06f, kLongestEnd = 1.0f;
+constexpr int kShortSide = 5;
+
+bool filled(const Block* cell) {
+    return cell->answer == cell->cheatAnswer;
+}
+
+} // namespace
+
+float UIGame::returnEndTime(int length) {
+    if (length < kShortSide) return kShortEnd;
+    return std::min(kShortEnd + kEndStep * static_cast<float>(length - kShortSide), kLongestEnd);
+}
+
+void UIGame::WinCheck() {
+    isNew = giftOpen = false;
+    // An emptied board (left, or between levels) has nothing to win.
+    if (blocks.empty() || gameState == GameState::victory) return;
+    if (std::all_of(blocks.begin(), blocks.end(), filled)) {
+        win();
+        return;
+    }
+    if (promoteEffectMode) groupCheck(true);
+    const std::size_t found = operaAnswer.size();
+    if (cheatAnswer && cheatAnswer->size() == found + 1)
+        for (Block* cell : blocks)
+            if (cell->node().activeInHierarchy() && !filled(cell) && cell->type != Block::LastCell)
+                cell->UpdateAniState(Block::LastCell, false);
+}
+
+float UIGame::groupCheck(bool playAni) {
+    float result = 0;
+    for (const std::vector<Block*>& group : useBlocks) {
+        bool complete = true, skip = false;
+        std::string word;
+        for (const Block* cell : group) {
+            if (!cell->repeatBlock && !filled(cell)) {
+                skip = true;
+                break;
+            }
+            if (cell->repeatBlock && (!filled(cell) || !filled(cell->repeatBlock))) complete = false;
+            word += cell->cheatAnswer;
+        }
+        if (skip || !complete || std::find(operaAnswer.begin(), operaAnswer.end(), word) != operaAnswer.end())
+            continue;
+        float t = 0;
+        auto effect = [&](Block* cell) {
+            cell->crePromoteColorTween(t, playAni);
+            t += promoteAniTime;
+        };
+        std::string word2;
+        for (Block* cell : group) {
+            word2 += cell->cheatAnswer;
+            if (cell->repeatBlock) {
+                if (cell->type == Block::Revealed) effect(cell);
+                int twin = cell->repeatBlock->type;
+                if (twin == Block::Revealed || twin == Block::HammerTarget) effect(cell->repeatBlock);
+            } else if (cell->type == Block::Revealed) {
+                effect(cell);
+            }
+        }
+        for (Block* cell : group) {
+            cell->setDictionaryAnswer(word2);
+            cell->setRepeatBlockDictionary(word2);
+        }
+        result = std::max(result, t);
+        if (std::find(operaAnswer.begin(), operaAnswer.end(), word2) == operaAnswer.end())
+            operaAnswer.push_back(word2);
+    }
+    return result;
+}
+
+void UIGame::win() {
+    GameUser& user = GameUser::Instance();
+    if (pupaNum != -1) user.addActivityPupa(pupaNum);
+    VelmorGame::TAEvent::SendEvent("game_win", {{"game_id", fmt::format("n{:06}", nowlevel)},
+                                                {"hints", static_cast<long long>(hintNum)},
+                                                {"hummer", static_cast<long long>(hummerNum)},
+                                                {"rocket", static_cast<long long>(rocketNum)},
+                                                {"game_time", static_cast<long long>(palyGameTime)},
+                                                {"fail_times", static_cast<long long>(wrongWordTime)},
+                                                {"dictionary_click_times", static_cast<long long>(DicNum)},
+                                                {"bonus_num", static_cast<long long>(boundWordNum)},
+                                                {"change_times", static_cast<long long>(changeNum)},
+                                                {"word_click_times", static_cast<long long>(wordClickNum)}});
+    user.ClearGamePlayCatch();
+    NextCanClick = false;
+    if (ban3Obj) ban3Obj->setActive(false);
+    gameState = GameState::victory;
+    for (Block* cell : blocks) {
+        cell->closeBlockBtn();
+        if (cell->type == Block::Revealed && !promoteEffectMode) {
+            cell->clearTween();
+            cell->UpdateAniState(Block::Solved, false);
+        }
+    }
+    isNew = nowlevel == user.levelProcress;
+    user.haveData = false;
+    user.passLevel(nowlevel);
+    giftOpen = user.openGift;
+    user.clearData();
+    if (!Extra.empty()) user.addExtarMoney(static_cast<int>(Extra.size()), "BounsWord");
+    SetAnimTrigger("Vitory_Game_Out_First");
+}
+
+void UIGame::SortListBlocks() {
+    backListBlock.clear();
+    const int W = areaWidth, L = areaLength;
+    auto diagonal = [&](int column, int row) {
+        std::vector<glm::vec2> cells;
+        for (; column < W && row >= 0; ++column, --row)
+            cells.emplace_back(column, row);
+        std::vector<Block*>& group = backListBlock.emplace_back();
+        for (Block* cell : blocks)
+            if (cell->node().activeInHierarchy() &&
+                std::find(cells.begin(), cells.end(), cell->Findpos) != cells.end())
+                group.push_back(cell);
+    };
+    for (int i = 0; i < W; ++i)
+        diagonal(W - 1 - i, L - 1);
+    for (int i = 1; i < L; ++i)
+        diagonal(0, L - 1 - i);
+}
+
+void UIGame::clearData() {
+    for (Block* cell : blocks) {
+        // Nothing of the old board may run on into the next level.
+        cell->node().scene().tweens().killAll(cell->node());
+        cell->clearTween();
+        callLink(links.returnBlock, *cell);
+        if (cell->canvasGroup) cell->canvasGroup->alpha = 1;
+        if (cell->node().activeInHierarchy()) cell->setPlayAnimation("Idle");
+    }
+    for (GameLetter* letter : gameLetters) {
+        callLink(links.returnLetter, *letter);
+        letter->node().localPosition = {0, 0, 0};
+    }
+    gameLetters.clear();
+}
+
+void UIGame::gameToHomeEnd() {
+    clearData();
+    blocks.clear();
+    useBlocks.clear();
+}
+
+void UIGame::gameInComplete() {
+    for (GameLetter* letter : gameLetters)
+        letter->setPos();
+}
