@@ -1,6 +1,4 @@
 #include "engine/render/fonts.h"
-#include "engine/render/painter.h"
-#include "engine/render/window.h"
 #include "engine/ui/button.h"
 #include "look/palette.h"
 #include "screen_fixture.h"
@@ -31,26 +29,20 @@ protected:
 
 TEST_P(HomeLook, PlayButtonIsGreenOverTheScenery) {
     const glm::ivec2 size = GetParam();
-    canvas->resize(size);
-    input.setScreen(size);
+    resize(size);
     user().needGuide = false;
     user().GameMoney = 1240;
     user().Brilliance = 4820;
     user().levelProcress = 127;
     user().dailyGiftSaveDay = -1;
     user().isShowDailyGuide = false;
-    engine::Window window({"home", size, true, false});
-    window.renderer().textures().setRoot(LETTERWING_BUILD_DATA_DIR);
-    engine::Painter painter(scene, window.renderer());
     home->Show(true);
     top->Show(false);
     top->showAni();
     frame(60);
-    painter.paint();
     EXPECT_FALSE(home->butterflyObj->activeInHierarchy()) << "no butterfly event on a Thursday";
-    const std::string file =
-        ::testing::TempDir() + "home_" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
-    ASSERT_TRUE(window.renderer().savePng(file));
+    const std::string file = shoot("home_" + std::to_string(size.x) + "x" + std::to_string(size.y), size);
+    ASSERT_FALSE(file.empty());
     const glm::vec2 play =
         engine::Canvas::of(home->btnStarGame->node())->screenCenterOf(home->btnStarGame->node());
     const SDL_Color c = pixel(file, play + glm::vec2{-size.x * 0.15f, 0});

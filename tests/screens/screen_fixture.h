@@ -2,6 +2,8 @@
 
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
+#include "engine/render/painter.h"
+#include "engine/render/window.h"
 #include "engine/ui/canvas.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/local_store.h"
@@ -70,6 +72,19 @@ protected:
     void frame(int n = 1) {
         for (int i = 0; i < n; ++i)
             scene.step(1.0f / 60);
+    }
+    void resize(glm::ivec2 size) {
+        canvas->resize(size);
+        input.setScreen(size);
+    }
+    // Paints the scene as it stands into a PNG of the canvas's size; gives its path, or "" when it failed.
+    std::string shoot(const std::string& name, glm::ivec2 size) {
+        engine::Window window({name, size, true, false});
+        window.renderer().textures().setRoot(LETTERWING_BUILD_DATA_DIR);
+        engine::Painter painter(scene, window.renderer());
+        painter.paint();
+        const std::string file = ::testing::TempDir() + name + ".png";
+        return window.renderer().savePng(file) ? file : "";
     }
     int count(std::string_view name) const {
         return static_cast<int>(std::count_if(sink.calls.begin(), sink.calls.end(),

@@ -195,13 +195,9 @@ TEST_F(LevelSelect, ALevelPastProgressDoesNotStartAndAReachedOneDoes) {
                 control->UIStack.end());
 }
 
-#include "engine/render/painter.h"
-#include "engine/render/window.h"
-
 TEST_F(LevelSelect, DrawsRowsOverHome) {
     const glm::ivec2 size{1080, 1920};
-    canvas->resize(size);
-    input.setScreen(size);
+    resize(size);
     for (auto& map : table) {
         map.map1Path = "forest_1", map.map2Path = "sea_2", map.map3Path = "desert_3",
         map.map4Path = "autumn_4";
@@ -213,15 +209,10 @@ TEST_F(LevelSelect, DrawsRowsOverHome) {
     user().levelPage = 1;
     user().levelPageItemIndex = 2;
     user().levelProcress = table[1].minLevel - 1 + 4 + 8 + 3;
-    engine::Window window({"level", size, true, false});
-    window.renderer().textures().setRoot(LETTERWING_BUILD_DATA_DIR);
-    engine::Painter painter(scene, window.renderer());
     home->Show(false);
     level->Show(true);
     frame(60);
-    painter.paint();
-    const std::string file = ::testing::TempDir() + "level_select.png";
-    ASSERT_TRUE(window.renderer().savePng(file));
+    ASSERT_FALSE(shoot("level_select", size).empty());
     ASSERT_NE(row(1), nullptr);
     EXPECT_TRUE(row(1)->mIsExpand);
 }
