@@ -10,6 +10,7 @@
 #include "foundation/player/game_user.h"
 #include "foundation/utils.h"
 #include "platform/clock.h"
+#include "screens/ui_theme.h"
 #include "screens/ui_top.h"
 #include "services/analytics/attribution_event.h"
 
@@ -441,6 +442,14 @@ void UIHome::checkFBFollowPoster() {
     u.FB_DeepLink = link;
 }
 
+// The board's backdrop for the section that GameMap::returnLevlInfo has just chosen.
+void openTheme() {
+    auto* c = control();
+    if (!c || !c->uITheme) return;
+    c->uITheme->Show(true);
+    c->uITheme->Init(c->useImagePath, c->useImageNextPath, c->useParticcaleName);
+}
+
 // --- Starting a level ------------------------------------------------------------------------------
 
 void UIHome::btnStarGameClick() {
@@ -465,7 +474,7 @@ void UIHome::startLevel(bool buttonSound, int replayLevel) {
     const bool replay = replayLevel != kProgressLevel;
     if (links.levelInfo) links.levelInfo(replay ? replayLevel : user().levelProcress);
     afterCloseCallback = [this, replay, replayLevel] {
-        run(links.openTheme);
+        openTheme();
         if (replay && links.startReplay) links.startReplay(replayLevel);
         if (!replay) run(links.startProgressLevel);
         afterCloseCallback = nullptr;

@@ -48,7 +48,6 @@ public:
         std::function<void(const platform::DateTime&)> openButterflyPoster; // shown, then its end time
         std::function<void()> checkMail;            // UIEmail::checkFirebaseRemoteConfig
         std::function<void(int level)> levelInfo;   // GameMap::returnLevlInfo
-        std::function<void()> openTheme;            // UITheme shown and Init with the section
         std::function<void()> startProgressLevel;   // UIGame shown, InitNewGame started
         std::function<void(int level)> startReplay; // UIGame shown, InitLevelNewGame(level)
         std::function<bool()> loggedIn;             // the social login's state

@@ -8,6 +8,7 @@
 #include "foundation/app/ui_control.h"
 #include "foundation/game_music.h"
 #include "foundation/player/game_user.h"
+#include "screens/level_index.h"
 #include "screens/level_items.h"
 
 #include <algorithm>
@@ -29,11 +30,11 @@ UILevel* UILevel::current() {
 }
 
 const std::vector<LevelMap>* UILevel::chapters() {
-    return links.chapters ? links.chapters() : nullptr;
+    return LevelIndex::chapters ? LevelIndex::chapters() : nullptr;
 }
 
 const GameLevel* UILevel::level(int index) {
-    return links.level ? links.level(index) : nullptr;
+    return LevelIndex::level ? LevelIndex::level(index) : nullptr;
 }
 
 int UILevel::rowCount() const {

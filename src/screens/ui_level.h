@@ -69,14 +69,6 @@ public:
     int rowCount() const;
     static float expandedHeight(int levels) { return kExpandedBase + kCellLine * (levels / kCellsPerStep); }
 
-    // The level index's chapter table and levels (GameMap::levelMaps, GetGameLevelWithIndex); the app
-    // binds them.
-    struct Links {
-        std::function<const std::vector<LevelMap>*()> chapters;
-        std::function<const GameLevel*(int index)> level;
-    };
-    static inline Links links;
-
     // The chapter table and the levels, from the level index.
     static const std::vector<LevelMap>* chapters();
     static const GameLevel* level(int index);

@@ -6,10 +6,13 @@
 #include "foundation/game_music.h"
 #include "foundation/player/game_user.h"
 #include "screens/ui_home.h"
+#include "screens/ui_theme.h"
 #include "screens/ui_top.h"
 #include "services/analytics/ta_event.h"
 
 namespace {
+
+using VelmorGame::GameMusic;
 
 void run(const std::function<void()>& link) {
     if (link) link();
@@ -67,7 +70,18 @@ void UIloading::handOver() {
     if (user.needGuide) {
         user.saveGAday();
         if (top) top->topTodown(kGuideTopIndex);
+        if (links.levelInfo) links.levelInfo(user.levelProcress);
+        if (control && control->uITheme) {
+            control->uITheme->Show(true);
+            control->uITheme->Init(control->useImagePath, control->useImageNextPath,
+                                   control->useParticcaleName);
+        }
         run(links.openGuide);
+        if (GameMusic::instance) {
+            GameMusic::instance->PlayMusic(true);
+            GameMusic::instance->playMusicSound(GameMusic::BTN_STAR);
+        }
+        run(links.startGuide);
     } else {
         run(links.checkOrders);
         if (control && control->uIHome) control->uIHome->Show(true);

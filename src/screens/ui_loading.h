@@ -23,7 +23,9 @@ public:
     struct Links {
         std::function<void()> showCombo;         // UICombo shown once
         std::function<void()> checkOrders;       // DataOrder::CheckOrders re-announces a pending purchase
-        std::function<void()> openGuide;         // the theme and UIGameGuide opened, InitNewGame started
+        std::function<void(int)> levelInfo;      // GameMap::returnLevlInfo
+        std::function<void()> openGuide;         // UIGameGuide shown
+        std::function<void()> startGuide;        // UIGameGuide::InitNewGame started
         std::function<void(int)> showPiggyMoney; // the board's piggy-bank label
     };
     static inline Links links;

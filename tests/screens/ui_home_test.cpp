@@ -1,6 +1,8 @@
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/utils.h"
 #include "screen_fixture.h"
+#include "screens/ui_theme.h"
 
 namespace {
 
@@ -175,23 +177,30 @@ TEST_F(HomeScreen, AnExpiredFullPiggyBankIsEmptiedOnTheNextVisit) {
 
 TEST_F(HomeScreen, AReplayOfTheProgressLevelIsThePlayButtonAndOthersStartFresh) {
     std::vector<std::string> road;
-    UIHome::links.levelInfo = [&](int l) { road.push_back("info " + std::to_string(l)); };
-    UIHome::links.openTheme = [&] { road.emplace_back("theme"); };
-    UIHome::links.startProgressLevel = [&] { road.emplace_back("progress"); };
-    UIHome::links.startReplay = [&](int l) { road.push_back("replay " + std::to_string(l)); };
+    auto* theme = &UITheme::build(canvas->node());
+    control->uITheme = theme;
+    UIHome::links.levelInfo = [&](int l) {
+        road.push_back("info " + std::to_string(l));
+        control->useImagePath = "forest_" + std::to_string(l);
+    };
+    UIHome::links.startProgressLevel = [&] { road.push_back("progress over " + theme->gameBkg->sprite()); };
+    UIHome::links.startReplay = [&](int l) {
+        road.push_back("replay " + std::to_string(l) + " over " + theme->gameBkg->sprite());
+    };
     user().levelProcress = 12;
     user().haveData = true;
     visit();
     home->btnLevelStarGameClick(12);
     frame(40);
-    EXPECT_EQ(road, (std::vector<std::string>{"info 12", "theme", "progress"}));
+    EXPECT_EQ(road, (std::vector<std::string>{"info 12", "progress over bg_image/forest_12"}));
+    EXPECT_TRUE(theme->node().activeSelf());
     EXPECT_TRUE(user().haveData);
     EXPECT_FALSE(home->node().activeSelf());
     road.clear();
     visit();
     home->btnLevelStarGameClick(4);
     frame(40);
-    EXPECT_EQ(road, (std::vector<std::string>{"info 4", "theme", "replay 4"}));
+    EXPECT_EQ(road, (std::vector<std::string>{"info 4", "replay 4 over bg_image/forest_4"}));
     EXPECT_FALSE(user().haveData);
     EXPECT_FALSE(home->afterCloseCallback);
 }

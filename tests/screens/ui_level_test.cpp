@@ -3,6 +3,7 @@
 #include "engine/ui/list_view.h"
 #include "engine/ui/text.h"
 #include "screen_fixture.h"
+#include "screens/level_index.h"
 #include "screens/level_items.h"
 #include "screens/ui_level.h"
 
@@ -19,14 +20,15 @@ protected:
         ScreenTest::SetUp();
         level = &UILevel::build(canvas->node());
         control->uILevel = level;
-        UILevel::links.chapters = [this] { return &table; };
-        UILevel::links.level = [this](int i) {
+        LevelIndex::chapters = [this] { return &table; };
+        LevelIndex::level = [this](int i) {
             return i >= 0 && i < static_cast<int>(store.size()) ? &store[i] : nullptr;
         };
         fill(222, 5000);
     }
     void TearDown() override {
-        UILevel::links = {};
+        LevelIndex::chapters = nullptr;
+        LevelIndex::level = nullptr;
         ScreenTest::TearDown();
     }
     void fill(int chapters, int levels) {

@@ -1,5 +1,6 @@
 #include "engine/ui/image.h"
 #include "screen_fixture.h"
+#include "screens/ui_theme.h"
 
 namespace {
 
@@ -64,11 +65,15 @@ TEST_F(LoadingScreen, AStalledControllerHoldsTheBarWithoutClosing) {
 TEST_F(LoadingScreen, ANewPlayerGetsTheGuideWithTheBarUnderItsOverlays) {
     ASSERT_TRUE(user().needGuide);
     int guides = 0;
+    control->uITheme = &UITheme::build(canvas->node());
+    control->useImagePath = "forest_1";
     UIloading::links.openGuide = [&] { ++guides; };
     control->mLoadingProgress = 100;
     loading->Loading();
     ASSERT_GT(framesToClose(300), 0);
     EXPECT_EQ(guides, 1);
+    EXPECT_TRUE(control->uITheme->node().activeSelf());
+    EXPECT_EQ(control->uITheme->gameBkg->sprite(), "bg_image/forest_1");
     EXPECT_FALSE(home->node().activeSelf());
     EXPECT_EQ(top->node().siblingIndex(), UIloading::kGuideTopIndex);
 }
