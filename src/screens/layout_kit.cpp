@@ -61,6 +61,14 @@ engine::Button& hintBubble(engine::Node& node, std::string text, std::string clo
     return close;
 }
 
+engine::Button& pill(engine::Node& parent, std::string name, std::string text, look::ButtonStyle style,
+                     glm::vec2 size, glm::vec2 anchor, glm::vec2 at) {
+    auto& button = look::pillButton(parent, std::move(name), std::move(text), style, size);
+    button.node().rect.anchorMin = button.node().rect.anchorMax = anchor;
+    button.node().rect.anchoredPosition = at;
+    return button;
+}
+
 void addIdle(engine::Animator& animator, std::string name) {
     animator.addState(name, std::make_shared<engine::Clip>(name, 0.01f));
 }

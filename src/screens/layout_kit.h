@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/node.h"
+#include "look/widgets.h"
 
 #include <glm/vec2.hpp>
 #include <string>
@@ -45,6 +46,10 @@ engine::Text& emoji(engine::Node& parent, std::string name, char32_t codepoint, 
 
 // A cream hint bubble on `node` with a line of text and a small close button named `closeName`.
 engine::Button& hintBubble(engine::Node& node, std::string text, std::string closeName);
+
+// A pill button of `size` whose anchor is `anchor`, at `at` from it.
+engine::Button& pill(engine::Node& parent, std::string name, std::string text, look::ButtonStyle style,
+                     glm::vec2 size, glm::vec2 anchor, glm::vec2 at);
 
 // A clip that does nothing, for an animator's resting state.
 void addIdle(engine::Animator& animator, std::string name = "Idle");

@@ -82,9 +82,8 @@ engine::Slider& slider(Node& panel, const std::string& name, int i) {
 // A pill button whose "done" look replaces its ready look once a transfer has finished.
 engine::Button& cloudButton(Node& panel, const std::string& name, const std::string& text, float x,
                             Node*& ready, Node*& done) {
-    auto& button = look::pillButton(panel, name, text, look::ButtonStyle::Second, {400, 140});
-    button.node().rect.anchorMin = button.node().rect.anchorMax = {0.5f, 1};
-    button.node().rect.anchoredPosition = {x, rowY(3) - 20};
+    auto& button =
+        kit::pill(panel, name, text, look::ButtonStyle::Second, {400, 140}, {0.5f, 1}, {x, rowY(3) - 20});
     ready = button.node().find("face/text");
     done = &kit::fill(*button.node().find("face"), "done");
     look::label(*done, "label", "DONE", look::type::title, palette::white);
@@ -93,10 +92,7 @@ engine::Button& cloudButton(Node& panel, const std::string& name, const std::str
 }
 
 engine::Button& linkButton(Node& panel, const std::string& name, const std::string& text, glm::vec2 at) {
-    auto& button = look::pillButton(panel, name, text, look::ButtonStyle::Go, {440, 130});
-    button.node().rect.anchorMin = button.node().rect.anchorMax = {0.5f, 1};
-    button.node().rect.anchoredPosition = at;
-    return button;
+    return kit::pill(panel, name, text, look::ButtonStyle::Go, {440, 130}, {0.5f, 1}, at);
 }
 
 } // namespace

@@ -71,10 +71,7 @@ void buildPanel(UITips& tips, Node& panel, int type) {
 }
 
 engine::Button& panelButton(Node& panel, const std::string& name, const std::string& text) {
-    auto& button = look::pillButton(panel, name, text, look::ButtonStyle::Go, {520, 150});
-    button.node().rect.anchorMin = button.node().rect.anchorMax = {0.5f, 0};
-    button.node().rect.anchoredPosition = {0, 150};
-    return button;
+    return kit::pill(panel, name, text, look::ButtonStyle::Go, {520, 150}, {0.5f, 0}, {0, 150});
 }
 
 } // namespace
