@@ -11,6 +11,7 @@
 #include "look/type.h"
 #include "look/widgets.h"
 #include "screens/layout_kit.h"
+#include "screens/ui_game_quote_btn.h"
 #include "screens/ui_home.h"
 
 namespace {
@@ -133,6 +134,17 @@ void buildPlay(UIHome& home, Node& content) {
     home.levelText = holder.find("btnStarGame/face/text/label")->get<engine::Text>();
     home.btnShowQuote = &look::pillButton(holder, "btnShowQuote", "QUOTE", look::ButtonStyle::Second);
     home.btnShowQuote->node().rect.anchoredPosition = {0, 50};
+    auto& quote = home.btnShowQuote->node().add<UIGameQuoteBtn>();
+    quote.quoteBtn = home.btnShowQuote;
+    quote.Tips = &look::badge(home.btnShowQuote->node(), "Tips", "");
+    quote.Tips->setActive(false);
+    auto& loop = home.btnShowQuote->node().add<engine::Animator>();
+    kit::addIdle(loop);
+    auto pulse = std::make_shared<engine::Clip>("ButtonQuote_loop", 1.2f, true);
+    pulse->scale("", {{0, {1, 1, 1}}, {0.6f, {1.05f, 1.05f, 1}}, {1.2f, {1, 1, 1}}}, engine::Interp::Smooth);
+    loop.addState("ButtonQuote_loop", pulse);
+    loop.addTransition({"", "ButtonQuote_loop", "ButtonQuote_loop"});
+    quote.btnAni = &loop;
 }
 
 void buildTimelines(Node& root) {

@@ -84,8 +84,9 @@ TEST_F(TopBar, ShopButtonRestsOnTopOfTheShopAndPurchaseDialogs) {
         top->btnShopClick();
     }
     EXPECT_TRUE(shops.empty());
-    control->UIStack = {"UIHome"};
+    control->UIStack.clear(); // an empty stack matches none of them
     top->btnShopClick();
+    control->UIStack = {"UIHome"};
     UITop::links.boardActive = [] { return true; };
     top->btnShopClick();
     using Shop = std::pair<std::string, std::string>;
