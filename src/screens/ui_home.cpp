@@ -10,6 +10,7 @@
 #include "foundation/player/game_user.h"
 #include "foundation/utils.h"
 #include "platform/clock.h"
+#include "screens/ui_email.h"
 #include "screens/ui_theme.h"
 #include "screens/ui_top.h"
 #include "services/analytics/attribution_event.h"
@@ -307,7 +308,7 @@ void UIHome::checkLTVEvent() {
 }
 
 void UIHome::checkMailLink() {
-    run(links.checkMail);
+    if (auto* c = control(); c && c->uIEmail) c->uIEmail->checkFirebaseRemoteConfig();
 }
 
 void UIHome::checkQuoteGuide() {

@@ -46,8 +46,7 @@ public:
         std::function<void(int)> openPiggyBank;            // UIPiggyBank shown, then Init(n)
         std::function<void()> openQuoteTip;                // UITips shown, then Init(8)
         std::function<void(const platform::DateTime&)> openButterflyPoster; // shown, then its end time
-        std::function<void()> checkMail;            // UIEmail::checkFirebaseRemoteConfig
-        std::function<void(int level)> levelInfo;   // GameMap::returnLevlInfo
+        std::function<void(int level)> levelInfo;                           // GameMap::returnLevlInfo
         std::function<void()> startProgressLevel;   // UIGame shown, InitNewGame started
         std::function<void(int level)> startReplay; // UIGame shown, InitLevelNewGame(level)
         std::function<bool()> loggedIn;             // the social login's state

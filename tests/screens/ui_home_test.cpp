@@ -2,6 +2,7 @@
 #include "engine/ui/text.h"
 #include "foundation/utils.h"
 #include "screen_fixture.h"
+#include "screens/ui_email.h"
 #include "screens/ui_theme.h"
 
 namespace {
@@ -61,13 +62,23 @@ TEST_F(HomeScreen, OnlyTheFirstDuePopUpOpensAndTheNextWaitsForALaterVisit) {
 
 TEST_F(HomeScreen, TheMailCheckRunsBeforeTheQuoteTipAndWinsTheToken) {
     dueQuoteTip();
-    UIHome::links.checkMail = [this] {
-        control->showPopUpIndex = UIHome::Mail;
-        opened.emplace_back("UIEmail");
+    auto& mail = UIEmail::build(canvas->node());
+    control->uIEmail = &mail;
+    UIEmail::links.deviceId = [] { return std::string{"me"}; };
+    UIEmail::links.rewards = [] {
+        return std::string{R"({"Bundle_1":{"order_id":7,"user_id":"me","coin":50}})"};
     };
     visit();
-    EXPECT_EQ(opened, (std::vector<std::string>{"UIEmail"}));
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(mail.node().activeSelf());
+    EXPECT_EQ(control->showPopUpIndex, UIHome::Mail);
     EXPECT_TRUE(user().showQuoteTip);
+    leave();
+    mail.btnGotClick();
+    frame(30);
+    visit(); // the mail is paid: the tip's turn
+    EXPECT_EQ(opened, (std::vector<std::string>{"UITips 8"}));
+    UIEmail::links = {};
 }
 
 TEST_F(HomeScreen, ContestPosterOpensOncePerRun) {
