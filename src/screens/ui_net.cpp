@@ -5,6 +5,7 @@
 #include "foundation/app/ui_control.h"
 #include "foundation/game_music.h"
 #include "foundation/player/game_user.h"
+#include "screens/flight_pieces.h"
 #include "services/analytics/ta_event.h"
 
 namespace {
@@ -68,12 +69,12 @@ void UIProtect::btnCollectClick() {
 }
 
 void UIProtect::start() {
-    onClick(btnCollect, [this] { btnCollectClick(); });
+    if (btnCollect) btnCollect->RegistEvent([this] { btnCollectClick(); });
 }
 void UIProtect::BeforeShow() {
     canClick = true;
     push("uIProtect");
-    if (btnCollect) btnCollect->node().setActive(true);
+    if (btnCollect) btnCollect->ShowSelf();
     UIDialog::BeforeShow();
 }
 void UIProtect::AfterClose() {

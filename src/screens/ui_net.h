@@ -10,6 +10,7 @@ class Button;
 class Node;
 class Text;
 } // namespace engine
+class CollectBtn;
 
 // The network message: one text and a close button, for network, store and cloud errors. Callers set
 // the text, then open it.
@@ -44,7 +45,7 @@ public:
     // The board refreshes its booster buttons (UIGame::UpdatePromote); the app binds it.
     static inline std::function<void()> updatePromote;
 
-    engine::Button* btnCollect = nullptr;
+    CollectBtn* btnCollect = nullptr;
     bool canClick = false;
 
     void btnCollectClick();

@@ -6,6 +6,7 @@
 #include "look/palette.h"
 #include "look/type.h"
 #include "look/widgets.h"
+#include "screens/flight_pieces.h"
 #include "screens/layout_kit.h"
 #include "screens/ui_net.h"
 
@@ -66,8 +67,12 @@ UIProtect& UIProtect::build(Node& canvas) {
     Node& shield = kit::place(panel, "shield", {120, 120}, {0.5f, 0.5f}, {150, 60});
     look::icon(shield, "glyph", kShieldGlyph, 100, palette::go);
     message(panel, "Running low on coins? Take 4 free hints on us.");
-    gift.btnCollect =
-        &kit::pill(panel, "btnCollect", "COLLECT", look::ButtonStyle::Go, {480, 160}, {0.5f, 0}, {0, 130});
+    auto& button =
+        kit::pill(panel, "btnCollect", "COLLECT", look::ButtonStyle::Go, {480, 160}, {0.5f, 0}, {0, 130});
+    auto& collect = button.node().add<CollectBtn>();
+    collect.selfBtn = &button;
+    collect.selfCGroup = &button.node().add<engine::CanvasGroup>();
+    gift.btnCollect = &collect;
     return gift;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "screen_fixture.h"
+#include "screens/flight_pieces.h"
 #include "screens/ui_game_quote_btn.h"
 #include "screens/ui_net.h"
 
@@ -47,7 +48,8 @@ TEST_F(SmallDialogs, ADoubleTapOnTheProtectionGiftGivesFourHintsOnce) {
     gift.Show(false);
     frame();
     EXPECT_EQ(control->UIStack.back(), "uIProtect");
-    gift.btnCollectClick();
+    gift.btnCollect->SelfClick();
+    EXPECT_FALSE(gift.btnCollect->selfCGroup->interactable); // hidden before the reward is given
     gift.btnCollectClick();
     frame(30);
     EXPECT_EQ(user().promoteTip, before + UIProtect::kHints);
