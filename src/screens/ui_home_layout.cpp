@@ -21,7 +21,7 @@ namespace kit = screens::kit;
 namespace palette = look::palette;
 namespace glyph = look::glyph;
 
-constexpr const char* kHomeScenery = "bg_image/forest_1";
+constexpr const char* kHomeScenery = "bg_image/mountains_2";
 constexpr float kSide = 150;   // round side buttons
 constexpr float kSideX = 110;  // their centres from the screen's edges
 constexpr float kCircle = 560; // the brilliance circle

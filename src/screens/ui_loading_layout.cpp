@@ -16,7 +16,7 @@ using engine::Node;
 namespace kit = screens::kit;
 namespace palette = look::palette;
 
-constexpr const char* kScenery = "bg_image/forest_1";
+constexpr const char* kScenery = "bg_image/mountains_2";
 constexpr glm::vec2 kBarSize{900, 64};
 constexpr float kBarInset = 10;
 
@@ -28,7 +28,7 @@ UIloading& UIloading::build(Node& canvas) {
     scenery.setSprite(kScenery);
     // The scenery takes every touch while loading.
     Node& content = kit::fill(root, "content");
-    Node& title = kit::place(content, "title", {1180, 230}, {0.5f, 0.5f}, {0, 420});
+    Node& title = kit::place(content, "title", {1180, 230}, {0.5f, 0.5f}, {0, 640});
     look::label(title, "name", "LETTERWING", look::type::display, palette::white).settings.characterSpacing =
         6;
 

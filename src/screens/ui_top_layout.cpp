@@ -31,8 +31,9 @@ void buildCoins(UITop& top, Node& bar) {
     plate.child("coin")->rect.anchorMax = {0, 0.5f};
     plate.child("coin")->rect.anchoredPosition = {12, 0};
     Node& digits = kit::fill(plate, "money");
-    digits.rect.anchoredPosition = {kCoinSize * 0.5f - kPlusSize * 0.25f, 0};
-    digits.rect.sizeDelta = {-kCoinSize * 0.5f - kPlusSize * 0.5f - 16, 0};
+    // Between the coin's right edge and the plus button's left edge, which both overhang the plate.
+    digits.rect.anchoredPosition = {(kCoinSize - kPlusSize) / 4 + 2, 0};
+    digits.rect.sizeDelta = {-(kCoinSize + kPlusSize) / 2 - 20, 0};
     top.moneyText = &look::label(digits, "moneyText", "0", look::type::body, palette::white);
     top.moneyText->settings.minSize = look::type::small;
 

@@ -72,3 +72,34 @@ TEST(ScreenGlyphs, EveryIconTheScreensUseIsInItsFont) {
 }
 
 } // namespace
+
+#include "screens/ui_email.h"
+#include "screens/ui_tips.h"
+
+namespace {
+
+class DialogLook : public ScreenTest {};
+
+TEST_F(DialogLook, LoadingTipAndMailDrawInThePalette) {
+    const glm::ivec2 size{1080, 2340};
+    resize(size);
+    control->mLoadingProgress = 100;
+    loading->Loading();
+    frame(60);
+    EXPECT_FALSE(shoot("loading", size).empty());
+    frame(120); // hands over to home
+    auto& tips = UITips::build(canvas->node());
+    tips.Show(true);
+    tips.Init(UITips::QuoteSecond);
+    frame(30);
+    EXPECT_FALSE(shoot("tips", size).empty());
+    tips.Close(false);
+    auto& mail = UIEmail::build(canvas->node());
+    mail.checkShowType(UIEmail::Reward, 120, 2, 1, 0, 0);
+    mail.Show(true);
+    frame(30);
+    EXPECT_FALSE(shoot("mail", size).empty());
+    EXPECT_TRUE(mail.rewardTra->activeSelf());
+}
+
+} // namespace
