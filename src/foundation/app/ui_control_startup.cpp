@@ -63,11 +63,10 @@ void UIControl::Init() {
     TAEvent::Init();
     returnUserTitleName(GameUser::Instance().Brilliance);
     auto& bus = VelmorGame::PubSub::bus();
-    purchaseSuccess_ = bus.AddListener(
-        VelmorGame::EventDefine::PURCHASE_SUCCESS,
-        std::function<void(std::string)>([this](std::string orderId) { ShowPayResult(orderId); }));
-    purchaseFail_ = bus.AddListener(VelmorGame::EventDefine::PURCHASE_FAIL,
-                                    std::function<void()>([this] { showConnect(); }));
+    purchaseSuccess_ =
+        bus.AddListener<std::string>(VelmorGame::EventDefine::PURCHASE_SUCCESS,
+                                     [this](const std::string& orderId) { ShowPayResult(orderId); });
+    purchaseFail_ = bus.AddListener<>(VelmorGame::EventDefine::PURCHASE_FAIL, [this] { showConnect(); });
     AttributionEvent::Send("af_star_game", {{"af_star_game", std::string{"click"}}});
     auto& user = GameUser::Instance();
     sendStartProps(user);
