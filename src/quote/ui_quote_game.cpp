@@ -1,0 +1,200 @@
+#include "quote/ui_quote_game.h"
+
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "foundation/app/ui_control.h"
+#include "foundation/player/game_user.h"
+#include "quote/quote_level_data.h"
+#include "quote/quote_rules.h"
+#include "quote/quote_text_layout.h"
+
+#include <algorithm>
+#include <spdlog/spdlog.h>
+
+namespace {
+
+constexpr const char* kStackName = "UIQuoteGame";
+constexpr float kPlaySecond = 1.0f;
+
+UIControl* control() {
+    return UIControl::selfInstance;
+}
+
+void call(const std::function<void()>& link) {
+    if (link) link();
+}
+
+} // namespace
+
+bool UIQuoteGame::IsLevelOutBorder() {
+    const GameUser& user = GameUser::Instance();
+    return user.quoteLevelProcess >= user.quoteUnlockLevelCount;
+}
+
+void UIQuoteGame::InitGameField(int levelProcess) {
+    if (levelProcess < 0) return;
+    GameUser& user = GameUser::Instance();
+    timeSpace = 0;
+    const auto counters = quote_rules::Counters::Stored(user);
+    quoteTips = counters.tips;
+    quoteWrong = counters.wrong;
+    quotePlayTime = counters.play;
+    quoteChange = 0;
+    levelProcess = quote_rules::ClampLevel(levelProcess);
+    const QuoteLevelData* record = levels ? levels->Level(levelProcess) : nullptr;
+    if (!record || !pool) {
+        spdlog::error("UIQuoteGame: quote level {} is not available", levelProcess);
+        return;
+    }
+    level = levelProcess;
+    _isInOldLevel = levelProcess < user.quoteLevelProcess;
+    _isHaventfinished = !user.quoteLevelState.empty() || !user.quoteLevelTipState.empty();
+    _filledBlankNum = 0;
+    TextAnalysis(record->b, record->d, record->c);
+    SetLevelTxt(levelProcess);
+    if (brillianceText) brillianceText->setText(std::to_string(user.Brilliance));
+    if (plateCircle) plateCircle->setActive(true);
+    _blankIndex = -1;
+    for (QuoteAnswer* answer : _curAnswerItems) {
+        if (!answer->_isCovered) {
+            _blankIndex = answer->_index;
+            break;
+        }
+    }
+    gameState = QuoteGameState::PLAY;
+    UpdatePromote();
+    if (pvpBtn) pvpBtn->node().setActive(user.isInChampionshipVidizOvi);
+}
+
+void UIQuoteGame::TextAnalysis(const std::string& targetStr, const std::vector<std::string>& parts,
+                               const std::string& author) {
+    _curPartList.clear();
+    _curAnsweList.clear();
+    _curAnswerQuote.clear();
+    for (const std::string& entry : parts) {
+        QuoteBlank blank = ParseBlank(entry);
+        _curPartList.push_back(std::move(blank.letters));
+        _curAnsweList.push_back(std::move(blank.answer));
+    }
+    const std::vector<QuoteSegment> segments = SplitQuote(targetStr);
+    for (const QuoteSegment& segment : segments) {
+        if (!segment.isBlank()) {
+            _curAnswerQuote += segment.text;
+        } else if (!_curAnsweList.empty()) {
+            const auto last = _curAnsweList.size() - 1;
+            _curAnswerQuote += _curAnsweList[std::min(static_cast<std::size_t>(segment.blank), last)];
+        }
+    }
+    GameUser& user = GameUser::Instance();
+    const std::vector<quote_rules::Cover> covers =
+        quote_rules::OpenBlanks(user, _isInOldLevel, _curAnsweList);
+    _filledBlankNum = static_cast<int>(std::ranges::count(covers, quote_rules::Cover::Solved));
+    if (_isInOldLevel) _tempQuoteLevelTipList.assign(_curAnsweList.size(), 0);
+    std::vector<int> coverStates, tips;
+    for (std::size_t i = 0; i < covers.size(); ++i) {
+        coverStates.push_back(static_cast<int>(covers[i]));
+        tips.push_back(_isInOldLevel ? 0 : user.quoteLevelTipState[i]);
+    }
+    const glm::vec2 field = quoteWordContainer->rect.sizeDelta;
+    const QuoteSetting setting = SetQuote(QuotePieces(segments, _curAnsweList), field, DefaultQuoteType());
+    placed_ = PlaceQuote(setting, *quoteWordContainer, *pool, coverStates, tips);
+    _curAnswerItems = placed_.answers;
+    _curWordItems = placed_.words;
+    _underLines = placed_.underLines;
+    _curAuthor = author;
+    if (authorText) authorText->setText("--- " + author);
+    if (victoryQuoteText) {
+        victoryQuoteText->setText("\u3000\u3000" + _curAnswerQuote);
+        victoryQuoteText->settings.size =
+            static_cast<float>(quote_rules::VictoryFontSize(_curAnswerQuote.size()));
+    }
+    if (victoryAuthorText) victoryAuthorText->setText("--- " + author);
+}
+
+void UIQuoteGame::SetLevelTxt(int levelProcess) {
+    if (levelText) levelText->setText(quote_rules::LevelText(levelProcess));
+    if (victoryLevelText) victoryLevelText->setText(quote_rules::VictoryLevelText(levelProcess));
+    if (nextLevelText) nextLevelText->setText(quote_rules::NextLevelText(GameUser::Instance(), levelProcess));
+}
+
+void UIQuoteGame::ClearGameFiled() {
+    if (pool) placed_.Recycle(*pool);
+    quote_rules::ForgetUntouchedState(GameUser::Instance());
+    if (plateCircle) plateCircle->setActive(false);
+    _curAnswerItems.clear();
+    _curWordItems.clear();
+    _underLines.clear();
+    _curAnsweList.clear();
+    _curPartList.clear();
+    _tempQuoteLevelTipList.clear();
+    _curAnswerQuote.clear();
+    _isHaventfinished = _isInOldLevel = false;
+    _blankIndex = -1;
+    _filledBlankNum = 0;
+    gameState = QuoteGameState::NOTREADY;
+}
+
+void UIQuoteGame::GotoLevel(int levelIndex) {
+    ClearGameFiled();
+    InitGameField(levelIndex);
+}
+
+engine::Routine UIQuoteGame::DoInitGame(UIQuoteGame* self, int process) {
+    GameUser& user = GameUser::Instance();
+    if (user.shouldADsShow) {
+        if (auto* c = control()) c->ShowAds({});
+        user.shouldADsShow = false;
+        GameUser::Save();
+    }
+    do {
+        co_await engine::EndOfFrame{};
+    } while (self->GameFieldObj && !self->GameFieldObj->activeInHierarchy());
+    co_await engine::NextFrame{};
+    self->ClearGameFiled();
+    self->InitGameField(process);
+}
+
+void UIQuoteGame::ExitClick() {
+    if (gameState != QuoteGameState::PLAY) return;
+    gameState = QuoteGameState::PAUSE;
+    // The counters started from the stored totals, so they are stored as they stand.
+    quote_rules::Counters{quoteTips, quoteWrong, quotePlayTime}.Store(GameUser::Instance());
+    GameUser::Save();
+    afterCloseCallback = [this] {
+        ClearGameFiled();
+        if (auto* c = control()) {
+            c->PopStack(kStackName);
+            c->openUICanves();
+        }
+        call(links.closeTheme);
+        call(links.showHome);
+        afterCloseCallback = nullptr;
+    };
+    Close(true);
+}
+
+void UIQuoteGame::UpdatePromote() {
+    const GameUser& user = GameUser::Instance();
+    if (quoteTipNumText) quoteTipNumText->setText(std::to_string(user.quoteTips));
+    if (quoteTipCostText) quoteTipCostText->setText(std::to_string(user.quoteTipCost));
+    if (objQuoteTipNum) objQuoteTipNum->setActive(user.quoteTips > 0);
+    if (objQuoteTipCost) objQuoteTipCost->setActive(user.quoteTips <= 0);
+}
+
+void UIQuoteGame::BeforeShow() {
+    if (auto* c = control(); c && !c->InStack(kStackName)) c->PushStack(kStackName);
+}
+
+void UIQuoteGame::AfterClose() {
+    if (auto* c = control()) c->PopStack(kStackName);
+}
+
+void UIQuoteGame::update(float dt) {
+    UIDialog::update(dt);
+    timeSpace += dt;
+    if (timeSpace > kPlaySecond) {
+        ++quotePlayTime;
+        timeSpace = 0;
+    }
+}

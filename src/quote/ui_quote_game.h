@@ -1,0 +1,97 @@
+#pragma once
+
+#include "engine/routine/routine.h"
+#include "foundation/ui_dialog.h"
+#include "quote/quote_pieces.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Button;
+class Node;
+class Text;
+} // namespace engine
+class QuoteLevelStore;
+class QuoteWordPool;
+
+enum class QuoteGameState { PLAY = 0, PAUSE = 1, VICTORY = 2, PROMATE = 3, NOTREADY = 4 };
+
+// The quote puzzle screen: one quote level at a time, its blanks in the flowing text.
+class UIQuoteGame : public VelmorGame::UIDialog {
+public:
+    // What this screen reaches that other folders build; an unbound one is skipped.
+    struct Links {
+        std::function<void()> showHome;   // UIHome, after the exit's close
+        std::function<void()> closeTheme; // UITheme
+    };
+    static inline Links links;
+
+    static UIQuoteGame& build(engine::Node& canvas);
+
+    // The quote levels and pools the controller keeps.
+    QuoteLevelStore* levels = nullptr;
+    QuoteWordPool* pool = nullptr;
+
+    QuoteGameState gameState = QuoteGameState::NOTREADY;
+    std::string _curAuthor;
+    std::vector<std::string> _curAnsweList;
+    std::vector<std::vector<std::string>> _curPartList;
+    std::string _curAnswerQuote;
+    std::vector<QuoteAnswer*> _curAnswerItems;
+    std::vector<engine::Text*> _curWordItems;
+    std::vector<UnderLine*> _underLines;
+    int _blankIndex = -1;
+    int _filledBlankNum = 0;
+    bool _isInOldLevel = false;
+    bool _isHaventfinished = false;
+    std::vector<int> _tempQuoteLevelTipList;
+    int quoteTips = 0, quoteWrong = 0, quotePlayTime = 0;
+    int quoteChange = 0;
+    float timeSpace = 0;
+    int level = -1; // the level built
+
+    // Template references.
+    engine::Text* levelText = nullptr;
+    engine::Text* victoryLevelText = nullptr;
+    engine::Text* nextLevelText = nullptr;
+    engine::Text* brillianceText = nullptr;
+    engine::Text* victoryQuoteText = nullptr;
+    engine::Text* victoryAuthorText = nullptr;
+    engine::Text* quoteTipNumText = nullptr;
+    engine::Text* quoteTipCostText = nullptr;
+    engine::Text* authorText = nullptr;
+    engine::Node* objQuoteTipNum = nullptr;
+    engine::Node* objQuoteTipCost = nullptr;
+    engine::Node* plateCircle = nullptr;
+    engine::Node* quoteWordContainer = nullptr;
+    engine::Node* GameFieldObj = nullptr;
+    engine::Node* VictoryObj = nullptr;
+    engine::Button* changeLetterBtn = nullptr;
+    engine::Button* hintBtn = nullptr;
+    engine::Button* exitBtn = nullptr;
+    engine::Button* nextBtn = nullptr;
+    engine::Button* levelBtn = nullptr;
+    engine::Button* pvpBtn = nullptr;
+
+    // True when every unlocked level has been won.
+    static bool IsLevelOutBorder();
+    void InitGameField(int levelProcess);
+    void TextAnalysis(const std::string& targetStr, const std::vector<std::string>& parts,
+                      const std::string& author);
+    void SetLevelTxt(int levelProcess);
+    void ClearGameFiled();
+    void GotoLevel(int levelIndex);
+    static engine::Routine DoInitGame(UIQuoteGame* self, int process);
+    void ExitClick();
+    // The hint button's free count or price.
+    void UpdatePromote();
+
+    void BeforeShow() override;
+    void AfterClose() override;
+    void update(float dt) override;
+
+private:
+    PlacedQuote placed_;
+};
