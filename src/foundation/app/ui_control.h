@@ -82,6 +82,9 @@ namespace VelmorSDK {
 class UIRate;
 class AdConfig;
 } // namespace VelmorSDK
+namespace platform {
+class Settings;
+}
 namespace engine {
 class Canvas;
 class CanvasGroup;
@@ -141,7 +144,10 @@ public:
         // Fills the purchase result with the order and shows it (uIPayResult::SetData, Show(true)).
         std::function<void(const std::string& orderId)> presentPayResult;
     } links;
-    std::string testProductId; // the store's test product, from the settings
+    std::string testProductId;                // the store's test product, from the settings
+    static inline std::string attributionKey; // the attribution service's developer key, from the settings
+    // Takes the hosts and keys of start-up from the game's settings file.
+    void ApplySettings(const platform::Settings& settings);
     // The order book's lifetime spend, for the first start's analytics.
     static inline std::function<double()> lifetimeSpend;
 

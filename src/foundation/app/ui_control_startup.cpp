@@ -6,6 +6,7 @@
 #include "foundation/player/game_user.h"
 #include "foundation/utils.h"
 #include "platform/clock.h"
+#include "platform/settings.h"
 #include "services/analytics/attribution_event.h"
 #include "services/analytics/ta_event.h"
 
@@ -162,4 +163,10 @@ void UIControl::OnAdConfigReady(const GameOpts& gameOpts) {
     for (const auto& [key, value] : gameOpts)
         spdlog::debug("ad config name{}", key);
     GameUser::Save();
+}
+
+void UIControl::ApplySettings(const platform::Settings& settings) {
+    TAEvent::defaultDomain = settings.text("config_host");
+    attributionKey = settings.text("attribution_dev_key");
+    testProductId = settings.text("store_test_product");
 }
