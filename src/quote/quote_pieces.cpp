@@ -4,6 +4,7 @@
 #include "engine/ui/shape.h"
 #include "engine/ui/text.h"
 #include "look/palette.h"
+#include "quote/letter_plate.h"
 #include "quote/quote_text_layout.h"
 
 namespace {
@@ -79,6 +80,15 @@ UnderLine& MakeUnderLine(engine::Node& parent, int) {
     return under;
 }
 
+LetterPlate& MakeLetterPlate(engine::Node& parent, int) {
+    engine::Node& node = parent.scene().create("letterPlate", &parent);
+    node.rect.sizeDelta = {760, 760};
+    auto& plate = node.add<LetterPlate>();
+    plate.cycle = &node.add<CycleLayout>();
+    plate.cycle->IsAutoRotateSelfToCenter = false; // upright letters read better on the small wheel
+    return plate;
+}
+
 void TopLeft(engine::Node& node, glm::vec2 at, glm::vec2 size) {
     node.rect.anchorMin = node.rect.anchorMax = {0, 1};
     node.rect.pivot = {0, 0.5f};
@@ -149,6 +159,7 @@ void QuoteWordPool::InitPool() {
     fill(quoteWordList, poolFather, MakeWord, kWords);
     fill(quoteAnswerList, poolFather, MakeAnswer, kAnswers);
     fill(underLineList, underLineFather, MakeUnderLine, kUnderLines);
+    fill(letterPlateList, letterPlateFather, MakeLetterPlate, kLetterPlates);
     fill(flyTextList, flyTextFather, MakeLetter, kFlyTexts);
     fill(tipTextList, tipTextFather, MakeLetter, kTipTexts);
     for (QuoteAnswer* answer : quoteAnswerList)
@@ -165,6 +176,9 @@ QuoteAnswer& QuoteWordPool::GetQuoteAnswer(engine::Node& father) {
 }
 UnderLine& QuoteWordPool::GetUnderline(engine::Node& father) {
     return Take(underLineList, father, MakeUnderLine, fontSize);
+}
+LetterPlate& QuoteWordPool::GetLetterPlate(engine::Node& father) {
+    return Take(letterPlateList, father, MakeLetterPlate, fontSize);
 }
 engine::Text& QuoteWordPool::GetFlyTxt(engine::Node& father) {
     engine::Text& text = Take(flyTextList, father, MakeLetter, fontSize);
@@ -197,6 +211,14 @@ void QuoteWordPool::RecycleQuoteAnswer(QuoteAnswer& item) {
 void QuoteWordPool::RecycleUnderline(UnderLine& item) {
     Park(item.node(), &Father(underLineFather));
     underLineList.push_back(&item);
+}
+
+void QuoteWordPool::RecycleLetterPlate(LetterPlate& plate) {
+    plate.RecycleLetters();
+    plate.node().setParent(&Father(letterPlateFather));
+    plate.node().setActive(false);
+    plate.ClearSelf();
+    letterPlateList.push_back(&plate);
 }
 
 void PlacedQuote::Recycle(QuoteWordPool& pool) {

@@ -9,6 +9,7 @@ namespace engine {
 class Button;
 class Text;
 } // namespace engine
+class LetterPlate;
 class QuoteWordPool;
 struct QuoteSetting;
 
@@ -45,10 +46,12 @@ public:
 // that runs empty makes one more, which stays in the pool afterwards.
 class QuoteWordPool : public engine::Component {
 public:
-    static constexpr int kWords = 30, kAnswers = 10, kUnderLines = 5, kFlyTexts = 10, kTipTexts = 10;
+    static constexpr int kWords = 30, kAnswers = 10, kUnderLines = 5, kLetterPlates = 5, kFlyTexts = 10,
+                         kTipTexts = 10;
     static constexpr glm::vec3 kParked{10000, 10000, 0};
 
-    engine::NodeHandle poolFather, underLineFather, flyTextFather, tipTextFather;
+    engine::NodeHandle poolFather, underLineFather, letterPlateFather, flyTextFather, tipTextFather;
+    std::vector<LetterPlate*> letterPlateList;
     std::vector<engine::Text*> quoteWordList, flyTextList, tipTextList;
     std::vector<QuoteAnswer*> quoteAnswerList;
     std::vector<UnderLine*> underLineList;
@@ -58,6 +61,7 @@ public:
     engine::Text& GetQuoteWord(engine::Node& father);
     QuoteAnswer& GetQuoteAnswer(engine::Node& father);
     UnderLine& GetUnderline(engine::Node& father);
+    LetterPlate& GetLetterPlate(engine::Node& father);
     engine::Text& GetFlyTxt(engine::Node& father);
     engine::Text& GetTipText(engine::Node& father);
     void RecycleQuoteWord(engine::Text& item);
@@ -65,6 +69,8 @@ public:
     void RecycleTipText(engine::Text& item);
     void RecycleQuoteAnswer(QuoteAnswer& item);
     void RecycleUnderline(UnderLine& item);
+    // Its letters go back to the board's pool first.
+    void RecycleLetterPlate(LetterPlate& plate);
 
 private:
     // A parent that is not set parks under the pool itself.

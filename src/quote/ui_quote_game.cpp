@@ -5,6 +5,8 @@
 #include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
+#include "foundation/touch_base.h"
+#include "quote/letter_plate.h"
 #include "quote/quote_level_data.h"
 #include "quote/quote_rules.h"
 #include "quote/quote_text_layout.h"
@@ -16,6 +18,9 @@ namespace {
 
 constexpr const char* kStackName = "UIQuoteGame";
 constexpr float kPlaySecond = 1.0f;
+constexpr Colour kWheelColour{0x1A / 255.0f, 0x74 / 255.0f, 0xEE / 255.0f, 1};
+constexpr Colour kLetterColour{0, 0, 0, 1};
+constexpr Colour kChosenColour{1, 1, 1, 1};
 
 UIControl* control() {
     return UIControl::selfInstance;
@@ -55,14 +60,20 @@ void UIQuoteGame::InitGameField(int levelProcess) {
     SetLevelTxt(levelProcess);
     if (brillianceText) brillianceText->setText(std::to_string(user.Brilliance));
     if (plateCircle) plateCircle->setActive(true);
+    for (const auto& letters : _curPartList) {
+        LetterPlate& plate = pool->GetLetterPlate(letterPlateFather ? *letterPlateFather : node());
+        plate.InitSelf(letters, kWheelColour, kLetterColour, kChosenColour);
+        plate.node().setActive(false);
+        letterPlates.push_back(&plate);
+    }
     _blankIndex = -1;
+    gameState = QuoteGameState::PLAY;
     for (QuoteAnswer* answer : _curAnswerItems) {
         if (!answer->_isCovered) {
-            _blankIndex = answer->_index;
+            SwitchCurBlank(answer->_index);
             break;
         }
     }
-    gameState = QuoteGameState::PLAY;
     UpdatePromote();
     if (pvpBtn) pvpBtn->node().setActive(user.isInChampionshipVidizOvi);
 }
@@ -119,7 +130,15 @@ void UIQuoteGame::SetLevelTxt(int levelProcess) {
 }
 
 void UIQuoteGame::ClearGameFiled() {
-    if (pool) placed_.Recycle(*pool);
+    if (pool) {
+        placed_.Recycle(*pool);
+        for (LetterPlate* plate : letterPlates)
+            pool->RecycleLetterPlate(*plate);
+    }
+    letterPlates.clear();
+    _curLetterPlate = nullptr;
+    _selectIndex.clear();
+    _selectTxt.clear();
     quote_rules::ForgetUntouchedState(GameUser::Instance());
     if (plateCircle) plateCircle->setActive(false);
     _curAnswerItems.clear();
@@ -190,8 +209,53 @@ void UIQuoteGame::AfterClose() {
     if (auto* c = control()) c->PopStack(kStackName);
 }
 
+void UIQuoteGame::GameWin(int) {
+    GameUser& user = GameUser::Instance();
+    quote_rules::CountWinForAds(user);
+    user.CleatQuoteGameCatch();
+    user.quotePassLevel(_isInOldLevel);
+    if (_isInOldLevel) _tempQuoteLevelTipList.clear();
+    quote_rules::AdvanceAfterWin(user);
+    GameUser::Save();
+    gameState = QuoteGameState::VICTORY;
+    if (_curLetterPlate) _curLetterPlate->node().setActive(false);
+    if (GameFieldObj) GameFieldObj->setActive(false);
+    if (VictoryObj) VictoryObj->setActive(true);
+}
+
+// Once per victory: a second press finds the state moved on.
+void UIQuoteGame::GoNextLevel() {
+    if (gameState != QuoteGameState::VICTORY) return;
+    if (pvpBtn) pvpBtn->node().setActive(false);
+    gameState = QuoteGameState::PAUSE;
+    InitNextGame();
+}
+
+void UIQuoteGame::InitNextGame() {
+    const GameUser& user = GameUser::Instance();
+    if (VictoryObj) VictoryObj->setActive(false);
+    if (GameFieldObj) GameFieldObj->setActive(true);
+    if (user.curInLevel < user.quoteUnlockLevelCount) {
+        Show(false);
+        node().scene().routines().start(node(), DoInitGame(this, user.curInLevel));
+        return;
+    }
+    ClearGameFiled();
+    if (auto* c = control()) {
+        c->PopStack(kStackName);
+        c->openUICanves();
+    }
+    node().setActive(false);
+    call(links.backToBoard);
+}
+
+void UIQuoteGame::GoLevelClick() {
+    if (gameState == QuoteGameState::PLAY) call(links.showChapters);
+}
+
 void UIQuoteGame::update(float dt) {
     UIDialog::update(dt);
+    if (touchBase) touchBase->InvokeUpdate(dt);
     timeSpace += dt;
     if (timeSpace > kPlaySecond) {
         ++quotePlayTime;

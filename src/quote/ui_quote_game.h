@@ -5,6 +5,8 @@
 #include "quote/quote_pieces.h"
 
 #include <functional>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <string>
 #include <vector>
 
@@ -13,8 +15,11 @@ class Button;
 class Node;
 class Text;
 } // namespace engine
+class GameLetter;
+class LetterPlate;
 class QuoteLevelStore;
 class QuoteWordPool;
+class TouchBase;
 
 enum class QuoteGameState { PLAY = 0, PAUSE = 1, VICTORY = 2, PROMATE = 3, NOTREADY = 4 };
 
@@ -23,8 +28,10 @@ class UIQuoteGame : public VelmorGame::UIDialog {
 public:
     // What this screen reaches that other folders build; an unbound one is skipped.
     struct Links {
-        std::function<void()> showHome;   // UIHome, after the exit's close
-        std::function<void()> closeTheme; // UITheme
+        std::function<void()> showHome;     // UIHome, after the exit's close
+        std::function<void()> closeTheme;   // UITheme
+        std::function<void()> backToBoard;  // after the last unlocked level: UITheme, UIGame::InitNewGame
+        std::function<void()> showChapters; // UILevels_Challenge over the screen
     };
     static inline Links links;
 
@@ -51,6 +58,18 @@ public:
     int quoteChange = 0;
     float timeSpace = 0;
     int level = -1; // the level built
+
+    // Spelling.
+    std::vector<LetterPlate*> letterPlates;
+    LetterPlate* _curLetterPlate = nullptr;
+    std::vector<int> _selectIndex;
+    std::string _selectTxt;
+    float maxFingerDis = 0.28f;
+    int tipWidth = 100;
+    TouchBase* touchBase = nullptr;
+    engine::Node* letterPlateFather = nullptr;
+    engine::Node* tipLetterRect = nullptr;
+    engine::Text* tipLetterText = nullptr;
 
     // Template references.
     engine::Text* levelText = nullptr;
@@ -87,6 +106,22 @@ public:
     void ExitClick();
     // The hint button's free count or price.
     void UpdatePromote();
+
+    void SwitchCurBlank(int index);
+    void SetCurLetterPlate(int index);
+    void OnTouched(int index, int touchBaseType, glm::vec3 touchPos);
+    // The finger at a screen point, in pixels.
+    void HoldTouch(glm::vec2 screenPoint);
+    void EndTouch();
+    void FindAnswer();
+    void UpdateTipLetter();
+    void GameWin(int state);
+    void GoNextLevel();
+    void InitNextGame();
+    void GoLevelClick();
+    // What a player sees: the current wheel's letters and the answers not yet filled.
+    std::vector<GameLetter*> WheelLetters() const;
+    std::vector<std::string> MissingAnswers() const;
 
     void BeforeShow() override;
     void AfterClose() override;

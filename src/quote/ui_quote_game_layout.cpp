@@ -2,6 +2,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/shape.h"
 #include "engine/ui/text.h"
+#include "foundation/touch_base.h"
 #include "look/dialog_timelines.h"
 #include "look/palette.h"
 #include "look/type.h"
@@ -81,6 +82,15 @@ void buildWheelRow(UIQuoteGame& game, Node& field) {
     disc.shadowColor = palette::shadow;
     disc.raycastTarget = false;
     game.plateCircle->setActive(false);
+    game.letterPlateFather =
+        &place(field, "letterPlateFather", {kWheel, kWheel}, {0.5f, 0}, {0, kWheelY - kWheel / 2});
+    game.tipLetterRect = &place(field, "tipLetterRect", {0, 120}, {0.5f, 0}, {0, kWheelY + kWheel / 2 + 90});
+    auto& bubble = game.tipLetterRect->add<engine::Shape>();
+    bubble.radii = engine::CornerRadii{60};
+    bubble.color = palette::coral;
+    bubble.raycastTarget = false;
+    Node& spelled = place(*game.tipLetterRect, "tipLetterText", {0, 120}, {0.5f, 0.5f}, {0, 0});
+    game.tipLetterText = &look::label(spelled, "label", "", look::type::title, palette::white);
     game.changeLetterBtn = &corner(field, "changeLetterBtn", glyph::shuffle, {0, 0}, kWheelY + 240);
     game.hintBtn = &corner(field, "hintBtn", glyph::bulb, {1, 0}, kWheelY + 240);
     Node& hint = game.hintBtn->node();
@@ -138,5 +148,11 @@ UIQuoteGame& UIQuoteGame::build(Node& canvas) {
     game.VictoryObj->setActive(false);
     game.anim = &look::addDialogTimelines(root, "GameFieldObj");
     game.exitBtn->onClick.connect([&game] { game.ExitClick(); });
+    game.nextBtn->onClick.connect([&game] { game.GoNextLevel(); });
+    game.levelBtn->onClick.connect([&game] { game.GoLevelClick(); });
+    game.touchBase = &root.add<TouchBase>();
+    game.touchBase->RegistTouchFunc([&game](int index, TouchBase::TouchBaseType type, glm::vec3 at) {
+        game.OnTouched(index, static_cast<int>(type), at);
+    });
     return game;
 }

@@ -1,3 +1,5 @@
+#include "board/board_pieces.h"
+#include "board/game_letter.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/render/painter.h"
@@ -6,6 +8,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "foundation/profile_fixture.h"
+#include "foundation/touch_base.h"
+#include "quote/letter_plate.h"
 #include "quote/quote_level_data.h"
 #include "quote/quote_pieces.h"
 #include "quote/ui_quote_game.h"
@@ -27,6 +31,15 @@ protected:
                                          &store, QuoteLevelStore::FolderLoader(LETTERWING_BUILD_DATA_DIR)));
         for (int i = 0; i < 30 && !store.readDone; ++i)
             scene.step(1.0f / 60);
+        board::registerBoardPieces(scene);
+        letters = &scene.create("letterPool");
+        LetterPlate::links.letterPool = [this](int n) {
+            std::vector<GameLetter*> out;
+            for (int i = 0; i < n; ++i)
+                out.push_back(scene.instantiate(board::kLetterTemplate, *letters)->get<GameLetter>());
+            return out;
+        };
+        LetterPlate::links.returnLetter = [this](GameLetter& l) { l.node().setParent(letters); };
         pool = &scene.create("QuotePool", &node).add<QuoteWordPool>();
         pool->InitPool();
         game = &UIQuoteGame::build(node);
@@ -34,6 +47,28 @@ protected:
         game->pool = pool;
         game->Show(false);
         scene.step(1.0f / 60);
+    }
+    void TearDown() override {
+        LetterPlate::links = {};
+        UIQuoteGame::links = {};
+        ProfileTest::TearDown();
+    }
+    void touch(TouchBase::TouchBaseType type, glm::vec2 at) {
+        game->OnTouched(0, static_cast<int>(type), {at, 0});
+    }
+    glm::vec2 at(const GameLetter* letter) { return canvas->screenCenterOf(letter->node()); }
+    // Drags over the letters of `word` on the current wheel, each used once, and lets go.
+    void swipe(const std::string& word) {
+        std::vector<GameLetter*> free = game->WheelLetters();
+        for (char c : word) {
+            auto found = std::ranges::find_if(free, [&](GameLetter* l) {
+                return !l->letter().empty() && std::tolower(l->letter()[0]) == std::tolower(c);
+            });
+            ASSERT_NE(found, free.end()) << word;
+            touch(TouchBase::TouchBaseType::TouchMove, at(*found));
+            free.erase(found);
+        }
+        touch(TouchBase::TouchBaseType::TouchFinished, {0, 0});
     }
     int solvedShown() const {
         int shown = 0;
@@ -48,6 +83,7 @@ protected:
     QuoteLevelStore store;
     QuoteWordPool* pool = nullptr;
     UIQuoteGame* game = nullptr;
+    engine::Node* letters = nullptr;
 };
 
 TEST_F(QuoteScreen, BuildsTheLevelAskedForWithinTheLevelSpace) {
@@ -119,6 +155,90 @@ TEST_F(QuoteScreen, LeavingStoresTheCountersOnceAndClosesTheField) {
     UIQuoteGame::links = {};
     EXPECT_EQ(homes, 2);
     EXPECT_EQ(user().QuotePlayTimeCatch, 10 + 2 * 3);
+}
+
+TEST_F(QuoteScreen, SpellingOnTheWheelSolvesItsBlankAndTheLastWinsTheLevel) {
+    user().quoteUnlockLevelCount = 2004;
+    int two = 4;
+    while (store.Level(two)->d.size() != 2)
+        ++two;
+    user().quoteLevelProcess = user().curInLevel = two;
+    game->InitGameField(two);
+    scene.step(1.0f / 60);
+    const auto answers = game->_curAnsweList;
+    ASSERT_EQ(game->WheelLetters().size(), game->_curPartList[0].size());
+
+    const std::string backwards(answers[0].rbegin(), answers[0].rend());
+    ASSERT_NE(backwards, answers[0]);
+    swipe(backwards);
+    EXPECT_EQ(game->quoteWrong, 1);
+    EXPECT_EQ(game->MissingAnswers().size(), 2u);
+
+    swipe(answers[0]);
+    EXPECT_EQ(game->MissingAnswers(), (std::vector<std::string>{answers[1]}));
+    EXPECT_EQ(user().quoteLevelState, (std::vector<int>{1, 0}));
+    EXPECT_EQ(game->_blankIndex, 1);
+    EXPECT_EQ(game->WheelLetters().size(), game->_curPartList[1].size());
+
+    swipe(answers[1]);
+    EXPECT_EQ(game->gameState, QuoteGameState::VICTORY);
+    EXPECT_EQ(user().quoteLevelProcess, two + 1);
+    EXPECT_TRUE(user().quoteLevelState.empty());
+    EXPECT_TRUE(game->VictoryObj->activeSelf());
+
+    game->GoNextLevel();
+    game->GoNextLevel(); // a double tap builds the next level once
+    for (int i = 0; i < 4; ++i)
+        scene.step(1.0f / 60);
+    EXPECT_EQ(game->level, two + 1);
+    EXPECT_EQ(game->gameState, QuoteGameState::PLAY);
+    EXPECT_EQ(user().quoteLevelProcess, two + 1);
+}
+
+TEST_F(QuoteScreen, DraggingBackGivesUpTheLastLetterAndLettersGoBackUpright) {
+    user().quoteUnlockLevelCount = 4;
+    game->InitGameField(0);
+    const auto wheel = game->WheelLetters();
+    ASSERT_GE(wheel.size(), 3u);
+    touch(TouchBase::TouchBaseType::TouchMove, at(wheel[0]));
+    touch(TouchBase::TouchBaseType::TouchMove, at(wheel[1]));
+    touch(TouchBase::TouchBaseType::TouchMove, at(wheel[2]));
+    touch(TouchBase::TouchBaseType::TouchMove, at(wheel[0])); // an earlier letter: nothing
+    EXPECT_EQ(game->_selectIndex, (std::vector<int>{0, 1, 2}));
+    touch(TouchBase::TouchBaseType::TouchMove, at(wheel[1]));
+    EXPECT_EQ(game->_selectIndex, (std::vector<int>{0, 1}));
+    EXPECT_EQ(game->_selectTxt, wheel[0]->letter() + wheel[1]->letter());
+    touch(TouchBase::TouchBaseType::TouchFinished, {0, 0});
+    EXPECT_TRUE(game->_selectTxt.empty());
+
+    wheel[1]->node().localEuler = {0, 0, -90}; // as a wheel that turns its letters leaves them
+    wheel[1]->node().localScale = {0.5f, 0.5f, 1};
+    game->ClearGameFiled();
+    for (const GameLetter* letter : wheel) {
+        EXPECT_EQ(letter->node().parent(), letters);
+        EXPECT_EQ(letter->node().localEuler, glm::vec3(0));
+        EXPECT_EQ(letter->node().localScale, glm::vec3(1));
+    }
+}
+
+TEST(QuoteWheel, LettersSitOnACircleFromTheTopClockwiseTurnedOutward) {
+    engine::Scene scene;
+    engine::Node& wheel = scene.create("wheel");
+    for (int i = 0; i < 4; ++i)
+        scene.create("letter", &wheel);
+    auto& cycle = wheel.add<CycleLayout>();
+    cycle.SetCycleLayout();
+    const auto& c = wheel.children();
+    EXPECT_NEAR(c[0]->localPosition.y, 275, 1e-3);
+    EXPECT_NEAR(c[1]->localPosition.x, 275, 1e-3); // clockwise: the second on the right
+    EXPECT_NEAR(c[0]->localEuler.z, 0, 1e-3);
+    EXPECT_NEAR(c[1]->localEuler.z, -90, 1e-3);
+    for (const auto& [letters, line, reach] :
+         {std::tuple{4, 46.0f, 0.28f}, {5, 42.0f, 0.245f}, {10, 28.0f, 0.07f}}) {
+        EXPECT_FLOAT_EQ(LetterPlate::SizesFor(letters).line, line) << letters;
+        EXPECT_NEAR(LetterPlate::FingerDistance(letters), reach, 1e-6) << letters;
+    }
+    EXPECT_FLOAT_EQ(LetterPlate::SizesFor(12).scale, 0.22f); // untabled counts take the default
 }
 
 TEST_F(QuoteScreen, LooksLikeTheGame) {
