@@ -28,10 +28,11 @@ class UIQuoteGame : public VelmorGame::UIDialog {
 public:
     // What this screen reaches that other folders build; an unbound one is skipped.
     struct Links {
-        std::function<void()> showHome;     // UIHome, after the exit's close
-        std::function<void()> closeTheme;   // UITheme
-        std::function<void()> backToBoard;  // after the last unlocked level: UITheme, UIGame::InitNewGame
-        std::function<void()> showChapters; // UILevels_Challenge over the screen
+        std::function<void()> showHome;         // UIHome, after the exit's close
+        std::function<void()> closeTheme;       // UITheme
+        std::function<void()> backToBoard;      // after the last unlocked level: UITheme, UIGame::InitNewGame
+        std::function<void()> showChapters;     // UILevels_Challenge over the screen
+        std::function<void()> openFreeCoinShop; // UIShop with the situation "ShopFreeCoin2"
     };
     static inline Links links;
 
@@ -116,6 +117,8 @@ public:
     void FindAnswer();
     void UpdateTipLetter();
     void GameWin(int state);
+    void HintClick();
+    void ChangeLetterPosClick();
     void GoNextLevel();
     void InitNextGame();
     void GoLevelClick();

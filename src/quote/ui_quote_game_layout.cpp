@@ -150,6 +150,8 @@ UIQuoteGame& UIQuoteGame::build(Node& canvas) {
     game.exitBtn->onClick.connect([&game] { game.ExitClick(); });
     game.nextBtn->onClick.connect([&game] { game.GoNextLevel(); });
     game.levelBtn->onClick.connect([&game] { game.GoLevelClick(); });
+    game.hintBtn->onClick.connect([&game] { game.HintClick(); });
+    game.changeLetterBtn->onClick.connect([&game] { game.ChangeLetterPosClick(); });
     game.touchBase = &root.add<TouchBase>();
     game.touchBase->RegistTouchFunc([&game](int index, TouchBase::TouchBaseType type, glm::vec3 at) {
         game.OnTouched(index, static_cast<int>(type), at);

@@ -14,6 +14,8 @@
 #include "quote/quote_pieces.h"
 #include "quote/ui_quote_game.h"
 
+#include <set>
+
 namespace {
 
 constexpr glm::ivec2 kScreen{1080, 1920};
@@ -239,6 +241,59 @@ TEST(QuoteWheel, LettersSitOnACircleFromTheTopClockwiseTurnedOutward) {
         EXPECT_NEAR(LetterPlate::FingerDistance(letters), reach, 1e-6) << letters;
     }
     EXPECT_FLOAT_EQ(LetterPlate::SizesFor(12).scale, 0.22f); // untabled counts take the default
+}
+
+TEST_F(QuoteScreen, HintsAreFreeThenPaidThenTheShopAndTheLastLetterSolvesTheBlank) {
+    user().quoteUnlockLevelCount = 4;
+    user().GameMoney = 199;
+    int shops = 0;
+    UIQuoteGame::links.openFreeCoinShop = [&] { ++shops; };
+    game->InitGameField(0); // "Fame": four letters, one blank
+    ASSERT_EQ(game->_curAnsweList, (std::vector<std::string>{"Fame"}));
+    game->HintClick();
+    game->HintClick();
+    EXPECT_EQ(user().quoteTips, 0);
+    EXPECT_EQ(user().GameMoney, 199);
+    EXPECT_TRUE(game->objQuoteTipCost->activeSelf());
+    game->HintClick();
+    EXPECT_EQ(user().GameMoney, 99);
+    EXPECT_EQ(user().quoteLevelTipState, (std::vector<int>{3}));
+    EXPECT_EQ(game->_curAnswerItems[0]->tipList.size(), 3u);
+    EXPECT_EQ(game->_curAnswerItems[0]->tipList[2]->text(), "m");
+    game->HintClick();
+    EXPECT_EQ(shops, 1);
+    EXPECT_EQ(user().quoteLevelTipState, (std::vector<int>{3}));
+    EXPECT_EQ(game->quoteTips, 3) << "hints used in the level";
+
+    user().GameMoney = 100;
+    game->HintClick();
+    EXPECT_EQ(game->gameState, QuoteGameState::VICTORY);
+    EXPECT_EQ(user().quoteLevelProcess, 1);
+}
+
+TEST_F(QuoteScreen, AReplayForgetsItsHintsAndAShuffleMovesLettersAmongTheirPlaces) {
+    user().quoteUnlockLevelCount = 4;
+    user().quoteLevelProcess = user().curInLevel = 2;
+    game->InitGameField(0);
+    game->HintClick();
+    EXPECT_TRUE(user().quoteLevelTipState.empty());
+    EXPECT_EQ(game->_tempQuoteLevelTipList, (std::vector<int>{1}));
+
+    const auto wheel = game->WheelLetters();
+    std::vector<glm::vec3> before;
+    for (const GameLetter* l : wheel)
+        before.push_back(l->node().localPosition);
+    game->ChangeLetterPosClick();
+    EXPECT_EQ(game->quoteChange, 1);
+    EXPECT_EQ(game->WheelLetters(), wheel) << "letters keep their wheel indices";
+    int moved = 0;
+    for (std::size_t i = 0; i < wheel.size(); ++i) {
+        const glm::vec3 now = wheel[i]->node().localPosition;
+        EXPECT_NE(std::ranges::find(before, now), before.end()) << "a letter lands on another's place";
+        EXPECT_EQ(wheel[i]->Pos, wheel[i]->node().worldPosition()) << "its new home";
+        moved += now != before[i];
+    }
+    EXPECT_GE(moved, 2);
 }
 
 TEST_F(QuoteScreen, LooksLikeTheGame) {
