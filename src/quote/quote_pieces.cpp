@@ -75,7 +75,7 @@ UnderLine& MakeUnderLine(engine::Node& parent, int) {
     under.line = &node.scene().create("line", &node);
     auto& shape = under.line->add<engine::Shape>();
     shape.color = look::palette::second;
-    shape.radii = engine::CornerRadii{kUnderLineHeight / 2};
+    shape.radii = engine::CornerRadii::all(kUnderLineHeight / 2);
     under.line->rect.sizeDelta = {100, kUnderLineHeight};
     return under;
 }

@@ -7,6 +7,7 @@
 #include "look/palette.h"
 #include "look/type.h"
 #include "look/widgets.h"
+#include "quote/layout_kit.h"
 #include "quote/ui_quote_game.h"
 
 namespace {
@@ -23,19 +24,8 @@ constexpr float kSide = 150;   // round buttons
 constexpr float kSideX = 120;  // their centres from the side edges
 constexpr float kTopY = -120;  // the top row's centres below the top edge
 
-Node& place(Node& parent, std::string name, glm::vec2 size, glm::vec2 anchor, glm::vec2 at) {
-    Node& node = parent.scene().create(std::move(name), &parent);
-    node.rect.anchorMin = node.rect.anchorMax = node.rect.pivot = anchor;
-    node.rect.sizeDelta = size;
-    node.rect.anchoredPosition = at;
-    return node;
-}
-
-Node& fill(Node& parent, std::string name) {
-    Node& node = parent.scene().create(std::move(name), &parent);
-    node.rect.stretch();
-    return node;
-}
+using quote_kit::fill;
+using quote_kit::place;
 
 engine::Button& corner(Node& parent, std::string name, char32_t icon, glm::vec2 anchor, float y) {
     auto& button = look::roundButton(parent, std::move(name), icon, kSide);
@@ -68,7 +58,7 @@ void buildQuote(UIQuoteGame& game, Node& field) {
 engine::Node& priceTag(Node& button, std::string name, bool coin) {
     Node& tag = place(button, std::move(name), {110, 56}, {0.5f, 0}, {0, -24});
     auto& plate = tag.add<engine::Shape>();
-    plate.radii = engine::CornerRadii{28};
+    plate.radii = engine::CornerRadii::all(28);
     plate.color = coin ? palette::ink : palette::go;
     plate.raycastTarget = false;
     return tag;
@@ -86,7 +76,7 @@ void buildWheelRow(UIQuoteGame& game, Node& field) {
         &place(field, "letterPlateFather", {kWheel, kWheel}, {0.5f, 0}, {0, kWheelY - kWheel / 2});
     game.tipLetterRect = &place(field, "tipLetterRect", {0, 120}, {0.5f, 0}, {0, kWheelY + kWheel / 2 + 90});
     auto& bubble = game.tipLetterRect->add<engine::Shape>();
-    bubble.radii = engine::CornerRadii{60};
+    bubble.radii = engine::CornerRadii::all(60);
     bubble.color = palette::coral;
     bubble.raycastTarget = false;
     Node& spelled = place(*game.tipLetterRect, "tipLetterText", {0, 120}, {0.5f, 0.5f}, {0, 0});

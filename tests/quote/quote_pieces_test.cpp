@@ -1,5 +1,3 @@
-#include "engine/render/painter.h"
-#include "engine/render/window.h"
 #include "engine/ui/shape.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_fixture.h"
@@ -8,8 +6,7 @@
 #include "look/widgets.h"
 #include "quote/quote_pieces.h"
 #include "quote/quote_text_layout.h"
-
-#include <gtest/gtest.h>
+#include "quote_fixture.h"
 
 namespace {
 
@@ -112,13 +109,7 @@ TEST_F(QuotePiecesTest, AQuoteSetInItsFieldOnAScreen) {
           "complex, overwhelming &1& into small manageable tasks, and then starting on the &2& one.\"",
           {"ahead", "tasks", "first"}, {QuoteAnswer::Solved, QuoteAnswer::Hinted, QuoteAnswer::Empty},
           {0, 2, 0});
-    engine::Window window({"quote", screen, true, false});
-    engine::Painter painter(scene, window.renderer());
-    frame();
-    painter.paint();
-    const std::string file = ::testing::TempDir() + "quote_field.png";
-    ASSERT_TRUE(window.renderer().savePng(file));
-    std::printf("screenshot: %s\n", file.c_str());
+    quote_test::Shoot(scene, screen, "quote_field.png");
 }
 
 } // namespace

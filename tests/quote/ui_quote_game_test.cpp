@@ -2,19 +2,15 @@
 #include "board/game_letter.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
-#include "engine/render/painter.h"
-#include "engine/render/window.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "foundation/profile_fixture.h"
 #include "foundation/touch_base.h"
 #include "quote/letter_plate.h"
-#include "quote/quote_level_data.h"
 #include "quote/quote_pieces.h"
 #include "quote/ui_quote_game.h"
-
-#include <set>
+#include "quote_fixture.h"
 
 namespace {
 
@@ -29,10 +25,7 @@ protected:
         engine::Node& node = scene.create("quoteCanvas");
         canvas = &node.add<engine::Canvas>();
         canvas->resize(kScreen);
-        scene.routines().start(node, QuoteLevelStore::DoReadLevelData(
-                                         &store, QuoteLevelStore::FolderLoader(LETTERWING_BUILD_DATA_DIR)));
-        for (int i = 0; i < 30 && !store.readDone; ++i)
-            scene.step(1.0f / 60);
+        quote_test::ReadShipped(scene, node, store);
         board::registerBoardPieces(scene);
         letters = &scene.create("letterPool");
         LetterPlate::links.letterPool = [this](int n) {
@@ -305,13 +298,7 @@ TEST_F(QuoteScreen, LooksLikeTheGame) {
         if (store.Level(n)->b.size() > store.Level(longest)->b.size()) longest = n;
     }
     game->InitGameField(longest);
-    engine::Window window({"quote", kScreen, true, false});
-    engine::Painter painter(scene, window.renderer());
-    scene.step(1.0f / 60);
-    painter.paint();
-    const std::string file = ::testing::TempDir() + "ui_quote_game.png";
-    ASSERT_TRUE(window.renderer().savePng(file));
-    std::printf("screenshot: %s\n", file.c_str());
+    quote_test::Shoot(scene, kScreen, "ui_quote_game.png");
 }
 
 } // namespace
