@@ -112,8 +112,9 @@ LevelTheme GameMap::levelTheme(int level) const {
     theme.useCircleColor = at(row.circleColor);
     theme.useTextColor = at(row.textColor);
     theme.useTipsBannerColor = at(row.TipsColor);
-    // The last section of the last chapter has no next picture: it keeps its own.
-    if (s + 1 < row.BgPathName.size())
+    // The last section of the last chapter has no next picture: it keeps its own. A section the chapter
+    // does not have leaves an empty picture cell, which is no picture either.
+    if (s + 1 < row.BgPathName.size() && !row.BgPathName[s + 1].empty())
         theme.useImageNextPath = row.BgPathName[s + 1];
     else if (p + 1 < gameLevelMaps.size() && !gameLevelMaps[p + 1].BgPathName.empty())
         theme.useImageNextPath = gameLevelMaps[p + 1].BgPathName.front();

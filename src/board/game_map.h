@@ -13,10 +13,7 @@
 #include <string_view>
 #include <vector>
 
-// One element of the particle placement file; the last five hold numbers separated by ",".
-struct ParticaleInfo {
-    std::string name, offect_X, offect_Y, Rotation_X, Rotation_Y, Rotation_Z;
-};
+struct ParticaleInfo;
 
 // The chapter and theme tables, the level files of the player's group and the loaded levels.
 class GameMap : public engine::Component {

@@ -7,7 +7,9 @@
 #include "engine/core/scene.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
+#include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
 #include "foundation/player/profile_links.h"
 #include "foundation/touch_base.h"
@@ -168,11 +170,21 @@ bool UIGame::Init(int process) {
     Block::links().hammerStruck = [h = node().handle()](int index) {
         if (h) h->get<UIGame>()->btnHummerBack(index);
     };
+    // A tap on a solved cell counts as a word tap and opens the dictionary.
+    Block::links().openDictionary = [h = node().handle()](const std::vector<std::string>&) {
+        if (!h) return;
+        UIGame& game = *h->get<UIGame>();
+        game.AddwordClickNum();
+        game.btnDictionaryClick();
+    };
     if (TipParticale) TipParticale->setActive(false);
     const float scale = cellScale(width, height, areaWidth, areaLength);
     offectX = static_cast<float>(areaWidth - 1) * scale * 50;
     offectY = static_cast<float>(areaLength - 1) * scale * 50;
     updateTipLetter();
+    if (useCircle)
+        useCircle->color = {theme.useCircleColor.r, theme.useCircleColor.g, theme.useCircleColor.b,
+                            kCircleAlpha};
     creFlyTextColor = theme.useTextColor;
     if (tipLetterText)
         tipLetterText->color = {creFlyTextColor.r, creFlyTextColor.g, creFlyTextColor.b, creFlyTextColor.a};
@@ -358,7 +370,9 @@ void UIGame::btnBackClick() {
     if (gameState == GameState::victory) return;
     gameState = GameState::Pause;
     storeCounters();
+    sound("btn_click");
     gameToHomeEnd();
+    if (UIControl::selfInstance) UIControl::selfInstance->PopStack("UIGame");
     callLink(links.backToHome);
 }
 
@@ -381,6 +395,9 @@ void UIGame::onPause(bool paused) {
 }
 
 void UIGame::BeforeShow() {
+    if (UIControl::selfInstance) UIControl::selfInstance->PushStack("UIGame");
+    for (engine::Node* hidden : {Mask, RocketTrans, TipParticale})
+        if (hidden) hidden->setActive(false);
     VelmorGame::UIDialog::BeforeShow();
 }
 
@@ -389,6 +406,15 @@ std::vector<UIGame::WheelLetter> UIGame::wheelLetters() const {
     for (GameLetter* letter : gameLetters)
         out.push_back({letter->letter(), &letter->node()});
     return out;
+}
+
+bool UIGame::wheelTakesInput() const {
+    const bool playing = gameState == GameState::Play || gameState == GameState::promote;
+    return playing && node().activeInHierarchy() && !gameLetters.empty() && (!links.onTop || links.onTop());
+}
+
+engine::Node* UIGame::advanceButton() const {
+    return NextCanClick && btnNext && btnNext->activeInHierarchy() ? btnNext : nullptr;
 }
 
 std::vector<std::string> UIGame::missingAnswers() const {

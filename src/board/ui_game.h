@@ -8,6 +8,7 @@
 #include <functional>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ class TouchBase;
 namespace engine {
 class Text;
 class Button;
+class Graphic;
 } // namespace engine
 
 // The board screen: one level's cells and wheel, the swipe and word check, the win.
@@ -54,6 +56,9 @@ public:
         std::function<void(glm::vec3 from)> coinFly; // UICoinEff::CreExtraFly: one coin to the top bar
         std::function<void(Block& cell)> pupaFly;    // UICoinEff::crePupaFly to the butterfly badge
         std::function<void()> openTimeGift;          // OpenTimeWardGift
+        // Pooled flying texts (UIControl::getFlyTextPool): nodes carrying a text label.
+        std::function<std::vector<engine::Node*>(int)> flyTextPool;
+        std::function<void(engine::Node&)> returnFlyText; // back under UIControl::flyTextPool
     } links;
 
     // The counters of the level on the board, as the profile's cache keys them.
@@ -81,6 +86,7 @@ public:
     engine::Text* Title = nullptr;
     engine::Text* SecTitle = nullptr;
     engine::Node* aniObjState = nullptr;   // active once the intro animation runs
+    engine::Graphic* useCircle = nullptr;  // the wheel, in the chapter's circle colour
     engine::Animator* uigameAni = nullptr; // the victory timeline; the same animator as `anim`
     engine::Node* victoryPanel = nullptr;
     engine::Text* VictoryText = nullptr;
@@ -187,6 +193,10 @@ public:
     };
     std::vector<WheelLetter> wheelLetters() const;
     std::vector<std::string> missingAnswers() const;
+    // Whether a swipe over the wheel would be taken now.
+    bool wheelTakesInput() const;
+    // Next on the victory screen once it may be pressed, else nothing.
+    engine::Node* advanceButton() const;
 
     // Swipe and word check.
     void OnTouched(int index, int touchType, glm::vec3 touchPos);
@@ -196,8 +206,10 @@ public:
     void DarwLine(glm::vec2 holdPos, glm::vec2 viewPos);
     void LineConnect(int C1, int C2);
     void FindAnswer(bool palyWrong);
-    // Paints the found word's cells (their letters' flight comes with the flying texts).
+    // The found word's letters fly from the word display into its cells, which are solved as they land.
     void creFlyText(int index, const std::string& word);
+    // A bonus word flies as a whole into the bonus-word button.
+    void creExtarFlyText(const std::string& word);
 
     // Win and clear-out.
     void WinCheck();
@@ -219,6 +231,10 @@ public:
     void starNext();
     int returnAnswerCount() const { return cheatAnswer ? static_cast<int>(cheatAnswer->size()) : 0; }
     void AddwordClickNum() { ++wordClickNum; }
+    // Side buttons: the dictionary with the words found so far (counted), or with all answers.
+    void btnDictionaryClick();
+    void btnDictionaryClick2();
+    void btnExtraWordClick();
     void gameToHomeEnd();
     void gameInComplete();
 
@@ -269,6 +285,8 @@ private:
     enum class Tool { Tip, Hummer, Rocket };
     bool payTool(Tool tool);
     void cellsBack();
+    struct Flight;
+    void letterArrived(const std::shared_ptr<Flight>& flight, int cell, engine::Node* text, bool last);
     void countToolPress();
     void tipReveal(int index);
 };

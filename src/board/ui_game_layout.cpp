@@ -98,6 +98,7 @@ void wheel(Node& root, UIGame& game) {
     circle.circle = true;
     circle.color = palette::white.withAlpha(0.7f);
     circle.raycastTarget = false;
+    game.useCircle = &circle;
     game.TipLetterParent = &stretched(area, "TipLetterParent");
     game.TouchPos = &sized(root, "TouchPos", {0, 0});
     game.TouchPosTra = game.TouchPos;
@@ -162,9 +163,15 @@ void sideButtons(Node& root, UIGame& game) {
     dictionary.rect.anchorMin = dictionary.rect.anchorMax = {1, 1};
     dictionary.rect.anchoredPosition = {-110, -110};
     game.btnDictionary = &dictionary;
+    dictionary.get<engine::Button>()->onClick.connect([h = root.handle()] {
+        if (h) h->get<UIGame>()->btnDictionaryClick();
+    });
     Node& extra = look::roundButton(root, "btnExtraWord", look::glyph::star, 120).node();
     extra.rect.anchoredPosition = {-kSideX, kWheelY + 450};
     extra.setActive(false);
+    extra.get<engine::Button>()->onClick.connect([h = root.handle()] {
+        if (h) h->get<UIGame>()->btnExtraWordClick();
+    });
     game.btnExtraWord = &extra;
     game.btnExtraWordText = look::badge(extra, "badge", "0").child("count")->get<engine::Text>();
 }

@@ -3,7 +3,11 @@
 #include "board/game_letter.h"
 #include "board/ui_game.h"
 #include "engine/anim/animator.h"
+#include "engine/core/scene.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "foundation/belizer.h"
 #include "foundation/player/game_user.h"
 #include "foundation/player/profile_links.h"
 #include "foundation/touch_base.h"
@@ -198,6 +202,7 @@ void UIGame::FindAnswer(bool palyWrong) {
         user.Extra.push_back(word);
         user.addBoundWord();
         Extra.push_back(word);
+        creExtarFlyText(word);
         if (palyWrong) {
             user.SendAppsflyerExtraWord();
             user.addExtraWord();
@@ -220,10 +225,123 @@ void UIGame::finishCheck() {
     WinCheck();
 }
 
-void UIGame::creFlyText(int index, const std::string&) {
-    for (Block* cell : useBlocks[static_cast<std::size_t>(index)]) {
-        cell->UpdateAniState(Block::Solved, true);
-        if (cell->repeatBlock) cell->repeatBlock->setAnswer();
+// One found word in flight: its coin count and growing coin delay, shared by its letters.
+struct UIGame::Flight {
+    std::string word;
+    int index = 0;
+    int extar = 0;
+    float delayTime = 0;
+};
+
+namespace {
+constexpr float kFlyWait = 0.26f, kFlyStagger = 2.2f, kFlyTextScale = 1.2f, kFlyLetterSize = 120;
+constexpr float kLetterCoinStep = 0.006f, kWordCoinStep = 0.012f;
+constexpr float kExtraWait = 0.32f, kExtraFlight = 0.68f, kExtraEndScale = 0.2f;
+constexpr int kExtraPathPoints = 10;
+
+// Where the letters of an n-letter word sit in the word display, and how far apart.
+std::pair<float, float> letterLayout(int n) {
+    if (n == 1) return {0, 0};
+    if (n % 2 == 0) return {50 - static_cast<float>(n / 2) * 80, 80};
+    return {-static_cast<float>(n / 2) * 84 - 22, 86};
+}
+
+void showLetter(engine::Node& text, engine::Node* parent, const std::string& letter, Colour colour,
+                glm::vec2 at) {
+    if (parent) text.setParent(parent);
+    text.setActive(true);
+    text.localScale = glm::vec3(kFlyTextScale);
+    text.localPosition = {0, 0, 0};
+    text.rect.anchoredPosition = at;
+    if (auto* label = text.get<engine::Text>()) {
+        label->setText(letter);
+        label->color = {colour.r, colour.g, colour.b, colour.a};
+        label->settings.size = kFlyLetterSize;
     }
-    setAnswerToDic();
+}
+} // namespace
+
+void UIGame::creFlyText(int index, const std::string& word) {
+    const int n = static_cast<int>(word.size());
+    auto flight = std::make_shared<Flight>(Flight{word, index, 0, 0});
+    std::vector<engine::Node*> texts =
+        links.flyTextPool ? links.flyTextPool(n) : std::vector<engine::Node*>{};
+    const auto [firstX, step] = letterLayout(n);
+    const float frame = node().scene().time().deltaTime;
+    const std::vector<glm::vec2>& cells = (*cheatAnswerPos)[static_cast<std::size_t>(index)];
+    GameUser& user = GameUser::Instance();
+    for (int i = 0; i < n && static_cast<std::size_t>(i) < cells.size(); ++i) {
+        auto target = std::find_if(blocks.begin(), blocks.end(), [&](const Block* b) {
+            return b->Findpos == cells[static_cast<std::size_t>(i)];
+        });
+        if (target == blocks.end()) continue;
+        Block& cell = **target;
+        const int j = static_cast<int>(target - blocks.begin());
+        cell.setType(Block::Solved);
+        cell.setAnswer();
+        cell.setDictionaryAnswer(word);
+        if (cell.returnIsPupa()) user.setPupaIndex(cell.Index);
+        const bool last = i == n - 1;
+        engine::Node* text =
+            static_cast<std::size_t>(i) < texts.size() ? texts[static_cast<std::size_t>(i)] : nullptr;
+        if (!text) {
+            letterArrived(flight, j, nullptr, last);
+            continue;
+        }
+        showLetter(*text, TipLetter, word.substr(static_cast<std::size_t>(i), 1), creFlyTextColor,
+                   {firstX + static_cast<float>(i) * step, 0});
+        const float scale = cell.node().localScale.x;
+        engine::tween::scale(*text, glm::vec3(kFlyTextScale * scale * 0.5f), 0.1f).setDelay(kFlyWait);
+        const float time =
+            flyTextTime +
+            static_cast<float>(areaLength - static_cast<int>(cell.Findpos.y)) * flyTextSpaceTime +
+            frame * static_cast<float>(i) * kFlyStagger;
+        engine::tween::moveWorld(*text, cell.node().worldPosition(), time)
+            .setDelay(kFlyWait)
+            .setEase(engine::Ease::OutSine)
+            .onComplete([h = node().handle(), flight, j, t = text->handle(), last] {
+                if (h) h->get<UIGame>()->letterArrived(flight, j, t.get(), last);
+            });
+    }
+}
+
+void UIGame::letterArrived(const std::shared_ptr<Flight>& flight, int j, engine::Node* text, bool last) {
+    if (text) {
+        callLink(links.returnFlyText, *text);
+        text->setActive(false);
+    }
+    // The board may have been left or moved on while the letter flew.
+    if (j < 0 || static_cast<std::size_t>(j) >= blocks.size()) return;
+    Block& cell = *blocks[static_cast<std::size_t>(j)];
+    if (cell.returnSpecial() && cell.coinStarPos) {
+        flight->delayTime += last ? kWordCoinStep : kLetterCoinStep;
+        callLink(links.coinFly, cell.coinStarPos->worldPosition());
+        ++flight->extar;
+    }
+    if (cell.returnIsPupa()) callLink(links.pupaFly, cell);
+    cell.UpdateAniState(Block::Solved, true);
+    if (!last) return;
+    lastOperaStr = flight->word;
+    lastIndex = flight->index;
+}
+
+void UIGame::creExtarFlyText(const std::string& word) {
+    ++boundWordNum;
+    std::vector<engine::Node*> texts =
+        links.flyTextPool ? links.flyTextPool(1) : std::vector<engine::Node*>{};
+    if (texts.empty() || !texts.front()) return;
+    engine::Node& text = *texts.front();
+    showLetter(text, TipLetter, word, creFlyTextColor, {0, 0});
+    engine::tween::scale(text, glm::vec3(kExtraEndScale), kExtraFlight).setDelay(kExtraWait);
+    const glm::vec3 from = text.worldPosition();
+    const glm::vec3 to = btnExtraWordText ? btnExtraWordText->node().worldPosition() : from;
+    auto path = Belizer::GetBeizerList(from, {to.x, from.y, 0}, to, kExtraPathPoints);
+    engine::tween::path(text, path, kExtraFlight, engine::tween::Space::World)
+        .setDelay(kExtraWait)
+        .setEase(engine::Ease::OutSine)
+        .onComplete([h = node().handle(), t = text.handle()] {
+            if (!h || !t) return;
+            callLink(h->get<UIGame>()->links.returnFlyText, *t.get());
+            t->setActive(false);
+        });
 }

@@ -1,11 +1,14 @@
 #include "board/block.h"
 #include "board/game_letter.h"
+#include "board/ui_dictionary.h"
+#include "board/ui_extra_words.h"
 #include "board/ui_game.h"
 #include "engine/anim/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/routine/routine.h"
 #include "engine/ui/text.h"
+#include "foundation/app/ui_control.h"
 #include "foundation/belizer.h"
 #include "foundation/player/game_user.h"
 #include "foundation/player/profile_links.h"
@@ -398,4 +401,28 @@ engine::Routine UIGame::starRockShow(engine::NodeHandle self, int index, bool in
     game->touchText.clear();
     game->FindAnswer(false);
     co_await engine::NextFrame{};
+}
+
+namespace {
+template <class Dialog> void showDialog(Dialog* UIControl::*dialog) {
+    if (UIControl::selfInstance && UIControl::selfInstance->*dialog)
+        (UIControl::selfInstance->*dialog)->Show(true);
+}
+} // namespace
+
+void UIGame::btnDictionaryClick() {
+    ++DicNum;
+    GameUser::Instance().SendAppsflyerDictionary();
+    sound("btn_click");
+    showDialog(&UIControl::uIDictionary);
+}
+
+void UIGame::btnDictionaryClick2() {
+    GameUser::Instance().SendAppsflyerDictionary();
+    sound("btn_click");
+    showDialog(&UIControl::uIDictionary);
+}
+
+void UIGame::btnExtraWordClick() {
+    showDialog(&UIControl::uIExtraWords);
 }

@@ -1,5 +1,6 @@
 #include "board/game_map.h"
 #include "engine/core/scene.h"
+#include "foundation/app/ui_control.h"
 #include "foundation/profile_fixture.h"
 
 #include <filesystem>

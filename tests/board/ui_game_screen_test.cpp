@@ -31,6 +31,7 @@ protected:
     platform::MemoryPreferences prefs;
     GameMap* map = nullptr;
     UIGame* game = nullptr;
+    int flying = 0;
 
     void SetUp() override {
         foundation::LocalStore::bind(&prefs);
@@ -75,6 +76,21 @@ protected:
             for (engine::Node* node : take(board::kLetterTemplate, n))
                 letters.push_back(node->get<GameLetter>());
             return letters;
+        };
+        game->links.flyTextPool = [this, &pool](int n) {
+            std::vector<engine::Node*> texts;
+            for (int i = 0; i < n; ++i) {
+                engine::Node& text = scene.create("FlyText", &pool);
+                text.rect.sizeDelta = {200, 200};
+                text.add<engine::Text>();
+                texts.push_back(&text);
+            }
+            flying += n;
+            return texts;
+        };
+        game->links.returnFlyText = [this, &pool](engine::Node& text) {
+            text.setParent(&pool);
+            --flying;
         };
         TouchBase::BindInput(input, scene);
         canvas->layoutNow();
@@ -126,7 +142,7 @@ TEST_F(BoardScreen, APointerSwipeOverTheWheelFindsTheWord) {
 
 TEST_F(BoardScreen, TheBoardDrawsFoundLettersOnTilesOfTheLevelColour) {
     swipe("CAT");
-    for (int i = 0; i < 30; ++i)
+    for (int i = 0; i < 60; ++i)
         frame();
     engine::Window window({"board", screenSize, true, false});
     engine::Painter painter(scene, window.renderer());
@@ -153,6 +169,8 @@ TEST_F(BoardScreen, VictoryRestsUntilNextAndOnePressStartsTheFollowingLevel) {
     EXPECT_EQ(game->btnNextText->text(), "LEVEL 2");
     ASSERT_TRUE(game->NextCanClick);
     EXPECT_EQ(game->uigameAni->speed(), 0);
+    EXPECT_FALSE(game->wheelTakesInput());
+    ASSERT_EQ(game->advanceButton(), game->btnNext);
     tap(centre(*game->btnNext));
     tap(centre(*game->btnNext));
     for (int i = 0; i < 60; ++i)
@@ -164,6 +182,8 @@ TEST_F(BoardScreen, VictoryRestsUntilNextAndOnePressStartsTheFollowingLevel) {
     EXPECT_EQ(game->nowlevel, 1);
     EXPECT_EQ(game->gameState, UIGame::GameState::Play);
     EXPECT_EQ(game->missingAnswers(), (std::vector<std::string>{"DOG"}));
+    EXPECT_TRUE(game->wheelTakesInput());
+    EXPECT_EQ(game->advanceButton(), nullptr);
     EXPECT_FALSE(game->victoryPanel->activeInHierarchy());
     analytics::setSink(nullptr);
 }
@@ -180,6 +200,18 @@ TEST_F(BoardScreen, TheRocketButtonFliesRingsThatRevealTheirCells) {
     ASSERT_EQ(game->gameState, UIGame::GameState::victory);
     EXPECT_EQ(game->blocks[4]->returnType(), Block::Revealed);
     EXPECT_EQ(game->blocks[5]->returnType(), Block::Revealed);
+}
+
+TEST_F(BoardScreen, FoundLettersFlyIntoTheirCellsAndOnlyThenShow) {
+    swipe("CAT");
+    EXPECT_EQ(flying, 3);
+    EXPECT_EQ(game->blocks[2]->Answer->text(), ""); // in the data at once, on screen when it lands
+    EXPECT_TRUE(game->blocks[2]->isRight());
+    for (int i = 0; i < 60; ++i)
+        frame();
+    EXPECT_EQ(flying, 0);
+    EXPECT_EQ(game->blocks[2]->Answer->text(), "T");
+    EXPECT_EQ(game->lastOperaStr, "CAT");
 }
 
 } // namespace

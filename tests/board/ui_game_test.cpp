@@ -1,5 +1,6 @@
 #include "board/existing_db_script.h"
 #include "board_fixture.h"
+#include "platform/storage/object_mapper.h"
 
 #include <glm/trigonometric.hpp>
 
@@ -205,6 +206,62 @@ TEST_F(BoardTest, GroupCheckBooksAWordFilledByOtherMeans) {
     EXPECT_EQ(game->operaAnswer, (std::vector<std::string>{"CAT", "CAR"}));
     EXPECT_FLOAT_EQ(game->groupCheck(false), 0);
     EXPECT_EQ(game->operaAnswer.size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+// The board with a small dictionary behind it.
+struct BoardWordsTest : BoardTest {
+    std::unique_ptr<ExistingDBScript> dictionary;
+    void SetUp() override {
+        BoardTest::SetUp();
+        std::filesystem::create_directories(root / "res");
+        auto db =
+            platform::sql::Database::open(root / "res/database.db", platform::sql::Open::ReadWriteCreate);
+        platform::sql::ObjectMapper mapper(db);
+        mapper.createTable<Word>();
+        for (const char* key : {"ACT", "RAT", "ROW", "DROW"}) {
+            Word word;
+            word.key = key;
+            mapper.insert(word);
+        }
+        dictionary = std::make_unique<ExistingDBScript>();
+        dictionary->dataFolder = root / "data";
+        dictionary->resourceFolder = root / "res";
+        dictionary->start();
+        game->links.dictionary = dictionary.get();
+    }
+};
+
+TEST_F(BoardWordsTest, ADictionaryWordIsABonusOnceThenARepeat) {
+    ASSERT_TRUE(game->Init(0));
+    swipe("ACT");
+    EXPECT_EQ(game->Extra, (std::vector<std::string>{"ACT"}));
+    EXPECT_EQ(user().Extra, (std::vector<std::string>{"ACT"}));
+    EXPECT_EQ(game->boundWordNum, 1);
+    EXPECT_EQ(game->wrongWordTime, 0);
+    swipe("ACT");
+    EXPECT_EQ(game->repeatExtraWord, 1);
+    EXPECT_EQ(game->Extra.size(), 1u);
+    swipe("TRA");
+    EXPECT_EQ(game->wrongWordTime, 1);
+}
+
+TEST_F(BoardWordsTest, ThreeLetterWordsAreWrongWhereTheLevelHasNoneAndEveryWordIsWrongInAReplay) {
+    user().levelProcress = 1;
+    ASSERT_TRUE(game->Init(1));
+    ASSERT_TRUE(game->ban3);
+    swipe("ROW");
+    EXPECT_TRUE(game->Extra.empty());
+    EXPECT_EQ(game->wrongWordTime, 1);
+    swipe("DROW");
+    EXPECT_EQ(game->Extra, (std::vector<std::string>{"DROW"}));
+    ASSERT_TRUE(game->Init(0)); // an earlier level
+    swipe("ACT");
+    EXPECT_TRUE(game->Extra.empty());
+    EXPECT_EQ(game->wrongWordTime, 1);
 }
 
 } // namespace

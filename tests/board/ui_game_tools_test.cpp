@@ -202,3 +202,19 @@ TEST_F(BoardToolsTest, ARocketThatRevealsTheLastCellsWinsAndOneWithNoneLeftCharg
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BoardToolsTest, DictionaryOpeningsAndCellTapsAreCounted) {
+    ASSERT_TRUE(game->Init(0));
+    game->btnDictionaryClick();
+    game->btnDictionaryClick();
+    game->btnDictionaryClick2();
+    EXPECT_EQ(game->DicNum, 2);
+    swipe("CAT");
+    game->blocks[0]->btnClickShow(); // a solved cell with its word
+    EXPECT_EQ(game->DicNum, 3);
+    EXPECT_EQ(game->wordClickNum, 1);
+}
+
+} // namespace
