@@ -7,6 +7,8 @@
 #include "quote/letter_plate.h"
 #include "quote/quote_text_layout.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kUnderLineHeight = 8;
@@ -235,6 +237,9 @@ PlacedQuote PlaceQuote(const QuoteSetting& setting, engine::Node& field, QuoteWo
                        const std::vector<int>& covers, const std::vector<int>& tips) {
     PlacedQuote placed;
     const float height = setting.lineHeight * 0.8f;
+    // A short quote sits in the middle of its field rather than at its top.
+    const float spare = field.rect.sizeDelta.y - setting.lineHeight * static_cast<float>(setting.lines);
+    const glm::vec2 centring{0, -std::max(0.0f, spare / 2)};
     auto at = [](std::size_t i, const std::vector<int>& list, int fallback) {
         return i < list.size() ? list[i] : fallback;
     };
@@ -244,20 +249,21 @@ PlacedQuote PlaceQuote(const QuoteSetting& setting, engine::Node& field, QuoteWo
             engine::Text& word = pool.GetQuoteWord(field);
             word.settings.size = static_cast<float>(setting.fontSize);
             word.setText(piece.text);
-            TopLeft(word.node(), piece.position, size);
+            TopLeft(word.node(), piece.position + centring, size);
             placed.words.push_back(&word);
             continue;
         }
         const auto index = placed.answers.size();
         QuoteAnswer& answer = pool.GetQuoteAnswer(field);
         answer.answerTxt->settings.size = static_cast<float>(setting.fontSize);
-        TopLeft(answer.node(), piece.position, size);
+        TopLeft(answer.node(), piece.position + centring, size);
         answer.InitSelf(static_cast<int>(index), piece.text, piece.width,
                         at(index, covers, QuoteAnswer::Empty));
         answer.ShowTips(answer._isCovered ? 0 : at(index, tips, 0));
         placed.answers.push_back(&answer);
         UnderLine& under = pool.GetUnderline(field);
-        TopLeft(under.node(), piece.position - glm::vec2{0, setting.lineHeight * kUnderLineDrop * 0.8f},
+        TopLeft(under.node(),
+                piece.position + centring - glm::vec2{0, setting.lineHeight * kUnderLineDrop * 0.8f},
                 {piece.width, kUnderLineHeight});
         under.InitSelf(under.node().rect.anchoredPosition, piece.width);
         placed.underLines.push_back(&under);

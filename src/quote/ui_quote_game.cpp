@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr const char* kStackName = "UIQuoteGame";
 constexpr float kPlaySecond = 1.0f;
 constexpr Colour kWheelColour{0x1A / 255.0f, 0x74 / 255.0f, 0xEE / 255.0f, 1};
 constexpr Colour kLetterColour{0, 0, 0, 1};
@@ -46,15 +45,15 @@ void UIQuoteGame::InitGameField(int levelProcess) {
     quoteWrong = counters.wrong;
     quotePlayTime = counters.play;
     quoteChange = 0;
-    levelProcess = quote_rules::ClampLevel(levelProcess);
+    levelProcess = guided_ ? 0 : quote_rules::ClampLevel(levelProcess);
     const QuoteLevelData* record = levels ? levels->Level(levelProcess) : nullptr;
     if (!record || !pool) {
         spdlog::error("UIQuoteGame: quote level {} is not available", levelProcess);
         return;
     }
     level = levelProcess;
-    _isInOldLevel = levelProcess < user.quoteLevelProcess;
-    _isHaventfinished = !user.quoteLevelState.empty() || !user.quoteLevelTipState.empty();
+    _isInOldLevel = !guided_ && levelProcess < user.quoteLevelProcess;
+    _isHaventfinished = !guided_ && (!user.quoteLevelState.empty() || !user.quoteLevelTipState.empty());
     _filledBlankNum = 0;
     TextAnalysis(record->b, record->d, record->c);
     SetLevelTxt(levelProcess);
@@ -62,7 +61,7 @@ void UIQuoteGame::InitGameField(int levelProcess) {
     if (plateCircle) plateCircle->setActive(true);
     for (const auto& letters : _curPartList) {
         LetterPlate& plate = pool->GetLetterPlate(letterPlateFather ? *letterPlateFather : node());
-        plate.InitSelf(letters, kWheelColour, kLetterColour, kChosenColour);
+        plate.InitSelf(letters, kWheelColour, guided_ ? kChosenColour : kLetterColour, kChosenColour);
         plate.node().setActive(false);
         letterPlates.push_back(&plate);
     }
@@ -99,13 +98,14 @@ void UIQuoteGame::TextAnalysis(const std::string& targetStr, const std::vector<s
     }
     GameUser& user = GameUser::Instance();
     const std::vector<quote_rules::Cover> covers =
-        quote_rules::OpenBlanks(user, _isInOldLevel, _curAnsweList);
+        guided_ ? std::vector<quote_rules::Cover>(_curAnsweList.size(), quote_rules::Cover::Empty)
+                : quote_rules::OpenBlanks(user, _isInOldLevel, _curAnsweList);
     _filledBlankNum = static_cast<int>(std::ranges::count(covers, quote_rules::Cover::Solved));
     if (_isInOldLevel) _tempQuoteLevelTipList.assign(_curAnsweList.size(), 0);
     std::vector<int> coverStates, tips;
     for (std::size_t i = 0; i < covers.size(); ++i) {
         coverStates.push_back(static_cast<int>(covers[i]));
-        tips.push_back(_isInOldLevel ? 0 : user.quoteLevelTipState[i]);
+        tips.push_back(_isInOldLevel || guided_ ? 0 : user.quoteLevelTipState[i]);
     }
     const glm::vec2 field = quoteWordContainer->rect.sizeDelta;
     const QuoteSetting setting = SetQuote(QuotePieces(segments, _curAnsweList), field, DefaultQuoteType());
@@ -124,6 +124,12 @@ void UIQuoteGame::TextAnalysis(const std::string& targetStr, const std::vector<s
 }
 
 void UIQuoteGame::SetLevelTxt(int levelProcess) {
+    if (guided_) {
+        levelText->setText("TUTORIAL");
+        victoryLevelText->setText("TUTORIAL COMPLETE");
+        nextLevelText->setText("QUOTE 2");
+        return;
+    }
     if (levelText) levelText->setText(quote_rules::LevelText(levelProcess));
     if (victoryLevelText) victoryLevelText->setText(quote_rules::VictoryLevelText(levelProcess));
     if (nextLevelText) nextLevelText->setText(quote_rules::NextLevelText(GameUser::Instance(), levelProcess));
@@ -139,7 +145,7 @@ void UIQuoteGame::ClearGameFiled() {
     _curLetterPlate = nullptr;
     _selectIndex.clear();
     _selectTxt.clear();
-    quote_rules::ForgetUntouchedState(GameUser::Instance());
+    if (!guided_) quote_rules::ForgetUntouchedState(GameUser::Instance());
     if (plateCircle) plateCircle->setActive(false);
     _curAnswerItems.clear();
     _curWordItems.clear();
@@ -183,7 +189,7 @@ void UIQuoteGame::ExitClick() {
     afterCloseCallback = [this] {
         ClearGameFiled();
         if (auto* c = control()) {
-            c->PopStack(kStackName);
+            c->PopStack(StackName());
             c->openUICanves();
         }
         call(links.closeTheme);
@@ -202,21 +208,30 @@ void UIQuoteGame::UpdatePromote() {
 }
 
 void UIQuoteGame::BeforeShow() {
-    if (auto* c = control(); c && !c->InStack(kStackName)) c->PushStack(kStackName);
+    if (auto* c = control(); c && !c->InStack(StackName())) c->PushStack(StackName());
 }
 
 void UIQuoteGame::AfterClose() {
-    if (auto* c = control()) c->PopStack(kStackName);
+    if (auto* c = control()) c->PopStack(StackName());
 }
 
 void UIQuoteGame::GameWin(int) {
     GameUser& user = GameUser::Instance();
-    quote_rules::CountWinForAds(user);
     user.CleatQuoteGameCatch();
-    user.quotePassLevel(_isInOldLevel);
-    if (_isInOldLevel) _tempQuoteLevelTipList.clear();
-    quote_rules::AdvanceAfterWin(user);
+    if (guided_) {
+        // No pacing and no coins; the frontier moves past level 0.
+        ++user.quoteLevelProcess;
+        user.curInLevel = user.quoteLevelProcess;
+        GameUser::Save();
+        user.quotePassLevel(false);
+    } else {
+        quote_rules::CountWinForAds(user);
+        user.quotePassLevel(_isInOldLevel);
+        if (_isInOldLevel) _tempQuoteLevelTipList.clear();
+        quote_rules::AdvanceAfterWin(user);
+    }
     GameUser::Save();
+    OnWon();
     gameState = QuoteGameState::VICTORY;
     if (_curLetterPlate) _curLetterPlate->node().setActive(false);
     if (GameFieldObj) GameFieldObj->setActive(false);
@@ -242,7 +257,7 @@ void UIQuoteGame::InitNextGame() {
     }
     ClearGameFiled();
     if (auto* c = control()) {
-        c->PopStack(kStackName);
+        c->PopStack(StackName());
         c->openUICanves();
     }
     node().setActive(false);

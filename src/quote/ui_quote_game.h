@@ -120,7 +120,7 @@ public:
     void HintClick();
     void ChangeLetterPosClick();
     void GoNextLevel();
-    void InitNextGame();
+    virtual void InitNextGame();
     void GoLevelClick();
     // What a player sees: the current wheel's letters and the answers not yet filled.
     std::vector<GameLetter*> WheelLetters() const;
@@ -130,6 +130,39 @@ public:
     void AfterClose() override;
     void update(float dt) override;
 
+protected:
+    // The guided first level plays level 0 on a screen of its own: nothing of the frontier's saved
+    // state is read or written, wrong words are not counted and the win books level 0 only.
+    bool guided_ = false;
+    std::string StackName() const { return guided_ ? "UIQuoteTutorial" : "UIQuoteGame"; }
+    virtual void OnWon() {}
+
 private:
     PlacedQuote placed_;
 };
+
+// The guided first quote level; its next button opens the quote screen on level 1.
+class UIQuoteTutorial : public UIQuoteGame {
+public:
+    static UIQuoteTutorial& build(engine::Node& canvas);
+    UIQuoteTutorial() { guided_ = true; }
+
+    UIQuoteGame* quoteGame = nullptr; // where the next button leads
+    engine::Node* finger = nullptr;
+    engine::Node* guideMask = nullptr;
+    engine::Node* guideObj = nullptr;
+    std::vector<GameLetter*> guideLetters;
+    bool _fingerGo = false;
+
+    static engine::Routine DoInitTutorail(UIQuoteTutorial* self);
+    // The first wheel letter of each character of the answer, in order.
+    void SetGuideLetters(const std::string& answer);
+
+    void InitNextGame() override;
+
+protected:
+    void OnWon() override;
+};
+
+// The screen's pieces under its root, shared by the quote screen and the tutorial.
+void buildQuoteScreen(engine::Node& root, UIQuoteGame& game);

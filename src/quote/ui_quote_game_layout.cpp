@@ -124,11 +124,9 @@ void buildVictory(UIQuoteGame& game, Node& victory) {
 
 } // namespace
 
-UIQuoteGame& UIQuoteGame::build(Node& canvas) {
-    Node& root = fill(canvas, "UIQuoteGame");
+void buildQuoteScreen(Node& root, UIQuoteGame& game) {
     buildSky(root);
     Node& field = fill(root, "GameFieldObj");
-    auto& game = root.add<UIQuoteGame>();
     game.GameFieldObj = &field;
     buildTop(game, field);
     buildQuote(game, field);
@@ -137,14 +135,20 @@ UIQuoteGame& UIQuoteGame::build(Node& canvas) {
     buildVictory(game, *game.VictoryObj);
     game.VictoryObj->setActive(false);
     game.anim = &look::addDialogTimelines(root, "GameFieldObj");
-    game.exitBtn->onClick.connect([&game] { game.ExitClick(); });
     game.nextBtn->onClick.connect([&game] { game.GoNextLevel(); });
-    game.levelBtn->onClick.connect([&game] { game.GoLevelClick(); });
-    game.hintBtn->onClick.connect([&game] { game.HintClick(); });
-    game.changeLetterBtn->onClick.connect([&game] { game.ChangeLetterPosClick(); });
     game.touchBase = &root.add<TouchBase>();
     game.touchBase->RegistTouchFunc([&game](int index, TouchBase::TouchBaseType type, glm::vec3 at) {
         game.OnTouched(index, static_cast<int>(type), at);
     });
+}
+
+UIQuoteGame& UIQuoteGame::build(Node& canvas) {
+    Node& root = fill(canvas, "UIQuoteGame");
+    auto& game = root.add<UIQuoteGame>();
+    buildQuoteScreen(root, game);
+    game.exitBtn->onClick.connect([&game] { game.ExitClick(); });
+    game.levelBtn->onClick.connect([&game] { game.GoLevelClick(); });
+    game.hintBtn->onClick.connect([&game] { game.HintClick(); });
+    game.changeLetterBtn->onClick.connect([&game] { game.ChangeLetterPosClick(); });
     return game;
 }

@@ -26,9 +26,9 @@ std::string Lower(std::string text) {
     return text;
 }
 
-bool OnTop() {
+bool OnTop(const std::string& name) {
     const UIControl* c = UIControl::selfInstance;
-    return !c || (!c->UIStack.empty() && c->UIStack.back() == "UIQuoteGame");
+    return !c || (!c->UIStack.empty() && c->UIStack.back() == name);
 }
 
 } // namespace
@@ -51,7 +51,7 @@ void UIQuoteGame::SetCurLetterPlate(int index) {
 }
 
 void UIQuoteGame::OnTouched(int, int touchBaseType, glm::vec3 touchPos) {
-    if (!OnTop() || gameState != QuoteGameState::PLAY) return;
+    if (!OnTop(StackName()) || gameState != QuoteGameState::PLAY) return;
     if (touchBaseType == static_cast<int>(TouchBase::TouchBaseType::TouchMove)) HoldTouch(touchPos);
     if (touchBaseType == static_cast<int>(TouchBase::TouchBaseType::TouchFinished)) EndTouch();
 }
@@ -100,12 +100,12 @@ void UIQuoteGame::FindAnswer() {
     const auto blank = static_cast<std::size_t>(_blankIndex);
     if (_blankIndex < 0 || blank >= _curAnsweList.size() ||
         Lower(_selectTxt) != Lower(_curAnsweList[blank])) {
-        ++quoteWrong;
+        if (!guided_) ++quoteWrong;
         gameState = QuoteGameState::PLAY;
         return;
     }
     GameUser& user = GameUser::Instance();
-    if (!_isInOldLevel && blank < user.quoteLevelState.size()) {
+    if (!_isInOldLevel && !guided_ && blank < user.quoteLevelState.size()) {
         user.quoteLevelState[blank] = 1;
         GameUser::Save();
     }

@@ -2,6 +2,7 @@
 #include "board/game_letter.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
+#include "engine/render/fonts.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -53,17 +54,18 @@ protected:
     }
     glm::vec2 at(const GameLetter* letter) { return canvas->screenCenterOf(letter->node()); }
     // Drags over the letters of `word` on the current wheel, each used once, and lets go.
-    void swipe(const std::string& word) {
-        std::vector<GameLetter*> free = game->WheelLetters();
+    void swipe(const std::string& word) { swipe(word, *game); }
+    void swipe(const std::string& word, UIQuoteGame& screen) {
+        std::vector<GameLetter*> free = screen.WheelLetters();
         for (char c : word) {
             auto found = std::ranges::find_if(free, [&](GameLetter* l) {
                 return !l->letter().empty() && std::tolower(l->letter()[0]) == std::tolower(c);
             });
             ASSERT_NE(found, free.end()) << word;
-            touch(TouchBase::TouchBaseType::TouchMove, at(*found));
+            screen.OnTouched(0, static_cast<int>(TouchBase::TouchBaseType::TouchMove), {at(*found), 0});
             free.erase(found);
         }
-        touch(TouchBase::TouchBaseType::TouchFinished, {0, 0});
+        screen.OnTouched(0, static_cast<int>(TouchBase::TouchBaseType::TouchFinished), {0, 0, 0});
     }
     int solvedShown() const {
         int shown = 0;
@@ -287,6 +289,52 @@ TEST_F(QuoteScreen, AReplayForgetsItsHintsAndAShuffleMovesLettersAmongTheirPlace
         moved += now != before[i];
     }
     EXPECT_GE(moved, 2);
+}
+
+TEST_F(QuoteScreen, TheTutorialGuidesLevelZeroAndOpensTheScreenOnLevelOne) {
+    user().quoteUnlockLevelCount = 4;
+    auto& tutorial = UIQuoteTutorial::build(canvas->node());
+    tutorial.levels = &store;
+    tutorial.pool = pool;
+    tutorial.quoteGame = game;
+    game->Close(false);
+    scene.step(1.0f / 60);
+    tutorial.Show(false);
+    scene.routines().start(tutorial.node(), UIQuoteTutorial::DoInitTutorail(&tutorial));
+    for (int i = 0; i < 3; ++i)
+        scene.step(1.0f / 60);
+    EXPECT_EQ(tutorial.levelText->text(), "TUTORIAL");
+    ASSERT_EQ(tutorial._curAnsweList, (std::vector<std::string>{"Fame"}));
+    std::string guided;
+    for (const GameLetter* letter : tutorial.guideLetters)
+        guided += letter->letter();
+    EXPECT_EQ(guided, "FAME");
+    EXPECT_TRUE(tutorial.finger->activeInHierarchy());
+    const auto* hand = tutorial.finger->child("glyph")->get<engine::Text>();
+    EXPECT_TRUE(engine::Fonts::shared()
+                    .get(engine::FontFamily::Icons, engine::FontStyle::Normal, 48)
+                    ->hasGlyph(engine::decodeUtf8(hand->text()).front()));
+
+    quote_test::Shoot(scene, kScreen, "ui_quote_tutorial.png");
+
+    const int coins = user().GameMoney;
+    swipe("Emaf", tutorial);
+    EXPECT_EQ(tutorial.quoteWrong, 0) << "the tutorial counts no wrong words";
+    swipe("fame", tutorial);
+    EXPECT_EQ(tutorial.gameState, QuoteGameState::VICTORY);
+    EXPECT_FALSE(tutorial.finger->activeInHierarchy());
+    EXPECT_EQ(user().quoteLevelProcess, 1);
+    EXPECT_EQ(user().curInLevel, 1);
+    EXPECT_EQ(user().GameMoney, coins);
+    EXPECT_EQ(user().curIntervalAccum, 0);
+    EXPECT_TRUE(user().quoteLevelState.empty());
+
+    tutorial.GoNextLevel();
+    for (int i = 0; i < 4; ++i)
+        scene.step(1.0f / 60);
+    EXPECT_FALSE(tutorial.node().activeSelf());
+    EXPECT_EQ(game->gameState, QuoteGameState::PLAY);
+    EXPECT_EQ(game->levelText->text(), "QUOTE 2");
 }
 
 TEST_F(QuoteScreen, LooksLikeTheGame) {
