@@ -1,6 +1,7 @@
 #include "quote/layout_kit.h"
 
 #include "engine/core/scene.h"
+#include "engine/ui/shape.h"
 
 namespace quote_kit {
 
@@ -16,6 +17,14 @@ engine::Node& fill(engine::Node& parent, std::string name) {
     engine::Node& node = parent.scene().create(std::move(name), &parent);
     node.rect.stretch();
     return node;
+}
+
+void sky(engine::Node& node) {
+    auto& paint = node.add<engine::Shape>();
+    paint.gradient = engine::Gradient::Vertical;
+    paint.color = engine::Color::rgb(0x3b3f8f);
+    paint.color2 = engine::Color::rgb(0xf0a27a);
+    paint.raycastTarget = false;
 }
 
 } // namespace quote_kit

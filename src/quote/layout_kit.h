@@ -15,5 +15,7 @@ engine::Node& place(engine::Node& parent, std::string name, glm::vec2 size, glm:
                     glm::vec2 at = {0, 0});
 // A child filling its parent.
 engine::Node& fill(engine::Node& parent, std::string name);
+// The quote mode's dusk sky over a node; it takes no touches.
+void sky(engine::Node& node);
 
 } // namespace quote_kit

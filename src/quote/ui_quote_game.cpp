@@ -10,6 +10,7 @@
 #include "quote/quote_level_data.h"
 #include "quote/quote_rules.h"
 #include "quote/quote_text_layout.h"
+#include "quote/ui_quote_bg.h"
 
 #include <algorithm>
 #include <spdlog/spdlog.h>
@@ -208,7 +209,14 @@ void UIQuoteGame::UpdatePromote() {
 }
 
 void UIQuoteGame::BeforeShow() {
-    if (auto* c = control(); c && !c->InStack(StackName())) c->PushStack(StackName());
+    UIControl* c = control();
+    if (!c) return;
+    if (!c->InStack(StackName())) c->PushStack(StackName());
+    if (c->uIQuoteBg) c->uIQuoteBg->Show(true);
+}
+
+void UIQuoteGame::BeforeClose() {
+    if (auto* c = control(); c && c->uIQuoteBg) c->uIQuoteBg->Close(true);
 }
 
 void UIQuoteGame::AfterClose() {

@@ -127,6 +127,7 @@ public:
     std::vector<std::string> MissingAnswers() const;
 
     void BeforeShow() override;
+    void BeforeClose() override;
     void AfterClose() override;
     void update(float dt) override;
 

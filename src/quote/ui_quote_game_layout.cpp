@@ -92,14 +92,6 @@ void buildWheelRow(UIQuoteGame& game, Node& field) {
         &look::label(*game.objQuoteTipCost, "quoteTipCostText", "", look::type::small, palette::gold);
 }
 
-void buildSky(Node& root) {
-    Node& sky = fill(root, "quoteSky");
-    auto& paint = sky.add<engine::Shape>();
-    paint.gradient = engine::Gradient::Vertical;
-    paint.color = engine::Color::rgb(0x3b3f8f);
-    paint.color2 = engine::Color::rgb(0xf0a27a);
-}
-
 // The whole quote, its author, the level label and the next button; shown after a win.
 void buildVictory(UIQuoteGame& game, Node& victory) {
     Node& title = place(victory, "victoryTitle", {900, 110}, {0.5f, 1}, {0, -180});
@@ -125,7 +117,7 @@ void buildVictory(UIQuoteGame& game, Node& victory) {
 } // namespace
 
 void buildQuoteScreen(Node& root, UIQuoteGame& game) {
-    buildSky(root);
+    quote_kit::sky(quote_kit::fill(root, "quoteSky"));
     Node& field = fill(root, "GameFieldObj");
     game.GameFieldObj = &field;
     buildTop(game, field);
