@@ -2,6 +2,8 @@
 #include "engine/core/scene.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
+#include "services/analytics/ga_event.h"
+#include "services/analytics/ta_event.h"
 
 #include <array>
 #include <fmt/format.h>
@@ -80,6 +82,8 @@ void GameMap::assignLevelGroup() {
     user.ABTEXT = groupForNumber(links.drawnNumber ? links.drawnNumber() : 0);
     const GroupRule& rule = ruleFor(user.ABTEXT);
     user.firstShowExtraCoinIndex = extraCoinIndexFor(user.ABTEXT);
+    VelmorGame::GAEvent::Instance()->SetTag(2, rule.tag);
+    VelmorGame::TAEvent::SendUserProps(VelmorGame::TAEventType::SET, "user_group", std::string(rule.value));
     if (links.groupAssigned) links.groupAssigned(std::string(rule.tag), std::string(rule.value));
     GameUser::Save();
 }

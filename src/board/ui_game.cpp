@@ -13,6 +13,7 @@
 #include "foundation/player/game_user.h"
 #include "foundation/player/profile_links.h"
 #include "foundation/touch_base.h"
+#include "services/analytics/ga_event.h"
 #include "services/analytics/ta_event.h"
 
 #include <algorithm>
@@ -33,6 +34,7 @@ constexpr int kWheelStartAngle = 90;
 constexpr int kCountWrap = 3601;
 constexpr float kTwinDistance = 1e-10f;
 constexpr float kTipLetterStep = 76, kTipLetterPad = 50, kTipLetterHeight = 120;
+constexpr int kProgressionStart = 1;
 
 std::string gameId(int level) {
     return fmt::format("n{:06}", level);
@@ -192,6 +194,12 @@ bool UIGame::Init(int process) {
     const float grey = theme.useCircleColor.r == 1 ? 0.0f : 1.0f;
     buildWheel(theme, {grey, grey, grey, 1});
 
+    VelmorGame::GAEvent::boardLevel = [h = node().handle()]() -> std::optional<int> {
+        if (!h || !h->activeInHierarchy()) return std::nullopt;
+        return h->get<UIGame>()->nowlevel;
+    };
+    VelmorGame::GAEvent::Instance()->SendStartNewLevel();
+    VelmorGame::GAEvent::Instance()->SendProgression(kProgressionStart);
     gameState = GameState::Play;
     checkData();
     usePropTimesInSameLevel = 0;

@@ -203,6 +203,8 @@ public:
     void HoldTouch(glm::vec2 holdPos, glm::vec2 viewPos);
     void StartTouch(glm::vec2, glm::vec2) {}
     void EndTouch(glm::vec2 endTouch, glm::vec2 viewPos);
+    // Drops the swipe in progress without judging it: the board stopped taking input under the finger.
+    void cancelSwipe();
     void DarwLine(glm::vec2 holdPos, glm::vec2 viewPos);
     void LineConnect(int C1, int C2);
     void FindAnswer(bool palyWrong);

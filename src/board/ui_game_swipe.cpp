@@ -61,8 +61,13 @@ glm::vec3 UIGame::screenToWorld(glm::vec3 screen) const {
 }
 
 void UIGame::OnTouched(int, int touchType, glm::vec3 touchPos) {
-    if (links.onTop && !links.onTop()) return;
-    if (gameState != GameState::Play && gameState != GameState::promote) return;
+    const bool open =
+        (!links.onTop || links.onTop()) && (gameState == GameState::Play || gameState == GameState::promote);
+    if (!open) {
+        // A pause that came in mid-swipe would otherwise keep the letters chosen after the lift.
+        if (!saveIndex.empty()) cancelSwipe();
+        return;
+    }
     glm::vec3 world = links.screenToWorld ? links.screenToWorld(touchPos) : screenToWorld(touchPos);
     world.z = 0;
     if (TouchPos) TouchPos->setWorldPosition(world);
@@ -127,6 +132,18 @@ void UIGame::EndTouch(glm::vec2, glm::vec2) {
     FindAnswer(true);
     touchText.clear();
     saveIndex.clear();
+}
+
+void UIGame::cancelSwipe() {
+    if (!saveIndex.empty()) {
+        GameLetter& last = *gameLetters[static_cast<std::size_t>(saveIndex.back())];
+        if (last.Line) last.Line->rect.sizeDelta = {0, static_cast<float>(Linelength)};
+        for (int i : saveIndex)
+            gameLetters[static_cast<std::size_t>(i)]->UpdateState(GameLetter::Idle);
+    }
+    touchText.clear();
+    saveIndex.clear();
+    updateTipLetter();
 }
 
 void UIGame::shakeWord(const std::string& word) {

@@ -13,6 +13,7 @@
 #include "foundation/player/game_user.h"
 #include "foundation/player/profile_links.h"
 #include "services/analytics/attribution_event.h"
+#include "services/analytics/ga_event.h"
 #include "services/analytics/ta_event.h"
 
 #include <algorithm>
@@ -76,10 +77,14 @@ bool UIGame::payTool(Tool tool) {
     struct Price {
         int owned, cost;
     };
+    static constexpr std::string_view kLack[] = {"Game_Use_Props:Lack_Tips:Level_{0:00000}",
+                                                 "Game_Use_Props:Lack_Hummer:Level_{0:00000}",
+                                                 "Game_Use_Props:Lack_Rocket:Level_{0:00000}"};
     const Price price = tool == Tool::Tip      ? Price{user.promoteTip, user.promoteTipCost}
                         : tool == Tool::Hummer ? Price{user.promoteHummer, user.promoteHummerCost}
                                                : Price{user.promoteRocket, user.promoteRocketCost};
     if (user.usePromote(price.owned, price.cost)) return true;
+    VelmorGame::GAEvent::Instance()->SendCustom(kLack[static_cast<int>(tool)]);
     callLink(links.openShop, [h = node().handle()] {
         if (h) h->get<UIGame>()->GameIn();
     });
@@ -120,6 +125,7 @@ void UIGame::btnTipClick() {
             user.saveTip.pop_back();
             return;
         }
+        VelmorGame::GAEvent::Instance()->SendCustom("Game_Use_Props:Tips:Level_{0:00000}", 1);
         user.increaseTip();
         UpdatePromote();
         ++hintNum;
@@ -179,6 +185,7 @@ void UIGame::tipReveal(int index) {
 void UIGame::btnChangeClick() {
     if (gameState == GameState::victory) return;
     changeNum = changeNum >= kCountWrap ? 1 : changeNum + 1;
+    VelmorGame::GAEvent::Instance()->SendCustom("Game_Use_Props:Change:Level_{0:00000}");
     sound("btn_click");
     const int n = static_cast<int>(gameLetters.size());
     if (n < 2) return;
@@ -223,6 +230,7 @@ void UIGame::btnHummerClick() {
             sound("btn_click");
             return;
         }
+        VelmorGame::GAEvent::Instance()->SendCustom("Game_Use_Props:Hummer:Level_{0:00000}");
         user.increaseHummer();
         UpdatePromote();
         countToolPress();
@@ -293,6 +301,7 @@ void UIGame::btnRockClick() {
     const bool free = user.isInInfiniteFire;
     if (!free) {
         if (!payTool(Tool::Rocket)) return;
+        VelmorGame::GAEvent::Instance()->SendCustom("Game_Use_Props:Rocket:Level_{0:00000}");
         user.increaseRock();
         UpdatePromote();
         ++rocketNum;

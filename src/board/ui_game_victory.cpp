@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "foundation/player/game_user.h"
 #include "foundation/player/profile_links.h"
+#include "services/analytics/ga_event.h"
 #include "services/analytics/ta_event.h"
 
 #include <algorithm>
@@ -20,6 +21,7 @@ namespace {
 constexpr float kShortEnd = 0.72f, kEndStep = 0.06f, kLongestEnd = 1.0f;
 constexpr int kShortSide = 5;
 constexpr float kFlyOutWait = 0.42f;
+constexpr int kProgressionComplete = 2;
 
 bool filled(const Block* cell) {
     return cell->answer == cell->cheatAnswer;
@@ -106,6 +108,8 @@ void UIGame::win() {
     user.ClearGamePlayCatch();
     NextCanClick = false;
     if (ban3Obj) ban3Obj->setActive(false);
+    VelmorGame::GAEvent::Instance()->SendProgression(kProgressionComplete);
+    VelmorGame::GAEvent::Instance()->SendCompleteNewLevel();
     gameState = GameState::victory;
     for (Block* cell : blocks) {
         cell->closeBlockBtn();

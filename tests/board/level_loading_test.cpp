@@ -152,6 +152,7 @@ TEST_F(LevelLoadingTest, ANewProfileIsGroupedByTheNumberDrawnAndKeepsItsGroup) {
         EXPECT_EQ(sentTag, tag) << drawn;
         EXPECT_EQ(user().firstShowExtraCoinIndex, coinIndex) << drawn;
     }
+    EXPECT_EQ(count("user_group"), 6);
     user().ABTEXT = "BTEXT";
     map.links.drawnNumber = [] { return 0; };
     map.assignLevelGroup();

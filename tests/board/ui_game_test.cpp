@@ -1,5 +1,7 @@
 #include "board/existing_db_script.h"
 #include "board_fixture.h"
+#include "engine/anim/animator.h"
+#include "foundation/touch_base.h"
 #include "platform/storage/object_mapper.h"
 
 #include <glm/trigonometric.hpp>
@@ -195,6 +197,24 @@ TEST_F(BoardTest, SwipingOverTheWheelSpellsAndMovingBackGivesOneLetterBack) {
     EXPECT_TRUE(game->touchText.empty());
     EXPECT_TRUE(game->saveIndex.empty());
     EXPECT_EQ(game->operaAnswer, (std::vector<std::string>{"CAT"}));
+}
+
+TEST_F(BoardTest, APauseInMidSwipeDropsTheSwipeAtTheLift) {
+    ASSERT_TRUE(game->Init(0));
+    auto at = [&](int i) { return game->gameLetters[static_cast<std::size_t>(i)]->node().worldPosition(); };
+    using Type = TouchBase::TouchBaseType;
+    game->OnTouched(0, static_cast<int>(Type::TouchMove), at(0));
+    game->OnTouched(0, static_cast<int>(Type::TouchMove), at(1));
+    ASSERT_EQ(game->touchText, "CA");
+    game->GameExit(); // a tool or tip pauses the board under the finger
+    game->OnTouched(0, static_cast<int>(Type::TouchFinished), at(1));
+    EXPECT_TRUE(game->saveIndex.empty());
+    EXPECT_TRUE(game->touchText.empty());
+    EXPECT_TRUE(game->gameLetters[0]->animator->triggerPending("idle"));
+    game->GameIn();
+    game->OnTouched(0, static_cast<int>(Type::TouchMove), at(2));
+    EXPECT_EQ(game->touchText, "T"); // a fresh swipe, not the old one carried on
+    EXPECT_EQ(game->wrongWordTime, 0);
 }
 
 TEST_F(BoardTest, GroupCheckBooksAWordFilledByOtherMeans) {

@@ -25,6 +25,7 @@ TEST_F(BoardToolsTest, AHintSpendsOneOwnedHintAndRevealsOneCellThatSurvivesAKill
     ASSERT_EQ(user().saveTip.size(), 1u);
     const int index = user().saveTip.front();
     EXPECT_EQ(count("hint_use"), 1);
+    EXPECT_EQ(count("Game_Use_Props:Tips:Level_00001"), 1);
 
     frames(40);
     EXPECT_EQ(game->gameState, UIGame::GameState::Play);
@@ -64,6 +65,7 @@ TEST_F(BoardToolsTest, WithoutHintsOrCoinsTheShopOpensAndClosingItResumesPlay) {
     EXPECT_EQ(user().GameMoney, 99);
     EXPECT_TRUE(user().saveTip.empty());
     EXPECT_EQ(count("into_shop_passive"), 1);
+    EXPECT_EQ(count("Game_Use_Props:Lack_Tips:Level_00001"), 1);
     game->gameState = UIGame::GameState::Pause;
     closeShop();
     EXPECT_EQ(game->gameState, UIGame::GameState::Play);
