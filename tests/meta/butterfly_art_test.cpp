@@ -187,4 +187,19 @@ TEST_F(SceneTouch, ASweepSendsOffTheButterfliesItCrosses) {
     EXPECT_TRUE(first->_isFly);
 }
 
+TEST_F(SceneTouch, ALaunchedNewbornKeepsItsPlaceOnScreen) {
+    engine::Node& eye = scene.create("UICamera");
+    eye.localPosition = {0, 0, 10};
+    auto& ui = eye.add<engine::Camera>();
+    tree->interfaceCamera = &eye;
+    tree->CreateNewButterFly({1.0f, -0.5f, 0}, false, 50, 3, 2, "new", {});
+    ButterFly3d& born = *tree->_currentTree->newOne;
+    const glm::vec2 before = ui.worldToScreen(born.node().worldPosition());
+    tree->GotoTarget();
+    const auto* sceneCamera = tree->butterFlyCamera->get<engine::Camera>();
+    const glm::vec2 after = sceneCamera->worldToScreen(born.node().worldPosition());
+    EXPECT_LT(glm::distance(before, after), 0.5f);
+    EXPECT_NEAR(born.node().worldPosition().z, 0, 1e-3);
+}
+
 } // namespace

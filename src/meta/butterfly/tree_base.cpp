@@ -174,7 +174,16 @@ void TreeBase::deleButterfly(int id) {
 }
 
 void TreeBase::GotoTarget() {
-    if (_currentTree && _currentTree->newOne) _currentTree->newOne->GotoTarget();
+    if (!_currentTree || !_currentTree->newOne) return;
+    ButterFly3d& born = *_currentTree->newOne;
+    auto* from = interfaceCamera ? interfaceCamera->get<engine::Camera>() : nullptr;
+    auto* to = butterFlyCamera ? butterFlyCamera->get<engine::Camera>() : nullptr;
+    if (from && to) {
+        const glm::vec2 onScreen = from->worldToScreen(born.node().worldPosition());
+        const float depth = butterFlyCamera->worldPosition().z; // to the scene's plane
+        born.node().setWorldPosition(to->screenToWorld(onScreen, depth));
+    }
+    born.GotoTarget();
 }
 
 namespace {

@@ -88,6 +88,9 @@ public:
     void ShowTree();
     void HideTree();
     engine::Node* butterFlyCamera = nullptr;
+    // The camera of the dialogs a new-born is shown in; with it, a launched new-born keeps its place
+    // on screen as it passes into this scene.
+    engine::Node* interfaceCamera = nullptr;
     TouchBase* touchBase = nullptr;
     engine::Node* touchPoint = nullptr; // its collider, tagged kTouchTag, sends butterflies off
     glm::vec3 _startTouchPos{0, 0, 0};
