@@ -106,9 +106,3 @@ private:
 };
 
 } // namespace VelmorGame
-
-namespace VelmorSDK {
-
-class VelmorUtils : public foundation::SharedUtils {};
-
-} // namespace VelmorSDK

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cloud/firebase_manager.h"
 #include "foundation/local_store.h"
 #include "foundation/player/game_user.h"
 #include "platform/clock.h"
@@ -15,6 +16,7 @@ protected:
     void SetUp() override {
         foundation::LocalStore::bind(&prefs);
         analytics::setSink(&sink);
+        FirebaseManager::firebaseIsReady = true; // app analytics takes events
         GameUser::ResetForTests();
         GameUser::Links() = ProfileLinks{};
         setNow(2027, 1, 7, 12); // a Thursday
@@ -22,6 +24,7 @@ protected:
         sink.calls.clear();
     }
     void TearDown() override {
+        FirebaseManager::firebaseIsReady = false;
         analytics::setSink(nullptr);
         foundation::LocalStore::bind(nullptr);
         GameUser::ResetForTests();

@@ -1,0 +1,141 @@
+#include "cloud/firebase_manager.h"
+
+#include "foundation/player/game_user.h"
+#include "platform/main_queue.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <spdlog/spdlog.h>
+#include <variant>
+
+namespace {
+
+using BoolField = bool FirebaseManager::*;
+using DoubleField = double FirebaseManager::*;
+using FloatField = float FirebaseManager::*;
+using TextField = std::string FirebaseManager::*;
+using Field = std::variant<BoolField, DoubleField, FloatField, TextField>;
+
+struct RemoteKey {
+    std::string_view key;
+    std::optional<std::string_view> fallback; // the registered default, as text
+    Field field;
+};
+
+// In the order the values are read.
+const std::array<RemoteKey, 18> kRemoteKeys{{
+    {"activity_state", "false", &FirebaseManager::isactivity},
+    {"AdLTV_OneDay_Top10Percent", "1", &FirebaseManager::AdLTV_OneDay_Top10Percent},
+    {"AdLTV_OneDay_Top20Percent", "0.64", &FirebaseManager::AdLTV_OneDay_Top20Percent},
+    {"AdLTV_OneDay_Top30Percent", "0.42", &FirebaseManager::AdLTV_OneDay_Top30Percent},
+    {"AdLTV_OneDay_Top40Percent", "0.34", &FirebaseManager::AdLTV_OneDay_Top40Percent},
+    {"AdLTV_OneDay_Top50Percent", "0.22", &FirebaseManager::AdLTV_OneDay_Top50Percent},
+    {"RANK_JSON_NEW", "", &FirebaseManager::rank_json_new},
+    {"Distribution_of_rewards", "", &FirebaseManager::Distribution_of_rewards},
+    {"update_version", "", &FirebaseManager::need_Update},
+    {"Show_New_Leadboard", "false", &FirebaseManager::show_New_Leadboard},
+    {"Open_Firebase_Storage", "false", &FirebaseManager::open_firebase_storage},
+    {"Open_Spell_Out_Android", "false", &FirebaseManager::open_spell_out_android},
+    {"GET_COUNTRY", "0", &FirebaseManager::get_country},
+    {"Open_Cross_Tip_Android", "false", &FirebaseManager::open_cross_tip_android},
+    {"FB_DeepLink", "", &FirebaseManager::FB_DeepLink},
+    {"BundleTest", "true", &FirebaseManager::OpenBundleActivity},
+    {"FA_LifeTime", std::nullopt, &FirebaseManager::FA_LifeTime},
+    {"AF_AdRevenue", "false", &FirebaseManager::AF_AdRevenue},
+}};
+
+std::string lower(std::string_view text) {
+    std::string out{text};
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+    return out;
+}
+
+// Stores `text` read as the field's kind; false when it does not read.
+struct Store {
+    FirebaseManager& m;
+    const std::string& text;
+    bool operator()(BoolField f) const {
+        auto v = FirebaseManager::ReadSwitch(text);
+        if (v) m.*f = *v;
+        return v.has_value();
+    }
+    bool operator()(DoubleField f) const {
+        auto v = FirebaseManager::ReadNumber(text);
+        if (v) m.*f = static_cast<double>(static_cast<float>(*v)); // held at single precision
+        return v.has_value();
+    }
+    bool operator()(FloatField f) const {
+        auto v = FirebaseManager::ReadNumber(text);
+        if (v) m.*f = static_cast<float>(*v);
+        return v.has_value();
+    }
+    bool operator()(TextField f) const {
+        m.*f = text;
+        return true;
+    }
+};
+
+} // namespace
+
+std::optional<bool> FirebaseManager::ReadSwitch(std::string_view text) {
+    static constexpr std::array<std::string_view, 6> yes{"1", "true", "t", "yes", "y", "on"};
+    static constexpr std::array<std::string_view, 7> no{"0", "false", "f", "no", "n", "off", ""};
+    const std::string t = lower(text);
+    if (std::find(yes.begin(), yes.end(), t) != yes.end()) return true;
+    if (std::find(no.begin(), no.end(), t) != no.end()) return false;
+    return std::nullopt;
+}
+
+std::optional<double> FirebaseManager::ReadNumber(std::string_view text) {
+    double value = 0;
+    auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || err != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<std::string> FirebaseManager::DefaultValue(std::string_view key) {
+    for (const auto& k : kRemoteKeys) {
+        if (k.key == key)
+            return k.fallback ? std::optional<std::string>{std::string{*k.fallback}} : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void FirebaseManager::RemoteConfigABTest(const ActiveValues& active) {
+    for (const auto& k : kRemoteKeys) {
+        const std::string text =
+            (active ? active(k.key) : std::nullopt).value_or(std::string{k.fallback.value_or("")});
+        if (std::visit(Store{*this, text}, k.field)) continue;
+        spdlog::warn("remote value {} does not read: {}", k.key, text);
+        std::visit(Store{*this, std::string{k.fallback.value_or("")}}, k.field);
+    }
+    load_config_done = true;
+    auto& remote = GameUser::Links().remote;
+    remote.isactivity = isactivity;
+    remote.open_spell_out_android = open_spell_out_android;
+    remote.open_cross_tip_android = open_cross_tip_android;
+    remote.OpenBundleActivity = OpenBundleActivity;
+    remote.AF_AdRevenue = AF_AdRevenue;
+    remote.AdLTV_OneDay_Top10Percent = AdLTV_OneDay_Top10Percent;
+    remote.AdLTV_OneDay_Top20Percent = AdLTV_OneDay_Top20Percent;
+    remote.AdLTV_OneDay_Top30Percent = AdLTV_OneDay_Top30Percent;
+    remote.AdLTV_OneDay_Top40Percent = AdLTV_OneDay_Top40Percent;
+    remote.AdLTV_OneDay_Top50Percent = AdLTV_OneDay_Top50Percent;
+}
+
+void FirebaseManager::OnDependenciesReady(const ActiveValues& fetched) {
+    firebaseIsReady = true;
+    // Active values: what was fetched, else the registered default.
+    RemoteConfigABTest([&fetched](std::string_view key) -> std::optional<std::string> {
+        if (fetched) {
+            if (auto v = fetched(key)) return v;
+        }
+        return DefaultValue(key);
+    });
+}
+
+void FirebaseManager::awake() {
+    platform::MainQueue::post([this] { OnDependenciesReady(remoteValues); });
+}

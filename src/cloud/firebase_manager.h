@@ -1,0 +1,56 @@
+#pragma once
+
+#include "foundation/singleton.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The cloud start-up: registers the remote values' defaults, fetches them and copies the active values
+// into the fields below, where the rest of the game reads them; load_config_done follows, whatever the
+// fetch gave.
+class FirebaseManager : public Singleton<FirebaseManager> {
+public:
+    // The active value of a key as text, nothing when it has neither a fetched value nor a default.
+    using ActiveValues = std::function<std::optional<std::string>(std::string_view key)>;
+
+    static inline bool firebaseIsReady = false;
+    bool load_config_done = false;
+
+    bool isactivity = true;
+    double AdLTV_OneDay_Top10Percent = 0;
+    double AdLTV_OneDay_Top20Percent = 0;
+    double AdLTV_OneDay_Top30Percent = 0;
+    double AdLTV_OneDay_Top40Percent = 0;
+    double AdLTV_OneDay_Top50Percent = 0;
+    std::string rank_json_new;
+    std::string Distribution_of_rewards;
+    std::string need_Update;
+    bool show_New_Leadboard = false;
+    bool open_firebase_storage = false;
+    bool open_spell_out_android = false;
+    float get_country = 0;
+    bool open_cross_tip_android = false;
+    std::string FB_DeepLink;
+    bool OpenBundleActivity = true;
+    std::string FA_LifeTime;
+    bool AF_AdRevenue = false;
+
+    // The defaults registered before the fetch, as texts by key ("FA_LifeTime" has none).
+    static std::optional<std::string> DefaultValue(std::string_view key);
+    // Reads every key in table order; a value that does not read as its kind takes its default. Then
+    // sets load_config_done and hands the profile its switches.
+    void RemoteConfigABTest(const ActiveValues& active);
+    // The chain after a successful dependency check; `fetched` answers for the fetched values.
+    void OnDependenciesReady(const ActiveValues& fetched);
+
+    // The remote configuration service, bound by the app. The chain starts when the manager is
+    // created and its answer comes on the next frame, well before loading ends.
+    static inline ActiveValues remoteValues;
+    void awake() override;
+
+    // A switch: 1, true, t, yes, y, on / 0, false, f, no, n, off and empty; anything else is unreadable.
+    static std::optional<bool> ReadSwitch(std::string_view text);
+    static std::optional<double> ReadNumber(std::string_view text);
+};

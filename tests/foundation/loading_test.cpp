@@ -1,0 +1,120 @@
+#include "engine/core/scene.h"
+#include "foundation/app/init_script.h"
+#include "foundation/app/ui_control.h"
+#include "foundation/local_store.h"
+#include "foundation/message_bus.h"
+#include "foundation/player/game_user.h"
+#include "foundation/utils.h"
+#include "platform/memory_preferences.h"
+#include "screens/ui_net.h"
+#include "services/analytics/analytics_sink.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+class LoadingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        foundation::LocalStore::bind(&prefs);
+        GameUser::ResetForTests();
+        InitScript::alreadyInited = false; // a fresh run
+        analytics::setSink(&sink);
+    }
+    void TearDown() override {
+        analytics::setSink(nullptr);
+        foundation::LocalStore::bind(nullptr);
+        UIControl::selfInstance = nullptr;
+    }
+    UIControl& start() {
+        auto& node = scene.create("UIControl");
+        node.setActive(false);
+        auto& control = node.add<UIControl>();
+        auto note = [this](std::string what) { return [this, what] { steps.push_back(what); }; };
+        control.links.showLoading = note("loading screen");
+        control.links.configReady = note("ad config");
+        control.links.loadStep1 = note("chapters");
+        control.links.buildButterflyScene = [this](int n) { steps.push_back("scene " + std::to_string(n)); };
+        control.links.loadStep2 = [this, &control] {
+            steps.push_back("levels");
+            control.mLoadingProgress = 55;
+        };
+        node.setActive(true); // wakes: start-up runs
+        return control;
+    }
+    bool sent(const std::string& name) const {
+        for (const auto& call : sink.calls)
+            if (call.name == name) return true;
+        return false;
+    }
+
+    platform::MemoryPreferences prefs;
+    analytics::RecordingSink sink;
+    engine::Scene scene;
+    std::vector<std::string> steps;
+};
+
+} // namespace
+
+TEST_F(LoadingTest, ProgressStepsOneAFrameInOrder) {
+    auto& control = start();
+    EXPECT_EQ(UIControl::selfInstance, &control);
+    std::vector<float> progress;
+    for (int frame = 0; frame < 12; ++frame) {
+        scene.step(1 / 60.0f);
+        progress.push_back(control.mLoadingProgress);
+    }
+    EXPECT_EQ(progress, (std::vector<float>{0, 10, 20, 30, 40, 43, 47, 47, 49, 55, 55, 55}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"loading screen", "ad config", "chapters", "scene 0",
+                                               "scene 1", "scene 2", "scene 3", "levels"}));
+}
+
+TEST_F(LoadingTest, ANewPlayerGetsTheTestFlagsAndTheFirstStartProperties) {
+    start();
+    const auto& user = GameUser::Instance();
+    EXPECT_TRUE(user.testPiggyBank && user.testPiggyTime && user.comboTestMode && user.newerThan146 &&
+                user.testStartPack);
+    EXPECT_TRUE(user.TAFirstStarTime);
+    EXPECT_TRUE(sent("first_game_start_time"));
+    EXPECT_TRUE(sent("game_combo_player"));
+    EXPECT_FALSE(sent("game_video_img"));
+    EXPECT_FALSE(sent("quote_player"));
+}
+
+TEST_F(LoadingTest, AFailedPurchaseShowsTheStoreMessage) {
+    auto& control = start();
+    auto& net = scene.create("UINet").add<UINet>();
+    net.node().setActive(false);
+    control.uINet = &net;
+    VelmorGame::PubSub::bus().Broadcast(VelmorGame::EventDefine::PURCHASE_FAIL);
+    EXPECT_EQ(net.information, UINet::kStoreMessage);
+    EXPECT_TRUE(net.GetDialogActiveSelf());
+    control.node().destroy();
+    scene.step(1 / 60.0f);
+    VelmorGame::PubSub::bus().Broadcast(VelmorGame::EventDefine::PURCHASE_FAIL); // no listener left
+}
+
+TEST_F(LoadingTest, AReturningPlayerReportsItsGroupsAndNotTheFirstStart) {
+    GameUser::ReadFromLocal();
+    auto& user = GameUser::Instance();
+    user.ABTEXT = "BTEXT";
+    user.TAFirstStarTime = true;
+    user.testPiggyBank = false;
+    user.isVideoPlanA = true;
+    user.needGuide = false;
+    GameUser::Save();
+    GameUser::ResetForTests();
+    start();
+    EXPECT_FALSE(sent("first_game_start_time"));
+    for (const auto& call : sink.calls) {
+        if (call.name == "game_piggy_img") {
+            EXPECT_EQ(std::get<long long>(call.params.front().second), 3);
+        }
+        if (call.name == "game_video_img") {
+            EXPECT_EQ(std::get<long long>(call.params.front().second), 6);
+        }
+    }
+    EXPECT_FALSE(GameUser::Instance().isNewUser);
+}
