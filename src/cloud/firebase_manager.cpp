@@ -1,12 +1,12 @@
 #include "cloud/firebase_manager.h"
 
 #include "foundation/player/game_user.h"
-#include "platform/main_queue.h"
+#include "platform/services/cloud_platform.h"
+#include "platform/services/remote_config.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
-#include <charconv>
+#include <map>
 #include <spdlog/spdlog.h>
 #include <variant>
 
@@ -46,28 +46,22 @@ const std::array<RemoteKey, 18> kRemoteKeys{{
     {"AF_AdRevenue", "false", &FirebaseManager::AF_AdRevenue},
 }};
 
-std::string lower(std::string_view text) {
-    std::string out{text};
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
-
 // Stores `text` read as the field's kind; false when it does not read.
 struct Store {
     FirebaseManager& m;
     const std::string& text;
     bool operator()(BoolField f) const {
-        auto v = FirebaseManager::ReadSwitch(text);
+        auto v = platform::CloudRemoteConfig::asSwitch(text);
         if (v) m.*f = *v;
         return v.has_value();
     }
     bool operator()(DoubleField f) const {
-        auto v = FirebaseManager::ReadNumber(text);
+        auto v = platform::CloudRemoteConfig::asNumber(text);
         if (v) m.*f = static_cast<double>(static_cast<float>(*v)); // held at single precision
         return v.has_value();
     }
     bool operator()(FloatField f) const {
-        auto v = FirebaseManager::ReadNumber(text);
+        auto v = platform::CloudRemoteConfig::asNumber(text);
         if (v) m.*f = static_cast<float>(*v);
         return v.has_value();
     }
@@ -78,22 +72,6 @@ struct Store {
 };
 
 } // namespace
-
-std::optional<bool> FirebaseManager::ReadSwitch(std::string_view text) {
-    static constexpr std::array<std::string_view, 6> yes{"1", "true", "t", "yes", "y", "on"};
-    static constexpr std::array<std::string_view, 7> no{"0", "false", "f", "no", "n", "off", ""};
-    const std::string t = lower(text);
-    if (std::find(yes.begin(), yes.end(), t) != yes.end()) return true;
-    if (std::find(no.begin(), no.end(), t) != no.end()) return false;
-    return std::nullopt;
-}
-
-std::optional<double> FirebaseManager::ReadNumber(std::string_view text) {
-    double value = 0;
-    auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || err != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
 
 std::optional<std::string> FirebaseManager::DefaultValue(std::string_view key) {
     for (const auto& k : kRemoteKeys) {
@@ -137,5 +115,41 @@ void FirebaseManager::OnDependenciesReady(const ActiveValues& fetched) {
 }
 
 void FirebaseManager::awake() {
-    platform::MainQueue::post([this] { OnDependenciesReady(remoteValues); });
+    InitializeFirebaseAndStart();
+}
+
+namespace {
+std::map<std::string, std::string> registeredDefaults() {
+    std::map<std::string, std::string> defaults;
+    for (const auto& k : kRemoteKeys) {
+        if (k.fallback) defaults.emplace(k.key, *k.fallback);
+    }
+    return defaults;
+}
+} // namespace
+
+void FirebaseManager::InitializeFirebaseAndStart() {
+    if (!cloud || !remoteConfig) return;
+    cloud->checkDependencies([this](platform::CloudPlatform::Dependencies status) {
+        if (status != platform::CloudPlatform::Dependencies::Available) {
+            spdlog::error("Could not resolve all cloud dependencies: {}", static_cast<int>(status));
+            return;
+        }
+        firebaseIsReady = true;
+        cloud->setLogLevel(platform::CloudPlatform::LogLevel::Debug);
+        auto* config = remoteConfig;
+        config->setDefaults(registeredDefaults(), [this, config](platform::ServiceResult) {
+            config->fetchAndActivate([this, config](platform::ServiceResult) {
+                spdlog::debug("Fetching data...");
+                config->fetch(std::chrono::seconds{0}, [this, config](platform::ServiceResult result) {
+                    spdlog::debug(result.ok ? "Fetch completed successfully!"
+                                            : "Fetch encountered an error.");
+                    if (config->info().lastStatus == platform::CloudRemoteConfig::FetchStatus::Success)
+                        config->activate(
+                            [](platform::ServiceResult) { spdlog::debug("Remote data loaded and ready."); });
+                    RemoteConfigABTest([config](std::string_view key) { return config->value(key); });
+                });
+            });
+        });
+    });
 }

@@ -7,6 +7,11 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+class CloudPlatform;
+class CloudRemoteConfig;
+} // namespace platform
+
 // The cloud start-up: registers the remote values' defaults, fetches them and copies the active values
 // into the fields below, where the rest of the game reads them; load_config_done follows, whatever the
 // fetch gave.
@@ -45,12 +50,11 @@ public:
     // The chain after a successful dependency check; `fetched` answers for the fetched values.
     void OnDependenciesReady(const ActiveValues& fetched);
 
-    // The remote configuration service, bound by the app. The chain starts when the manager is
-    // created and its answer comes on the next frame, well before loading ends.
-    static inline ActiveValues remoteValues;
+    // The cloud platform and its remote configuration, bound by the app before the manager is made. The
+    // chain starts when the manager wakes; the local services answer on later frames, before loading ends.
+    static inline platform::CloudPlatform* cloud = nullptr;
+    static inline platform::CloudRemoteConfig* remoteConfig = nullptr;
     void awake() override;
-
-    // A switch: 1, true, t, yes, y, on / 0, false, f, no, n, off and empty; anything else is unreadable.
-    static std::optional<bool> ReadSwitch(std::string_view text);
-    static std::optional<double> ReadNumber(std::string_view text);
+    // Dependency check, defaults, fetch-and-activate, a second fetch, then the reading.
+    void InitializeFirebaseAndStart();
 };

@@ -39,8 +39,8 @@ TEST_F(BackKeyTest, TheControllerClosesTheTopScreen) {
 TEST_F(BackKeyTest, AFloatDialogClosesOnBackUnlessItIsKeptAndAnnouncesItself) {
     int shows = 0, hides = 0;
     auto& bus = VelmorGame::PubSub::bus();
-    auto s = bus.AddListener("float_dialog_show", std::function<void()>([&] { ++shows; }));
-    auto h = bus.AddListener("float_dialog_hide", std::function<void()>([&] { ++hides; }));
+    auto s = bus.AddListener<>("float_dialog_show", [&] { ++shows; });
+    auto h = bus.AddListener<>("float_dialog_hide", [&] { ++hides; });
     auto& kept = scene.create("Kept").add<VelmorGame::UIFloatDialog>();
     kept.escape = false;
     auto& floating = scene.create("Float").add<VelmorGame::UIFloatDialog>();

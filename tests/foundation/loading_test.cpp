@@ -34,7 +34,10 @@ protected:
         auto& control = node.add<UIControl>();
         auto note = [this](std::string what) { return [this, what] { steps.push_back(what); }; };
         control.links.showLoading = note("loading screen");
-        control.links.configReady = note("ad config");
+        control.links.configReady = [this](std::function<void(const UIControl::GameOpts&)> ready) {
+            steps.push_back("ad config");
+            ready({{"init_gift", "1"}});
+        };
         control.links.loadStep1 = note("chapters");
         control.links.buildButterflyScene = [this](int n) { steps.push_back("scene " + std::to_string(n)); };
         control.links.loadStep2 = [this, &control] {

@@ -1,5 +1,8 @@
 #include "cloud/firebase_manager.h"
 #include "foundation/player/game_user.h"
+#include "platform/main_queue.h"
+#include "platform/services/cloud_platform.h"
+#include "platform/services/local_remote_config.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -45,4 +48,62 @@ TEST(RemoteValues, ServedValuesReadByKindAndBadOnesFallBack) {
     EXPECT_TRUE(GameUser::Links().remote.open_spell_out_android); // the profile sees its switches
     FirebaseManager::firebaseIsReady = false;
     GameUser::Links() = ProfileLinks{};
+}
+
+namespace {
+// A cloud platform whose dependencies are there, answering on the next frame.
+class ReadyPlatform : public platform::CloudPlatform {
+public:
+    void checkDependencies(std::function<void(Dependencies)> done) override {
+        platform::MainQueue::post([done] { done(Dependencies::Available); });
+    }
+    void setLogLevel(LogLevel) override {}
+    void signInAnonymously(std::function<void(platform::ServiceResult, std::string)>) override {}
+};
+
+int framesUntilRead(FirebaseManager& m) {
+    int frames = 0;
+    while (!m.load_config_done && frames < 100) {
+        platform::MainQueue::runPending();
+        ++frames;
+    }
+    return frames;
+}
+} // namespace
+
+class ShippedRemoteValues : public ::testing::Test {
+protected:
+    void TearDown() override {
+        FirebaseManager::cloud = nullptr;
+        FirebaseManager::remoteConfig = nullptr;
+        FirebaseManager::firebaseIsReady = false;
+        GameUser::Links() = ProfileLinks{};
+        platform::MainQueue::clear();
+    }
+    ReadyPlatform cloud;
+    platform::LocalCloudRemoteConfig config{platform::RemoteValues{
+        std::string{LETTERWING_BUILD_DATA_DIR} + "/Remote/cloud.json", "/nonexistent/remote.json"}};
+};
+
+TEST_F(ShippedRemoteValues, TurnTheEventsOnWellBeforeLoadingEnds) {
+    FirebaseManager::cloud = &cloud;
+    FirebaseManager::remoteConfig = &config;
+    FirebaseManager m;
+    m.InitializeFirebaseAndStart();
+    EXPECT_LT(framesUntilRead(m), 10); // loading takes more frames than this
+    EXPECT_TRUE(m.isactivity && m.open_spell_out_android && m.open_cross_tip_android);
+    EXPECT_TRUE(m.open_firebase_storage && m.show_New_Leadboard);
+    EXPECT_TRUE(GameUser::Links().remote.open_spell_out_android);
+}
+
+TEST_F(ShippedRemoteValues, AFailedFetchStillEndsWithTheDefaults) {
+    config.delivery().setFailing(true);
+    FirebaseManager::cloud = &cloud;
+    FirebaseManager::remoteConfig = &config;
+    FirebaseManager m;
+    m.InitializeFirebaseAndStart();
+    framesUntilRead(m);
+    EXPECT_TRUE(m.load_config_done);
+    EXPECT_FALSE(m.open_spell_out_android);
+    EXPECT_TRUE(m.OpenBundleActivity);
 }

@@ -9,11 +9,6 @@
 using VelmorSDK::Config;
 using VelmorSDK::VelmorUtils;
 
-TEST(VelmorUtils, Md5OfNothingAndOfAUrl) {
-    EXPECT_EQ(VelmorUtils::Md5Sum(""), "d41d8cd98f00b204e9800998ecf8427e");
-    EXPECT_EQ(VelmorUtils::Md5Sum("abc"), "900150983cd24fb0d6963f7d28e17f72");
-}
-
 TEST(VelmorUtils, CreateFileMakesFoldersAndReplacesWhole) {
     namespace fs = std::filesystem;
     const fs::path root = fs::temp_directory_path() / "lw_sdk_create_file";
@@ -30,11 +25,6 @@ TEST(VelmorUtils, CreateFileMakesFoldersAndReplacesWhole) {
     EXPECT_EQ(text.str(), "second");
     EXPECT_FALSE(fs::exists(path + ".part"));
     fs::remove_all(root);
-}
-
-TEST(VelmorUtils, PackagesAreUnknownUntilGathered) {
-    EXPECT_FALSE(VelmorUtils::IsPackageInstalled("any.app"));
-    EXPECT_TRUE(VelmorUtils::GetAllPackages().empty());
 }
 
 class ConfigTest : public ::testing::Test {

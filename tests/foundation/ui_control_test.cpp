@@ -3,8 +3,10 @@
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
 #include "meta/ui_piggy_bank.h"
+#include "platform/settings.h"
 #include "screens/ui_net.h"
 #include "screens/ui_options.h"
+#include "services/analytics/ta_event.h"
 
 #include <gtest/gtest.h>
 
@@ -217,4 +219,14 @@ TEST(ControlTables, PlacementsArePercentagesOfTheLaidOutScreen) {
     EXPECT_EQ(p.rotation, (std::vector<glm::vec3>{{0, 90, 180}}));
     EXPECT_FALSE(control.readPrefabsParticale("{not json"));
     EXPECT_EQ(control.prefabsParticales.size(), 1u);
+}
+
+TEST_F(ControlTest, HostsAndKeysComeFromTheSettings) {
+    control.ApplySettings(platform::Settings::parse(
+        R"({"config_host": "cfg.example", "attribution_dev_key": "k", "store_test_product": "p"})"));
+    EXPECT_EQ(VelmorGame::TAEvent::defaultDomain, "cfg.example");
+    EXPECT_EQ(UIControl::attributionKey, "k");
+    EXPECT_EQ(control.testProductId, "p");
+    control.ApplySettings(platform::Settings{});
+    EXPECT_TRUE(VelmorGame::TAEvent::defaultDomain.empty()); // no host: no request
 }

@@ -1,3 +1,4 @@
+#include "foundation/sdk/velmor_utils.h"
 #include "foundation/utils.h"
 #include "platform/clock.h"
 

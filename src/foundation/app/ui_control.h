@@ -82,6 +82,9 @@ namespace VelmorSDK {
 class UIRate;
 class AdConfig;
 } // namespace VelmorSDK
+namespace platform {
+class Settings;
+}
 namespace engine {
 class Canvas;
 class CanvasGroup;
@@ -123,9 +126,11 @@ public:
 
     // The steps of start-up that belong to screens and loaders built elsewhere; the app binds them, and
     // an unbound one is skipped.
+    using GameOpts = std::vector<std::pair<std::string, std::string>>; // the configuration's game options
     struct Links {
-        std::function<void()> showLoading;            // UIloading::Loading
-        std::function<void()> configReady;            // GetConfigReady on the ad SDK's configuration
+        std::function<void()> showLoading; // UIloading::Loading
+        // Calls back at once when the ad SDK's configuration is parsed, else on "ad_config_inited".
+        std::function<void(std::function<void(const GameOpts&)>)> configReady;
         std::function<void()> loadStep1;              // GameMap::loadStep1
         std::function<void()> loadStep2;              // GameMap::loadStep2, which starts the level loader
         std::function<void(int)> buildButterflyScene; // TreeBase::InitTree of scene n from the profile
@@ -139,7 +144,10 @@ public:
         // Fills the purchase result with the order and shows it (uIPayResult::SetData, Show(true)).
         std::function<void(const std::string& orderId)> presentPayResult;
     } links;
-    std::string testProductId; // the store's test product, from the settings
+    std::string testProductId;                // the store's test product, from the settings
+    static inline std::string attributionKey; // the attribution service's developer key, from the settings
+    // Takes the hosts and keys of start-up from the game's settings file.
+    void ApplySettings(const platform::Settings& settings);
     // The order book's lifetime spend, for the first start's analytics.
     static inline std::function<double()> lifetimeSpend;
 
@@ -310,6 +318,9 @@ public:
     void Init();
     static engine::Routine Loading(engine::NodeHandle self);
     void LayoutForScreen();
+    void GetConfigReady();
+    // Logs the game options, keeps none of them, and saves the profile.
+    void OnAdConfigReady(const GameOpts& gameOpts);
     std::pair<int, int> screenSize{1080, 1920}; // the window in pixels
     glm::vec2 canvasSize{1280, 2276};           // the main canvas's rectangle
 

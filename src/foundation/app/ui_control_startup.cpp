@@ -6,10 +6,12 @@
 #include "foundation/player/game_user.h"
 #include "foundation/utils.h"
 #include "platform/clock.h"
+#include "platform/settings.h"
 #include "services/analytics/attribution_event.h"
 #include "services/analytics/ta_event.h"
 
 #include <array>
+#include <spdlog/spdlog.h>
 
 namespace {
 
@@ -62,11 +64,10 @@ void UIControl::Init() {
     TAEvent::Init();
     returnUserTitleName(GameUser::Instance().Brilliance);
     auto& bus = VelmorGame::PubSub::bus();
-    purchaseSuccess_ = bus.AddListener(
-        VelmorGame::EventDefine::PURCHASE_SUCCESS,
-        std::function<void(std::string)>([this](std::string orderId) { ShowPayResult(orderId); }));
-    purchaseFail_ = bus.AddListener(VelmorGame::EventDefine::PURCHASE_FAIL,
-                                    std::function<void()>([this] { showConnect(); }));
+    purchaseSuccess_ =
+        bus.AddListener<std::string>(VelmorGame::EventDefine::PURCHASE_SUCCESS,
+                                     [this](const std::string& orderId) { ShowPayResult(orderId); });
+    purchaseFail_ = bus.AddListener<>(VelmorGame::EventDefine::PURCHASE_FAIL, [this] { showConnect(); });
     AttributionEvent::Send("af_star_game", {{"af_star_game", std::string{"click"}}});
     auto& user = GameUser::Instance();
     sendStartProps(user);
@@ -95,7 +96,7 @@ void buildScene(UIControl& c, int scene) {
 const std::array<LoadingStep, 10> kLoadingSteps{{
     {[](UIControl& c) { c.LayoutForScreen(); }, 0},
     {[](UIControl& c) { callLink(c.links.showLoading); }, 10},
-    {[](UIControl& c) { callLink(c.links.configReady); }, 20},
+    {[](UIControl& c) { c.GetConfigReady(); }, 20},
     {[](UIControl& c) { callLink(c.links.loadStep1); }, 30},
     {[](UIControl& c) { c.InitPool(50, 10, 21, 20); }, 40},
     {[](UIControl& c) {
@@ -151,4 +152,21 @@ void UIControl::onDestroy() {
     if (purchaseFail_) bus.RemoveListener<>(VelmorGame::EventDefine::PURCHASE_FAIL, purchaseFail_);
     purchaseSuccess_ = purchaseFail_ = 0;
     if (selfInstance == this) selfInstance = nullptr;
+}
+
+void UIControl::GetConfigReady() {
+    if (links.configReady) links.configReady([this](const GameOpts& opts) { OnAdConfigReady(opts); });
+}
+
+void UIControl::OnAdConfigReady(const GameOpts& gameOpts) {
+    spdlog::debug("ad config ready");
+    for (const auto& [key, value] : gameOpts)
+        spdlog::debug("ad config name{}", key);
+    GameUser::Save();
+}
+
+void UIControl::ApplySettings(const platform::Settings& settings) {
+    TAEvent::defaultDomain = settings.text("config_host");
+    attributionKey = settings.text("attribution_dev_key");
+    testProductId = settings.text("store_test_product");
 }
