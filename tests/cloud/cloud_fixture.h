@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cloud/firebase_storage_manager.h"
 #include "engine/core/scene.h"
 #include "foundation/profile_fixture.h"
 #include "platform/main_queue.h"
@@ -11,6 +12,8 @@ protected:
     void SetUp() override {
         ProfileTest::SetUp();
         platform::MainQueue::clear();
+        // Managers placed in an earlier test's scene have ended with it.
+        FirebaseStorageManager::ResetForTests();
     }
     void TearDown() override {
         platform::MainQueue::clear();
