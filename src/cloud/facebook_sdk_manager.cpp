@@ -176,10 +176,14 @@ std::vector<std::string> FacebookSDKManager::AnalyzeFriendData(const std::string
 
 void FacebookSDKManager::GetFriendInfoCallBack(const std::string& result) {
     friendIDs = AnalyzeFriendData(result);
-    metaLoop_ = scene().routines().start(node(), MetaDataLoop());
+    LoadFriendsMetaData([this] { SetFriendLeadboardData(); });
 }
 
-engine::Routine FacebookSDKManager::MetaDataLoop() {
+void FacebookSDKManager::LoadFriendsMetaData(std::function<void()> then) {
+    metaLoop_ = scene().routines().start(node(), MetaDataLoop(std::move(then)));
+}
+
+engine::Routine FacebookSDKManager::MetaDataLoop(std::function<void()> then) {
     auto* storage = FirebaseStorageManager::Instance();
     if (!storage) co_return; // the game is quitting
     while (storage->isLoadingFriendMetaData)
@@ -200,7 +204,7 @@ engine::Routine FacebookSDKManager::MetaDataLoop() {
     }
     storage->isLoadingFriendMetaData = false;
     holdsMetaFlag_ = false;
-    SetFriendLeadboardData();
+    if (then) then();
 }
 
 void FacebookSDKManager::SetFriendLeadboardData() {

@@ -66,6 +66,9 @@ public:
     static std::vector<std::string> AnalyzeFriendData(const std::string& result);
     void StopFriendLoadRoutine();
     void SetFriendLeadboardData();
+    // Reads the metadata of every id in `friendIDs` into `friendMetaDataDic`, one at a time and never
+    // beside another such loop, then runs `then`.
+    void LoadFriendsMetaData(std::function<void()> then);
 
 private:
     void ActiviteApp();
@@ -74,7 +77,7 @@ private:
     bool online() const;
     std::vector<LeadBoardData>* list(int index);
     engine::Routine FriendListRoutine(OnGetFriendInfo onGetFriendInfo);
-    engine::Routine MetaDataLoop();
+    engine::Routine MetaDataLoop(std::function<void()> then);
     engine::RoutineId friendList_ = 0;
     engine::RoutineId metaLoop_ = 0;
     bool holdsMetaFlag_ = false; // this loop set the cloud save's loading flag

@@ -1,9 +1,11 @@
 #include "cloud/firebase_database_manager.h"
 
+#include "cloud/facebook_sdk_manager.h"
 #include "cloud/firebase_manager.h"
 #include "engine/core/scene.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
+#include "platform/clock.h"
 #include "platform/local/cloud_names.h"
 #include "platform/services/cloud_database.h"
 #include "services/analytics/ta_event.h"
@@ -315,4 +317,121 @@ engine::Routine FirebaseDatabaseManager::LoadRoutine(int index) {
         results->isDataLoaded = true;
     }
     sendLabelled("download_leadboard_successed", place.label);
+}
+
+// The monthly rank-rise check.
+
+namespace {
+
+enum NoticeBoard { kFriendsBoard = 1, kRegionBoard = 2, kWorldBoard = 3 };
+constexpr int kFirstLookBelow = 2000; // a first look counts in from this far below
+constexpr int kFirstFriendsLookBelow = 50;
+
+void clearNotice() {
+    auto& user = GameUser::Instance();
+    user.shouldShowLevelUpNotice = false;
+    user.noticeTag = -1;
+    GameUser::Save();
+}
+
+void armNotice(int board) {
+    auto& user = GameUser::Instance();
+    user.shouldShowLevelUpNotice = true;
+    user.noticeLevel =
+        user.levelProcress + platform::Random::current().rangeInclusive(1, user.noticeLevelRandomLimit - 1);
+    user.noticeTag = board;
+    GameUser::Save();
+}
+
+// Moves the board's current rank to `rank` and arms the notice on a rise.
+void bookRank(int board, int rank, int& previous, int& current, int firstLookBelow) {
+    if (current == -1) {
+        current = rank;
+        previous = rank + firstLookBelow;
+        armNotice(board);
+    } else if (rank >= current) {
+        previous = current;
+        current = rank;
+        clearNotice();
+    } else {
+        previous = current;
+        current = rank;
+        armNotice(board);
+    }
+    GameUser::Save();
+}
+
+} // namespace
+
+void FirebaseDatabaseManager::RankUpCheck() {
+    auto& user = GameUser::Instance();
+    if (user.isInChampionshipVidizOvi || !myRenference || !FirebaseManager::Instance()->show_New_Leadboard)
+        return;
+    if (user.checkTag == kFriendsBoard) {
+        auto* social = FacebookSDKManager::Instance();
+        user.checkTag = kRegionBoard;
+        GameUser::Save();
+        if (social && social->isLogin && FirebaseManager::Instance()->open_firebase_storage &&
+            !user.facebookUserID.empty() && user.targetIndex_MonthFriend != 1) {
+            social->GetFBFriendInfoInGame([this](const std::string& result) {
+                FacebookSDKManager::Instance()->friendIDs = FacebookSDKManager::AnalyzeFriendData(result);
+                if (FacebookSDKManager::Instance()->friendIDs.empty()) return;
+                FacebookSDKManager::Instance()->LoadFriendsMetaData([this] { FriendsRankStep(); });
+            });
+            return;
+        }
+        clearNotice();
+    }
+    if (user.checkTag == kRegionBoard) {
+        user.checkTag = kWorldBoard;
+        GameUser::Save();
+        if (user.targetIndex_MonthRegion != 1) {
+            countRank(kRegionBoard, false);
+            return;
+        }
+        clearNotice();
+    }
+    user.checkTag = kFriendsBoard;
+    GameUser::Save();
+    if (user.targetIndex_MonthWorld != 1) {
+        countRank(kWorldBoard, true);
+    } else {
+        clearNotice();
+    }
+}
+
+void FirebaseDatabaseManager::countRank(int board, bool world) {
+    const CloudDatabase::Path path{std::string{tableName}, std::string{monthTableName},
+                                   world ? std::string{worldTableName} : regionTableName};
+    const CloudDatabase::Query query{
+        std::string{scoreStr}, CloudDatabase::Value{std::int64_t{GameUser::Instance().accumPerMonth}}, 0};
+    myRenference->query(
+        path, query, [board, world](ServiceResult result, std::vector<CloudDatabase::Row> rows) {
+            if (!result.ok) {
+                clearNotice();
+                return;
+            }
+            auto& user = GameUser::Instance();
+            auto& previous = world ? user.lastIndex_MonthWorld : user.lastIndex_MonthRegion;
+            auto& current = world ? user.targetIndex_MonthWorld : user.targetIndex_MonthRegion;
+            bookRank(board, static_cast<int>(rows.size()), previous, current, kFirstLookBelow);
+        });
+}
+
+void FirebaseDatabaseManager::FriendsRankStep() {
+    auto& user = GameUser::Instance();
+    std::vector<std::pair<std::string, int>> rows;
+    for (const auto& [id, meta] : FacebookSDKManager::Instance()->friendMetaDataDic)
+        if (meta.lastloginmonth == user.lastLoginMonth) rows.emplace_back(id, meta.accumPerMonth);
+    if (rows.empty()) {
+        clearNotice();
+        return;
+    }
+    rows.emplace_back(user.facebookUserID, user.accumPerMonth);
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    const auto mine =
+        std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.first == user.facebookUserID; });
+    bookRank(kFriendsBoard, static_cast<int>(mine - rows.begin()) + 1, user.lastIndex_MonthFriend,
+             user.targetIndex_MonthFriend, kFirstFriendsLookBelow);
 }

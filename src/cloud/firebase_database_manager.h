@@ -65,6 +65,9 @@ public:
     void StopAllMyUploads();
     void StopAllMyDownloads();
 
+    // Whether the player rose on one monthly board since the last look; one board per call, in turn.
+    void RankUpCheck();
+
     void LoadData_WaitUpdate(int index);
     void Load_Month_Region_Data();
     void Load_Month_World_Data();
@@ -81,6 +84,8 @@ private:
     engine::Routine WaitRoutine(int index);
     engine::Routine LoadRoutine(int index);
     void startLoad(int index);
+    void countRank(int board, bool world);
+    void FriendsRankStep();
     engine::RoutineId start(engine::Routine routine);
     void stop(engine::RoutineId& id);
     std::vector<LeadBoardData>* list(int index);

@@ -181,4 +181,45 @@ TEST_F(LeaderboardTest, SwitchedOffWritesNothingAndKeepsTheRename) {
     EXPECT_TRUE(user().needUpdateUserInfo);
 }
 
+TEST_F(LeaderboardTest, ARiseOnAMonthlyBoardArmsTheNoticeAFewLevelsAhead) {
+    LocalCloudDatabase db(cloud.path());
+    for (int i = 0; i < 150; ++i)
+        db.setValueNow({"LEADERBOARD", "MONTHLIST", "World", "p" + std::to_string(i), "score"},
+                       std::int64_t{100 + i});
+    auto& manager = game(db, "device-a");
+    user().accumPerMonth = 100;
+    user().levelProcress = 40;
+    user().checkTag = 3;
+    manager.RankUpCheck();
+    frames(2);
+    EXPECT_EQ(user().targetIndex_MonthWorld, 150);
+    EXPECT_EQ(user().lastIndex_MonthWorld, 2150);
+    EXPECT_TRUE(user().shouldShowLevelUpNotice);
+    EXPECT_EQ(user().noticeTag, 3);
+    EXPECT_GE(user().noticeLevel, 41);
+    EXPECT_LE(user().noticeLevel, 45);
+    EXPECT_EQ(user().checkTag, 1);
+
+    user().checkTag = 3;
+    manager.RankUpCheck();
+    frames(2);
+    EXPECT_FALSE(user().shouldShowLevelUpNotice) << "no rise the second time";
+    EXPECT_EQ(user().lastIndex_MonthWorld, 150);
+
+    // Not logged in: the friends board is passed over; first on the region board, then the world.
+    user().targetIndex_MonthRegion = 1;
+    user().accumPerMonth = 200;
+    user().checkTag = 1;
+    manager.RankUpCheck();
+    frames(2);
+    EXPECT_EQ(user().checkTag, 1) << "friends and region skipped, world checked in the same call";
+    EXPECT_EQ(user().targetIndex_MonthWorld, 50) << "rows at or above 200";
+    EXPECT_TRUE(user().shouldShowLevelUpNotice);
+
+    user().isInChampionshipVidizOvi = true;
+    user().checkTag = 2;
+    manager.RankUpCheck();
+    EXPECT_EQ(user().checkTag, 2) << "nothing during the weekend contest";
+}
+
 } // namespace
