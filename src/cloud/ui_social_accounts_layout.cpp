@@ -1,3 +1,4 @@
+#include "cloud/cloud_layout.h"
 #include "cloud/ui_social_accounts.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
@@ -12,6 +13,7 @@
 
 namespace {
 
+using cloud_layout::place;
 using engine::Node;
 namespace palette = look::palette;
 
@@ -19,14 +21,6 @@ constexpr glm::vec2 kPanel{960, 1500};
 constexpr glm::vec2 kAccountButton{720, 150};
 constexpr float kFirstAccountY = 330;
 constexpr float kAccountStep = 175;
-
-Node& place(Node& parent, std::string name, glm::vec2 size, glm::vec2 anchor, glm::vec2 at) {
-    Node& node = parent.scene().create(std::move(name), &parent);
-    node.rect.anchorMin = node.rect.anchorMax = node.rect.pivot = anchor;
-    node.rect.sizeDelta = size;
-    node.rect.anchoredPosition = at;
-    return node;
-}
 
 engine::Text* firstText(Node& node) {
     if (auto* text = node.get<engine::Text>()) return text;
@@ -38,16 +32,8 @@ engine::Text* firstText(Node& node) {
 } // namespace
 
 UISocialAccounts& UISocialAccounts::build(Node& canvas) {
-    Node& root = canvas.scene().create("UISocialAccounts", &canvas);
-    root.rect.stretch();
-    root.setActive(false);
-    look::backdrop(root);
-    Node& panel = look::panel(root, "panel", kPanel);
-    look::titlePill(panel, "SIGN IN");
-    auto& sheet = root.add<UISocialAccounts>();
-    auto& group = root.add<engine::CanvasGroup>();
-    sheet.anim = &look::addDialogTimelines(root, "panel", [&group](Node&, float a) { group.alpha = a; });
-
+    auto& sheet = cloud_layout::dialog<UISocialAccounts>(canvas, "UISocialAccounts", "SIGN IN", kPanel);
+    Node& panel = cloud_layout::panelOf(sheet);
     Node& info = place(panel, "info", {800, 110}, {0.5f, 1}, {0, -150});
     sheet.infoText = &look::label(info, "infoText", "", look::type::body, palette::ink);
     for (int i = 0; i < kShownAccounts; ++i) {
