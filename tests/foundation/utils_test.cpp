@@ -1,6 +1,5 @@
 #include "foundation/sdk/velmor_utils.h"
 #include "foundation/utils.h"
-#include "foundation/sdk/velmor_utils.h"
 #include "platform/clock.h"
 
 #include <clocale>
