@@ -57,11 +57,13 @@ constexpr std::string_view kBlocked[] = {
     "obscene",    "obscenity",   "cuckold",      "cuckolds",   "consummated",   "aphrodisiac", "cheat",
     "cheating",   "affair",      "affairs",      "impotently", "concentration", "lecher",      "seductive",
     "mistresses", "programmers", "libertine",    "ludes",      "incest",        "pregnant",    "penicillin",
-    "sucking",    "divorce",     "divorces",     "alimony",    "bigamy",        "harem",       "brothel"};
+    "sucking",    "sterilized",  "divorce",      "divorces",   "alimony",       "bigamy",      "harem",
+    "brothel"};
 
 // Phrases that are lewd or cruel though each word is innocent.
-constexpr std::string_view kBlockedPhrases[] = {"sleep with", "slept with", "sleeping with", "go to bed",
-                                                "contract on"};
+constexpr std::string_view kBlockedPhrases[] = {
+    "sleep with",  "slept with",   "sleeping with",         "go to bed",
+    "contract on", "little girls", "forces the opportunity"};
 
 constexpr std::string_view kBlockedAuthors[] = {
     "Anonymous", "Unknown", "Law", "Rule", "Rules", "Principle", "Corollary", "Axiom", "Theorem", "Postulate",
