@@ -93,8 +93,9 @@ TEST_F(TipsDialog, ADismissedButterflyTipLeavesTheButterflyScreenAlone) {
     open(UITips::Butterflies);
     engine::Node& second = scene.create("ButterflyCopy2", &canvas->node());
     tips->setButterflyObj(second);
+    const engine::NodeHandle secondCopy = second.handle();
     butterfly->Show(false);
     frame(30);
-    EXPECT_TRUE(second.destroyed());
+    EXPECT_FALSE(secondCopy); // destroyed, and gone at the end of its frame
     EXPECT_FALSE(tips->node().activeSelf());
 }
