@@ -4,7 +4,26 @@
 
 namespace engine {
 
+namespace {
+
+struct NamedColor {
+    std::string_view name;
+    uint32_t rgb;
+};
+
+// The names rich text may use in place of "#rrggbb".
+constexpr NamedColor kNamed[] = {
+    {"black", 0x000000}, {"white", 0xffffff},  {"red", 0xff0000},    {"green", 0x008000},
+    {"blue", 0x0000ff},  {"yellow", 0xffff00}, {"orange", 0xffa500}, {"grey", 0x808080},
+    {"gray", 0x808080},  {"purple", 0x800080}, {"cyan", 0x00ffff},   {"magenta", 0xff00ff},
+};
+
+} // namespace
+
 std::optional<Color> Color::parse(std::string_view text) {
+    for (const auto& named : kNamed) {
+        if (text == named.name) return rgb(named.rgb);
+    }
     if (text.empty() || text.front() != '#') return std::nullopt;
     text.remove_prefix(1);
     if (text.size() != 6 && text.size() != 8) return std::nullopt;

@@ -23,12 +23,13 @@ glm::vec2 extent(const Mesh& m, bool max) {
 
 } // namespace
 
-TEST(Color, ParsesHexAndRejectsOtherText) {
+TEST(Color, ParsesHexAndNamesAndRejectsOtherText) {
     EXPECT_EQ(Color::parse("#7d6bf0"), Color::rgb(0x7d6bf0));
+    EXPECT_EQ(Color::parse("red"), Color::rgb(0xff0000));
     auto half = Color::parse("#ff000080");
     ASSERT_TRUE(half);
     EXPECT_NEAR(half->a, 128 / 255.0f, 1e-6);
-    for (const char* bad : {"", "7d6bf0", "#7d6bf", "#zzzzzz", "#7d6bf0ff00"})
+    for (const char* bad : {"", "7d6bf0", "#7d6bf", "#zzzzzz", "#7d6bf0ff00", "Red", "reddish"})
         EXPECT_FALSE(Color::parse(bad)) << bad;
 }
 
