@@ -149,6 +149,23 @@ TEST_F(ButterflyTest, BelowTheContestLevelNothingIsSaved) {
     EXPECT_EQ(stored(), "");
 }
 
+TEST_F(ButterflyTest, ARunningContestBelowItsLevelIsStillSettled) {
+    int robots = 0;
+    GameUser::Links().initContestRobots = [&] { ++robots; };
+    user().levelProcress = 12; // a restored backup from before the contest's level
+    user().isInChampionshipVidizOvi = true;
+    user().spellEndTime = "2027-01-11 00:00:00";
+    user().spellScore = 40;
+    setNow(2027, 1, 10, 10); // Sunday: the contest goes on, with its robots
+    user().CheckVidizOviEvent();
+    EXPECT_TRUE(user().isInChampionshipVidizOvi);
+    EXPECT_EQ(robots, 1);
+    setNow(2027, 1, 11, 9); // Monday: it ends
+    user().CheckVidizOviEvent();
+    EXPECT_FALSE(user().isInChampionshipVidizOvi);
+    EXPECT_EQ(user().spellScore, 0);
+}
+
 TEST_F(ButterflyTest, TheCrossTipRunsOnMondays) {
     GameUser::Links().remote.open_cross_tip_android = true;
     setNow(2027, 1, 11, 15);

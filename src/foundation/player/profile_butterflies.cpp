@@ -277,7 +277,10 @@ void GameUser::startContest(int daysToMonday) {
 }
 
 void GameUser::CheckVidizOviEvent() {
-    if (levelProcress < spellLevelLimit) return;
+    // The level limit governs starting a contest only: one already running (a restored backup may be
+    // below the limit) is still kept or ended.
+    const bool mayStart = levelProcress >= spellLevelLimit;
+    if (!mayStart && !isInChampionshipVidizOvi) return;
     const auto& links = Links();
     const auto now = platform::Clock::current().now();
     const int day = profile_dates::weekday(now);
@@ -296,7 +299,7 @@ void GameUser::CheckVidizOviEvent() {
         if (end && now <= *end) {
             callLink(links.initContestRobots);
             Save();
-        } else if (!switchOn) {
+        } else if (!switchOn || !mayStart) {
             endContest();
         } else {
             callLink(links.clearLastContest);
