@@ -109,7 +109,7 @@ class AdSdkTest : public ProfileTest, public AdRemoteFixture {
 protected:
     FakeNetwork mediation, second;
     FakeSystem system;
-    VelmorSDK::AdSdk sdk;
+    VelmorSDK::AdSdk& sdk = *VelmorSDK::AdSdk::Instance();
     foundation::MessageBus::ListenerId initId = 0;
 
     void SetUp() override {
@@ -119,6 +119,7 @@ protected:
         VelmorSDK::AdNetworks::second = &second;
         VelmorSDK::SystemLink::system = &system;
         VelmorSDK::RateController::Instance()->saveData = {};
+        sdk.ClearRunForTests();
         initId = VelmorSDK::PubSub::bus().AddListener<VelmorSDK::AdInitObject>(
             VelmorSDK::AdSdk::MESSAGE_ADSDK_INIT, [this](VelmorSDK::AdInitObject obj) {
                 auto ad = VelmorSDK::MakeNetworkAdapter(obj.adName, VelmorSDK::AdConfig::hasAdmobBidding);
@@ -139,6 +140,8 @@ protected:
     void TearDown() override {
         VelmorSDK::PubSub::bus().RemoveListener<VelmorSDK::AdInitObject>(VelmorSDK::AdSdk::MESSAGE_ADSDK_INIT,
                                                                          initId);
+        sdk.ClearRunForTests();
+        platform::MainQueue::clear();
         VelmorSDK::SystemLink::system = nullptr;
         VelmorSDK::AdNetworks::ResetForTests();
         ProfileTest::TearDown();

@@ -56,6 +56,20 @@ std::string Unescape(const std::string& text) {
 AdSdk::AdSdk() = default;
 AdSdk::~AdSdk() = default;
 
+void AdSdk::ClearRunForTests() {
+    adList.clear();
+    owned_.clear();
+    pending_.clear();
+    adConfig.reset();
+    currentBanner = nullptr;
+    PopVideoTimes = 0;
+    isAdInited = showSelfAd = mute = false;
+    showBanner = true;
+    switchMenu = 1;
+    adAfterRate = 0;
+    rewardedVideoFinishCallback = nullptr;
+}
+
 bool AdSdk::OnMobileSystem() {
     return SystemLink::system && SystemLink::system->isAndroid();
 }

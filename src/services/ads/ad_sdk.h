@@ -110,6 +110,9 @@ public:
     void SetMute() { mute = true; }
     void DebugFunction() const;
 
+    // A fresh run's state, for tests of the one facade.
+    void ClearRunForTests();
+
     // Whether the facade runs on a system that has ad networks.
     static bool OnMobileSystem();
 
