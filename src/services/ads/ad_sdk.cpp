@@ -11,6 +11,7 @@
 #include "services/ads/gdpr_confirm.h"
 #include "services/ads/rate_controller.h"
 #include "services/ads/safe_links.h"
+#include "services/ads/self_ad_wrapper.h"
 #include "services/ads/weighted_choice.h"
 
 #include <algorithm>
@@ -159,7 +160,12 @@ void AdSdk::StartAdapters(std::size_t next, bool gdprConsent) {
     AdInitObject obj{key, canvasGo, adConfig.get(), gdprConsent,
                      [this](AdBase* ad, AdBase::AdEvent e) { OnAdEvent(ad, e); }};
     PubSub::bus().Broadcast(MESSAGE_ADSDK_INIT, obj);
-    if (key == "own") showSelfAd = true;
+    if (key == "own") {
+        showSelfAd = true;
+        auto own = std::make_unique<SelfAdWrapper>();
+        own->Init(canvasGo, adConfig.get(), gdprConsent, obj.OnAdEvent);
+        SetAdList(std::move(own));
+    }
     NextFrame([this, next, gdprConsent] { StartAdapters(next + 1, gdprConsent); });
 }
 

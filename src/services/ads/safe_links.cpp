@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <fmt/format.h>
 
 namespace VelmorSDK {
 
@@ -28,6 +29,17 @@ bool IsOpenableLink(std::string_view url) {
     return std::any_of(kSchemes.begin(), kSchemes.end(), [&](std::string_view scheme) {
         return startsWithNoCase(url, scheme) && url.size() > scheme.size();
     });
+}
+
+std::string EscapeDataString(std::string_view text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~')
+            out += static_cast<char>(c);
+        else
+            out += fmt::format("%{:02X}", c);
+    }
+    return out;
 }
 
 bool OpenLink(const std::string& url) {

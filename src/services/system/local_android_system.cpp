@@ -15,23 +15,13 @@ namespace {
 constexpr const char* kOpener = "xdg-open";
 constexpr const char* kPurposeKey = "IABTCF_PurposeConsents";
 
-std::string percentEncode(const std::string& text) {
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~')
-            out += static_cast<char>(c);
-        else
-            out += fmt::format("%{:02X}", c);
-    }
-    return out;
-}
 } // namespace
 
 LocalAndroidSystem::LocalAndroidSystem(std::string supportMail, bool launch)
     : supportMail_(std::move(supportMail)), launch_(launch) {}
 
 std::string LocalAndroidSystem::MailLink(const std::string& to, const std::string& body) {
-    return "mailto:" + percentEncode(to) + "?body=" + percentEncode(body);
+    return "mailto:" + VelmorSDK::EscapeDataString(to) + "?body=" + VelmorSDK::EscapeDataString(body);
 }
 
 void LocalAndroidSystem::call(const std::string& method, const std::vector<std::string>& arguments) {
