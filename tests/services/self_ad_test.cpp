@@ -1,8 +1,10 @@
 #include "../foundation/loopback_server.h"
+#include "engine/core/scene.h"
 #include "foundation/sdk/asset_downloader.h"
 #include "platform/main_queue.h"
 #include "platform/net/http.h"
 #include "services/ads/self_ad.h"
+#include "services/ads/self_ad_wrapper.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -108,4 +110,28 @@ TEST_F(SelfAdTest, NoHostMeansNoRequest) {
     settle();
     EXPECT_TRUE(selfAd.mConfUrl.empty());
     EXPECT_EQ(server.requests("/remote_config/conf/normal.conf"), 0);
+}
+
+TEST_F(SelfAdTest, PromotionDialogOpensForALoadedAppAndReportsOneCloseEach) {
+    load(kConf);
+    engine::Scene scene;
+    auto& host = scene.create("host");
+    VelmorSDK::SelfAdWrapper own;
+    std::vector<VelmorSDK::AdBase::AdEvent> heard;
+    own.Init(host.handle(), nullptr, true,
+             [&](VelmorSDK::AdBase*, VelmorSDK::AdBase::AdEvent e) { heard.push_back(e); });
+    own.selfAd = &selfAd;
+    ASSERT_TRUE(own.IsInterstitalLoaded());
+    for (int show = 1; show <= 2; ++show) {
+        own.ShowInterstitial();
+        engine::Node* window = host.find("UIAdsWindow");
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->activeSelf());
+        own.uiInterstitial->Close();
+        scene.step(1.0f / 60); // the closed dialog is gone at the end of the frame
+        EXPECT_EQ(host.find("UIAdsWindow"), nullptr);
+    }
+    EXPECT_EQ(heard, (std::vector<VelmorSDK::AdBase::AdEvent>{
+                         VelmorSDK::AdBase::ad_will_open, VelmorSDK::AdBase::ad_closed,
+                         VelmorSDK::AdBase::ad_will_open, VelmorSDK::AdBase::ad_closed}));
 }

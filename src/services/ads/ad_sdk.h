@@ -13,6 +13,7 @@
 namespace VelmorSDK {
 
 class AdConfig;
+struct SelfAdIconData;
 
 // The record each enabled provider is announced with at start-up.
 struct AdInitObject {
@@ -107,6 +108,9 @@ public:
     void SetUIMoreState(bool isshow) { uiMoreDialogShow = isshow; }
     bool IsShowingMoreDialog() const { return uiMoreDialogShow; }
     void ShowRate();
+    bool IsShowSelfAd() const;
+    // Shows a picture drawn for the icon through the first "own" adapter.
+    void ShowSelfAd(const SelfAdIconData& iconData, bool portrait);
     void SetMute() { mute = true; }
     void DebugFunction() const;
 

@@ -21,7 +21,9 @@ void SelfAdWrapper::Init(engine::NodeHandle go, AdConfig* conf, bool gdprState, 
         closedId_ = PubSub::bus().AddListener<>(SelfAdInterstitial::SELFAD_CLOSED,
                                                 [this] { SafeCallback(ad_closed); });
     std::string confUrl, iconUrl, picUrl;
-    if (conf) {
+    if (!conf) {
+        eventCallback = std::move(callback); // its closes are still reported
+    } else {
         AdBase::Init(go, conf, gdprState, std::move(callback));
         for (const auto& [key, value] : conf->GetOwnOpts()) {
             if (key == "conf") confUrl = value;
