@@ -1,8 +1,49 @@
+#include "app/assembly.h"
+
+#include "app/analytics_bridge.h"
 #include "app/game.h"
+#include "cloud/firebase_manager.h"
+#include "engine/audio/audio.h"
 #include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "engine/render/window.h"
 #include "engine/ui/canvas.h"
+#include "foundation/app/ui_control.h"
+#include "foundation/game_music.h"
+#include "foundation/sdk/asset_downloader.h"
+#include "foundation/touch_base.h"
+#include "platform/device.h"
+#include "platform/services/local_analytics.h"
+#include "platform/services/local_remote_config.h"
+#include "platform/settings.h"
 
 namespace letterwing {
+
+struct GameServices {
+    GameServices(platform::Device& device) : audio(device.resourceFolder()), analytics(device.analytics()) {
+        analytics::setSink(&analytics);
+        VelmorGame::GameMusic::audio = &audio;
+        VelmorSDK::AssetDownloader::http = &device.http();
+        VelmorSDK::AssetDownloader::persistentDataPath = device.dataFolder().string();
+        FirebaseManager::remoteConfig = &device.cloudRemoteConfig();
+    }
+    ~GameServices() {
+        FirebaseManager::remoteConfig = nullptr;
+        VelmorSDK::AssetDownloader::http = nullptr;
+        VelmorGame::GameMusic::audio = nullptr;
+        analytics::setSink(nullptr);
+    }
+    GameServices(const GameServices&) = delete;
+    GameServices& operator=(const GameServices&) = delete;
+
+    engine::Audio audio;
+    AnalyticsBridge analytics;
+};
+
+void GameServicesDeleter::operator()(GameServices* services) const {
+    delete services;
+}
+
 namespace {
 
 struct CanvasPlace {
@@ -11,21 +52,43 @@ struct CanvasPlace {
 };
 
 // The four canvases: the background stays underneath; main, quote and butterfly are switched.
-constexpr CanvasPlace kCanvases[] = {
-    {"bgCanvas", engine::CanvasOrder::Background},
-    {"uiCanvas", engine::CanvasOrder::Main},
-    {"quoteCanvas", engine::CanvasOrder::Quote},
-    {"activityCanvas", engine::CanvasOrder::Butterfly},
-};
+constexpr CanvasPlace kBackground{"bgCanvas", engine::CanvasOrder::Background};
+constexpr CanvasPlace kMain{"uiCanvas", engine::CanvasOrder::Main};
+constexpr CanvasPlace kQuote{"quoteCanvas", engine::CanvasOrder::Quote};
+constexpr CanvasPlace kActivity{"activityCanvas", engine::CanvasOrder::Butterfly};
+
+engine::Node& addCanvas(engine::Scene& scene, const CanvasPlace& place) {
+    engine::Node& node = scene.create(place.name);
+    node.add<engine::Canvas>().sortOrder = place.order;
+    node.add<engine::CanvasGroup>();
+    return node;
+}
 
 } // namespace
 
-void assembleScene(Game& game) {
+GameServicesPtr assembleScene(Game& game) {
     engine::Scene& scene = game.scene();
-    for (const auto& place : kCanvases) {
-        auto& canvas = scene.create(place.name).add<engine::Canvas>();
-        canvas.sortOrder = place.order;
-    }
+    platform::Device& device = game.device();
+    GameServicesPtr services{new GameServices(device)};
+    scene.create("Sound").add<engine::AudioDriver>(services->audio);
+    TouchBase::BindInput(game.input(), scene);
+
+    engine::Node& background = addCanvas(scene, kBackground);
+    engine::Node& main = addCanvas(scene, kMain);
+    engine::Node& quote = addCanvas(scene, kQuote);
+    engine::Node& activity = addCanvas(scene, kActivity);
+
+    // The controller's fields are set as the scene would set them, before it wakes and starts loading.
+    auto control = std::make_unique<UIControl>();
+    control->bgCanvas = background.handle();
+    control->uiCanvas = main.get<engine::CanvasGroup>();
+    control->quoteCanvas = quote.get<engine::CanvasGroup>();
+    control->activityCanvas = activity.get<engine::CanvasGroup>();
+    const glm::ivec2 pixels = game.window().pixelSize();
+    control->screenSize = {pixels.x, pixels.y};
+    control->ApplySettings(device.settings());
+    scene.create("UIControl").add(std::move(control));
+    return services;
 }
 
 } // namespace letterwing

@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "app/assembly.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/render/painter.h"
@@ -82,6 +83,7 @@ struct Game::Impl {
 
     platform::Device device;
     engine::Window window;
+    GameServicesPtr services; // outlives the scene, whose managers use it
     engine::Scene scene;
     engine::Input input;
     engine::Painter painter;
@@ -100,7 +102,7 @@ Game::~Game() {
 void Game::start() {
     if (started_) return;
     started_ = true;
-    assembleScene(*this);
+    impl_->services = assembleScene(*this);
     impl_->screen = {0, 0}; // lay the new canvases out for the window
     impl_->fitScreen();
 }

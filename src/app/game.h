@@ -62,7 +62,4 @@ private:
     bool started_ = false;
 };
 
-// Builds the scene's objects: canvases, the controller and every screen.
-void assembleScene(Game& game);
-
 } // namespace letterwing

@@ -1,6 +1,7 @@
 #include "app/play_probe.h"
 
 #include "engine/core/scene.h"
+#include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
 
 namespace letterwing {

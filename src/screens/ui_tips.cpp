@@ -1,10 +1,142 @@
 #include "screens/ui_tips.h"
 
+#include "engine/anim/animator.h"
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "foundation/app/ui_control.h"
 #include "foundation/game_music.h"
+#include "foundation/player/game_user.h"
+#include "meta/ui_butterfly.h"
+
+namespace {
+
+constexpr std::string_view kName = "UITips";
+
+UIButterfly* butterflyScreen() {
+    auto* control = UIControl::selfInstance;
+    return control ? control->uIButterfly : nullptr;
+}
+
+} // namespace
+
+void UITips::start() {
+    if (btnClose) btnClose->onClick.connect([this] { btnCloseShow(); });
+    if (btnQuoteGuide_2) btnQuoteGuide_2->onClick.connect([this] { quoteGuide_2Click(); });
+    if (btnGotToButter) btnGotToButter->onClick.connect([this] { btnGotToButterClick(); });
+}
+
+void UITips::BeforeShow() {
+    for (auto* panel : panels) {
+        if (panel) panel->setActive(false);
+    }
+    if (blockPar) blockPar->setActive(false);
+    if (auto* control = UIControl::selfInstance) control->PushStack(kName);
+    UIDialog::BeforeShow();
+}
+
+void UITips::Init(int Type) {
+    type = Type;
+    if (Type < 0 || Type >= kTypes || !panels[Type]) return;
+    panels[Type]->setActive(true);
+    if (Type == ExtraWordCoins && extraBlocksContent && GameUser::Instance().ABTEXT != "ATEXT") {
+        extraBlocksContent->rect.pivot = {0.5f, 1};
+        extraBlocksContent->rect.anchoredPosition = kExtraAreaAt;
+    }
+}
+
+void UITips::AfterShow() {
+    if (type == ExtraWordCoins && blockPar) blockPar->setActive(true);
+    UIDialog::AfterShow();
+}
+
+engine::Node* UITips::copyObj(float _scale, glm::vec2 pos) {
+    auto* control = UIControl::selfInstance;
+    engine::Node* holder = extraBlocksContent ? extraBlocksContent : blockPar;
+    if (!control || !holder || control->block.empty()) return nullptr;
+    engine::Node* cell = scene().instantiate(control->block, *holder);
+    if (!cell) return nullptr;
+    for (const auto& component : cell->components()) {
+        // An example cell is only a picture: nothing on it may take part in play or touches.
+        if (dynamic_cast<engine::Graphic*>(component.get()) == nullptr) component->setEnabled(false);
+    }
+    cell->localScale = {_scale, _scale, 1};
+    cell->rect.anchoredPosition = pos;
+    return cell;
+}
+
+void UITips::setButterflyObj(engine::Node& copy) {
+    engine::Node* panel = panels[Butterflies];
+    if (panel) copy.setParent(panel);
+    copy.localScale = {1, 1, 1};
+    copy.rect.anchorMin = copy.rect.anchorMax = {0.5f, 0.5f};
+    copy.rect.anchoredPosition = {0, 0};
+    object = tipObject = copy.handle();
+    UIButterfly* screen = butterflyScreen();
+    if (!screen) return;
+    armed_ = true;
+    screen->beforeShowCallback = [this] {
+        destroyCopy();
+        if (auto* s = butterflyScreen()) s->beforeShowCallback = nullptr;
+    };
+    screen->afterShowCallback = [this] {
+        if (auto* s = butterflyScreen()) s->afterShowCallback = nullptr;
+        Close(true);
+    };
+}
+
+void UITips::btnGotToButterClick() {
+    destroyCopy();
+    if (UIButterfly* screen = butterflyScreen()) {
+        screen->beforeShowCallback = nullptr;
+        armed_ = true;
+        screen->afterShowCallback = [this] {
+            if (auto* s = butterflyScreen()) s->afterShowCallback = nullptr;
+            Close(true);
+        };
+    }
+    if (links.openButterflies) links.openButterflies();
+}
+
+void UITips::destroyCopy() {
+    if (auto* copy = object.get()) copy->destroy();
+    object = tipObject = {};
+}
 
 void UITips::btnCloseShow() {
-    if (auto* shown = tipObject.get()) shown->destroy();
-    tipObject = {};
+    destroyCopy();
     VelmorGame::playClick();
     Close(true);
+}
+
+void UITips::quoteGuide_2Click() {
+    Close(true);
+}
+
+void UITips::BeforeClose() {
+    if (type >= 0 && type < kTypes && type != Nothing && panelAnis[type])
+        panelAnis[type]->setTrigger("Close");
+    if (type == Rank && links.open) links.open("UIRank");
+    if (type == ExtraWordCoins && blockPar) blockPar->setActive(false);
+    UIDialog::BeforeClose();
+}
+
+void UITips::disarmButterflyScreen() {
+    if (!armed_) return;
+    armed_ = false;
+    if (UIButterfly* screen = butterflyScreen()) {
+        screen->beforeShowCallback = nullptr;
+        screen->afterShowCallback = nullptr;
+    }
+}
+
+void UITips::AfterClose() {
+    // Closed some other way, the butterfly screen must not act on this copy later.
+    disarmButterflyScreen();
+    destroyCopy();
+    if (auto* control = UIControl::selfInstance) {
+        control->PopStack(kName);
+        control->showPopUpIndex = -1;
+    }
+    UIDialog::AfterClose();
 }

@@ -112,6 +112,13 @@ public:
         attach(std::move(owned));
         return component;
     }
+    // Attaches a component made beforehand, so that its fields are set before it wakes.
+    template <class T> T& add(std::unique_ptr<T> owned) {
+        static_assert(std::is_base_of_v<Component, T>);
+        T& component = *owned;
+        attach(std::move(owned));
+        return component;
+    }
     template <class T> T* get() const {
         for (auto& c : components_) {
             if (auto* typed = dynamic_cast<T*>(c.get())) return typed;

@@ -1,9 +1,26 @@
 #include "services/analytics/analytics_sink.h"
 
+#include <fmt/format.h>
+
 namespace analytics {
 
 namespace {
 Sink* current = nullptr;
+}
+
+std::string toText(const Value& value) {
+    return std::visit(
+        [](const auto& x) -> std::string {
+            using T = std::decay_t<decltype(x)>;
+            if constexpr (std::is_same_v<T, std::string>) {
+                return x;
+            } else if constexpr (std::is_same_v<T, bool>) {
+                return x ? "true" : "false";
+            } else {
+                return fmt::format("{}", x);
+            }
+        },
+        value);
 }
 
 void setSink(Sink* sink) {

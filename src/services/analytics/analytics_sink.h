@@ -33,6 +33,9 @@ public:
     std::vector<Call> calls;
 };
 
+// The value as text: "true"/"false" for switches, numbers in their shortest form.
+std::string toText(const Value& value);
+
 void setSink(Sink* sink); // nullptr: calls are dropped
 void send(Call call);
 

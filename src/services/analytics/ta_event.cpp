@@ -23,21 +23,6 @@ std::string_view typeName(TAEventType type) {
     return i < kTypeNames.size() ? kTypeNames[i] : std::string_view{};
 }
 
-std::string valueText(const analytics::Value& v) {
-    return std::visit(
-        [](const auto& x) -> std::string {
-            using T = std::decay_t<decltype(x)>;
-            if constexpr (std::is_same_v<T, std::string>) {
-                return x;
-            } else if constexpr (std::is_same_v<T, bool>) {
-                return x ? "true" : "false";
-            } else {
-                return fmt::format("{}", x);
-            }
-        },
-        v);
-}
-
 // The device's id for the service, made once and kept in the store.
 std::string deviceId() {
     auto& store = foundation::LocalStore::get();
@@ -56,7 +41,8 @@ std::string withHost(std::string_view templ, const std::string& host) {
 
 void logPairs(std::string_view head, std::string_view key, const analytics::Properties& prop) {
     for (const auto& [name, value] : prop)
-        spdlog::debug("TAEvent {} eventName = {}; key = {}; value = {}", head, key, name, valueText(value));
+        spdlog::debug("TAEvent {} eventName = {}; key = {}; value = {}", head, key, name,
+                      analytics::toText(value));
 }
 
 std::string gameId(int level) {
@@ -134,7 +120,7 @@ void TAEvent::SendUserProps(TAEventType type, std::string_view key, analytics::V
                             std::string_view) {
     if (!IsEventEnabled(key)) return;
     spdlog::debug("TAEvent SendUserProps type = {}; key = {}; value = {}", static_cast<int>(type), key,
-                  valueText(value));
+                  analytics::toText(value));
     const auto name = typeName(type);
     if (name.empty()) return;
     analytics::send({analytics::Service::User,

@@ -1,0 +1,90 @@
+#include "board/board_wiring.h"
+
+#include "board/block.h"
+#include "board/board_pieces.h"
+#include "board/game_letter.h"
+#include "board/game_map.h"
+#include "board/ui_game.h"
+#include "foundation/app/ui_control.h"
+#include "foundation/player/game_user.h"
+
+#include <utility>
+
+namespace board {
+namespace {
+
+// The theme fields the controller holds for the level last asked about, by name on both sides.
+const std::pair<std::string LevelTheme::*, std::string UIControl::*> kThemeTexts[] = {
+    {&LevelTheme::useLevelTitie, &UIControl::useLevelTitie},
+    {&LevelTheme::useLevelSecTitle, &UIControl::useLevelSecTitle},
+    {&LevelTheme::useParticcaleName, &UIControl::useParticcaleName},
+    {&LevelTheme::useImagePath, &UIControl::useImagePath},
+    {&LevelTheme::useImageNextPath, &UIControl::useImageNextPath}};
+const std::pair<Colour LevelTheme::*, Colour UIControl::*> kThemeColours[] = {
+    {&LevelTheme::useLevelColor, &UIControl::useLevelColor},
+    {&LevelTheme::useGreetingColorLeft, &UIControl::useGreetingColorLeft},
+    {&LevelTheme::useGreetingColorRight, &UIControl::useGreetingColorRight},
+    {&LevelTheme::useCircleColor, &UIControl::useCircleColor},
+    {&LevelTheme::useTextColor, &UIControl::useTextColor},
+    {&LevelTheme::useTipsBannerColor, &UIControl::useTipsBannerColor}};
+
+void toControl(const LevelTheme& theme, UIControl& control) {
+    for (auto [from, to] : kThemeTexts)
+        control.*to = theme.*from;
+    for (auto [from, to] : kThemeColours)
+        control.*to = theme.*from;
+}
+
+LevelTheme fromControl(const UIControl& control) {
+    LevelTheme theme;
+    for (auto [to, from] : kThemeTexts)
+        theme.*to = control.*from;
+    for (auto [to, from] : kThemeColours)
+        theme.*to = control.*from;
+    return theme;
+}
+
+void wireMap(UIControl& control, GameMap& map) {
+    control.gameMap = &map;
+    control.links.loadStep1 = [&map] { map.loadStep1(); };
+    control.links.loadStep2 = [&map] { map.loadStep2(); };
+    map.links.loadingProgress = &control.mLoadingProgress;
+    map.links.drawnNumber = [&control] { return control.ABTEXt; };
+    map.links.applyTheme = [&control](const LevelTheme& theme) { toControl(theme, control); };
+    map.links.readBox = [&control](std::string_view table) { control.readBox(table); };
+    map.links.addParticle = [&control](const ParticaleInfo& p) {
+        PrefabsParticale placement;
+        placement.Init(p.name, p.offect_X, p.offect_Y, p.Rotation_X, p.Rotation_Y, p.Rotation_Z);
+        control.prefabsParticales.push_back(std::move(placement));
+    };
+    map.links.afterLoading = [&control] { control.InitLeadboardDataList(); };
+    GameUser::Links().pageOfLevel = [&map](int level) {
+        glm::vec2 page = map.certaninPage(level);
+        return std::pair{page.x, page.y};
+    };
+}
+
+} // namespace
+
+void wireBoard(UIControl& control, GameMap& map, UIGame& game, ExistingDBScript* dictionary) {
+    wireMap(control, map);
+    control.uIGame = &game;
+    control.existingDBScript = dictionary;
+    control.block = kBlockTemplate;
+    control.gameLetter = kLetterTemplate;
+    GameUser::Links().answerCount = [&game] { return game.returnAnswerCount(); };
+    UIGame::Links& links = game.links;
+    links.gameMap = &map;
+    links.dictionary = dictionary;
+    links.blockPool = [&control](int n) { return control.getBlockPool<Block>(n); };
+    links.letterPool = [&control](int n) { return control.getLetterPool<GameLetter>(n); };
+    links.returnBlock = [&control](Block& cell) { cell.node().setParent(control.blockPool.get()); };
+    links.returnLetter = [&control](GameLetter& letter) {
+        letter.node().setParent(control.letterPool.get());
+    };
+    links.theme = [&control] { return fromControl(control); };
+    links.onTop = [&control] { return !control.UIStack.empty() && control.UIStack.back() == "UIGame"; };
+    links.showAds = [&control] { control.ShowAds([] {}); };
+}
+
+} // namespace board

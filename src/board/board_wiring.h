@@ -1,0 +1,12 @@
+#pragma once
+
+class ExistingDBScript;
+class GameMap;
+class UIControl;
+class UIGame;
+
+namespace board {
+// Connects the level map and the board screen to the controller: loading steps and progress, the theme
+// fields, the pools, the name stack, ads, and the profile's questions about levels.
+void wireBoard(UIControl& control, GameMap& map, UIGame& game, ExistingDBScript* dictionary);
+} // namespace board

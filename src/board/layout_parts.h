@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/node.h"
+
+#include <string>
+
+namespace board::layout {
+
+// A child of a fixed size, centred in its parent unless moved.
+inline engine::Node& sized(engine::Node& parent, std::string name, glm::vec2 size, glm::vec2 at = {0, 0}) {
+    engine::Node& node = parent.addChild(std::move(name));
+    node.rect.sizeDelta = size;
+    node.rect.anchoredPosition = at;
+    return node;
+}
+
+inline engine::Node& stretched(engine::Node& parent, std::string name) {
+    engine::Node& node = parent.addChild(std::move(name));
+    node.rect.stretch();
+    return node;
+}
+
+} // namespace board::layout

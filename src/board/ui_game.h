@@ -1,0 +1,294 @@
+#pragma once
+
+#include "board/level_map.h"
+#include "engine/routine/routine.h"
+#include "engine/tween/tween.h"
+#include "foundation/ui_dialog.h"
+
+#include <functional>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Block;
+class GameLetter;
+class GameLevel;
+class GameMap;
+class ExistingDBScript;
+class TouchBase;
+namespace engine {
+class Text;
+class Button;
+class Graphic;
+} // namespace engine
+
+// The board screen: one level's cells and wheel, the swipe and word check, the win.
+class UIGame : public VelmorGame::UIDialog {
+public:
+    enum class GameState { Pause = 0, Play = 1, victory = 2, promote = 3 };
+
+    // What the board asks of the controller and the screens around it; an unset link is skipped.
+    struct Links {
+        GameMap* gameMap = nullptr;
+        ExistingDBScript* dictionary = nullptr;
+        std::function<std::vector<Block*>(int)> blockPool;       // UIControl::getBlockPool
+        std::function<std::vector<GameLetter*>(int)> letterPool; // UIControl::getLetterPool
+        std::function<void(Block&)> returnBlock;                 // back under UIControl::blockPool
+        std::function<void(GameLetter&)> returnLetter;           // back under UIControl::letterPool
+        std::function<LevelTheme()> theme;                       // UIControl's use… fields
+        std::function<bool()> onTop;                             // "UIGame" is last on UIControl::UIStack
+        std::function<glm::vec3(glm::vec3)> screenToWorld;       // the main camera
+        // The level is not there: the board closes and the home screen opens instead.
+        std::function<void()> levelMissing;
+        std::function<void()> backToHome; // after the back button's clear-out
+        std::function<void(std::string_view)> playSound;
+        std::function<void()> showAds;   // UIControl::ShowAds; nothing waits for the ad
+        std::function<void()> updateTop; // UITop::UpdateMoney
+        std::function<void()> showTheme; // UITheme::Init with the coming level's pictures, then "Open"
+        // A section ended: the theme's big title, section title and level text of the coming section.
+        std::function<void(const std::string&, const std::string&, const std::string&)> chapterEnded;
+        // UITheme::levelPassAni; its end shows the board and starts InitNewGame.
+        std::function<void()> levelPass;
+        // The shop, opened when a tool cannot be paid; the callback runs when it closes.
+        std::function<void(std::function<void()> closed)> openShop;
+        std::function<void(glm::vec3 from)> coinFly; // UICoinEff::CreExtraFly: one coin to the top bar
+        std::function<void(Block& cell)> pupaFly;    // UICoinEff::crePupaFly to the butterfly badge
+        std::function<void()> openTimeGift;          // OpenTimeWardGift
+        // Pooled flying texts (UIControl::getFlyTextPool): nodes carrying a text label.
+        std::function<std::vector<engine::Node*>(int)> flyTextPool;
+        std::function<void(engine::Node&)> returnFlyText; // back under UIControl::flyTextPool
+    } links;
+
+    // The counters of the level on the board, as the profile's cache keys them.
+    struct Counter {
+        std::string_view key;
+        int UIGame::*field;
+    };
+    static const std::vector<Counter>& counters();
+
+    // Template references.
+    TouchBase* touchBase = nullptr;
+    engine::Animator* TipAni = nullptr;
+    engine::Node* blockParent = nullptr;
+    engine::Node* TipLetterParent = nullptr;
+    engine::Node* TipLetter = nullptr;
+    engine::Text* tipLetterText = nullptr;
+    engine::Node* tipLetterTextRect = nullptr;
+    engine::Node* TouchPos = nullptr;
+    engine::Node* TouchPosTra = nullptr;
+    engine::Node* btnDictionary = nullptr;
+    engine::Node* btnExtraWord = nullptr;
+    engine::Text* btnExtraWordText = nullptr;
+    engine::Animator* btnExtraAni = nullptr;
+    engine::Node* ban3Obj = nullptr;
+    engine::Text* Title = nullptr;
+    engine::Text* SecTitle = nullptr;
+    engine::Node* aniObjState = nullptr;   // active once the intro animation runs
+    engine::Graphic* useCircle = nullptr;  // the wheel, in the chapter's circle colour
+    engine::Animator* uigameAni = nullptr; // the victory timeline; the same animator as `anim`
+    engine::Node* victoryPanel = nullptr;
+    engine::Text* VictoryText = nullptr;
+    engine::Text* brillanceText = nullptr;
+    engine::Text* BarText = nullptr;
+    engine::Node* barSize = nullptr;
+    engine::Node* btnNext = nullptr;
+    engine::Text* btnNextText = nullptr;
+    engine::Node* Mask = nullptr;
+    engine::Node* GiftImage = nullptr;
+    engine::Node* TipParticale = nullptr;
+    engine::Animator* TipParticaleAni = nullptr;
+    int TipCount = 0;
+    engine::Node *objTip = nullptr, *objTipCost = nullptr, *objHummer = nullptr, *objHummerCost = nullptr;
+    engine::Node *objRock = nullptr, *objRockCost = nullptr;
+    engine::Text *objTipText = nullptr, *objTipCostText = nullptr, *objHummerText = nullptr;
+    engine::Text *objHummerCostText = nullptr, *objRockText = nullptr, *objRockCostText = nullptr;
+    float extarFlyTime = 0.58f;
+    engine::Node* HummerMask = nullptr;
+    engine::Node* hummerCells = nullptr; // where armed cells wait, above the mask, over the board
+    bool hummerArmed = false;
+    engine::Node* Rocket = nullptr;
+    engine::Animator* RocketAni = nullptr;
+    engine::Node* RocketTrans = nullptr;
+    engine::Node* RocketTarPos = nullptr;
+    std::vector<engine::Node*> RocketRing;
+    std::vector<engine::Animator*> RockingAni;
+    std::vector<Block*> rockyRingtarPos;
+    int rockRingAniIndex = -1;
+
+    GameState gameState = GameState::Pause;
+    std::vector<Block*> blocks;
+    std::vector<GameLetter*> gameLetters;
+    // Borrowed from the level; never changed by the board.
+    const std::vector<std::string>* answerList = nullptr;
+    const std::vector<glm::vec2>* levelData = nullptr;
+    const std::vector<glm::vec2>* speciladData = nullptr;
+    const std::vector<std::string>* answerString = nullptr;
+    const std::vector<std::string>* cheatAnswer = nullptr;
+    const std::vector<std::vector<glm::vec2>>* cheatAnswerPos = nullptr;
+    std::vector<std::vector<Block*>> useBlocks;
+    std::string ExtraWordld;
+    std::vector<std::string> operaAnswer; // written through to the profile's saveAnswer
+    std::vector<int> saveTip;
+    std::vector<glm::vec2> special;
+    std::vector<int> saveIndex;
+    std::vector<std::string> Extra;
+    float width = 0, height = 0;
+    int areaWidth = 0, areaLength = 0;
+    int letterNum = 0;
+    int TipWidth = 100;
+    std::string touchText;
+    int nowlevel = -1;
+    float flyTextTime = 0.24f, flyTextSpaceTime = 0.06f;
+    float offectX = 0, offectY = 0;
+    int repeatExtraWord = 0;
+    float promoteAniTime = 0.168f;
+    bool isEnd = false;
+    bool ban3 = false;
+    Colour creFlyTextColor{0, 0, 0, 0};
+    float maxFingerDis = 0.28f;
+    int Linelength = 46;
+    int hintNum = 0, hummerNum = 0, rocketNum = 0, changeNum = 0, DicNum = 0, boundWordNum = 0;
+    int wordClickNum = 0, palyGameTime = 0, wrongWordTime = 0;
+    bool enShowComboo = false, promoteEffectMode = false;
+    std::string lastOperaStr;
+    int lastIndex = -1;
+    float maxSpaceHint = 20, Stoptime = 0;
+    int specialInAnserIndex = -1, pupaNum = -1;
+    float spaceTime = 0;
+    glm::vec2 DrawStarPos{0, 0};
+    int usePropTimesInSameLevel = 0;
+    bool isNew = false, giftOpen = false, NextCanClick = false;
+    bool needChapter = false, needBigChapeter = false, showRankTips = false;
+    float space = 0;
+    engine::TweenRef blockTweenAni;
+    std::vector<std::vector<Block*>> backListBlock;
+
+    // Entries.
+    static engine::Routine InitNewGame(engine::NodeHandle self);
+    static engine::Routine InitLevelNewGame(engine::NodeHandle self, int level);
+    // False when the level is not there; the board then leaves for home.
+    bool Init(int process);
+    void checkData();
+    void updateTipLetter();
+    void updateExtra();
+    void setAnswerToDic();
+    void btnBackClick();
+    bool introRunning() const { return aniObjState && aniObjState->activeInHierarchy(); }
+    bool isGamePlay() const { return gameState == GameState::Play; }
+    void GameIn() { gameState = GameState::Play; }
+    void GameExit() { gameState = GameState::Pause; }
+    void GameVictory() { gameState = GameState::victory; }
+    void storeCounters();
+    void update(float dt) override;
+    void onPause(bool paused) override;
+    void BeforeShow() override;
+
+    // Queries for a player driving the board from outside: the wheel's letters with their nodes, in
+    // wheel order, and the answers not found yet.
+    struct WheelLetter {
+        std::string letter;
+        engine::Node* node;
+    };
+    std::vector<WheelLetter> wheelLetters() const;
+    std::vector<std::string> missingAnswers() const;
+    // Whether a swipe over the wheel would be taken now.
+    bool wheelTakesInput() const;
+    // Next on the victory screen once it may be pressed, else nothing.
+    engine::Node* advanceButton() const;
+
+    // Swipe and word check.
+    void OnTouched(int index, int touchType, glm::vec3 touchPos);
+    void HoldTouch(glm::vec2 holdPos, glm::vec2 viewPos);
+    void StartTouch(glm::vec2, glm::vec2) {}
+    void EndTouch(glm::vec2 endTouch, glm::vec2 viewPos);
+    // Drops the swipe in progress without judging it: the board stopped taking input under the finger.
+    void cancelSwipe();
+    void DarwLine(glm::vec2 holdPos, glm::vec2 viewPos);
+    void LineConnect(int C1, int C2);
+    void FindAnswer(bool palyWrong);
+    // The found word's letters fly from the word display into its cells, which are solved as they land.
+    void creFlyText(int index, const std::string& word);
+    // A bonus word flies as a whole into the bonus-word button.
+    void creExtarFlyText(const std::string& word);
+
+    // Win and clear-out.
+    void WinCheck();
+    float groupCheck(bool playAni);
+    float starGroupCheck(bool ani) { return promoteEffectMode ? groupCheck(ani) : 0; }
+    void SortListBlocks();
+    static float returnEndTime(int length);
+    void clearData();
+    void victoryReadyToShow();
+    void AllblockOut(bool ani, float speedRate);
+    void TextAnimEnd();
+    void VictoryInit();
+    void GiftOpenNext();
+    void aniStop();
+    void aniPlay();
+    void btnNextCanClick();
+    void btnNextClick();
+    void UiThemeChaptor();
+    void starNext();
+    int returnAnswerCount() const { return cheatAnswer ? static_cast<int>(cheatAnswer->size()) : 0; }
+    void AddwordClickNum() { ++wordClickNum; }
+    // Side buttons: the dictionary with the words found so far (counted), or with all answers.
+    void btnDictionaryClick();
+    void btnDictionaryClick2();
+    void btnExtraWordClick();
+    void gameToHomeEnd();
+    void gameInComplete();
+
+    // Tools.
+    void btnTipClick();
+    void btnChangeClick();
+    std::vector<int> randomBlock() const;
+    std::vector<int> PseudorandomBlock() const { return randomBlock(); }
+    // Each tool's owned count, or its price when none is owned.
+    void UpdatePromote();
+    void revealCell(Block& cell);
+    void btnHummerClick();
+    void btnHummerCancleClick();
+    void btnHummerBack(int _index);
+    void HummerInit();
+    void btnRockClick();
+    void InitRock();
+    void RocketComplete();
+    void RocketRingComplete();
+    static engine::Routine starRockShow(engine::NodeHandle self, int index, bool insend);
+
+    // The wheel's geometry for a letter count.
+    struct WheelSize {
+        float letterScale, radius;
+        int lineThickness;
+        float fingerRadius;
+    };
+    static WheelSize wheelSize(int letters);
+    // Cell scale for the grid in the board area.
+    static float cellScale(float width, float height, int columns, int rows);
+
+private:
+    void readCounters();
+    void resetLevelLists();
+    void buildCells(const LevelTheme& theme, float scale);
+    void buildWheel(const LevelTheme& theme, Colour grey);
+    void resumeSaved();
+    void clearResumeSlot();
+    void sendGameStart(std::string_view startType);
+    void shakeWord(const std::string& word);
+    bool isBonusWord(const std::string& word) const;
+    void wrongOrRepeated(const std::string& word);
+    void finishCheck();
+    void win();
+    void sound(std::string_view name) const;
+    glm::vec3 screenToWorld(glm::vec3 screen) const;
+    void solveCellsAt(glm::vec2 pos, int state);
+    enum class Tool { Tip, Hummer, Rocket };
+    bool payTool(Tool tool);
+    void cellsBack();
+    struct Flight;
+    void letterArrived(const std::shared_ptr<Flight>& flight, int cell, engine::Node* text, bool last);
+    void countToolPress();
+    void tipReveal(int index);
+};

@@ -1,0 +1,380 @@
+#include "board/block.h"
+#include "board/layout_parts.h"
+#include "board/ui_game.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/clip.h"
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/shape.h"
+#include "engine/ui/text.h"
+#include "foundation/touch_base.h"
+#include "look/palette.h"
+#include "look/type.h"
+#include "look/widgets.h"
+
+#include <fmt/format.h>
+#include <memory>
+
+namespace board {
+namespace {
+
+using engine::Clip;
+using engine::Interp;
+using engine::Node;
+using layout::sized;
+using layout::stretched;
+namespace palette = look::palette;
+
+// Canvas units of the reference screen (1280 x 2276), from its centre.
+constexpr glm::vec2 kBoardArea{1120, 1000};
+constexpr float kBoardY = 330;
+constexpr float kWheelDiameter = 760;
+constexpr float kWheelY = -640;
+constexpr float kWordY = -175;
+constexpr float kSideButton = 150;
+constexpr float kSideX = 500;
+constexpr float kTopY = 1030;
+constexpr float kIntroSeconds = 0.45f;
+
+Node& anchoredTop(Node& parent, std::string name, glm::vec2 size, glm::vec2 at) {
+    Node& node = sized(parent, std::move(name), size, at);
+    node.rect.anchorMin = node.rect.anchorMax = {0.5f, 1.0f};
+    return node;
+}
+
+void header(Node& root, UIGame& game) {
+    Node& back = look::roundButton(root, "btnBack", look::glyph::back, 120).node();
+    back.rect.anchorMin = back.rect.anchorMax = {0, 1};
+    back.rect.anchoredPosition = {110, -110};
+    back.get<engine::Button>()->onClick.connect([h = root.handle()] {
+        if (h) h->get<UIGame>()->btnBackClick();
+    });
+    Node& title = anchoredTop(root, "levelInfoObj", {700, 180}, {0, -120});
+    game.Title = &look::label(sized(title, "Title", {700, 100}, {0, 30}), "label", "", look::type::headline,
+                              palette::white);
+    game.SecTitle = &look::label(sized(title, "SecTitle", {700, 60}, {0, -50}), "label", "",
+                                 look::type::caption, palette::white);
+    game.ban3Obj = &anchoredTop(root, "ban3Obj", {900, 60}, {0, -260});
+    look::label(*game.ban3Obj, "label", "No three-letter words in this level", look::type::small,
+                palette::white.withAlpha(0.85f));
+}
+
+void wordDisplay(Node& root, UIGame& game) {
+    Node& display = sized(root, "TipLetter", {0, 120}, {0, kWordY});
+    auto& pill = display.add<engine::Shape>();
+    pill.color = palette::coral;
+    pill.radii = engine::CornerRadii::all(60);
+    pill.raycastTarget = false;
+    game.TipLetter = &display;
+    Node& text = sized(display, "tipLetterText", {0, 120});
+    game.tipLetterTextRect = &text;
+    game.tipLetterText = &look::label(text, "label", "", look::type::title, palette::white);
+    game.TipAni = &display.add<engine::Animator>();
+    auto pop = [](std::string name, float peak) {
+        auto clip = std::make_shared<Clip>(std::move(name), 0.3f);
+        clip->scale("", {{0, {1, 1, 1}}, {0.12f, {peak, peak, 1}}, {0.3f, {1, 1, 1}}}, Interp::Smooth)
+            .event(0.3f, "tipLetterDone");
+        return clip;
+    };
+    auto wrong = std::make_shared<Clip>("Wrong", 0.3f);
+    wrong->euler("", {{0, {0, 0, 0}}, {0.08f, {0, 0, 6}}, {0.16f, {0, 0, -6}}, {0.3f, {0, 0, 0}}})
+        .event(0.3f, "tipLetterDone");
+    game.TipAni->addState("Idle", pop("Idle", 1))
+        .addState("Win", pop("Win", 1.15f))
+        .addState("Repeat", pop("Repeat", 1.05f))
+        .addState("Wrong", wrong);
+    for (const char* to : {"Idle", "Win", "Repeat", "Wrong"})
+        game.TipAni->addTransition({"", to, to});
+    // After its answer the display hands back to the swipe in progress, empty after a release.
+    game.TipAni->on("tipLetterDone", [h = root.handle()] {
+        if (h) h->get<UIGame>()->updateTipLetter();
+    });
+}
+
+void wheel(Node& root, UIGame& game) {
+    Node& area = sized(root, "wheel", {kWheelDiameter, kWheelDiameter}, {0, kWheelY});
+    auto& circle = stretched(area, "useCircle").add<engine::Shape>();
+    circle.circle = true;
+    circle.color = palette::white.withAlpha(0.7f);
+    circle.raycastTarget = false;
+    game.useCircle = &circle;
+    game.TipLetterParent = &stretched(area, "TipLetterParent");
+    game.TouchPos = &sized(root, "TouchPos", {0, 0});
+    game.TouchPosTra = game.TouchPos;
+}
+
+void sideButtons(Node& root, UIGame& game) {
+    struct Side {
+        const char* name;
+        char32_t glyph;
+        glm::vec2 at;
+    };
+    const Side sides[] = {{"btnChange", look::glyph::shuffle, {-kSideX, kWheelY + 260}},
+                          {"btnTip", look::glyph::bulb, {kSideX, kWheelY + 260}},
+                          {"btnHummer", look::glyph::hammer, {-kSideX, kWheelY - 260}},
+                          {"btnRock", look::glyph::rocket, {kSideX, kWheelY - 260}}};
+    for (const Side& side : sides) {
+        Node& button = look::roundButton(root, side.name, side.glyph, kSideButton).node();
+        button.rect.anchoredPosition = side.at;
+    }
+    auto onClick = [&root](const char* name, void (UIGame::*call)()) {
+        root.child(name)->get<engine::Button>()->onClick.connect([h = root.handle(), call] {
+            if (h) (h->get<UIGame>()->*call)();
+        });
+    };
+    onClick("btnTip", &UIGame::btnTipClick);
+    onClick("btnChange", &UIGame::btnChangeClick);
+    onClick("btnHummer", &UIGame::btnHummerClick);
+    onClick("btnRock", &UIGame::btnRockClick);
+    // Owned count in a green badge, or the price beside a coin when none is owned.
+    struct ToolBadges {
+        const char* button;
+        engine::Node** count;
+        engine::Text** countText;
+        engine::Node** cost;
+        engine::Text** costText;
+    };
+    const ToolBadges badges[] = {
+        {"btnTip", &game.objTip, &game.objTipText, &game.objTipCost, &game.objTipCostText},
+        {"btnHummer", &game.objHummer, &game.objHummerText, &game.objHummerCost, &game.objHummerCostText},
+        {"btnRock", &game.objRock, &game.objRockText, &game.objRockCost, &game.objRockCostText}};
+    for (const ToolBadges& b : badges) {
+        Node& button = *root.child(b.button);
+        Node& count = look::badge(button, "objCount", "0");
+        *b.count = &count;
+        *b.countText = count.child("count")->get<engine::Text>();
+        Node& cost = sized(button, "objCost", {150, 50}, {0, -80});
+        look::coin(sized(cost, "coin", {44, 44}, {-45, 0}), "icon", 44);
+        *b.costText = &look::label(sized(cost, "price", {100, 50}, {25, 0}), "label", "", look::type::small,
+                                   palette::white);
+        *b.cost = &cost;
+    }
+    Node& spark = sized(root, "TipParticale", {60, 60}, {kSideX, kWheelY + 260});
+    auto& glow = spark.add<engine::Shape>();
+    glow.circle = true;
+    glow.color = palette::gold;
+    glow.shadowColor = palette::gold.withAlpha(0.6f);
+    glow.shadowOffset = {0, 0};
+    glow.raycastTarget = false;
+    spark.setActive(false);
+    game.TipParticale = &spark;
+    Node& dictionary = look::roundButton(root, "btnDictionary", look::glyph::book, 120).node();
+    dictionary.rect.anchorMin = dictionary.rect.anchorMax = {1, 1};
+    dictionary.rect.anchoredPosition = {-110, -110};
+    game.btnDictionary = &dictionary;
+    dictionary.get<engine::Button>()->onClick.connect([h = root.handle()] {
+        if (h) h->get<UIGame>()->btnDictionaryClick();
+    });
+    Node& extra = look::roundButton(root, "btnExtraWord", look::glyph::star, 120).node();
+    extra.rect.anchoredPosition = {-kSideX, kWheelY + 450};
+    extra.setActive(false);
+    extra.get<engine::Button>()->onClick.connect([h = root.handle()] {
+        if (h) h->get<UIGame>()->btnExtraWordClick();
+    });
+    game.btnExtraWord = &extra;
+    game.btnExtraWordText = look::badge(extra, "badge", "0").child("count")->get<engine::Text>();
+}
+
+// The victory panel, hidden until the victory timeline brings it in.
+void victoryPanel(Node& root, UIGame& game) {
+    Node& panel = sized(root, "victory", {1100, 1200}, {0, 120});
+    panel.add<engine::CanvasGroup>();
+    panel.setActive(false);
+    game.victoryPanel = &panel;
+    game.VictoryText = &look::label(sized(panel, "VictoryText", {1100, 140}, {0, 420}), "label", "",
+                                    look::type::headline, palette::white);
+    Node& star = sized(panel, "star", {160, 160}, {0, 210});
+    look::icon(star, "icon", look::glyph::star, 150, palette::gold);
+    game.brillanceText = &look::label(sized(panel, "brillanceText", {600, 100}, {0, 70}), "label", "",
+                                      look::type::headline, palette::white);
+    Node& bar = sized(panel, "bar", {930, 70}, {0, -90});
+    auto& well = bar.add<engine::Shape>();
+    well.color = palette::white.withAlpha(0.25f);
+    well.radii = engine::CornerRadii::all(35);
+    Node& fill = sized(bar, "barSize", {0, 70});
+    fill.rect.anchorMin = fill.rect.anchorMax = {0, 0.5f};
+    fill.rect.pivot = {0, 0.5f};
+    auto& fillShape = fill.add<engine::Shape>();
+    fillShape.color = palette::gold;
+    fillShape.radii = engine::CornerRadii::all(35);
+    game.barSize = &fill;
+    game.BarText = &look::label(stretched(bar, "BarText"), "label", "", look::type::small, palette::ink);
+    engine::Button& next = look::pillButton(panel, "btnNext", "", look::ButtonStyle::Go);
+    next.node().rect.anchoredPosition = {0, -330};
+    next.onClick.connect([h = root.handle()] {
+        if (h) h->get<UIGame>()->btnNextClick();
+    });
+    next.node().setActive(false);
+    game.btnNext = &next.node();
+    game.btnNextText = next.node().find("face/text/label")->get<engine::Text>();
+    game.Mask = &stretched(root, "Mask");
+    game.Mask->setActive(false);
+}
+
+// The rocket rises from its button to the launch point over the board; one ring a target bursts there.
+void rocket(Node& root, UIGame& game) {
+    constexpr int kRings = 5;
+    Node& trans = stretched(root, "RocketTrans");
+    game.RocketTrans = &trans;
+    game.RocketTarPos = &sized(trans, "RocketTarPos", {0, 0}, {0, kBoardY + 300});
+    Node& from = sized(trans, "launch", {0, 0}, {kSideX, kWheelY - 260});
+    Node& rocketNode = sized(from, "Rocket", {150, 150});
+    look::icon(rocketNode, "icon", look::glyph::rocket, 130, palette::gold);
+    game.Rocket = &rocketNode;
+    game.RocketAni = &rocketNode.add<engine::Animator>();
+    auto still = std::make_shared<Clip>("Idle", 0.1f);
+    still->scale("", {{0, {1, 1, 1}}});
+    auto firework = std::make_shared<Clip>("Firework", 0.3f);
+    firework->scale("", {{0, {1, 1, 1}}, {0.3f, {0, 0, 1}}}, Interp::Smooth);
+    game.RocketAni->addState("Idle", still).addState("Firework", firework);
+    for (const char* to : {"Idle", "Firework"})
+        game.RocketAni->addTransition({"", to, to});
+    for (int i = 0; i < kRings; ++i) {
+        Node& ring = sized(trans, fmt::format("RocketRing{}", i), {90, 90});
+        auto& shape = ring.add<engine::Shape>();
+        shape.circle = true;
+        shape.color = engine::Color::clear();
+        shape.outlineWidth = 10;
+        shape.outlineColor = palette::gold;
+        shape.raycastTarget = false;
+        auto& burst = ring.add<engine::Animator>();
+        auto idle = std::make_shared<Clip>("Idle", 0.1f);
+        idle->scale("", {{0, {1, 1, 1}}});
+        auto blow = std::make_shared<Clip>("Blowup", 0.4f);
+        blow->scale("", {{0, {1, 1, 1}}, {0.4f, {2.5f, 2.5f, 1}}}, Interp::Smooth)
+            .active("", {{0.4f, false}});
+        burst.addState("Idle", idle).addState("Blowup", blow).addState("Blowup_Idle", idle);
+        for (const char* to : {"Idle", "Blowup", "Blowup_Idle"})
+            burst.addTransition({"", to, to});
+        ring.setActive(false);
+        game.RocketRing.push_back(&ring);
+        game.RockingAni.push_back(&burst);
+    }
+    trans.setActive(false);
+}
+
+// The armed hammer darkens everything but the cells it can strike, which wait above the overlay.
+void hammerMask(Node& root, UIGame& game) {
+    Node& mask = look::backdrop(root, "HummerMask");
+    game.HummerMask = &mask;
+    game.hummerCells = &sized(mask, "cells", kBoardArea, {0, kBoardY});
+    engine::Button& cancel = look::closeButton(mask, "btnHummerCancle");
+    cancel.node().rect.anchorMin = cancel.node().rect.anchorMax = {0.5f, 0};
+    cancel.node().rect.anchoredPosition = {0, 260};
+    cancel.onClick.connect([h = root.handle()] {
+        if (h) h->get<UIGame>()->btnHummerCancleClick();
+    });
+    mask.setActive(false);
+}
+
+// Board out, panel in (resting at aniStop until Next), panel out ending in starNext.
+void victoryTimeline(engine::Animator& anim, Node& root) {
+    auto fade = [](Node& node, float a) {
+        if (auto* group = node.get<engine::CanvasGroup>()) group->alpha = a;
+    };
+    auto first = std::make_shared<Clip>("Vitory_Game_Out_First", 0.3f);
+    first->scale("wheel", {{0, {1, 1, 1}}, {0.3f, {0, 0, 1}}}, Interp::Smooth)
+        .scale("TipLetter", {{0, {1, 1, 1}}, {0.3f, {0, 0, 1}}});
+    auto second = std::make_shared<Clip>("Vitory_Game_Out_Second", 0.2f);
+    second->active("victory", {{0, false}}).event(0, "clearAll");
+    auto enter = [&](const char* name) {
+        auto clip = std::make_shared<Clip>(name, 0.9f);
+        clip->active("victory", {{0, true}})
+            .value("victory", {{0, {0, 0, 0}}, {0.3f, {1, 0, 0}}}, fade)
+            .scale("victory", {{0, {0.8f, 0.8f, 1}}, {0.4f, {1, 1, 1}}}, Interp::Smooth)
+            .event(0.6f, "GiftOpenNext")
+            .event(0.6f, "aniStop");
+        return clip;
+    };
+    auto leave = [&](const char* name) {
+        auto clip = std::make_shared<Clip>(name, 0.3f);
+        clip->value("victory", {{0, {1, 0, 0}}, {0.3f, {0, 0, 0}}}, fade)
+            .active("victory", {{0.3f, false}})
+            .scale("wheel", {{0, {1, 1, 1}}})
+            .scale("TipLetter", {{0, {1, 1, 1}}})
+            .event(0.3f, "starNext");
+        return clip;
+    };
+    auto rest = std::make_shared<Clip>("NextButton", 0.1f);
+    rest->active("victory", {{0, true}});
+    anim.addState("Vitory_Game_Out_First", first)
+        .addState("Vitory_Game_Out_Second", second)
+        .addState("Victory_Gift_In", enter("Victory_Gift_In"))
+        .addState("Victory_No_Gift_In", enter("Victory_No_Gift_In"))
+        .addState("NextButton", rest)
+        .addState("Victory_Gift_Out", leave("Victory_Gift_Out"))
+        .addState("Victory_No_Gift_Out", leave("Victory_No_Gift_Out"));
+    for (const char* to : {"Vitory_Game_Out_First", "Vitory_Game_Out_Second", "Victory_Gift_In",
+                           "Victory_No_Gift_In", "Victory_Gift_Out", "Victory_No_Gift_Out"})
+        anim.addTransition({"", to, to});
+    // Only past the end of the entry, so that the trigger never cuts the entry short of aniStop.
+    for (const char* from : {"Victory_Gift_In", "Victory_No_Gift_In"})
+        anim.addTransition({from, "NextButton", "NextButton", 1.0f});
+    using Call = void (UIGame::*)();
+    const std::pair<const char*, Call> events[] = {{"clearAll", &UIGame::victoryReadyToShow},
+                                                   {"GiftOpenNext", &UIGame::GiftOpenNext},
+                                                   {"aniStop", &UIGame::aniStop},
+                                                   {"starNext", &UIGame::starNext}};
+    for (auto [name, call] : events)
+        anim.on(name, [h = root.handle(), call] {
+            if (h) (h->get<UIGame>()->*call)();
+        });
+}
+
+// "Open" switches the state object on and slides the board in; it ends with the wheel at rest.
+void timelines(Node& root, UIGame& game) {
+    auto& anim = root.add<engine::Animator>();
+    auto fade = [](Node& node, float a) {
+        if (auto* group = node.get<engine::CanvasGroup>()) group->alpha = a;
+    };
+    auto open = std::make_shared<Clip>("Open", kIntroSeconds);
+    open->active("aniObjState", {{0, true}})
+        .value("", {{0, {0, 0, 0}}, {kIntroSeconds * 0.6f, {1, 0, 0}}}, fade)
+        .scale("wheel", {{0, {0.85f, 0.85f, 1}}, {kIntroSeconds, {1, 1, 1}}}, Interp::Smooth)
+        .event(kIntroSeconds, "gameInComplete");
+    auto close = std::make_shared<Clip>("Close", 0.2f);
+    close->value("", {{0, {1, 0, 0}}, {0.2f, {0, 0, 0}}}, fade).active("aniObjState", {{0.2f, false}});
+    anim.addState("Open", open).addState("Close", close);
+    anim.on("gameInComplete", [h = root.handle()] {
+        if (h) h->get<UIGame>()->gameInComplete();
+    });
+    victoryTimeline(anim, root);
+    game.anim = &anim;
+    game.uigameAni = &anim;
+}
+
+Node& buildUIGame(Node& parent) {
+    Node& root = stretched(parent, "UIGame");
+    root.add<engine::CanvasGroup>();
+    UIGame& game = root.add<UIGame>();
+    game.aniObjState = &sized(root, "aniObjState", {0, 0});
+    game.aniObjState->setActive(false);
+    Node& area = sized(root, "areaTrans", kBoardArea, {0, kBoardY});
+    game.width = kBoardArea.x;
+    game.height = kBoardArea.y;
+    game.blockParent = &stretched(area, "blockParent");
+    header(root, game);
+    wordDisplay(root, game);
+    wheel(root, game);
+    sideButtons(root, game);
+    victoryPanel(root, game);
+    rocket(root, game);
+    hammerMask(root, game);
+    timelines(root, game);
+
+    TouchBase& touch = root.add<TouchBase>();
+    touch.RegistTouchFunc([h = root.handle()](int index, TouchBase::TouchBaseType type, glm::vec3 at) {
+        if (h) h->get<UIGame>()->OnTouched(index, static_cast<int>(type), at);
+    });
+    game.touchBase = &touch;
+    return root;
+}
+
+} // namespace
+
+void registerBoardScreen(engine::Scene& scene) {
+    scene.registerTemplate("Prefabs/UIGame", buildUIGame);
+}
+
+} // namespace board

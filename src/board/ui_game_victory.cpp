@@ -1,0 +1,342 @@
+#include "board/block.h"
+#include "board/game_letter.h"
+#include "board/game_map.h"
+#include "board/ui_game.h"
+#include "engine/anim/animator.h"
+#include "engine/core/scene.h"
+#include "engine/routine/routine.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "foundation/player/game_user.h"
+#include "foundation/player/profile_links.h"
+#include "services/analytics/ga_event.h"
+#include "services/analytics/ta_event.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace {
+
+constexpr float kShortEnd = 0.72f, kEndStep = 0.06f, kLongestEnd = 1.0f;
+constexpr int kShortSide = 5;
+constexpr float kFlyOutWait = 0.42f;
+constexpr int kProgressionComplete = 2;
+
+bool filled(const Block* cell) {
+    return cell->answer == cell->cheatAnswer;
+}
+
+} // namespace
+
+float UIGame::returnEndTime(int length) {
+    if (length < kShortSide) return kShortEnd;
+    return std::min(kShortEnd + kEndStep * static_cast<float>(length - kShortSide), kLongestEnd);
+}
+
+void UIGame::WinCheck() {
+    isNew = giftOpen = false;
+    // An emptied board (left, or between levels) has nothing to win.
+    if (blocks.empty() || gameState == GameState::victory) return;
+    if (std::all_of(blocks.begin(), blocks.end(), filled)) {
+        win();
+        return;
+    }
+    if (promoteEffectMode) groupCheck(true);
+    const std::size_t found = operaAnswer.size();
+    if (cheatAnswer && cheatAnswer->size() == found + 1)
+        for (Block* cell : blocks)
+            if (cell->node().activeInHierarchy() && !filled(cell) && cell->type != Block::LastCell)
+                cell->UpdateAniState(Block::LastCell, false);
+}
+
+float UIGame::groupCheck(bool playAni) {
+    float result = 0;
+    for (const std::vector<Block*>& group : useBlocks) {
+        bool complete = true, skip = false;
+        std::string word;
+        for (const Block* cell : group) {
+            if (!cell->repeatBlock && !filled(cell)) {
+                skip = true;
+                break;
+            }
+            if (cell->repeatBlock && (!filled(cell) || !filled(cell->repeatBlock))) complete = false;
+            word += cell->cheatAnswer;
+        }
+        if (skip || !complete || std::find(operaAnswer.begin(), operaAnswer.end(), word) != operaAnswer.end())
+            continue;
+        float t = 0;
+        auto effect = [&](Block* cell) {
+            cell->crePromoteColorTween(t, playAni);
+            t += promoteAniTime;
+        };
+        std::string word2;
+        for (Block* cell : group) {
+            word2 += cell->cheatAnswer;
+            if (cell->repeatBlock) {
+                if (cell->type == Block::Revealed) effect(cell);
+                int twin = cell->repeatBlock->type;
+                if (twin == Block::Revealed || twin == Block::HammerTarget) effect(cell->repeatBlock);
+            } else if (cell->type == Block::Revealed) {
+                effect(cell);
+            }
+        }
+        for (Block* cell : group) {
+            cell->setDictionaryAnswer(word2);
+            cell->setRepeatBlockDictionary(word2);
+        }
+        result = std::max(result, t);
+        if (std::find(operaAnswer.begin(), operaAnswer.end(), word2) == operaAnswer.end())
+            operaAnswer.push_back(word2);
+    }
+    return result;
+}
+
+void UIGame::win() {
+    GameUser& user = GameUser::Instance();
+    if (pupaNum != -1) user.addActivityPupa(pupaNum);
+    VelmorGame::TAEvent::SendEvent("game_win", {{"game_id", fmt::format("n{:06}", nowlevel)},
+                                                {"hints", static_cast<long long>(hintNum)},
+                                                {"hummer", static_cast<long long>(hummerNum)},
+                                                {"rocket", static_cast<long long>(rocketNum)},
+                                                {"game_time", static_cast<long long>(palyGameTime)},
+                                                {"fail_times", static_cast<long long>(wrongWordTime)},
+                                                {"dictionary_click_times", static_cast<long long>(DicNum)},
+                                                {"bonus_num", static_cast<long long>(boundWordNum)},
+                                                {"change_times", static_cast<long long>(changeNum)},
+                                                {"word_click_times", static_cast<long long>(wordClickNum)}});
+    user.ClearGamePlayCatch();
+    NextCanClick = false;
+    if (ban3Obj) ban3Obj->setActive(false);
+    VelmorGame::GAEvent::Instance()->SendProgression(kProgressionComplete);
+    VelmorGame::GAEvent::Instance()->SendCompleteNewLevel();
+    gameState = GameState::victory;
+    for (Block* cell : blocks) {
+        cell->closeBlockBtn();
+        if (cell->type == Block::Revealed && !promoteEffectMode) {
+            cell->clearTween();
+            cell->UpdateAniState(Block::Solved, false);
+        }
+    }
+    isNew = nowlevel == user.levelProcress;
+    user.haveData = false;
+    user.passLevel(nowlevel);
+    giftOpen = user.openGift;
+    user.clearData();
+    if (!Extra.empty()) user.addExtarMoney(static_cast<int>(Extra.size()), "BounsWord");
+    SetAnimTrigger("Vitory_Game_Out_First");
+    engine::tween::delayedCall(node(), kFlyOutWait, [h = node().handle()] {
+        if (h) h->get<UIGame>()->SetAnimTrigger("Vitory_Game_Out_Second");
+    });
+}
+
+void UIGame::SortListBlocks() {
+    backListBlock.clear();
+    const int W = areaWidth, L = areaLength;
+    auto diagonal = [&](int column, int row) {
+        std::vector<glm::vec2> cells;
+        for (; column < W && row >= 0; ++column, --row)
+            cells.emplace_back(column, row);
+        std::vector<Block*>& group = backListBlock.emplace_back();
+        for (Block* cell : blocks)
+            if (cell->node().activeInHierarchy() &&
+                std::find(cells.begin(), cells.end(), cell->Findpos) != cells.end())
+                group.push_back(cell);
+    };
+    for (int i = 0; i < W; ++i)
+        diagonal(W - 1 - i, L - 1);
+    for (int i = 1; i < L; ++i)
+        diagonal(0, L - 1 - i);
+}
+
+void UIGame::clearData() {
+    for (Block* cell : blocks) {
+        // Nothing of the old board may run on into the next level.
+        cell->node().scene().tweens().killAll(cell->node());
+        cell->clearTween();
+        callLink(links.returnBlock, *cell);
+        if (cell->canvasGroup) cell->canvasGroup->alpha = 1;
+        if (cell->node().activeInHierarchy()) cell->setPlayAnimation("Idle");
+    }
+    for (GameLetter* letter : gameLetters) {
+        callLink(links.returnLetter, *letter);
+        letter->node().localPosition = {0, 0, 0};
+    }
+    gameLetters.clear();
+}
+
+void UIGame::gameToHomeEnd() {
+    clearData();
+    blocks.clear();
+    useBlocks.clear();
+}
+
+void UIGame::gameInComplete() {
+    for (GameLetter* letter : gameLetters)
+        letter->setPos();
+}
+
+namespace {
+constexpr float kFadeSeconds = 0.48f;
+constexpr float kMoveFrames = 30, kGroupFrames = 3.2f;
+constexpr float kBarWidth = 930, kBarHeight = 70;
+
+std::string points(long long value) {
+    std::string digits = std::to_string(value < 0 ? -value : value), out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return value < 0 ? "-" + out : out;
+}
+
+std::string number(float value) {
+    return fmt::format("{}", value);
+}
+} // namespace
+
+void UIGame::victoryReadyToShow() {
+    AllblockOut(false, 1);
+    VictoryInit();
+}
+
+// The cells leave by anti-diagonals from the far corner, fading as they fall towards the wheel.
+void UIGame::AllblockOut(bool, float speedRate) {
+    engine::Scene& scene = node().scene();
+    float delay = scene.time().smoothDeltaTime;
+    SortListBlocks();
+    const int longest = std::max(areaWidth, areaLength);
+    areaWidth = areaLength = 0;
+    engine::Sequence& sequence = engine::tween::sequence(node());
+    const float targetY = TipLetterParent ? TipLetterParent->worldPosition().y : 0;
+    for (const std::vector<Block*>& group : backListBlock) {
+        for (Block* cell : group) {
+            engine::Node& n = cell->node();
+            engine::CanvasGroup* fade = cell->canvasGroup;
+            engine::Tween& out = engine::tween::value(n, 1, 0, kFadeSeconds * speedRate, [fade](float a) {
+                if (fade) fade->alpha = a;
+            });
+            out.setDelay(delay).setEase(engine::Ease::InQuart);
+            glm::vec3 to{n.worldPosition().x, targetY, 0};
+            engine::Tween& fall =
+                engine::tween::moveWorld(n, to, scene.time().smoothDeltaTime * kMoveFrames * speedRate);
+            fall.setDelay(delay).setEase(engine::Ease::InQuart);
+            sequence.insert(0, out).insert(0, fall);
+        }
+        delay += scene.time().smoothDeltaTime * kGroupFrames * speedRate;
+    }
+    blockTweenAni = sequence.ref();
+    engine::tween::delayedCall(node(), returnEndTime(longest), [h = node().handle()] {
+        if (h) h->get<UIGame>()->TextAnimEnd();
+    });
+}
+
+void UIGame::TextAnimEnd() {
+    blockTweenAni.kill();
+    blockTweenAni = {};
+    clearData();
+    blocks.clear();
+    SetAnimTrigger(giftOpen ? "Victory_Gift_In" : "Victory_No_Gift_In");
+}
+
+void UIGame::VictoryInit() {
+    const GameUser& user = GameUser::Instance();
+    if (brillanceText)
+        brillanceText->setText(points(static_cast<long long>(user.Brilliance - user.BrilliancePool)));
+    if (BarText)
+        BarText->setText(fmt::format("{} {}/{}", SecTitle ? SecTitle->text() : "", number(user.gift.x),
+                                     number(user.gift.y)));
+    if (btnNextText)
+        btnNextText->setText(giftOpen ? "COLLECT" : fmt::format("LEVEL {}", user.levelProcress + 1));
+    if (VictoryText) VictoryText->setText((Title ? Title->text() : "") + " COMPLETE");
+    if (!barSize) return;
+    if (isNew && user.gift.y > 0) {
+        space = kBarWidth / user.gift.y;
+        barSize->rect.sizeDelta = {std::min(space * (user.gift.x - 1), kBarWidth), kBarHeight};
+    } else {
+        barSize->rect.sizeDelta = {0, 0};
+    }
+}
+
+void UIGame::GiftOpenNext() {
+    if (btnNext) btnNext->setActive(true);
+    SetAnimTrigger("NextButton");
+}
+
+void UIGame::aniStop() {
+    if (uigameAni) uigameAni->setSpeed(0);
+    btnNextCanClick();
+}
+
+void UIGame::aniPlay() {
+    if (uigameAni) uigameAni->setSpeed(1);
+}
+
+void UIGame::btnNextCanClick() {
+    showRankTips = false;
+    NextCanClick = true;
+}
+
+void UIGame::btnNextClick() {
+    needBigChapeter = false;
+    // One press a victory: a second press, or one before the timeline allows it, does nothing more.
+    if (!NextCanClick) return;
+    NextCanClick = false;
+    if (btnDictionary) btnDictionary->setActive(false);
+    if (links.gameMap) links.gameMap->returnLevlInfo(GameUser::Instance().levelProcress);
+    // Every exit plays on from where the timeline rested.
+    aniPlay();
+    callLink(links.showAds);
+    needChapter = false;
+    UiThemeChaptor();
+    if (giftOpen) {
+        SetAnimTrigger("Victory_Gift_Out");
+    } else {
+        SetAnimTrigger("Victory_No_Gift_Out");
+        gameState = GameState::victory;
+    }
+    VelmorGame::TAEvent::SendEvent("victory_into_next", {});
+}
+
+void UIGame::UiThemeChaptor() {
+    const GameUser& user = GameUser::Instance();
+    if (!links.gameMap || nowlevel + 1 != user.levelProcress) {
+        callLink(links.showTheme);
+        if (Mask) Mask->setActive(false);
+        return;
+    }
+    const glm::vec2 a = links.gameMap->certaninPage(nowlevel), b = links.gameMap->certaninPage(nowlevel + 1);
+    if (a == b || a.y == b.y) {
+        callLink(links.showTheme);
+        if (Mask) Mask->setActive(false);
+        return;
+    }
+    needBigChapeter = a.x != b.x;
+    needChapter = true;
+    if (Mask) Mask->setActive(true);
+    const std::vector<LevelMap>& maps = links.gameMap->levelMaps;
+    auto pa = static_cast<std::size_t>(a.x), pb = static_cast<std::size_t>(b.x);
+    if (pa >= maps.size() || pb >= maps.size()) return;
+    LevelMap next = maps[pb];
+    const int s = static_cast<int>(b.y);
+    std::string secTitle, info = fmt::format("LEVEL {}-{}", next.minLevel, next.maxLevel);
+    if (s >= 0 && s < LevelMap::kSections) {
+        LevelMap::SectionRef section = next.section(s);
+        secTitle = *section.title;
+        info = *section.range;
+    }
+    callLink(links.chapterEnded, maps[pa].Title, secTitle, info);
+}
+
+void UIGame::starNext() {
+    if (btnExtraWord) btnExtraWord->setActive(false);
+    GameUser::Instance().clearPool();
+    callLink(links.updateTop);
+    if (needChapter) {
+        callLink(links.levelPass);
+        return;
+    }
+    sound("btn_click");
+    Show(true);
+    node().scene().routines().start(node(), InitNewGame(node().handle()));
+}

@@ -1,0 +1,272 @@
+#include "quote/quote_pieces.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/shape.h"
+#include "engine/ui/text.h"
+#include "look/palette.h"
+#include "quote/letter_plate.h"
+#include "quote/quote_text_layout.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float kUnderLineHeight = 8;
+constexpr float kUnderLineDrop = 0.5f; // of the line height, below the blank's middle
+
+engine::Text& QuoteText(engine::Node& node, int size) {
+    auto& text = node.add<engine::Text>();
+    text.settings.family = engine::FontFamily::Quote;
+    text.settings.size = static_cast<float>(size);
+    text.settings.wrap = false;
+    text.settings.richText = false;
+    text.settings.vAlign = engine::VAlign::Middle;
+    text.color = look::palette::ink;
+    return text;
+}
+
+void Park(engine::Node& node, engine::Node* father) {
+    node.setParent(father);
+    node.setActive(false);
+    node.localPosition = QuoteWordPool::kParked;
+}
+
+template <class T>
+T& Take(std::vector<T*>& list, engine::Node& father, T& (*make)(engine::Node&, int), int size) {
+    T* item = nullptr;
+    if (list.empty()) {
+        item = &make(father, size);
+    } else {
+        item = list.back();
+        list.pop_back();
+    }
+    item->node().setParent(&father);
+    item->node().localPosition = {0, 0, 0}; // off its parking place
+    item->node().setActive(true);
+    return *item;
+}
+
+engine::Text& MakeWord(engine::Node& parent, int size) {
+    engine::Node& node = parent.scene().create("quoteWord", &parent);
+    return QuoteText(node, size);
+}
+
+engine::Text& MakeLetter(engine::Node& parent, int size) {
+    engine::Node& node = parent.scene().create("tipText", &parent);
+    auto& text = QuoteText(node, size);
+    text.settings.hAlign = engine::HAlign::Center;
+    text.color = look::palette::second;
+    return text;
+}
+
+QuoteAnswer& MakeAnswer(engine::Node& parent, int size) {
+    engine::Node& node = parent.scene().create("quoteAnswer", &parent);
+    auto& answer = node.add<QuoteAnswer>();
+    auto& hit = node.add<engine::Shape>();
+    hit.color = engine::Color::clear(); // the blank's touch area
+    answer.selfBtn = &node.add<engine::Button>();
+    engine::Node& text = node.scene().create("answerTxt", &node);
+    text.rect.stretch();
+    answer.answerTxt = &QuoteText(text, size); // the weight it was measured in
+    return answer;
+}
+
+UnderLine& MakeUnderLine(engine::Node& parent, int) {
+    engine::Node& node = parent.scene().create("underLine", &parent);
+    auto& under = node.add<UnderLine>();
+    under.line = &node.scene().create("line", &node);
+    auto& shape = under.line->add<engine::Shape>();
+    shape.color = look::palette::second;
+    shape.radii = engine::CornerRadii::all(kUnderLineHeight / 2);
+    under.line->rect.sizeDelta = {100, kUnderLineHeight};
+    return under;
+}
+
+LetterPlate& MakeLetterPlate(engine::Node& parent, int) {
+    engine::Node& node = parent.scene().create("letterPlate", &parent);
+    node.rect.sizeDelta = {760, 760};
+    auto& plate = node.add<LetterPlate>();
+    plate.cycle = &node.add<CycleLayout>();
+    plate.cycle->IsAutoRotateSelfToCenter = false; // upright letters read better on the small wheel
+    return plate;
+}
+
+void TopLeft(engine::Node& node, glm::vec2 at, glm::vec2 size) {
+    node.rect.anchorMin = node.rect.anchorMax = {0, 1};
+    node.rect.pivot = {0, 0.5f};
+    node.rect.anchoredPosition = at;
+    node.rect.sizeDelta = size;
+    node.localPosition = {0, 0, 0};
+}
+
+} // namespace
+
+void QuoteAnswer::InitSelf(int index, const std::string& str, float len, int coverState) {
+    _index = index;
+    node().rect.sizeDelta.x = len;
+    answerTxt->setText(str);
+    _isCovered = coverState == Solved;
+    answerTxt->setAlpha(_isCovered ? 1.0f : 0.0f);
+}
+
+void QuoteAnswer::CoverSelf() {
+    answerTxt->setAlpha(1);
+    _isCovered = true;
+    ReturnTips();
+}
+
+void QuoteAnswer::RecycleSelf() {
+    _isCovered = false;
+    ReturnTips();
+}
+
+void QuoteAnswer::ShowTips(int count) {
+    const std::string& answer = answerTxt->text();
+    for (int i = static_cast<int>(tipList.size()); i < count && i < static_cast<int>(answer.size()); ++i) {
+        engine::Text& tip = pool->GetTipText(answerTxt->node());
+        tip.settings.size = answerTxt->settings.size;
+        tip.setText(std::string(1, answer[static_cast<std::size_t>(i)]));
+        // Measured as the blank was, so that it holds before the blank has been laid out.
+        const std::string before = answer.substr(0, static_cast<std::size_t>(i));
+        const float start = answerTxt->measure(before);
+        const float advance = answerTxt->measure(answer.substr(0, static_cast<std::size_t>(i) + 1)) - start;
+        const glm::vec2 size = node().rect.sizeDelta;
+        tip.node().rect.anchorMin = tip.node().rect.anchorMax = {0, 0.5f};
+        tip.node().rect.sizeDelta = {advance, size.y};
+        tip.node().rect.anchoredPosition = {start + advance / 2, 0};
+        tipList.push_back(&tip);
+    }
+}
+
+void QuoteAnswer::ReturnTips() {
+    for (engine::Text* tip : tipList)
+        pool->RecycleTipText(*tip);
+    tipList.clear();
+}
+
+void UnderLine::InitSelf(glm::vec2 pos, float len) {
+    node().rect.anchoredPosition = pos;
+    node().rect.sizeDelta.x = len;
+    line->rect.sizeDelta.x = len;
+}
+
+void QuoteWordPool::InitPool() {
+    auto fill = [this](auto& list, engine::NodeHandle father, auto make, int count) {
+        for (int i = static_cast<int>(list.size()); i < count; ++i) {
+            auto& item = make(Father(father), fontSize);
+            Park(item.node(), &Father(father));
+            list.push_back(&item);
+        }
+    };
+    fill(quoteWordList, poolFather, MakeWord, kWords);
+    fill(quoteAnswerList, poolFather, MakeAnswer, kAnswers);
+    fill(underLineList, underLineFather, MakeUnderLine, kUnderLines);
+    fill(letterPlateList, letterPlateFather, MakeLetterPlate, kLetterPlates);
+    fill(flyTextList, flyTextFather, MakeLetter, kFlyTexts);
+    fill(tipTextList, tipTextFather, MakeLetter, kTipTexts);
+    for (QuoteAnswer* answer : quoteAnswerList)
+        answer->pool = this;
+}
+
+engine::Text& QuoteWordPool::GetQuoteWord(engine::Node& father) {
+    return Take(quoteWordList, father, MakeWord, fontSize);
+}
+QuoteAnswer& QuoteWordPool::GetQuoteAnswer(engine::Node& father) {
+    QuoteAnswer& answer = Take(quoteAnswerList, father, MakeAnswer, fontSize);
+    answer.pool = this;
+    return answer;
+}
+UnderLine& QuoteWordPool::GetUnderline(engine::Node& father) {
+    return Take(underLineList, father, MakeUnderLine, fontSize);
+}
+LetterPlate& QuoteWordPool::GetLetterPlate(engine::Node& father) {
+    return Take(letterPlateList, father, MakeLetterPlate, fontSize);
+}
+engine::Text& QuoteWordPool::GetFlyTxt(engine::Node& father) {
+    engine::Text& text = Take(flyTextList, father, MakeLetter, fontSize);
+    text.node().localScale = {1, 1, 1};
+    return text;
+}
+engine::Text& QuoteWordPool::GetTipText(engine::Node& father) {
+    engine::Text& text = Take(tipTextList, father, MakeLetter, fontSize);
+    text.node().localScale = {1, 1, 1};
+    return text;
+}
+
+void QuoteWordPool::RecycleQuoteWord(engine::Text& item) {
+    Park(item.node(), &Father(poolFather));
+    quoteWordList.push_back(&item);
+}
+void QuoteWordPool::RecycleFlyText(engine::Text& item) {
+    Park(item.node(), &Father(flyTextFather));
+    flyTextList.push_back(&item);
+}
+void QuoteWordPool::RecycleTipText(engine::Text& item) {
+    Park(item.node(), &Father(tipTextFather));
+    tipTextList.push_back(&item);
+}
+void QuoteWordPool::RecycleQuoteAnswer(QuoteAnswer& item) {
+    Park(item.node(), &Father(poolFather));
+    quoteAnswerList.push_back(&item);
+    item.RecycleSelf();
+}
+void QuoteWordPool::RecycleUnderline(UnderLine& item) {
+    Park(item.node(), &Father(underLineFather));
+    underLineList.push_back(&item);
+}
+
+void QuoteWordPool::RecycleLetterPlate(LetterPlate& plate) {
+    plate.RecycleLetters();
+    plate.node().setParent(&Father(letterPlateFather));
+    plate.node().setActive(false);
+    plate.ClearSelf();
+    letterPlateList.push_back(&plate);
+}
+
+void PlacedQuote::Recycle(QuoteWordPool& pool) {
+    for (engine::Text* word : words)
+        pool.RecycleQuoteWord(*word);
+    for (QuoteAnswer* answer : answers)
+        pool.RecycleQuoteAnswer(*answer);
+    for (UnderLine* under : underLines)
+        pool.RecycleUnderline(*under);
+    *this = {};
+}
+
+PlacedQuote PlaceQuote(const QuoteSetting& setting, engine::Node& field, QuoteWordPool& pool,
+                       const std::vector<int>& covers, const std::vector<int>& tips) {
+    PlacedQuote placed;
+    const float height = setting.lineHeight * 0.8f;
+    // A short quote sits in the middle of its field rather than at its top.
+    const float spare = field.rect.sizeDelta.y - setting.lineHeight * static_cast<float>(setting.lines);
+    const glm::vec2 centring{0, -std::max(0.0f, spare / 2)};
+    auto at = [](std::size_t i, const std::vector<int>& list, int fallback) {
+        return i < list.size() ? list[i] : fallback;
+    };
+    for (const QuotePiece& piece : setting.pieces) {
+        const glm::vec2 size{piece.width, height};
+        if (piece.blank < 0) {
+            engine::Text& word = pool.GetQuoteWord(field);
+            word.settings.size = static_cast<float>(setting.fontSize);
+            word.setText(piece.text);
+            TopLeft(word.node(), piece.position + centring, size);
+            placed.words.push_back(&word);
+            continue;
+        }
+        const auto index = placed.answers.size();
+        QuoteAnswer& answer = pool.GetQuoteAnswer(field);
+        answer.answerTxt->settings.size = static_cast<float>(setting.fontSize);
+        TopLeft(answer.node(), piece.position + centring, size);
+        answer.InitSelf(static_cast<int>(index), piece.text, piece.width,
+                        at(index, covers, QuoteAnswer::Empty));
+        answer.ShowTips(answer._isCovered ? 0 : at(index, tips, 0));
+        placed.answers.push_back(&answer);
+        UnderLine& under = pool.GetUnderline(field);
+        TopLeft(under.node(),
+                piece.position + centring - glm::vec2{0, setting.lineHeight * kUnderLineDrop * 0.8f},
+                {piece.width, kUnderLineHeight});
+        under.InitSelf(under.node().rect.anchoredPosition, piece.width);
+        placed.underLines.push_back(&under);
+    }
+    return placed;
+}

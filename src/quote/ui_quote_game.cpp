@@ -1,0 +1,287 @@
+#include "quote/ui_quote_game.h"
+
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "foundation/app/ui_control.h"
+#include "foundation/player/game_user.h"
+#include "foundation/touch_base.h"
+#include "quote/letter_plate.h"
+#include "quote/quote_level_data.h"
+#include "quote/quote_rules.h"
+#include "quote/quote_text_layout.h"
+#include "quote/ui_quote_bg.h"
+
+#include <algorithm>
+#include <spdlog/spdlog.h>
+
+namespace {
+
+constexpr float kPlaySecond = 1.0f;
+constexpr Colour kWheelColour{0x1A / 255.0f, 0x74 / 255.0f, 0xEE / 255.0f, 1};
+constexpr Colour kLetterColour{0, 0, 0, 1};
+constexpr Colour kChosenColour{1, 1, 1, 1};
+
+UIControl* control() {
+    return UIControl::selfInstance;
+}
+
+void call(const std::function<void()>& link) {
+    if (link) link();
+}
+
+} // namespace
+
+bool UIQuoteGame::IsLevelOutBorder() {
+    const GameUser& user = GameUser::Instance();
+    return user.quoteLevelProcess >= user.quoteUnlockLevelCount;
+}
+
+void UIQuoteGame::InitGameField(int levelProcess) {
+    if (levelProcess < 0) return;
+    GameUser& user = GameUser::Instance();
+    timeSpace = 0;
+    const auto counters = quote_rules::Counters::Stored(user);
+    quoteTips = counters.tips;
+    quoteWrong = counters.wrong;
+    quotePlayTime = counters.play;
+    quoteChange = 0;
+    levelProcess = guided_ ? 0 : quote_rules::ClampLevel(levelProcess);
+    const QuoteLevelData* record = levels ? levels->Level(levelProcess) : nullptr;
+    if (!record || !pool) {
+        spdlog::error("UIQuoteGame: quote level {} is not available", levelProcess);
+        return;
+    }
+    level = levelProcess;
+    _isInOldLevel = !guided_ && levelProcess < user.quoteLevelProcess;
+    _isHaventfinished = !guided_ && (!user.quoteLevelState.empty() || !user.quoteLevelTipState.empty());
+    _filledBlankNum = 0;
+    TextAnalysis(record->b, record->d, record->c);
+    SetLevelTxt(levelProcess);
+    if (brillianceText) brillianceText->setText(std::to_string(user.Brilliance));
+    if (plateCircle) plateCircle->setActive(true);
+    for (const auto& letters : _curPartList) {
+        LetterPlate& plate = pool->GetLetterPlate(letterPlateFather ? *letterPlateFather : node());
+        plate.InitSelf(letters, kWheelColour, guided_ ? kChosenColour : kLetterColour, kChosenColour);
+        plate.node().setActive(false);
+        letterPlates.push_back(&plate);
+    }
+    _blankIndex = -1;
+    gameState = QuoteGameState::PLAY;
+    for (QuoteAnswer* answer : _curAnswerItems) {
+        if (!answer->_isCovered) {
+            SwitchCurBlank(answer->_index);
+            break;
+        }
+    }
+    UpdatePromote();
+    if (pvpBtn) pvpBtn->node().setActive(user.isInChampionshipVidizOvi);
+}
+
+void UIQuoteGame::TextAnalysis(const std::string& targetStr, const std::vector<std::string>& parts,
+                               const std::string& author) {
+    _curPartList.clear();
+    _curAnsweList.clear();
+    _curAnswerQuote.clear();
+    for (const std::string& entry : parts) {
+        QuoteBlank blank = ParseBlank(entry);
+        _curPartList.push_back(std::move(blank.letters));
+        _curAnsweList.push_back(std::move(blank.answer));
+    }
+    const std::vector<QuoteSegment> segments = SplitQuote(targetStr);
+    for (const QuoteSegment& segment : segments) {
+        if (!segment.isBlank()) {
+            _curAnswerQuote += segment.text;
+        } else if (!_curAnsweList.empty()) {
+            const auto last = _curAnsweList.size() - 1;
+            _curAnswerQuote += _curAnsweList[std::min(static_cast<std::size_t>(segment.blank), last)];
+        }
+    }
+    GameUser& user = GameUser::Instance();
+    const std::vector<quote_rules::Cover> covers =
+        guided_ ? std::vector<quote_rules::Cover>(_curAnsweList.size(), quote_rules::Cover::Empty)
+                : quote_rules::OpenBlanks(user, _isInOldLevel, _curAnsweList);
+    _filledBlankNum = static_cast<int>(std::ranges::count(covers, quote_rules::Cover::Solved));
+    if (_isInOldLevel) _tempQuoteLevelTipList.assign(_curAnsweList.size(), 0);
+    std::vector<int> coverStates, tips;
+    for (std::size_t i = 0; i < covers.size(); ++i) {
+        coverStates.push_back(static_cast<int>(covers[i]));
+        tips.push_back(_isInOldLevel || guided_ ? 0 : user.quoteLevelTipState[i]);
+    }
+    const glm::vec2 field = quoteWordContainer->rect.sizeDelta;
+    const QuoteSetting setting = SetQuote(QuotePieces(segments, _curAnsweList), field, DefaultQuoteType());
+    placed_ = PlaceQuote(setting, *quoteWordContainer, *pool, coverStates, tips);
+    _curAnswerItems = placed_.answers;
+    _curWordItems = placed_.words;
+    _underLines = placed_.underLines;
+    _curAuthor = author;
+    if (authorText) authorText->setText("--- " + author);
+    if (victoryQuoteText) {
+        victoryQuoteText->setText("\u3000\u3000" + _curAnswerQuote);
+        victoryQuoteText->settings.size =
+            static_cast<float>(quote_rules::VictoryFontSize(_curAnswerQuote.size()));
+    }
+    if (victoryAuthorText) victoryAuthorText->setText("--- " + author);
+}
+
+void UIQuoteGame::SetLevelTxt(int levelProcess) {
+    if (guided_) {
+        levelText->setText("TUTORIAL");
+        victoryLevelText->setText("TUTORIAL COMPLETE");
+        nextLevelText->setText("QUOTE 2");
+        return;
+    }
+    if (levelText) levelText->setText(quote_rules::LevelText(levelProcess));
+    if (victoryLevelText) victoryLevelText->setText(quote_rules::VictoryLevelText(levelProcess));
+    if (nextLevelText) nextLevelText->setText(quote_rules::NextLevelText(GameUser::Instance(), levelProcess));
+}
+
+void UIQuoteGame::ClearGameFiled() {
+    if (pool) {
+        placed_.Recycle(*pool);
+        for (LetterPlate* plate : letterPlates)
+            pool->RecycleLetterPlate(*plate);
+    }
+    letterPlates.clear();
+    _curLetterPlate = nullptr;
+    _selectIndex.clear();
+    _selectTxt.clear();
+    if (!guided_) quote_rules::ForgetUntouchedState(GameUser::Instance());
+    if (plateCircle) plateCircle->setActive(false);
+    _curAnswerItems.clear();
+    _curWordItems.clear();
+    _underLines.clear();
+    _curAnsweList.clear();
+    _curPartList.clear();
+    _tempQuoteLevelTipList.clear();
+    _curAnswerQuote.clear();
+    _isHaventfinished = _isInOldLevel = false;
+    _blankIndex = -1;
+    _filledBlankNum = 0;
+    gameState = QuoteGameState::NOTREADY;
+}
+
+void UIQuoteGame::GotoLevel(int levelIndex) {
+    ClearGameFiled();
+    InitGameField(levelIndex);
+}
+
+engine::Routine UIQuoteGame::DoInitGame(UIQuoteGame* self, int process) {
+    GameUser& user = GameUser::Instance();
+    if (user.shouldADsShow) {
+        if (auto* c = control()) c->ShowAds({});
+        user.shouldADsShow = false;
+        GameUser::Save();
+    }
+    do {
+        co_await engine::EndOfFrame{};
+    } while (self->GameFieldObj && !self->GameFieldObj->activeInHierarchy());
+    co_await engine::NextFrame{};
+    self->ClearGameFiled();
+    self->InitGameField(process);
+}
+
+void UIQuoteGame::ExitClick() {
+    if (gameState != QuoteGameState::PLAY) return;
+    gameState = QuoteGameState::PAUSE;
+    // The counters started from the stored totals, so they are stored as they stand.
+    quote_rules::Counters{quoteTips, quoteWrong, quotePlayTime}.Store(GameUser::Instance());
+    GameUser::Save();
+    afterCloseCallback = [this] {
+        ClearGameFiled();
+        if (auto* c = control()) {
+            c->PopStack(StackName());
+            c->openUICanves();
+        }
+        call(links.closeTheme);
+        call(links.showHome);
+        afterCloseCallback = nullptr;
+    };
+    Close(true);
+}
+
+void UIQuoteGame::UpdatePromote() {
+    const GameUser& user = GameUser::Instance();
+    if (quoteTipNumText) quoteTipNumText->setText(std::to_string(user.quoteTips));
+    if (quoteTipCostText) quoteTipCostText->setText(std::to_string(user.quoteTipCost));
+    if (objQuoteTipNum) objQuoteTipNum->setActive(user.quoteTips > 0);
+    if (objQuoteTipCost) objQuoteTipCost->setActive(user.quoteTips <= 0);
+}
+
+void UIQuoteGame::BeforeShow() {
+    UIControl* c = control();
+    if (!c) return;
+    if (!c->InStack(StackName())) c->PushStack(StackName());
+    if (c->uIQuoteBg) c->uIQuoteBg->Show(true);
+}
+
+void UIQuoteGame::BeforeClose() {
+    if (auto* c = control(); c && c->uIQuoteBg) c->uIQuoteBg->Close(true);
+}
+
+void UIQuoteGame::AfterClose() {
+    if (auto* c = control()) c->PopStack(StackName());
+}
+
+void UIQuoteGame::GameWin(int) {
+    GameUser& user = GameUser::Instance();
+    user.CleatQuoteGameCatch();
+    if (guided_) {
+        // No pacing and no coins; the frontier moves past level 0.
+        ++user.quoteLevelProcess;
+        user.curInLevel = user.quoteLevelProcess;
+        GameUser::Save();
+        user.quotePassLevel(false);
+    } else {
+        quote_rules::CountWinForAds(user);
+        user.quotePassLevel(_isInOldLevel);
+        if (_isInOldLevel) _tempQuoteLevelTipList.clear();
+        quote_rules::AdvanceAfterWin(user);
+    }
+    GameUser::Save();
+    OnWon();
+    gameState = QuoteGameState::VICTORY;
+    if (_curLetterPlate) _curLetterPlate->node().setActive(false);
+    if (GameFieldObj) GameFieldObj->setActive(false);
+    if (VictoryObj) VictoryObj->setActive(true);
+}
+
+// Once per victory: a second press finds the state moved on.
+void UIQuoteGame::GoNextLevel() {
+    if (gameState != QuoteGameState::VICTORY) return;
+    if (pvpBtn) pvpBtn->node().setActive(false);
+    gameState = QuoteGameState::PAUSE;
+    InitNextGame();
+}
+
+void UIQuoteGame::InitNextGame() {
+    const GameUser& user = GameUser::Instance();
+    if (VictoryObj) VictoryObj->setActive(false);
+    if (GameFieldObj) GameFieldObj->setActive(true);
+    if (user.curInLevel < user.quoteUnlockLevelCount) {
+        Show(false);
+        node().scene().routines().start(node(), DoInitGame(this, user.curInLevel));
+        return;
+    }
+    ClearGameFiled();
+    if (auto* c = control()) {
+        c->PopStack(StackName());
+        c->openUICanves();
+    }
+    node().setActive(false);
+    call(links.backToBoard);
+}
+
+void UIQuoteGame::GoLevelClick() {
+    if (gameState == QuoteGameState::PLAY) call(links.showChapters);
+}
+
+void UIQuoteGame::update(float dt) {
+    UIDialog::update(dt);
+    if (touchBase) touchBase->InvokeUpdate(dt);
+    timeSpace += dt;
+    if (timeSpace > kPlaySecond) {
+        ++quotePlayTime;
+        timeSpace = 0;
+    }
+}

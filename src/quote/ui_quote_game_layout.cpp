@@ -1,0 +1,146 @@
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/shape.h"
+#include "engine/ui/text.h"
+#include "foundation/touch_base.h"
+#include "look/dialog_timelines.h"
+#include "look/palette.h"
+#include "look/type.h"
+#include "look/widgets.h"
+#include "quote/layout_kit.h"
+#include "quote/ui_quote_game.h"
+
+namespace {
+
+using engine::Node;
+namespace palette = look::palette;
+namespace glyph = look::glyph;
+
+constexpr glm::vec2 kField{1120, 820};
+constexpr float kPanelY = 330; // the quote panel's centre above the screen's middle
+constexpr float kWheel = 760;  // the wheel backdrop
+constexpr float kWheelY = 560; // its centre above the bottom edge
+constexpr float kSide = 150;   // round buttons
+constexpr float kSideX = 120;  // their centres from the side edges
+constexpr float kTopY = -120;  // the top row's centres below the top edge
+
+using quote_kit::fill;
+using quote_kit::place;
+
+engine::Button& corner(Node& parent, std::string name, char32_t icon, glm::vec2 anchor, float y) {
+    auto& button = look::roundButton(parent, std::move(name), icon, kSide);
+    Node& node = button.node();
+    node.rect.anchorMin = node.rect.anchorMax = anchor;
+    node.rect.anchoredPosition = {anchor.x < 0.5f ? kSideX : -kSideX, y};
+    return button;
+}
+
+void buildTop(UIQuoteGame& game, Node& field) {
+    game.exitBtn = &corner(field, "exitBtn", glyph::back, {0, 1}, kTopY);
+    game.levelBtn = &corner(field, "levelBtn", glyph::book, {1, 1}, kTopY);
+    Node& title = place(field, "levelTitle", {560, 110}, {0.5f, 1}, {0, -65});
+    game.levelText = &look::label(title, "levelText", "", look::type::title, palette::white);
+    Node& points = place(field, "brilliance", {400, 60}, {0.5f, 1}, {0, -175});
+    game.brillianceText = &look::label(points, "brillianceText", "", look::type::caption, palette::gold);
+    game.pvpBtn = &corner(field, "pvpBtn", glyph::trophy, {1, 1}, kTopY - 190);
+    game.pvpBtn->node().setActive(false);
+}
+
+void buildQuote(UIQuoteGame& game, Node& field) {
+    Node& panel = look::panel(field, "quotePanel", kField + glm::vec2{80, 200});
+    panel.rect.anchoredPosition = {0, kPanelY};
+    game.quoteWordContainer = &place(panel, "quoteWordContainer", kField, {0.5f, 0.5f}, {0, 30});
+    Node& author = place(panel, "author", {kField.x, 70}, {0.5f, 0}, {0, 25});
+    game.authorText =
+        &look::label(author, "authorText", "", look::type::caption, palette::inkSoft, engine::HAlign::Right);
+}
+
+engine::Node& priceTag(Node& button, std::string name, bool coin) {
+    Node& tag = place(button, std::move(name), {110, 56}, {0.5f, 0}, {0, -24});
+    auto& plate = tag.add<engine::Shape>();
+    plate.radii = engine::CornerRadii::all(28);
+    plate.color = coin ? palette::ink : palette::go;
+    plate.raycastTarget = false;
+    return tag;
+}
+
+void buildWheelRow(UIQuoteGame& game, Node& field) {
+    game.plateCircle = &place(field, "plateCircle", {kWheel, kWheel}, {0.5f, 0}, {0, kWheelY - kWheel / 2});
+    auto& disc = game.plateCircle->add<engine::Shape>();
+    disc.circle = true;
+    disc.color = engine::Color{1, 1, 1, 0.7f};
+    disc.shadowColor = palette::shadow;
+    disc.raycastTarget = false;
+    game.plateCircle->setActive(false);
+    game.letterPlateFather =
+        &place(field, "letterPlateFather", {kWheel, kWheel}, {0.5f, 0}, {0, kWheelY - kWheel / 2});
+    game.tipLetterRect = &place(field, "tipLetterRect", {0, 120}, {0.5f, 0}, {0, kWheelY + kWheel / 2 + 90});
+    auto& bubble = game.tipLetterRect->add<engine::Shape>();
+    bubble.radii = engine::CornerRadii::all(60);
+    bubble.color = palette::coral;
+    bubble.raycastTarget = false;
+    Node& spelled = place(*game.tipLetterRect, "tipLetterText", {0, 120}, {0.5f, 0.5f}, {0, 0});
+    game.tipLetterText = &look::label(spelled, "label", "", look::type::title, palette::white);
+    game.changeLetterBtn = &corner(field, "changeLetterBtn", glyph::shuffle, {0, 0}, kWheelY + 240);
+    game.hintBtn = &corner(field, "hintBtn", glyph::bulb, {1, 0}, kWheelY + 240);
+    Node& hint = game.hintBtn->node();
+    game.objQuoteTipNum = &priceTag(hint, "objQuoteTipNum", false);
+    game.quoteTipNumText =
+        &look::label(*game.objQuoteTipNum, "quoteTipNumText", "", look::type::small, palette::white);
+    game.objQuoteTipCost = &priceTag(hint, "objQuoteTipCost", true);
+    game.quoteTipCostText =
+        &look::label(*game.objQuoteTipCost, "quoteTipCostText", "", look::type::small, palette::gold);
+}
+
+// The whole quote, its author, the level label and the next button; shown after a win.
+void buildVictory(UIQuoteGame& game, Node& victory) {
+    Node& title = place(victory, "victoryTitle", {900, 110}, {0.5f, 1}, {0, -180});
+    game.victoryLevelText = &look::label(title, "victoryLevelText", "", look::type::title, palette::white);
+    Node& panel = look::panel(victory, "victoryPanel", kField + glm::vec2{80, 200});
+    panel.rect.anchoredPosition = {0, kPanelY - 60};
+    Node& quote = place(panel, "victoryQuoteContainer", kField, {0.5f, 0.5f}, {0, 40});
+    Node& text = fill(quote, "victoryQuoteText");
+    game.victoryQuoteText = &text.add<engine::Text>();
+    game.victoryQuoteText->settings.family = engine::FontFamily::Quote;
+    game.victoryQuoteText->settings.vAlign = engine::VAlign::Middle;
+    game.victoryQuoteText->color = palette::ink;
+    Node& author = place(panel, "victoryAuthor", {kField.x, 80}, {0.5f, 0}, {0, 30});
+    game.victoryAuthorText = &look::label(author, "victoryAuthorText", "", look::type::body, palette::inkSoft,
+                                          engine::HAlign::Right);
+    game.nextBtn = &look::pillButton(victory, "nextBtn", "", look::ButtonStyle::Go);
+    Node& next = game.nextBtn->node();
+    next.rect.anchorMin = next.rect.anchorMax = {0.5f, 0};
+    next.rect.anchoredPosition = {0, kWheelY - 160};
+    game.nextLevelText = next.find("face/text/label")->get<engine::Text>();
+}
+
+} // namespace
+
+void buildQuoteScreen(Node& root, UIQuoteGame& game) {
+    quote_kit::sky(quote_kit::fill(root, "quoteSky"));
+    Node& field = fill(root, "GameFieldObj");
+    game.GameFieldObj = &field;
+    buildTop(game, field);
+    buildQuote(game, field);
+    buildWheelRow(game, field);
+    game.VictoryObj = &fill(root, "VictoryObj");
+    buildVictory(game, *game.VictoryObj);
+    game.VictoryObj->setActive(false);
+    game.anim = &look::addDialogTimelines(root, "GameFieldObj");
+    game.nextBtn->onClick.connect([&game] { game.GoNextLevel(); });
+    game.touchBase = &root.add<TouchBase>();
+    game.touchBase->RegistTouchFunc([&game](int index, TouchBase::TouchBaseType type, glm::vec3 at) {
+        game.OnTouched(index, static_cast<int>(type), at);
+    });
+}
+
+UIQuoteGame& UIQuoteGame::build(Node& canvas) {
+    Node& root = fill(canvas, "UIQuoteGame");
+    auto& game = root.add<UIQuoteGame>();
+    buildQuoteScreen(root, game);
+    game.exitBtn->onClick.connect([&game] { game.ExitClick(); });
+    game.levelBtn->onClick.connect([&game] { game.GoLevelClick(); });
+    game.hintBtn->onClick.connect([&game] { game.HintClick(); });
+    game.changeLetterBtn->onClick.connect([&game] { game.ChangeLetterPosClick(); });
+    return game;
+}

@@ -1,0 +1,484 @@
+#include "screens/ui_home.h"
+
+#include "engine/anim/animator.h"
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "foundation/app/ui_control.h"
+#include "foundation/game_music.h"
+#include "foundation/player/game_user.h"
+#include "foundation/utils.h"
+#include "platform/clock.h"
+#include "screens/ui_email.h"
+#include "screens/ui_theme.h"
+#include "screens/ui_top.h"
+#include "services/analytics/attribution_event.h"
+
+#include <array>
+#include <nlohmann/json.hpp>
+#include <spdlog/spdlog.h>
+
+namespace {
+
+using VelmorGame::GameMusic;
+
+constexpr glm::vec2 kStarWithQuote{0, 300};
+constexpr glm::vec2 kStarAlone{0, 50};
+
+void play(std::string_view sound) {
+    if (GameMusic::instance) GameMusic::instance->playMusicSound(sound);
+}
+void music(bool inGame) {
+    if (GameMusic::instance) GameMusic::instance->PlayMusic(inGame);
+}
+void run(const std::function<void()>& link) {
+    if (link) link();
+}
+bool ask(const std::function<bool()>& link) {
+    return link && link();
+}
+std::string read(const std::function<std::string()>& link) {
+    return link ? link() : std::string{};
+}
+
+void show(engine::Node* node, bool on) {
+    if (node) node->setActive(on);
+}
+template <class W> void show(W* widget, bool on) {
+    if (widget) widget->node().setActive(on);
+}
+
+GameUser& user() {
+    return GameUser::Instance();
+}
+UIControl* control() {
+    return UIControl::selfInstance;
+}
+
+// The pop-up token: free when no start-up pop-up is showing.
+bool popUpFree() {
+    return control() && control()->showPopUpIndex == UIHome::None;
+}
+void takePopUp(UIHome::PopUp code) {
+    control()->showPopUpIndex = code;
+}
+
+int today() {
+    return platform::Clock::current().now().day();
+}
+
+// The remote lifetime-value record.
+struct LtvJson {
+    int lifetime = 0;
+    float value = 0;
+    std::string eventName;
+    bool test = false;
+};
+
+std::optional<LtvJson> parseLtv(const std::string& text) {
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        spdlog::error("lifetime-value configuration is not valid JSON: {}", text);
+        return std::nullopt;
+    }
+    LtvJson ltv;
+    ltv.lifetime = json.value("lifetime", 0);
+    ltv.value = json.value("value", 0.0f);
+    ltv.eventName = json.value("eventName", std::string{});
+    ltv.test = json.value("test", false);
+    return ltv;
+}
+
+using Check = void (UIHome::*)();
+// Earlier checks win the pop-up token, so this order is binding.
+constexpr std::array<Check, 13> kEntryChecks{
+    &UIHome::checkDailyObj,
+    &UIHome::checkMailLink,
+    &UIHome::checkQuoteGuide,
+    &UIHome::checkAvatarAndRank,
+    &UIHome::checkVidizoviEndPoster,
+    &UIHome::checkVidizoviPoster,
+    &UIHome::checkButterflyPoster,
+    &UIHome::checkButterflyObj,
+    &UIHome::checkGameMode,
+    &UIHome::checkFBLoginGuide,
+    &UIHome::checkOption,
+    &UIHome::CheckCrossTipPoster,
+    &UIHome::CheckCrossTipObj,
+};
+
+} // namespace
+
+void UIHome::start() {
+    struct Wiring {
+        engine::Button* button;
+        void (UIHome::*action)();
+    };
+    const std::array<Wiring, 5> own{{
+        {btnStarGame, &UIHome::btnStarGameClick},
+        {btnShowFBLogin, &UIHome::btnFBLoginClick},
+        {btnCloseDailyTips, &UIHome::btnCloseDailyTipsClick},
+        {btnDailyGift, &UIHome::openDailyGift},
+        {btnPiggyBank, &UIHome::openPiggyBank},
+    }};
+    for (const auto& w : own) {
+        if (w.button) w.button->onClick.connect([this, a = w.action] { (this->*a)(); });
+    }
+    struct Opening {
+        engine::Button* button;
+        std::string_view dialog;
+    };
+    const std::array<Opening, 5> opens{{
+        {btnSetting, "UIOptions"},
+        {btnLevel, "UILevel"},
+        {btnAcademicTitle, "UIAcademicTitle"},
+        {btnRank, "UIRank"},
+        {btnFBFollow, "UIFllowFaceBook"},
+    }};
+    for (const auto& o : opens) {
+        if (!o.button) continue;
+        o.button->onClick.connect([this, d = o.dialog] {
+            play(GameMusic::BTN_CLICK);
+            if (d == "UIRank") run(links.touchCloud);
+            open(d);
+        });
+    }
+    if (btnAvater) {
+        btnAvater->onClick.connect([this] {
+            play(GameMusic::BTN_STAR);
+            open("UIActivityEntry");
+        });
+    }
+}
+
+void UIHome::open(std::string_view dialog) {
+    if (links.open) links.open(dialog);
+}
+
+void UIHome::openDailyGift() {
+    play(GameMusic::BTN_CLICK);
+    open("UIDailyRewards");
+    show(dailyObj, false);
+}
+
+void UIHome::openPiggyBank() {
+    play(GameMusic::BTN_CLICK);
+    if (links.openPiggyBank) links.openPiggyBank(0);
+}
+
+void UIHome::btnCloseDailyTipsClick() {
+    show(DailyTips, false);
+    open("UIDailyRewards");
+    show(dailyObj, false);
+}
+
+void UIHome::btnFBLoginClick() {
+    play(GameMusic::BTN_CLICK);
+    if (ask(links.loggedIn)) {
+        run(links.logOut);
+    } else if (user().firstFBLogin) {
+        open("UIFBLogin");
+    } else {
+        run(links.callLogin);
+    }
+}
+
+// --- Showing ---------------------------------------------------------------------------------------
+
+void UIHome::BeforeShow() {
+    if (auto* c = control()) {
+        reloadTitleName(c->leveTitleBg, c->levelTitleFont, c->levelTitleFontLine);
+        if (links.backgroundGradient) links.backgroundGradient(mLeftColor, mRightColor);
+        c->UIStack.emplace_back("UIHome");
+    }
+    refreshPiggyBank();
+    music(false);
+    Init();
+    for (Check check : kEntryChecks)
+        (this->*check)();
+    if (auto* c = control(); c && c->uITop) c->uITop->UpdateMoney();
+    UIDialog::BeforeShow();
+}
+
+void UIHome::AfterShow() {
+    if (links.butterflyHighlight) links.butterflyHighlight(true);
+    show(homeParticle, true);
+    checkFBFollowPoster();
+    UIDialog::AfterShow();
+}
+
+void UIHome::BeforeClose() {
+    show(homeParticle, false);
+    if (auto* c = control()) {
+        c->ShowBanner();
+        c->closeHomeParticale();
+        if (c->uITop) c->uITop->UpdateMoney();
+    }
+    UIDialog::BeforeClose();
+}
+
+void UIHome::AfterClose() {
+    if (links.backgroundGradient) links.backgroundGradient(oriColorLeft, oriColorRight);
+    if (auto* c = control()) c->PopStack("UIHome");
+    UIDialog::AfterClose();
+}
+
+std::string UIHome::thousands(int value) {
+    std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(at, ",");
+    return value < 0 ? "-" + digits : digits;
+}
+
+void UIHome::Init() {
+    const auto& u = user();
+    const bool none = u.Brilliance <= 0;
+    if (brillianceText) brillianceText->setText(none ? "" : thousands(u.Brilliance));
+    if (brillianceUpper) brillianceUpper->setText(none ? "" : "BRILLIANCE");
+    if (brillianceLower) brillianceLower->setText(none ? "BRILLIANCE" : "");
+    if (levelText)
+        levelText->setText(u.levelProcress <= 0 ? "LEVEL" : "LEVEL " + std::to_string(u.levelProcress + 1));
+    if (links.switchLoginState) links.switchLoginState(ask(links.loggedIn));
+    show(pvpObj, u.isInChampionshipVidizOvi);
+}
+
+void UIHome::reloadTitleName(const engine::Texture* s1, const engine::Texture* s2,
+                             const engine::Texture* s3) {
+    titleTape = s1;
+    titleDescription = s2;
+    titleStar = s3;
+    show(TitleContent, user().firstShowTitle);
+}
+
+void UIHome::refreshAvatarImg() {
+    // The avatar pictures are textures of the controller; the button shows the chosen index's.
+    auto* c = control();
+    if (!c || !btnAvater) return;
+    const int index = user().userPicture;
+    avatarPicture =
+        index >= 0 && index < static_cast<int>(c->avatarIcons.size()) ? c->avatarIcons[index] : nullptr;
+}
+
+// --- Entry checks ----------------------------------------------------------------------------------
+
+void UIHome::checkDailyObj() {
+    auto& u = user();
+    const int day = today();
+    if (u.dailyGiftSaveDay == day) {
+        show(dailyObj, false);
+    } else {
+        show(DailyTips, false);
+        show(dailyObj, true);
+        if (u.isShowDailyGuide) {
+            show(DailyTips, true);
+            u.isShowDailyGuide = false;
+        }
+    }
+    if (u.nowDay != day) {
+        ++u.LoginDay;
+        u.nowDay = day;
+        u.nowDayLevel = 0;
+        u.SpellWrongWord = 0;
+        u.EvDCollectExtraWord = 0;
+        u.refreshCombo();
+        u.refreshLTV();
+        u.daysValue = 0;
+        u.eveyDayMoney.push_back(0);
+        u.isShowActivityBundle = true;
+    }
+    checkLTVEvent();
+}
+
+void UIHome::checkLTVEvent() {
+    auto& u = user();
+    const std::string text = read(links.lifeTime);
+    if (text.empty() || text == u.Firebase_AF_Event) return;
+    const auto ltv = parseLtv(text);
+    if (!ltv || ltv->test) return;
+    float sum = 0;
+    for (int i = 0; i < static_cast<int>(u.eveyDayMoney.size()); ++i) {
+        sum += u.eveyDayMoney[i];
+        if (sum >= ltv->value && i < ltv->lifetime) {
+            AttributionEvent::Send(ltv->eventName, {{"LTV", std::string{"value"}}});
+            u.Firebase_AF_Event = text;
+            return;
+        }
+    }
+}
+
+void UIHome::checkMailLink() {
+    if (auto* c = control(); c && c->uIEmail) c->uIEmail->checkFirebaseRemoteConfig();
+}
+
+void UIHome::checkQuoteGuide() {
+    auto& u = user();
+    if (!u.showQuoteTip || u.quoteGuideMode != "B" || !u.quoteNeedGuide || !popUpFree()) return;
+    takePopUp(QuoteTip);
+    run(links.openQuoteTip);
+    u.showQuoteTip = false;
+    GameUser::Save();
+}
+
+void UIHome::checkAvatarAndRank() {
+    const bool on = user().isShowAvaterandRank;
+    show(btnAvater, on);
+    show(btnRank, on);
+    if (on) refreshAvatarImg();
+}
+
+void UIHome::checkVidizoviEndPoster() {
+    auto& u = user();
+    if (!u.shouldShowSpellEndPoster || !popUpFree()) return;
+    takePopUp(PvpEndPoster);
+    isShowVidizoviPoster = true;
+    u.shouldShowSpellEndPoster = false;
+    GameUser::Save();
+    open("UIPVP_PostEnd");
+}
+
+void UIHome::checkVidizoviPoster() {
+    if (isShowVidizoviPoster || !user().isInChampionshipVidizOvi || !popUpFree()) return;
+    takePopUp(PvpPoster);
+    isShowVidizoviPoster = true;
+    open("UIPVP_Poster");
+}
+
+void UIHome::checkButterflyPoster() {
+    auto& u = user();
+    if (isShow || u.InActivityCollectPupa != 0 || !u.checkButterflyEvent() || !popUpFree()) return;
+    takePopUp(ButterflyPoster);
+    if (links.openButterflyPoster) links.openButterflyPoster(u.activityEndTime);
+    isShow = true;
+}
+
+void UIHome::checkButterflyObj() {
+    const bool on = user().checkButterflyEvent();
+    show(butterflyObj, on);
+    if (on) run(links.refreshButterflies);
+}
+
+void UIHome::checkGameMode() {
+    const auto& u = user();
+    const bool quote = u.quoteTestMode && u.levelProcress >= u.quoteUnlockLevel;
+    show(btnShowQuote, quote);
+    if (btnStarGame) btnStarGame->node().rect.anchoredPosition = quote ? kStarWithQuote : kStarAlone;
+}
+
+void UIHome::checkFBLoginGuide() {
+    auto& u = user();
+    if (!u.isShouldShowFBLoginGuide || ask(links.loggedIn) || !popUpFree()) return;
+    takePopUp(FBLoginPrompt);
+    open("UIPrompt_Facebook");
+    u.isFirstShowFBLoginGUide = false;
+    u.isShouldShowFBLoginGuide = false;
+    GameUser::Save();
+}
+
+void UIHome::checkOption() {
+    if (!ask(links.loggedIn) || !popUpFree() || !ask(links.takeShowOption)) return;
+    takePopUp(Options);
+    open("UIOptions");
+}
+
+void UIHome::CheckCrossTipPoster() {
+    if (isCrossTipPosterShow || !popUpFree() || !user().CheckCrossTipEvent()) return;
+    takePopUp(CrossTipPoster);
+    open("UICrossTip_Poster");
+    isCrossTipPosterShow = true;
+}
+
+void UIHome::CheckCrossTipObj() {
+    show(crossTipTimer, user().CheckCrossTipEvent());
+}
+
+// --- Piggy bank ------------------------------------------------------------------------------------
+
+void UIHome::refreshPiggyBank() {
+    auto& u = user();
+    show(btnPiggyBank, u.ShowPiggyBank);
+    if (!u.ShowPiggyBank) return;
+    if (u.CheckBankIsFull()) {
+        if (VelmorGame::Utils::GetTimeStamp(true) - u.StarPigCountTime < u.recoverPigTime) {
+            show(piggyCoin, false);
+            if (piggyText) piggyText->setText("FULL");
+            if (pigAni) pigAni->setTrigger("pigHalt");
+            setPiggyPicture(u.testPiggyBank ? piggyImageTest_B_Full : piggyImageTest_A_Full);
+            return;
+        }
+        u.resetPiggyBank();
+    }
+    normalSetPig();
+}
+
+void UIHome::normalSetPig() {
+    const auto& u = user();
+    if (pigAni) pigAni->setTrigger("pigNormal");
+    show(piggyCoin, true);
+    if (piggyText) piggyText->setText("   " + std::to_string(u.piggyBankMoney));
+    setPiggyPicture(u.testPiggyBank ? piggyImageTest_B : piggyImageTest_A);
+}
+
+void UIHome::setPiggyPicture(const std::string& picture) {
+    if (piggyImage && !picture.empty()) piggyImage->setSprite(picture);
+}
+
+// --- Follow page -----------------------------------------------------------------------------------
+
+void UIHome::checkFBFollowPoster() {
+    if (!ask(links.loggedIn)) return;
+    auto& u = user();
+    if (!u.FlowFB) {
+        show(FBFollowOBJ, true);
+        if (links.prepareFollow) links.prepareFollow(nullptr, "");
+        return;
+    }
+    show(FBFollowOBJ, false);
+    const std::string link = read(links.deepLink);
+    if (link.empty() || link == u.FB_DeepLink) return;
+    show(FBFollowOBJ, true);
+    if (links.prepareFollow) {
+        links.prepareFollow([] { user().FB_DeepLink = read(links.deepLink); }, link);
+    }
+    u.FB_DeepLink = link;
+}
+
+// The board's backdrop for the section that GameMap::returnLevlInfo has just chosen.
+void openTheme() {
+    auto* c = control();
+    if (!c || !c->uITheme) return;
+    c->uITheme->Show(true);
+    c->uITheme->Init(c->useImagePath, c->useImageNextPath, c->useParticcaleName);
+}
+
+// --- Starting a level ------------------------------------------------------------------------------
+
+void UIHome::btnStarGameClick() {
+    startLevel(true, kProgressLevel);
+}
+void UIHome::activityToStar() {
+    startLevel(false, kProgressLevel);
+}
+
+void UIHome::btnLevelStarGameClick(int level) {
+    if (level == user().levelProcress) {
+        btnStarGameClick();
+        return;
+    }
+    user().haveData = false; // a replay never resumes the saved half-played board
+    startLevel(true, level);
+}
+
+void UIHome::startLevel(bool buttonSound, int replayLevel) {
+    music(true);
+    if (buttonSound) play(GameMusic::BTN_STAR);
+    const bool replay = replayLevel != kProgressLevel;
+    if (links.levelInfo) links.levelInfo(replay ? replayLevel : user().levelProcress);
+    afterCloseCallback = [this, replay, replayLevel] {
+        openTheme();
+        if (replay && links.startReplay) links.startReplay(replayLevel);
+        if (!replay) run(links.startProgressLevel);
+        afterCloseCallback = nullptr;
+    };
+    Close(true);
+}

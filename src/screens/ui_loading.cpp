@@ -1,0 +1,102 @@
+#include "screens/ui_loading.h"
+
+#include "engine/core/scene.h"
+#include "engine/ui/image.h"
+#include "foundation/app/ui_control.h"
+#include "foundation/game_music.h"
+#include "foundation/player/game_user.h"
+#include "screens/ui_home.h"
+#include "screens/ui_theme.h"
+#include "screens/ui_top.h"
+#include "services/analytics/ta_event.h"
+
+namespace {
+
+using VelmorGame::GameMusic;
+
+void run(const std::function<void()>& link) {
+    if (link) link();
+}
+
+UIloading* alive(const engine::NodeHandle& self) {
+    return self ? self->get<UIloading>() : nullptr;
+}
+
+} // namespace
+
+void UIloading::Loading() {
+    Show(true);
+    isEnd = false;
+    if (bar) bar->fillAmount = 0;
+    scene().routines().start(node(), progress(node().handle()), "loading");
+}
+
+engine::Routine UIloading::progress(engine::NodeHandle self) {
+    for (;;) {
+        UIloading* me = alive(self);
+        if (!me) co_return;
+        if (me->mProgress >= kFull) break;
+        const auto* control = UIControl::selfInstance;
+        if (control && control->mLoadingProgress > static_cast<float>(me->mProgress)) {
+            ++me->mProgress;
+            if (me->bar && me->bar->fillAmount < 1) me->bar->fillAmount += kStep;
+        }
+        co_await engine::NextFrame{};
+    }
+    if (UIloading* me = alive(self)) {
+        if (me->bar) me->bar->fillAmount = 1;
+        foundation::runCallback(me->mLoadingCompleteCallback);
+    }
+    co_await engine::NextFrame{};
+    if (UIloading* me = alive(self)) {
+        VelmorGame::TAEvent::SendSimpleEvent("loading_success");
+        me->Close(true);
+    }
+}
+
+void UIloading::AfterClose() {
+    isEnd = true;
+    handOver();
+    UIDialog::AfterClose();
+}
+
+void UIloading::handOver() {
+    run(links.showCombo);
+    auto& user = GameUser::Instance();
+    user.CheckVidizOviEvent();
+    user.CheckQuoteUnlockChapter();
+    UIControl* control = UIControl::selfInstance;
+    UITop* top = control ? control->uITop : nullptr;
+    if (user.needGuide) {
+        user.saveGAday();
+        if (top) top->topTodown(kGuideTopIndex);
+        if (links.levelInfo) links.levelInfo(user.levelProcress);
+        if (control && control->uITheme) {
+            control->uITheme->Show(true);
+            control->uITheme->Init(control->useImagePath, control->useImageNextPath,
+                                   control->useParticcaleName);
+        }
+        run(links.openGuide);
+        if (GameMusic::instance) {
+            GameMusic::instance->PlayMusic(true);
+            GameMusic::instance->playMusicSound(GameMusic::BTN_STAR);
+        }
+        run(links.startGuide);
+    } else {
+        run(links.checkOrders);
+        if (control && control->uIHome) control->uIHome->Show(true);
+    }
+    if (top) {
+        top->Show(true);
+        top->showAni();
+        top->UpdateMoney();
+    }
+    if (links.showPiggyMoney) links.showPiggyMoney(user.piggyBankMoney);
+    if (control) control->MonthAccumCheck();
+    if (user.shouldSendOldUserEvent) {
+        user.shouldSendOldUserEvent = false;
+        user.SendOldUserAFFALoginEvent();
+    }
+    user.SetLoginDatas();
+    user.SendAFFALoginDateEvent();
+}

@@ -1,0 +1,63 @@
+#include "screens/ui_tips_banner.h"
+
+#include "engine/anim/animator.h"
+#include "engine/world/particle_system.h"
+#include "foundation/game_music.h"
+#include "foundation/player/game_user.h"
+
+namespace {
+constexpr int kLowestBand = -4;
+constexpr int kHighestBand = 29;
+constexpr int kBandsPerColour = 5;
+} // namespace
+
+void UITipsBanner::start(engine::Node* shown, engine::Node* hidden) {
+    if (!isEnd) return;
+    isEnd = false;
+    if (animator) animator->setTrigger("Open");
+    if (shown) shown->setActive(true);
+    if (hidden) hidden->setActive(false);
+}
+
+void UITipsBanner::starRepeat() {
+    start(iformationRepeat, informationNo3Word);
+}
+void UITipsBanner::starNo3Word() {
+    start(informationNo3Word, iformationRepeat);
+}
+
+void UITipsBanner::close() {
+    if (animator) animator->setTrigger("Close");
+}
+void UITipsBanner::endRepeat() {
+    close();
+}
+void UITipsBanner::endStar3Word() {
+    close();
+}
+void UITipsBanner::endTipBanner() {
+    if (!isEnd) close();
+}
+
+int UITitle::colourIndex(int band) {
+    return band >= kLowestBand && band <= kHighestBand ? band / kBandsPerColour : 0;
+}
+
+void UITitle::changeReloadTitleName() {
+    if (colorParticale && links.titleColours) {
+        const auto colours = links.titleColours();
+        const int i = colourIndex(GameUser::Instance().leveTitleName);
+        auto* particles = colorParticale->get<engine::ParticleSystem>();
+        if (particles && i < static_cast<int>(colours.size())) {
+            glm::vec4 c = colours[static_cast<std::size_t>(i)];
+            c.a = 1;
+            particles->settings().color = {c, c};
+        }
+    }
+    if (links.reloadBadge) links.reloadBadge();
+}
+
+void UITitle::music_title_in() {
+    if (VelmorGame::GameMusic::instance)
+        VelmorGame::GameMusic::instance->playMusicSound(VelmorGame::GameMusic::TITLE_IN);
+}

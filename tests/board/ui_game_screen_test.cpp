@@ -1,0 +1,217 @@
+#include "board/block.h"
+#include "board/board_pieces.h"
+#include "board/game_letter.h"
+#include "board/game_map.h"
+#include "board/ui_game.h"
+#include "engine/anim/animator.h"
+#include "engine/render/painter.h"
+#include "engine/render/window.h"
+#include "engine/ui/shape.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_fixture.h"
+#include "foundation/local_store.h"
+#include "foundation/player/game_user.h"
+#include "foundation/touch_base.h"
+#include "platform/memory_preferences.h"
+#include "services/analytics/analytics_sink.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fmt/format.h>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+// The board screen from its template on a real canvas, played by pointer events.
+class BoardScreen : public UiFixture {
+protected:
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() / fmt::format("board-screen-{}", ::getpid());
+    platform::MemoryPreferences prefs;
+    GameMap* map = nullptr;
+    UIGame* game = nullptr;
+    int flying = 0;
+
+    void SetUp() override {
+        foundation::LocalStore::bind(&prefs);
+        GameUser::ResetForTests();
+        GameUser::ReadFromLocal();
+        GameUser::Instance().ABTEXT = "ATEXT";
+        std::filesystem::remove_all(root);
+        write("MapData/UI_leveldata.csv", "h\n1,One,0-0,a,2,p,p,,0,,,,0,,,,0,,,,0,,\n");
+        write("LevelA/base_level_group_0_1.json",
+              R"({"level_001":{"b":"CATR","e":["0,0,H,CAT","0,0,V,CAR"],"c":"3","d":"3"},)"
+              R"("level_002":{"b":"DOG","e":["0,0,H,DOG"],"c":"3","d":"1"}})");
+        board::registerBoardPieces(scene);
+        board::registerBoardScreen(scene);
+        engine::Node& pool = scene.create("pool");
+        map = &scene.create("GameMap").add<GameMap>();
+        map->resourceRoot = root;
+        map->levelName = GameMap::levelNamesFor("ATEXT", map->mTotalJson);
+        map->loadStep1();
+        game = scene.instantiate("Prefabs/UIGame", canvas->node())->get<UIGame>();
+        game->links.gameMap = map;
+        game->links.theme = [] {
+            LevelTheme theme;
+            theme.useLevelColor = {0xf0 / 255.0f, 0x6a / 255.0f, 0x4f / 255.0f, 1};
+            theme.useCircleColor = {1, 1, 1, 1};
+            theme.useTextColor = {1, 1, 1, 1};
+            return theme;
+        };
+        auto take = [this, &pool](const char* path, int n) {
+            std::vector<engine::Node*> out;
+            for (int i = 0; i < n; ++i)
+                out.push_back(scene.instantiate(path, pool));
+            return out;
+        };
+        game->links.blockPool = [take](int n) {
+            std::vector<Block*> cells;
+            for (engine::Node* node : take(board::kBlockTemplate, n))
+                cells.push_back(node->get<Block>());
+            return cells;
+        };
+        game->links.letterPool = [take](int n) {
+            std::vector<GameLetter*> letters;
+            for (engine::Node* node : take(board::kLetterTemplate, n))
+                letters.push_back(node->get<GameLetter>());
+            return letters;
+        };
+        game->links.flyTextPool = [this, &pool](int n) {
+            std::vector<engine::Node*> texts;
+            for (int i = 0; i < n; ++i) {
+                engine::Node& text = scene.create("FlyText", &pool);
+                text.rect.sizeDelta = {200, 200};
+                text.add<engine::Text>();
+                texts.push_back(&text);
+            }
+            flying += n;
+            return texts;
+        };
+        game->links.returnFlyText = [this, &pool](engine::Node& text) {
+            text.setParent(&pool);
+            --flying;
+        };
+        TouchBase::BindInput(input, scene);
+        canvas->layoutNow();
+        ASSERT_TRUE(game->Init(0));
+        for (int i = 0; i < 40; ++i)
+            frame();
+    }
+    void TearDown() override {
+        TouchBase::readPointer = nullptr;
+        std::filesystem::remove_all(root);
+        foundation::LocalStore::bind(nullptr);
+        GameUser::ResetForTests();
+    }
+    void write(const std::string& name, const std::string& text) {
+        std::filesystem::create_directories((root / name).parent_path());
+        std::ofstream(root / name) << text;
+    }
+    glm::vec2 letterAt(const std::string& letter) {
+        for (const UIGame::WheelLetter& l : game->wheelLetters())
+            if (l.letter == letter) return centre(*l.node);
+        ADD_FAILURE() << "no letter " << letter;
+        return {};
+    }
+    // Drags through the letters of the word in small steps, as a finger would.
+    void swipe(const std::string& word) {
+        glm::vec2 at = letterAt(word.substr(0, 1));
+        input.pointerDown(at);
+        frame();
+        for (std::size_t i = 1; i < word.size(); ++i) {
+            glm::vec2 to = letterAt(word.substr(i, 1));
+            for (int s = 1; s <= 8; ++s) {
+                input.pointerMove(at + (to - at) * (static_cast<float>(s) / 8));
+                frame();
+            }
+            at = to;
+        }
+        input.pointerUp(at);
+        frame();
+    }
+};
+
+TEST_F(BoardScreen, APointerSwipeOverTheWheelFindsTheWord) {
+    swipe("CAT");
+    EXPECT_EQ(game->operaAnswer, (std::vector<std::string>{"CAT"}));
+    EXPECT_EQ(game->missingAnswers(), (std::vector<std::string>{"CAR"}));
+    swipe("CAR");
+    EXPECT_EQ(game->gameState, UIGame::GameState::victory);
+}
+
+TEST_F(BoardScreen, TheBoardDrawsFoundLettersOnTilesOfTheLevelColour) {
+    swipe("CAT");
+    for (int i = 0; i < 60; ++i)
+        frame();
+    engine::Window window({"board", screenSize, true, false});
+    engine::Painter painter(scene, window.renderer());
+    painter.paint();
+    const std::string file = ::testing::TempDir() + "board.png";
+    ASSERT_TRUE(window.renderer().savePng(file));
+    Block& solved = *game->blocks[2];
+    EXPECT_EQ(solved.Bg->color, (engine::Color{0xf0 / 255.0f, 0x6a / 255.0f, 0x4f / 255.0f, 1}));
+    EXPECT_EQ(solved.Answer->text(), "T");
+}
+
+TEST_F(BoardScreen, VictoryRestsUntilNextAndOnePressStartsTheFollowingLevel) {
+    analytics::RecordingSink sink;
+    analytics::setSink(&sink);
+    swipe("CAT");
+    swipe("CAR");
+    ASSERT_EQ(game->gameState, UIGame::GameState::victory);
+    game->btnNextClick(); // before the timeline allows it
+    for (int i = 0; i < 180; ++i)
+        frame();
+    EXPECT_TRUE(game->blocks.empty()); // the cells have left
+    ASSERT_TRUE(game->victoryPanel->activeInHierarchy());
+    EXPECT_EQ(game->VictoryText->text(), "LEVEL 1 COMPLETE");
+    EXPECT_EQ(game->btnNextText->text(), "LEVEL 2");
+    ASSERT_TRUE(game->NextCanClick);
+    EXPECT_EQ(game->uigameAni->speed(), 0);
+    EXPECT_FALSE(game->wheelTakesInput());
+    ASSERT_EQ(game->advanceButton(), game->btnNext);
+    tap(centre(*game->btnNext));
+    tap(centre(*game->btnNext));
+    for (int i = 0; i < 60; ++i)
+        frame();
+    EXPECT_EQ(std::count_if(sink.calls.begin(), sink.calls.end(),
+                            [](const analytics::Call& c) { return c.name == "victory_into_next"; }),
+              1);
+    EXPECT_EQ(game->uigameAni->speed(), 1);
+    EXPECT_EQ(game->nowlevel, 1);
+    EXPECT_EQ(game->gameState, UIGame::GameState::Play);
+    EXPECT_EQ(game->missingAnswers(), (std::vector<std::string>{"DOG"}));
+    EXPECT_TRUE(game->wheelTakesInput());
+    EXPECT_EQ(game->advanceButton(), nullptr);
+    EXPECT_FALSE(game->victoryPanel->activeInHierarchy());
+    analytics::setSink(nullptr);
+}
+
+TEST_F(BoardScreen, TheRocketButtonFliesRingsThatRevealTheirCells) {
+    swipe("CAT");
+    engine::Node* button = canvas->node().find("UIGame/btnRock");
+    ASSERT_NE(button, nullptr);
+    tap(centre(*button));
+    EXPECT_TRUE(game->RocketTrans->activeSelf());
+    for (int i = 0; i < 300 && game->gameState != UIGame::GameState::victory; ++i)
+        frame();
+    // The two open cells were the last ones.
+    ASSERT_EQ(game->gameState, UIGame::GameState::victory);
+    EXPECT_EQ(game->blocks[4]->returnType(), Block::Revealed);
+    EXPECT_EQ(game->blocks[5]->returnType(), Block::Revealed);
+}
+
+TEST_F(BoardScreen, FoundLettersFlyIntoTheirCellsAndOnlyThenShow) {
+    swipe("CAT");
+    EXPECT_EQ(flying, 3);
+    EXPECT_EQ(game->blocks[2]->Answer->text(), ""); // in the data at once, on screen when it lands
+    EXPECT_TRUE(game->blocks[2]->isRight());
+    for (int i = 0; i < 60; ++i)
+        frame();
+    EXPECT_EQ(flying, 0);
+    EXPECT_EQ(game->blocks[2]->Answer->text(), "T");
+    EXPECT_EQ(game->lastOperaStr, "CAT");
+}
+
+} // namespace

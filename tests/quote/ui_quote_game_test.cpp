@@ -1,0 +1,352 @@
+#include "board/board_pieces.h"
+#include "board/game_letter.h"
+#include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "engine/render/fonts.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "foundation/profile_fixture.h"
+#include "foundation/touch_base.h"
+#include "quote/letter_plate.h"
+#include "quote/quote_pieces.h"
+#include "quote/ui_quote_game.h"
+#include "quote_fixture.h"
+
+namespace {
+
+constexpr glm::ivec2 kScreen{1080, 1920};
+
+class QuoteScreen : public ProfileTest {
+protected:
+    void SetUp() override {
+        ProfileTest::SetUp();
+        scene.addSystem(input);
+        input.setScreen(kScreen);
+        engine::Node& node = scene.create("quoteCanvas");
+        canvas = &node.add<engine::Canvas>();
+        canvas->resize(kScreen);
+        quote_test::ReadShipped(scene, node, store);
+        board::registerBoardPieces(scene);
+        letters = &scene.create("letterPool");
+        LetterPlate::links.letterPool = [this](int n) {
+            std::vector<GameLetter*> out;
+            for (int i = 0; i < n; ++i)
+                out.push_back(scene.instantiate(board::kLetterTemplate, *letters)->get<GameLetter>());
+            return out;
+        };
+        LetterPlate::links.returnLetter = [this](GameLetter& l) { l.node().setParent(letters); };
+        pool = &scene.create("QuotePool", &node).add<QuoteWordPool>();
+        pool->InitPool();
+        game = &UIQuoteGame::build(node);
+        game->levels = &store;
+        game->pool = pool;
+        game->Show(false);
+        scene.step(1.0f / 60);
+    }
+    void TearDown() override {
+        LetterPlate::links = {};
+        UIQuoteGame::links = {};
+        ProfileTest::TearDown();
+    }
+    void touch(TouchBase::TouchBaseType type, glm::vec2 at) {
+        game->OnTouched(0, static_cast<int>(type), {at, 0});
+    }
+    glm::vec2 at(const GameLetter* letter) { return canvas->screenCenterOf(letter->node()); }
+    // Drags over the letters of `word` on the current wheel, each used once, and lets go.
+    void swipe(const std::string& word) { swipe(word, *game); }
+    void swipe(const std::string& word, UIQuoteGame& screen) {
+        std::vector<GameLetter*> free = screen.WheelLetters();
+        for (char c : word) {
+            auto found = std::ranges::find_if(free, [&](GameLetter* l) {
+                return !l->letter().empty() && std::tolower(l->letter()[0]) == std::tolower(c);
+            });
+            ASSERT_NE(found, free.end()) << word;
+            screen.OnTouched(0, static_cast<int>(TouchBase::TouchBaseType::TouchMove), {at(*found), 0});
+            free.erase(found);
+        }
+        screen.OnTouched(0, static_cast<int>(TouchBase::TouchBaseType::TouchFinished), {0, 0, 0});
+    }
+    int solvedShown() const {
+        int shown = 0;
+        for (const QuoteAnswer* answer : game->_curAnswerItems)
+            shown += answer->_isCovered && answer->answerTxt->alpha() == 1;
+        return shown;
+    }
+
+    engine::Scene scene;
+    engine::Input input{scene};
+    engine::Canvas* canvas = nullptr;
+    QuoteLevelStore store;
+    QuoteWordPool* pool = nullptr;
+    UIQuoteGame* game = nullptr;
+    engine::Node* letters = nullptr;
+};
+
+TEST_F(QuoteScreen, BuildsTheLevelAskedForWithinTheLevelSpace) {
+    user().quoteUnlockLevelCount = 12;
+    user().quoteLevelProcess = 5;
+    game->InitGameField(4);
+    EXPECT_EQ(game->gameState, QuoteGameState::PLAY);
+    EXPECT_TRUE(game->_isInOldLevel);
+    EXPECT_EQ(game->_curAnswerQuote, "All generalizations are false, including this one.");
+    EXPECT_EQ(game->_curAnsweList, (std::vector<std::string>{"false"}));
+    EXPECT_EQ(game->levelText->text(), "QUOTE 5");
+    EXPECT_EQ(game->nextLevelText->text(), "QUOTE 6");
+    EXPECT_EQ(game->_blankIndex, 0);
+    EXPECT_TRUE(user().quoteLevelState.empty()) << "a replay leaves the saved state alone";
+
+    game->GotoLevel(2004);
+    EXPECT_EQ(game->level, 2003);
+    EXPECT_EQ(game->nextLevelText->text(), "Unlock More");
+    game->ClearGameFiled();
+    game->InitGameField(-1);
+    EXPECT_EQ(game->gameState, QuoteGameState::NOTREADY);
+    EXPECT_EQ(pool->quoteAnswerList.size(), static_cast<std::size_t>(QuoteWordPool::kAnswers));
+}
+
+TEST_F(QuoteScreen, AFrontierLevelResumesItsSavedBlanksAndABrokenSaveStartsAfresh) {
+    user().quoteUnlockLevelCount = 12;
+    user().quoteLevelProcess = user().curInLevel = 4;
+    game->InitGameField(4);
+    EXPECT_EQ(user().quoteLevelState, (std::vector<int>{0}));
+    game->ClearGameFiled();
+    EXPECT_TRUE(user().quoteLevelState.empty()) << "opened and left untouched";
+
+    // A level with two blanks, the second solved and one hint on the first.
+    int two = 4;
+    while (store.Level(two)->d.size() != 2)
+        ++two;
+    user().quoteLevelProcess = two;
+    user().quoteLevelState = {0, 1};
+    user().quoteLevelTipState = {1, 0};
+    game->InitGameField(two);
+    EXPECT_EQ(solvedShown(), 1);
+    EXPECT_EQ(game->_filledBlankNum, 1);
+    EXPECT_EQ(game->_blankIndex, 0);
+    EXPECT_EQ(game->_curAnswerItems[0]->tipList.size(), 1u);
+    game->ClearGameFiled();
+
+    user().quoteLevelState = {1, 1, 0}; // of another level
+    user().quoteLevelTipState = {0, 0, 0};
+    game->InitGameField(two);
+    EXPECT_EQ(solvedShown(), 0);
+    EXPECT_EQ(user().quoteLevelState, (std::vector<int>{0, 0}));
+}
+
+TEST_F(QuoteScreen, LeavingStoresTheCountersOnceAndClosesTheField) {
+    user().quoteUnlockLevelCount = 4;
+    user().QuotePlayTimeCatch = 10;
+    int homes = 0;
+    UIQuoteGame::links.showHome = [&] { ++homes; };
+    for (int visit = 0; visit < 2; ++visit) {
+        game->Show(false);
+        game->InitGameField(0);
+        for (int i = 0; i < 200; ++i) // a little over three seconds of play
+            scene.step(1.0f / 60);
+        game->exitBtn->onClick();
+        for (int i = 0; i < 40; ++i)
+            scene.step(1.0f / 60);
+        EXPECT_EQ(game->gameState, QuoteGameState::NOTREADY);
+    }
+    UIQuoteGame::links = {};
+    EXPECT_EQ(homes, 2);
+    EXPECT_EQ(user().QuotePlayTimeCatch, 10 + 2 * 3);
+}
+
+TEST_F(QuoteScreen, SpellingOnTheWheelSolvesItsBlankAndTheLastWinsTheLevel) {
+    user().quoteUnlockLevelCount = 2004;
+    int two = 4;
+    while (store.Level(two)->d.size() != 2)
+        ++two;
+    user().quoteLevelProcess = user().curInLevel = two;
+    game->InitGameField(two);
+    scene.step(1.0f / 60);
+    const auto answers = game->_curAnsweList;
+    ASSERT_EQ(game->WheelLetters().size(), game->_curPartList[0].size());
+
+    const std::string backwards(answers[0].rbegin(), answers[0].rend());
+    ASSERT_NE(backwards, answers[0]);
+    swipe(backwards);
+    EXPECT_EQ(game->quoteWrong, 1);
+    EXPECT_EQ(game->MissingAnswers().size(), 2u);
+
+    swipe(answers[0]);
+    EXPECT_EQ(game->MissingAnswers(), (std::vector<std::string>{answers[1]}));
+    EXPECT_EQ(user().quoteLevelState, (std::vector<int>{1, 0}));
+    EXPECT_EQ(game->_blankIndex, 1);
+    EXPECT_EQ(game->WheelLetters().size(), game->_curPartList[1].size());
+
+    swipe(answers[1]);
+    EXPECT_EQ(game->gameState, QuoteGameState::VICTORY);
+    EXPECT_EQ(user().quoteLevelProcess, two + 1);
+    EXPECT_TRUE(user().quoteLevelState.empty());
+    EXPECT_TRUE(game->VictoryObj->activeSelf());
+
+    game->GoNextLevel();
+    game->GoNextLevel(); // a double tap builds the next level once
+    for (int i = 0; i < 4; ++i)
+        scene.step(1.0f / 60);
+    EXPECT_EQ(game->level, two + 1);
+    EXPECT_EQ(game->gameState, QuoteGameState::PLAY);
+    EXPECT_EQ(user().quoteLevelProcess, two + 1);
+}
+
+TEST_F(QuoteScreen, DraggingBackGivesUpTheLastLetterAndLettersGoBackUpright) {
+    user().quoteUnlockLevelCount = 4;
+    game->InitGameField(0);
+    const auto wheel = game->WheelLetters();
+    ASSERT_GE(wheel.size(), 3u);
+    touch(TouchBase::TouchBaseType::TouchMove, at(wheel[0]));
+    touch(TouchBase::TouchBaseType::TouchMove, at(wheel[1]));
+    touch(TouchBase::TouchBaseType::TouchMove, at(wheel[2]));
+    touch(TouchBase::TouchBaseType::TouchMove, at(wheel[0])); // an earlier letter: nothing
+    EXPECT_EQ(game->_selectIndex, (std::vector<int>{0, 1, 2}));
+    touch(TouchBase::TouchBaseType::TouchMove, at(wheel[1]));
+    EXPECT_EQ(game->_selectIndex, (std::vector<int>{0, 1}));
+    EXPECT_EQ(game->_selectTxt, wheel[0]->letter() + wheel[1]->letter());
+    touch(TouchBase::TouchBaseType::TouchFinished, {0, 0});
+    EXPECT_TRUE(game->_selectTxt.empty());
+
+    wheel[1]->node().localEuler = {0, 0, -90}; // as a wheel that turns its letters leaves them
+    wheel[1]->node().localScale = {0.5f, 0.5f, 1};
+    game->ClearGameFiled();
+    for (const GameLetter* letter : wheel) {
+        EXPECT_EQ(letter->node().parent(), letters);
+        EXPECT_EQ(letter->node().localEuler, glm::vec3(0));
+        EXPECT_EQ(letter->node().localScale, glm::vec3(1));
+    }
+}
+
+TEST(QuoteWheel, LettersSitOnACircleFromTheTopClockwiseTurnedOutward) {
+    engine::Scene scene;
+    engine::Node& wheel = scene.create("wheel");
+    for (int i = 0; i < 4; ++i)
+        scene.create("letter", &wheel);
+    auto& cycle = wheel.add<CycleLayout>();
+    cycle.SetCycleLayout();
+    const auto& c = wheel.children();
+    EXPECT_NEAR(c[0]->localPosition.y, 275, 1e-3);
+    EXPECT_NEAR(c[1]->localPosition.x, 275, 1e-3); // clockwise: the second on the right
+    EXPECT_NEAR(c[0]->localEuler.z, 0, 1e-3);
+    EXPECT_NEAR(c[1]->localEuler.z, -90, 1e-3);
+    for (const auto& [letters, line, reach] :
+         {std::tuple{4, 46.0f, 0.28f}, {5, 42.0f, 0.245f}, {10, 28.0f, 0.07f}}) {
+        EXPECT_FLOAT_EQ(LetterPlate::SizesFor(letters).line, line) << letters;
+        EXPECT_NEAR(LetterPlate::FingerDistance(letters), reach, 1e-6) << letters;
+    }
+    EXPECT_FLOAT_EQ(LetterPlate::SizesFor(12).scale, 0.22f); // untabled counts take the default
+}
+
+TEST_F(QuoteScreen, HintsAreFreeThenPaidThenTheShopAndTheLastLetterSolvesTheBlank) {
+    user().quoteUnlockLevelCount = 4;
+    user().GameMoney = 199;
+    int shops = 0;
+    UIQuoteGame::links.openFreeCoinShop = [&] { ++shops; };
+    game->InitGameField(0); // "Fame": four letters, one blank
+    ASSERT_EQ(game->_curAnsweList, (std::vector<std::string>{"Fame"}));
+    game->HintClick();
+    game->HintClick();
+    EXPECT_EQ(user().quoteTips, 0);
+    EXPECT_EQ(user().GameMoney, 199);
+    EXPECT_TRUE(game->objQuoteTipCost->activeSelf());
+    game->HintClick();
+    EXPECT_EQ(user().GameMoney, 99);
+    EXPECT_EQ(user().quoteLevelTipState, (std::vector<int>{3}));
+    EXPECT_EQ(game->_curAnswerItems[0]->tipList.size(), 3u);
+    EXPECT_EQ(game->_curAnswerItems[0]->tipList[2]->text(), "m");
+    game->HintClick();
+    EXPECT_EQ(shops, 1);
+    EXPECT_EQ(user().quoteLevelTipState, (std::vector<int>{3}));
+    EXPECT_EQ(game->quoteTips, 3) << "hints used in the level";
+
+    user().GameMoney = 100;
+    game->HintClick();
+    EXPECT_EQ(game->gameState, QuoteGameState::VICTORY);
+    EXPECT_EQ(user().quoteLevelProcess, 1);
+}
+
+TEST_F(QuoteScreen, AReplayForgetsItsHintsAndAShuffleMovesLettersAmongTheirPlaces) {
+    user().quoteUnlockLevelCount = 4;
+    user().quoteLevelProcess = user().curInLevel = 2;
+    game->InitGameField(0);
+    game->HintClick();
+    EXPECT_TRUE(user().quoteLevelTipState.empty());
+    EXPECT_EQ(game->_tempQuoteLevelTipList, (std::vector<int>{1}));
+
+    const auto wheel = game->WheelLetters();
+    std::vector<glm::vec3> before;
+    for (const GameLetter* l : wheel)
+        before.push_back(l->node().localPosition);
+    game->ChangeLetterPosClick();
+    EXPECT_EQ(game->quoteChange, 1);
+    EXPECT_EQ(game->WheelLetters(), wheel) << "letters keep their wheel indices";
+    int moved = 0;
+    for (std::size_t i = 0; i < wheel.size(); ++i) {
+        const glm::vec3 now = wheel[i]->node().localPosition;
+        EXPECT_NE(std::ranges::find(before, now), before.end()) << "a letter lands on another's place";
+        EXPECT_EQ(wheel[i]->Pos, wheel[i]->node().worldPosition()) << "its new home";
+        moved += now != before[i];
+    }
+    EXPECT_GE(moved, 2);
+}
+
+TEST_F(QuoteScreen, TheTutorialGuidesLevelZeroAndOpensTheScreenOnLevelOne) {
+    user().quoteUnlockLevelCount = 4;
+    auto& tutorial = UIQuoteTutorial::build(canvas->node());
+    tutorial.levels = &store;
+    tutorial.pool = pool;
+    tutorial.quoteGame = game;
+    game->Close(false);
+    scene.step(1.0f / 60);
+    tutorial.Show(false);
+    scene.routines().start(tutorial.node(), UIQuoteTutorial::DoInitTutorail(&tutorial));
+    for (int i = 0; i < 3; ++i)
+        scene.step(1.0f / 60);
+    EXPECT_EQ(tutorial.levelText->text(), "TUTORIAL");
+    ASSERT_EQ(tutorial._curAnsweList, (std::vector<std::string>{"Fame"}));
+    std::string guided;
+    for (const GameLetter* letter : tutorial.guideLetters)
+        guided += letter->letter();
+    EXPECT_EQ(guided, "FAME");
+    EXPECT_TRUE(tutorial.finger->activeInHierarchy());
+    const auto* hand = tutorial.finger->child("glyph")->get<engine::Text>();
+    EXPECT_TRUE(engine::Fonts::shared()
+                    .get(engine::FontFamily::Icons, engine::FontStyle::Normal, 48)
+                    ->hasGlyph(engine::decodeUtf8(hand->text()).front()));
+
+    quote_test::Shoot(scene, kScreen, "ui_quote_tutorial.png");
+
+    const int coins = user().GameMoney;
+    swipe("Emaf", tutorial);
+    EXPECT_EQ(tutorial.quoteWrong, 0) << "the tutorial counts no wrong words";
+    swipe("fame", tutorial);
+    EXPECT_EQ(tutorial.gameState, QuoteGameState::VICTORY);
+    EXPECT_FALSE(tutorial.finger->activeInHierarchy());
+    EXPECT_EQ(user().quoteLevelProcess, 1);
+    EXPECT_EQ(user().curInLevel, 1);
+    EXPECT_EQ(user().GameMoney, coins);
+    EXPECT_EQ(user().curIntervalAccum, 0);
+    EXPECT_TRUE(user().quoteLevelState.empty());
+
+    tutorial.GoNextLevel();
+    for (int i = 0; i < 4; ++i)
+        scene.step(1.0f / 60);
+    EXPECT_FALSE(tutorial.node().activeSelf());
+    EXPECT_EQ(game->gameState, QuoteGameState::PLAY);
+    EXPECT_EQ(game->levelText->text(), "QUOTE 2");
+}
+
+TEST_F(QuoteScreen, LooksLikeTheGame) {
+    user().quoteUnlockLevelCount = 12;
+    user().quoteLevelProcess = 20;
+    user().Brilliance = 4820;
+    int longest = 4;
+    for (int n = 4; n < store.LevelCount(); ++n) {
+        if (store.Level(n)->b.size() > store.Level(longest)->b.size()) longest = n;
+    }
+    game->InitGameField(longest);
+    quote_test::Shoot(scene, kScreen, "ui_quote_game.png");
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+#include "engine/ui/button.h"
+#include "screen_fixture.h"
+#include "screens/ui_email.h"
+
+namespace {
+
+class RewardMail : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        mail = &UIEmail::build(canvas->node());
+        control->uIEmail = mail;
+        UIEmail::links = {};
+        UIEmail::links.rewards = [this] { return rewards; };
+        UIEmail::links.needUpdate = [this] { return update; };
+        UIEmail::links.deviceId = [this] { return device; };
+        UIEmail::links.packageId = [] { return std::string{"pkg"}; };
+        UIEmail::links.openUrl = [this](const std::string& url) { urls.push_back(url); };
+        UIEmail::links.quit = [this] { ++quits; };
+    }
+    void TearDown() override {
+        UIEmail::links = {};
+        ScreenTest::TearDown();
+    }
+    static std::string bundle(int n, int order, const std::string& user, int coin, bool removeAd = false) {
+        return "\"Bundle_" + std::to_string(n) + "\":{\"order_id\":" + std::to_string(order) +
+               ",\"user_id\":\"" + user + "\",\"coin\":" + std::to_string(coin) +
+               ",\"hint\":1,\"hummer\":0,\"rocket\":2,\"removeAd\":" + (removeAd ? "true" : "false") + "}";
+    }
+    // A home visit's mail check, then the mail taken.
+    bool visit() {
+        mail->checkFirebaseRemoteConfig();
+        frame();
+        const bool shown = mail->node().activeSelf();
+        if (shown) {
+            mail->btnGotClick();
+            frame(30);
+        }
+        return shown;
+    }
+
+    UIEmail* mail = nullptr;
+    std::string rewards, update, device = "me";
+    std::vector<std::string> urls;
+    int quits = 0;
+};
+
+} // namespace
+
+TEST_F(RewardMail, MailsForThisDeviceOpenOnePerVisitInOrderAndOnce) {
+    rewards =
+        "{" + bundle(1, 9, "other", 500) + "," + bundle(2, 7, "me", 50) + "," + bundle(3, 9, "me", 0) + "}";
+    const int coins = user().GameMoney;
+    EXPECT_TRUE(visit());
+    EXPECT_EQ(user().Distribution_of_rewards, (std::vector<int>{7}));
+    EXPECT_EQ(user().GameMoney, coins + 50);
+    EXPECT_TRUE(visit()); // order 9 for this device, all coins 0: still opens
+    EXPECT_EQ(user().Distribution_of_rewards, (std::vector<int>{7, 9}));
+    EXPECT_FALSE(visit());
+    EXPECT_EQ(user().GameMoney, coins + 50);
+    EXPECT_EQ(control->showPopUpIndex, -1);
+}
+
+TEST_F(RewardMail, AnEmptyDeviceIdMatchesNoMail) {
+    rewards = "{" + bundle(1, 3, "", 50) + "}";
+    device = "";
+    EXPECT_FALSE(visit());
+    EXPECT_TRUE(user().Distribution_of_rewards.empty());
+}
+
+TEST_F(RewardMail, ATakenTokenLeavesTheMailUnpaidForALaterVisit) {
+    rewards = "{" + bundle(1, 3, "me", 50) + "}";
+    update = R"({"Update":{"need":true,"version":"999999999"}})";
+    control->showPopUpIndex = 2;
+    EXPECT_FALSE(visit());
+    EXPECT_TRUE(user().Distribution_of_rewards.empty());
+    control->showPopUpIndex = -1;
+    EXPECT_TRUE(visit());
+    EXPECT_EQ(user().Distribution_of_rewards, (std::vector<int>{3}));
+}
+
+TEST_F(RewardMail, RemovedAdsAreStoredWithTheRewardAndNeverUndone) {
+    rewards = "{" + bundle(1, 3, "me", 50, true) + "}";
+    EXPECT_TRUE(visit());
+    GameUser::ResetForTests();
+    GameUser::ReadFromLocal(); // what the store holds
+    EXPECT_TRUE(user().removeAD);
+    EXPECT_EQ(user().Distribution_of_rewards, (std::vector<int>{3}));
+    rewards = "{" + bundle(1, 4, "me", 50, false) + "}";
+    EXPECT_TRUE(visit());
+    EXPECT_TRUE(user().removeAD);
+}
+
+TEST_F(RewardMail, TheUpdateNoticeOpensBelowTheVersionAndLeadsOnlyToTheStore) {
+    const int build = user().version;
+    update = R"({"Update":{"need":true,"version":")" + std::to_string(build) + "\"}}";
+    EXPECT_FALSE(visit());
+    update = R"({"Update":{"need":true,"version":")" + std::to_string(build + 1) + "\"}}";
+    mail->checkFirebaseRemoteConfig();
+    frame();
+    EXPECT_EQ(mail->type, UIEmail::Update);
+    EXPECT_EQ(control->showPopUpIndex, 1);
+    mail->btnUpdateClose->onClick();
+    EXPECT_EQ(urls, (std::vector<std::string>{"market://details?id=pkg"}));
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(RewardMail, TextsThatDoNotReadAreSkipped) {
+    for (const char* text : {"{oops", "[1,2]", R"({"Bundle_1":{"order_id":"x","user_id":"me"}})", "x"}) {
+        rewards = text;
+        update = R"({"Update":{"version":"12a"}})";
+        EXPECT_FALSE(visit()) << text;
+    }
+    rewards = "{oops";
+    update = R"({"Update":{"version":"999999999"}})";
+    mail->checkFirebaseRemoteConfig();
+    EXPECT_EQ(mail->type, UIEmail::Update); // a broken mail does not keep the notice away
+    EXPECT_TRUE(user().Distribution_of_rewards.empty());
+}

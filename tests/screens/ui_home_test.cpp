@@ -1,0 +1,217 @@
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "foundation/utils.h"
+#include "screen_fixture.h"
+#include "screens/ui_email.h"
+#include "screens/ui_theme.h"
+
+namespace {
+
+class HomeScreen : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        user().needGuide = false;
+    }
+    void visit() {
+        opened.clear();
+        home->Show(false);
+        frame();
+    }
+    void leave() {
+        home->Close(false);
+        frame();
+    }
+    // What a pop-up does when it closes.
+    void release() { control->showPopUpIndex = UIHome::None; }
+    void dueQuoteTip() {
+        user().showQuoteTip = true;
+        user().quoteGuideMode = "B";
+        user().quoteNeedGuide = true;
+    }
+};
+
+} // namespace
+
+TEST_F(HomeScreen, OnlyTheFirstDuePopUpOpensAndTheNextWaitsForALaterVisit) {
+    dueQuoteTip();
+    user().shouldShowSpellEndPoster = true;
+    user().isShouldShowFBLoginGuide = true;
+    visit();
+    EXPECT_EQ(opened, (std::vector<std::string>{"UITips 8"}));
+    EXPECT_EQ(control->showPopUpIndex, UIHome::QuoteTip);
+    EXPECT_TRUE(user().shouldShowSpellEndPoster); // kept for a later visit
+    leave();
+    visit(); // the tip is still open: nothing else may open
+    EXPECT_TRUE(opened.empty());
+    leave();
+    release();
+    visit();
+    EXPECT_EQ(opened, (std::vector<std::string>{"UIPVP_PostEnd"}));
+    EXPECT_EQ(control->showPopUpIndex, UIHome::PvpEndPoster);
+    leave();
+    release();
+    visit();
+    EXPECT_EQ(opened, (std::vector<std::string>{"UIPrompt_Facebook"}));
+    leave();
+    release();
+    visit();
+    EXPECT_TRUE(opened.empty()); // each opened once per profile
+    EXPECT_EQ(control->showPopUpIndex, UIHome::None);
+}
+
+TEST_F(HomeScreen, TheMailCheckRunsBeforeTheQuoteTipAndWinsTheToken) {
+    dueQuoteTip();
+    auto& mail = UIEmail::build(canvas->node());
+    control->uIEmail = &mail;
+    UIEmail::links.deviceId = [] { return std::string{"me"}; };
+    UIEmail::links.rewards = [] {
+        return std::string{R"({"Bundle_1":{"order_id":7,"user_id":"me","coin":50}})"};
+    };
+    visit();
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(mail.node().activeSelf());
+    EXPECT_EQ(control->showPopUpIndex, UIHome::Mail);
+    EXPECT_TRUE(user().showQuoteTip);
+    leave();
+    mail.btnGotClick();
+    frame(30);
+    visit(); // the mail is paid: the tip's turn
+    EXPECT_EQ(opened, (std::vector<std::string>{"UITips 8"}));
+    UIEmail::links = {};
+}
+
+TEST_F(HomeScreen, ContestPosterOpensOncePerRun) {
+    user().isInChampionshipVidizOvi = true;
+    visit();
+    EXPECT_EQ(opened, (std::vector<std::string>{"UIPVP_Poster"}));
+    EXPECT_TRUE(home->pvpObj->activeSelf());
+    leave();
+    release();
+    visit();
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(HomeScreen, StackHoldsHomeWhileShown) {
+    visit();
+    EXPECT_EQ(control->UIStack, (std::vector<std::string>{"UIHome"}));
+    leave();
+    EXPECT_TRUE(control->UIStack.empty());
+}
+
+TEST_F(HomeScreen, LevelButtonAndBrillianceTexts) {
+    struct Case {
+        int level, brilliance;
+        const char *button, *number, *upper, *lower;
+    };
+    for (const Case& c :
+         {Case{0, 0, "LEVEL", "", "", "BRILLIANCE"}, Case{41, 4820, "LEVEL 42", "4,820", "BRILLIANCE", ""},
+          Case{3, 1234567, "LEVEL 4", "1,234,567", "BRILLIANCE", ""}}) {
+        user().levelProcress = c.level;
+        user().Brilliance = c.brilliance;
+        home->Init();
+        EXPECT_EQ(home->levelText->text(), c.button);
+        EXPECT_EQ(home->brillianceText->text(), c.number);
+        EXPECT_EQ(home->brillianceUpper->text(), c.upper);
+        EXPECT_EQ(home->brillianceLower->text(), c.lower);
+    }
+}
+
+TEST_F(HomeScreen, DayRollOverComparesDayNumbersOnly) {
+    user().nowDay = 7; // booked on the 7th of an earlier month
+    user().dailyGiftSaveDay = 7;
+    user().LoginDay = 4;
+    clock.setLocal(platform::DateTime::of(2027, 3, 7, 9));
+    visit();
+    EXPECT_EQ(user().LoginDay, 4);
+    EXPECT_FALSE(home->dailyObj->activeSelf());
+    leave();
+    clock.setLocal(platform::DateTime::of(2027, 3, 8, 9));
+    user().daysValue = 3;
+    const auto days = user().eveyDayMoney.size();
+    visit();
+    EXPECT_EQ(user().LoginDay, 5);
+    EXPECT_EQ(user().nowDay, 8);
+    EXPECT_EQ(user().daysValue, 0);
+    EXPECT_EQ(user().eveyDayMoney.size(), days + 1);
+    EXPECT_TRUE(user().isShowActivityBundle);
+    EXPECT_TRUE(home->dailyObj->activeSelf());
+}
+
+TEST_F(HomeScreen, LifetimeValueEventFiresOncePerConfiguration) {
+    std::string remote = R"({"lifetime":3,"value":1.5,"eventName":"ltv_top","test":false})";
+    UIHome::links.lifeTime = [&] { return remote; };
+    user().eveyDayMoney = {1.0f, 0.6f};
+    home->checkLTVEvent();
+    home->checkLTVEvent();
+    EXPECT_EQ(count("ltv_top"), 1);
+    EXPECT_EQ(user().Firebase_AF_Event, remote);
+    remote = R"({"lifetime":3,"value":1.0,"eventName":"ltv_new","test":false})";
+    home->checkLTVEvent();
+    EXPECT_EQ(count("ltv_new"), 1);
+}
+
+TEST_F(HomeScreen, LifetimeValueTargetsThatAreNotMetSendNothing) {
+    for (const char* remote : {R"({"lifetime":1,"value":1.5,"eventName":"late"})", // met only on day 2
+                               R"({"lifetime":9,"value":0.5,"eventName":"test","test":true})",
+                               R"({"lifetime":9,"value":99,"eventName":"far"})", ""}) {
+        UIHome::links.lifeTime = [remote] { return std::string{remote}; };
+        user().eveyDayMoney = {1.0f, 0.6f};
+        home->checkLTVEvent();
+        EXPECT_TRUE(user().Firebase_AF_Event.empty()) << remote;
+    }
+    EXPECT_TRUE(sink.calls.empty());
+}
+
+TEST_F(HomeScreen, ABrokenLifetimeValueTextDoesNotStopTheLaterChecks) {
+    UIHome::links.lifeTime = [] { return std::string{"{lifetime: oops"}; };
+    dueQuoteTip();
+    visit();
+    EXPECT_EQ(opened, (std::vector<std::string>{"UITips 8"}));
+}
+
+TEST_F(HomeScreen, AnExpiredFullPiggyBankIsEmptiedOnTheNextVisit) {
+    auto& u = user();
+    u.ShowPiggyBank = true;
+    u.piggyBankMoney = u.piggyBankMaxValue;
+    u.StarPigCountTime = VelmorGame::Utils::GetTimeStamp(true) - u.recoverPigTime - 1;
+    home->refreshPiggyBank();
+    EXPECT_EQ(u.piggyBankMoney, 0);
+    EXPECT_EQ(home->piggyText->text(), "   0");
+    EXPECT_TRUE(home->piggyCoin->activeSelf());
+    u.piggyBankMoney = u.piggyBankMaxValue;
+    u.StarPigCountTime = VelmorGame::Utils::GetTimeStamp(true) - 10;
+    home->refreshPiggyBank();
+    EXPECT_EQ(home->piggyText->text(), "FULL");
+    EXPECT_FALSE(home->piggyCoin->activeSelf());
+}
+
+TEST_F(HomeScreen, AReplayOfTheProgressLevelIsThePlayButtonAndOthersStartFresh) {
+    std::vector<std::string> road;
+    auto* theme = &UITheme::build(canvas->node());
+    control->uITheme = theme;
+    UIHome::links.levelInfo = [&](int l) {
+        road.push_back("info " + std::to_string(l));
+        control->useImagePath = "forest_" + std::to_string(l);
+    };
+    UIHome::links.startProgressLevel = [&] { road.push_back("progress over " + theme->gameBkg->sprite()); };
+    UIHome::links.startReplay = [&](int l) {
+        road.push_back("replay " + std::to_string(l) + " over " + theme->gameBkg->sprite());
+    };
+    user().levelProcress = 12;
+    user().haveData = true;
+    visit();
+    home->btnLevelStarGameClick(12);
+    frame(40);
+    EXPECT_EQ(road, (std::vector<std::string>{"info 12", "progress over bg_image/forest_12"}));
+    EXPECT_TRUE(theme->node().activeSelf());
+    EXPECT_TRUE(user().haveData);
+    EXPECT_FALSE(home->node().activeSelf());
+    road.clear();
+    visit();
+    home->btnLevelStarGameClick(4);
+    frame(40);
+    EXPECT_EQ(road, (std::vector<std::string>{"info 4", "replay 4 over bg_image/forest_4"}));
+    EXPECT_FALSE(user().haveData);
+    EXPECT_FALSE(home->afterCloseCallback);
+}

@@ -1,0 +1,79 @@
+#include "engine/ui/image.h"
+#include "screen_fixture.h"
+#include "screens/ui_theme.h"
+
+namespace {
+
+class LoadingScreen : public ScreenTest {
+protected:
+    // Frames until the screen has closed, at most `limit`.
+    int framesToClose(int limit) {
+        for (int i = 1; i <= limit; ++i) {
+            frame();
+            if (loading->IsEnd()) return i;
+        }
+        return -1;
+    }
+};
+
+} // namespace
+
+TEST_F(LoadingScreen, AJumpToFullStillFillsOnePercentAFrameThenHandsOverToHome) {
+    user().needGuide = false;
+    control->mLoadingProgress = 100;
+    loading->Loading();
+    frame(50);
+    EXPECT_EQ(loading->mProgress, 51); // the first step runs inside Loading
+    EXPECT_NEAR(loading->bar->fillAmount, 0.51f, 1e-4f);
+    EXPECT_FALSE(loading->IsEnd());
+    const int more = framesToClose(200);
+    ASSERT_GT(more, 0);
+    EXPECT_GE(50 + more, 100);
+    EXPECT_EQ(loading->bar->fillAmount, 1.0f);
+    EXPECT_EQ(count("loading_success"), 1);
+    EXPECT_TRUE(home->node().activeSelf());
+    EXPECT_TRUE(top->node().activeSelf());
+    ASSERT_FALSE(control->UIStack.empty());
+    EXPECT_EQ(control->UIStack.back(), "UIHome");
+    frame(30);
+    EXPECT_EQ(count("loading_success"), 1);
+}
+
+TEST_F(LoadingScreen, ReportsSuccessOneFrameAfterTheBarIsFull) {
+    control->mLoadingProgress = 100;
+    bool full = false;
+    loading->setLoadingCompleteCallback([&] { full = true; });
+    loading->Loading();
+    while (!full)
+        frame();
+    EXPECT_EQ(count("loading_success"), 0);
+    frame();
+    EXPECT_EQ(count("loading_success"), 1);
+}
+
+TEST_F(LoadingScreen, AStalledControllerHoldsTheBarWithoutClosing) {
+    control->mLoadingProgress = 42.5f;
+    loading->Loading();
+    frame(200);
+    EXPECT_EQ(loading->mProgress, 43);
+    EXPECT_FALSE(loading->IsEnd());
+    EXPECT_EQ(count("loading_success"), 0);
+    control->mLoadingProgress = 100;
+    EXPECT_GT(framesToClose(200), 0);
+}
+
+TEST_F(LoadingScreen, ANewPlayerGetsTheGuideWithTheBarUnderItsOverlays) {
+    ASSERT_TRUE(user().needGuide);
+    int guides = 0;
+    control->uITheme = &UITheme::build(canvas->node());
+    control->useImagePath = "forest_1";
+    UIloading::links.openGuide = [&] { ++guides; };
+    control->mLoadingProgress = 100;
+    loading->Loading();
+    ASSERT_GT(framesToClose(300), 0);
+    EXPECT_EQ(guides, 1);
+    EXPECT_TRUE(control->uITheme->node().activeSelf());
+    EXPECT_EQ(control->uITheme->gameBkg->sprite(), "bg_image/forest_1");
+    EXPECT_FALSE(home->node().activeSelf());
+    EXPECT_EQ(top->node().siblingIndex(), UIloading::kGuideTopIndex);
+}

@@ -1,0 +1,59 @@
+#include "engine/world/particle_system.h"
+#include "screen_fixture.h"
+#include "screens/ui_tips_banner.h"
+
+namespace {
+
+class TipsBanner : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        banner = &UITipsBanner::build(canvas->node());
+    }
+    UITipsBanner* banner = nullptr;
+};
+
+} // namespace
+
+TEST_F(TipsBanner, AMessageWhileOnePlaysIsDroppedAndTheEndMakesRoom) {
+    banner->starNo3Word();
+    frame();
+    EXPECT_FALSE(banner->isEnd);
+    EXPECT_TRUE(banner->informationNo3Word->activeSelf());
+    banner->starRepeat();
+    banner->starNo3Word();
+    EXPECT_TRUE(banner->informationNo3Word->activeSelf());
+    EXPECT_FALSE(banner->iformationRepeat->activeSelf());
+    frame(120); // it stands, closes and ends by itself
+    EXPECT_TRUE(banner->isEnd);
+    banner->starRepeat();
+    frame();
+    EXPECT_TRUE(banner->iformationRepeat->activeSelf());
+    EXPECT_FALSE(banner->informationNo3Word->activeSelf());
+    frame(120);
+    EXPECT_TRUE(banner->isEnd); // and again: the timeline always ends in its end state
+}
+
+TEST(TitleBadge, OneColourPerFiveBandsAndTheFirstOutsideTheTable) {
+    for (auto [band, colour] : {std::pair{12, 2}, {-1, 0}, {-4, 0}, {-5, 0}, {0, 0}, {29, 5}, {30, 0}}) {
+        EXPECT_EQ(UITitle::colourIndex(band), colour) << band;
+    }
+}
+
+TEST_F(TipsBanner, TitleBadgeColoursItsParticlesOpaque) {
+    auto& node = scene.create("badge", &canvas->node());
+    auto& title = node.add<UITitle>();
+    auto& particles =
+        scene.create("particles", &node).add<engine::ParticleSystem>(engine::ParticleSettings{});
+    title.colorParticale = &particles.node();
+    int redrawn = 0;
+    UITitle::links.titleColours = [] {
+        return std::vector<glm::vec4>{{1, 0, 0, 0.2f}, {0, 1, 0, 0.2f}, {0, 0, 1, 0.2f}};
+    };
+    UITitle::links.reloadBadge = [&] { ++redrawn; };
+    user().leveTitleName = 12;
+    title.changeReloadTitleName();
+    EXPECT_EQ(particles.settings().color.min, glm::vec4(0, 0, 1, 1));
+    EXPECT_EQ(redrawn, 1);
+    UITitle::links = {};
+}

@@ -1,0 +1,108 @@
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "screen_fixture.h"
+
+#include <utility>
+
+namespace {
+
+class TopBar : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        top->Show(false);
+        frame();
+    }
+    void showText(const std::string& text) { top->moneyText->setText(text); }
+    std::string shown() const { return top->moneyText->text(); }
+};
+
+} // namespace
+
+TEST_F(TopBar, PlateGrowsWithTheDigitsOfTheBalance) {
+    for (auto [money, width] : {std::pair{0, 158.0f}, {7, 158.0f}, {12345, 294.0f}, {200, 226.0f}}) {
+        user().GameMoney = money;
+        top->UpdateMoney();
+        EXPECT_EQ(top->CoinBar->rect.sizeDelta, glm::vec2(width, 100)) << money;
+        EXPECT_EQ(shown(), std::to_string(money));
+    }
+}
+
+TEST_F(TopBar, CountUpFromTheShownNumberEndsOnTheBalance) {
+    showText("100");
+    user().GameMoney = 340;
+    top->starGrowCoin(0.4f);
+    frame(12);
+    const int midway = top->shownMoney();
+    EXPECT_GT(midway, 100);
+    EXPECT_LT(midway, 340);
+    EXPECT_EQ(top->CoinBar->rect.sizeDelta.x, UITop::plateWidth(3));
+    frame(20);
+    EXPECT_EQ(shown(), "340");
+}
+
+TEST_F(TopBar, CountUpDoesNothingWhileTheBarIsHidden) {
+    top->node().setActive(false);
+    showText("100");
+    user().GameMoney = 340;
+    top->starGrowCoin(0.4f);
+    frame(40);
+    EXPECT_EQ(shown(), "100");
+}
+
+TEST_F(TopBar, SpecialCoinsCountFromTheShownNumberWhateverTheBalance) {
+    showText("100");
+    user().GameMoney = 5000;
+    top->UpdateSpecialCoinMoney();
+    top->UpdateSpecialCoinMoney();
+    EXPECT_EQ(shown(), "102");
+}
+
+TEST_F(TopBar, PendingPoolArrivesInSixtyEqualStepsThenTheBalance) {
+    showText("500");
+    user().GameWaitAddMOneyPool = 120;
+    user().GameMoney = 777;
+    top->starResoyrcesMoney();
+    std::vector<int> seen{top->shownMoney()};
+    for (int i = 0; i < 59; ++i) {
+        frame();
+        seen.push_back(top->shownMoney());
+    }
+    EXPECT_EQ(seen.front(), 502);
+    EXPECT_EQ(seen[1], 504);
+    EXPECT_EQ(seen.back(), 620);
+    frame();
+    EXPECT_EQ(shown(), "777");
+}
+
+TEST_F(TopBar, ShopButtonRestsOnTopOfTheShopAndPurchaseDialogs) {
+    std::vector<std::pair<std::string, std::string>> shops;
+    UITop::links.openShop = [&](std::string_view s, std::string_view m) { shops.emplace_back(s, m); };
+    UITop::links.quoteActive = [] { return true; };
+    for (const char* busy : {"UIShop", "UIFreeCoins", "UIGiftVideoCoin", "uIPayResult"}) {
+        control->UIStack = {"UIHome", busy};
+        top->btnShopClick();
+    }
+    EXPECT_TRUE(shops.empty());
+    control->UIStack.clear(); // an empty stack matches none of them
+    top->btnShopClick();
+    control->UIStack = {"UIHome"};
+    UITop::links.boardActive = [] { return true; };
+    top->btnShopClick();
+    using Shop = std::pair<std::string, std::string>;
+    EXPECT_EQ(shops, (std::vector<Shop>{{"ShopFreeCoin1", "QUOTE"}, {"ShopFreeCoin1", "WORD"}}));
+    EXPECT_EQ(count("into_shop_userslef"), 2);
+}
+
+TEST_F(TopBar, AdsGuideShowsOncePerArmingAndTheShopButtonClosesIt) {
+    top->CheckAdsGuideShow();
+    EXPECT_FALSE(top->adsGuide->activeSelf());
+    top->isAdsGuideShow = true;
+    top->CheckAdsGuideShow();
+    top->CheckAdsGuideShow();
+    EXPECT_TRUE(top->adsGuide->activeSelf());
+    EXPECT_EQ(std::count(control->UIStack.begin(), control->UIStack.end(), "AdsGuide"), 1);
+    top->btnShopClick();
+    EXPECT_FALSE(top->adsGuide->activeSelf());
+    EXPECT_TRUE(control->UIStack.empty());
+}
