@@ -30,7 +30,9 @@ engine::Node& label(engine::Node& parent, const std::string& name, const std::st
     t.settings.size = size;
     t.settings.maxSize = size;
     t.settings.bestFit = true;
-    t.settings.color = engine::Color::rgb(colour);
+    t.color = engine::Color::rgb(colour);
+    t.settings.style = engine::FontStyle::Bold;
+    t.settings.minSize = size * 0.5f;
     t.settings.hAlign = engine::HAlign::Center;
     t.settings.vAlign = engine::VAlign::Middle;
     t.setText(text);
