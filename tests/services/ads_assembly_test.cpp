@@ -1,17 +1,20 @@
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/input_field.h"
 #include "foundation/local_store.h"
 #include "foundation/player/game_user.h"
 #include "platform/device.h"
 #include "platform/local/ads_network.h"
 #include "platform/main_queue.h"
+#include "platform/preferences.h"
 #include "platform/services/local_remote_config.h"
 #include "platform/temp_folder.h"
 #include "services/ads/ad_sdk.h"
 #include "services/ads/ads_assembly.h"
 #include "services/ads/interstital_controller.h"
 #include "services/ads/sdk_control.h"
+#include "services/dev/dev_toolkit.h"
 
 #include <gtest/gtest.h>
 
@@ -143,4 +146,26 @@ TEST_F(AdsAssemblyTest, BannerShowsOnRequestAndGoesWhenAdsAreRemoved) {
     EXPECT_FALSE(find("LocalBanner")->activeSelf());
     VelmorSDK::AdSdk::Instance()->OnResume();
     EXPECT_FALSE(find("LocalBanner")->activeSelf());
+}
+
+TEST_F(AdsAssemblyTest, DeveloperSwitchesAreSavedForTheNextStart) {
+    AdsAssembly::Options o;
+    o.launchDesktop = false;
+    o.devTools = true;
+    ads = std::make_unique<AdsAssembly>(scene, *device, o);
+    scene.root().find("adsCanvas")->get<engine::Canvas>()->resize(screen);
+    frames(2);
+    engine::Node* kitNode = find("DevToolkit");
+    ASSERT_NE(kitNode, nullptr);
+    auto* kit = kitNode->get<DevToolkit>();
+    press("DevToolkit/panel/tgForTest/Box");
+    kit->inputHash->setText("hash-1");
+    press("DevToolkit/panel/btnCommit");
+    EXPECT_EQ(device->preferences().getInt(SDKControl::kTestAd, 0), 1);
+    EXPECT_EQ(device->preferences().getInt(SDKControl::kTestBidding, 0), 0);
+    EXPECT_EQ(device->preferences().getString(SDKControl::kTestDeviceHash, ""), "hash-1");
+    EXPECT_FALSE(kitNode->activeSelf());
+    auto* fps = find("ShowFPS")->get<ShowFPS>();
+    frames(40);
+    EXPECT_NEAR(fps->f_Fps, 60.0f, 1.0f);
 }

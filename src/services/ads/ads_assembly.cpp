@@ -16,6 +16,7 @@
 #include "services/ads/safe_links.h"
 #include "services/ads/sdk_control.h"
 #include "services/ads/ui_loading_ads.h"
+#include "services/dev/dev_toolkit.h"
 #include "services/notifications/notification_sender.h"
 #include "services/system/android_bridge.h"
 #include "services/system/local_android_system.h"
@@ -72,6 +73,10 @@ AdsAssembly::AdsAssembly(engine::Scene& scene, platform::Device& device, const O
     control.uiRoot = root.handle();
     control.uiLoadingAds = &cover;
     scene.create("AndroidBridge", &root).add<AndroidBridge>();
+    if (options.devTools) {
+        DevToolkit::Build(root);
+        ShowFPS::Build(root);
+    }
 }
 
 AdsAssembly::~AdsAssembly() {

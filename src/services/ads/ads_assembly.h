@@ -25,6 +25,7 @@ public:
     struct Options {
         std::string packageId, appVersion, supportMail, configHost;
         bool launchDesktop = true; // false: links are recorded, never opened
+        bool devTools = false;     // the ad test switches and the frame rate in the scene
     };
 
     AdsAssembly(engine::Scene& scene, platform::Device& device, const Options& options);
