@@ -43,10 +43,11 @@ std::set<std::string> wordList(const Context& c, const std::vector<std::string>&
 }
 
 // The words that must never reach a family game, whatever the generator's own lists say.
-const std::set<std::string> kNever = {"sex",      "sexy",    "damn",  "hell",       "kill",     "killed",
-                                      "murder",   "suicide", "drunk", "naked",      "bastard",  "bitch",
-                                      "crap",     "stupid",  "idiot", "republican", "democrat", "computer",
-                                      "software", "unix",    "beer",  "whiskey"};
+const std::set<std::string> kNever = {"sex",      "sexy",    "damn",  "hell",       "kill",       "killed",
+                                      "murder",   "suicide", "drunk", "naked",      "bastard",    "bitch",
+                                      "crap",     "stupid",  "idiot", "republican", "democrat",   "computer",
+                                      "software", "unix",    "beer",  "whiskey",    "perversion", "pervert",
+                                      "obscene",  "incest",  "bugs",  "debug",      "programmers"};
 
 struct Level {
     std::string text, author;

@@ -30,33 +30,48 @@ std::string lowerOf(std::string s) {
 
 // Lewd, cruel, partisan, boozy or computer words: one of them anywhere rules a quotation out.
 constexpr std::string_view kBlocked[] = {
-    "sex",        "pornography", "porn",         "chastity",   "armageddon",  "corpses",   "midget",
-    "midgets",    "sexual",      "sexy",         "naked",      "nude",        "breast",    "breasts",
-    "bed",        "beds",        "virgin",       "lust",       "erotic",      "mistress",  "whore",
-    "prostitute", "adultery",    "seduce",       "seduction",  "lover",       "lovers",    "kiss",
-    "kissed",     "kisses",      "kissing",      "orgy",       "bosom",       "flesh",     "thighs",
-    "underwear",  "sin",         "sins",         "damn",       "damned",      "hell",      "bastard",
-    "bitch",      "ass",         "asses",        "crap",       "piss",        "sucks",     "screw",
-    "bloody",     "kill",        "kills",        "killed",     "killing",     "killer",    "murder",
-    "murderer",   "suicide",     "torture",      "hang",       "hanged",      "gun",       "guns",
-    "shoot",      "shot",        "bomb",         "bombs",      "war",         "wars",      "blood",
-    "corpse",     "hate",        "hates",        "hatred",     "stupid",      "stupidity", "idiot",
-    "idiots",     "moron",       "dumb",         "ugly",       "fat",         "insane",    "lunatic",
-    "slave",      "slaves",      "beat",         "beaten",     "poison",      "drunk",     "drunken",
-    "drink",      "drinking",    "booze",        "beer",       "whiskey",     "whisky",    "liquor",
-    "gin",        "vodka",       "wine",         "drug",       "drugs",       "smoke",     "smoking",
-    "cigar",      "cigarette",   "tobacco",      "republican", "republicans", "democrat",  "democrats",
-    "congress",   "senator",     "senate",       "politician", "politicians", "politics",  "political",
-    "liberal",    "liberals",    "conservative", "communist",  "communism",   "socialist", "socialism",
-    "capitalism", "president",   "government",   "vote",       "votes",       "god",       "gods",
-    "jesus",      "christ",      "christian",    "church",     "bible",       "religion",  "devil",
-    "pray",       "computer",    "computers",    "software",   "hardware",    "program",   "programs",
-    "programmer", "programming", "unix",         "byte",       "bytes",       "kernel",    "hacker"};
+    "sex",        "pornography", "porn",         "chastity",   "armageddon",    "corpses",     "midget",
+    "midgets",    "sexual",      "sexy",         "naked",      "nude",          "breast",      "breasts",
+    "bed",        "beds",        "virgin",       "lust",       "erotic",        "mistress",    "whore",
+    "prostitute", "adultery",    "seduce",       "seduction",  "lover",         "lovers",      "kiss",
+    "kissed",     "kisses",      "kissing",      "orgy",       "bosom",         "flesh",       "thighs",
+    "underwear",  "sin",         "sins",         "damn",       "damned",        "hell",        "bastard",
+    "bitch",      "ass",         "asses",        "crap",       "piss",          "sucks",       "screw",
+    "bloody",     "kill",        "kills",        "killed",     "killing",       "killer",      "murder",
+    "murderer",   "suicide",     "torture",      "hang",       "hanged",        "gun",         "guns",
+    "shoot",      "shot",        "bomb",         "bombs",      "war",           "wars",        "blood",
+    "corpse",     "hate",        "hates",        "hatred",     "stupid",        "stupidity",   "idiot",
+    "idiots",     "moron",       "dumb",         "ugly",       "fat",           "insane",      "lunatic",
+    "slave",      "slaves",      "beat",         "beaten",     "poison",        "drunk",       "drunken",
+    "drink",      "drinking",    "booze",        "beer",       "whiskey",       "whisky",      "liquor",
+    "gin",        "vodka",       "wine",         "drug",       "drugs",         "smoke",       "smoking",
+    "cigar",      "cigarette",   "tobacco",      "republican", "republicans",   "democrat",    "democrats",
+    "congress",   "senator",     "senate",       "politician", "politicians",   "politics",    "political",
+    "liberal",    "liberals",    "conservative", "communist",  "communism",     "socialist",   "socialism",
+    "capitalism", "president",   "government",   "vote",       "votes",         "god",         "gods",
+    "jesus",      "christ",      "christian",    "church",     "bible",         "religion",    "devil",
+    "pray",       "computer",    "computers",    "software",   "hardware",      "program",     "programs",
+    "programmer", "programming", "unix",         "byte",       "bytes",         "kernel",      "hacker",
+    "bug",        "bugs",        "debug",        "code",       "database",      "internet",    "multitasking",
+    "linux",      "nuke",        "terrorism",    "perversion", "pervert",       "perverts",    "perverted",
+    "obscene",    "obscenity",   "cuckold",      "cuckolds",   "consummated",   "aphrodisiac", "cheat",
+    "cheating",   "affair",      "affairs",      "impotently", "concentration", "lecher",      "seductive",
+    "mistresses", "programmers", "libertine",    "ludes",      "incest",        "pregnant",    "penicillin",
+    "sucking",    "sterilized",  "divorce",      "divorces",   "alimony",       "bigamy",      "harem",
+    "brothel"};
+
+// Phrases that are lewd or cruel though each word is innocent.
+constexpr std::string_view kBlockedPhrases[] = {
+    "sleep with",  "slept with",   "sleeping with",         "go to bed",
+    "contract on", "little girls", "forces the opportunity"};
 
 constexpr std::string_view kBlockedAuthors[] = {
-    "Anonymous", "Unknown",   "Law",  "Rule",   "Rules",    "Principle",   "Corollary", "Axiom",
-    "Theorem",   "Postulate", "Laws", "Effect", "Paradox",  "Observation", "The",       "Bible",
-    "Lemma",     "Constant",  "Book", "Poster", "Graffito", "Graffiti"};
+    "Anonymous", "Unknown", "Law", "Rule", "Rules", "Principle", "Corollary", "Axiom", "Theorem", "Postulate",
+    "Laws", "Effect", "Paradox", "Observation", "The", "Bible", "Lemma", "Constant", "Book", "Poster",
+    "Graffito", "Graffiti", "Professor", "Psychology", "Actor",
+    // Whose lines in the files are computing jokes.
+    "Lehenbauer", "Wirth", "Perlis", "Finkel", "Stallman", "Salzenberg", "Zoso", "Fred Brooks",
+    "Frederick Brooks Jr", "Eric S. Raymond", "Eric Raymond", "E. C. Berkeley"};
 
 // Words too plain to make a puzzle of, or that any sentence would fit.
 constexpr std::string_view kStop[] = {
@@ -108,6 +123,12 @@ int Words::rank(const std::string& lowerWord) const {
 bool blockedWord(const std::string& lowerWord) {
     for (auto b : kBlocked)
         if (lowerWord == b) return true;
+    return false;
+}
+
+bool blockedPhrase(const std::string& lowerText) {
+    for (auto b : kBlockedPhrases)
+        if (lowerText.find(b) != std::string::npos) return true;
     return false;
 }
 

@@ -27,6 +27,8 @@ private:
 
 bool blockedWord(const std::string& lowerWord);
 bool blockedAuthorWord(const std::string& word);
+// True when the lower-case text holds a phrase unfit for the game.
+bool blockedPhrase(const std::string& lowerText);
 bool isStopWord(const std::string& lowerWord);
 
 } // namespace media

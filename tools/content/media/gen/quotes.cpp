@@ -21,7 +21,7 @@
 namespace media {
 namespace {
 
-constexpr std::size_t kMaxLength = 150, kMinLength = 24;
+constexpr std::size_t kMaxLength = 150, kMinLength = 16;
 constexpr int kGuideLevels = 4, kQuoteLevels = 2000, kMaxBlanks = 5;
 constexpr std::size_t kMinAnswer = 3, kMaxAnswer = 7, kGuideAnswer = 4;
 
@@ -132,6 +132,7 @@ bool nameLike(const std::string& author, const Words& words) {
     if (author.size() < 4 || author.size() > 30) return false;
     auto parts = tokens(author);
     if (parts.empty() || parts.size() > 4) return false;
+    if (blockedAuthorWord(author)) return false;
     // Initials alone ("A. L.") name nobody.
     if (std::none_of(parts.begin(), parts.end(), [](const Token& p) { return p.word.size() >= 3; }))
         return false;
@@ -143,6 +144,11 @@ bool nameLike(const std::string& author, const Words& words) {
     }
     for (char c : author)
         if (!isLetter(c) && c != ' ' && c != '.' && c != '-' && c != '\'') return false;
+    // A role is no author ("Psychology Professor", "Old Farmer"): some part must be a name.
+    if (parts.size() > 1 && std::all_of(parts.begin(), parts.end(), [&](const Token& p) {
+            return words.common(lower(p.word)) && !words.isName(p.word);
+        }))
+        return false;
     // A one-word author must be a name, not an ordinary word ("Anonymous").
     return parts.size() > 1 || !words.known(lower(author)) || words.isName(author);
 }
@@ -193,6 +199,7 @@ void readFortunes(const std::filesystem::path& file, int sourceIndex, const Word
 bool fitForFamily(const Quote& q, const Words& words) {
     if (q.text.size() > kMaxLength || q.text.size() < kMinLength) return false;
     if (!plainProse(q.text) || !complete(q.text)) return false;
+    if (blockedPhrase(lower(q.text))) return false;
     auto list = tokens(q.text);
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string& w = list[i].word;

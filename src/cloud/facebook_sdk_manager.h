@@ -1,0 +1,84 @@
+#pragma once
+
+#include "cloud/lead_board_data.h"
+#include "cloud/user_meta_data.h"
+#include "engine/routine/routine.h"
+#include "foundation/singleton.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+class SocialLogin;
+}
+
+// The social login: silent restore at start and on resume, the interactive login and logout, the
+// first-login reward, and the friends' month and all-time boards built from their cloud-save metadata.
+class FacebookSDKManager : public Singleton<FacebookSDKManager> {
+public:
+    static constexpr int kFirstLoginCoins = 300;
+    static constexpr int kMonthFriends = 2;
+    static constexpr int kAlltimeFriends = 5;
+
+    // What the login drives elsewhere; the app binds them, an unbound one is skipped.
+    struct Links {
+        std::function<void(std::string_view label)> signInButton; // UIHome: shown, with its label
+        std::function<void(std::string_view)> showMessage;        // UINet with its custom text
+        std::function<bool()> internetReachable;                  // unbound: reachable
+        std::function<bool(std::string_view)> inStack;            // UIControl::InStack
+        std::function<int()> rankBoard;                           // UIRankNew::curLeadBoardIndex
+        std::function<void(int board)> drawFriendData;            // UIRankNew::DrawFriendData
+        std::function<void(int board)> showFriendLeadboard;       // UIRankNew::ShowFriendLeadboard
+        std::function<void()> friendsFailed;                      // UIRankNew: end the wait for friends
+        std::function<void()> loginCoinFly;                       // UIFBLogin::CoinFly
+        std::function<void()> closeLoginDialog;                   // UIFBLogin closed
+        std::function<void(float)> setTimeScale;                  // the game's time scale
+    };
+    static inline Links links;
+    static inline platform::SocialLogin* social = nullptr;
+
+    using OnGetFriendInfo = std::function<void(const std::string& result)>;
+
+    bool isLogin = false;
+    bool isTurnInBackground = false;
+    bool isShouldShowOption = false;
+    bool isInitialized = false;
+    std::vector<std::string> friendIDs;
+    std::map<std::string, UserMetaData> friendMetaDataDic;
+    bool isGetFriendMetaDataDone = false;
+    // The friends' boards: month (list 2) and all-time (list 5); the controller's lists unless set.
+    std::vector<std::vector<LeadBoardData>>* leadBoardDatas = nullptr;
+    // The player's rank on each friends' board, 0 until built.
+    long long myindex_Month_Friend = 0;
+    long long myindex_Alltime_Friend = 0;
+
+    void awake() override { InitSDK(); }
+    void InitSDK();
+    void OnPause(bool paused);
+    void CallFBLogin();
+    void FBLogOut();
+    void SwitchLoginStateCallBack(bool login);
+    void GetFBFriendInfoInGame(OnGetFriendInfo onGetFriendInfo);
+    void GetFriendInfoCallBack(const std::string& result);
+    static std::vector<std::string> AnalyzeFriendData(const std::string& result);
+    void StopFriendLoadRoutine();
+    void SetFriendLeadboardData();
+    // Reads the metadata of every id in `friendIDs` into `friendMetaDataDic`, one at a time and never
+    // beside another such loop, then runs `then`.
+    void LoadFriendsMetaData(std::function<void()> then);
+
+private:
+    void ActiviteApp();
+    void LoginSuccessedCallback(const std::string& userId, const std::string& userName);
+    void LoginFailedCallBack(bool isCancel, const std::string& errInfo);
+    bool online() const;
+    std::vector<LeadBoardData>* list(int index);
+    engine::Routine FriendListRoutine(OnGetFriendInfo onGetFriendInfo);
+    engine::Routine MetaDataLoop(std::function<void()> then);
+    engine::RoutineId friendList_ = 0;
+    engine::RoutineId metaLoop_ = 0;
+    bool holdsMetaFlag_ = false; // this loop set the cloud save's loading flag
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/routine/routine.h"
+#include "foundation/ui_dialog.h"
+
+#include <functional>
+
+namespace engine {
+class Button;
+class Node;
+class Text;
+} // namespace engine
+namespace platform {
+class Preferences;
+class SaveFile;
+} // namespace platform
+
+// The last step of deleting the player's data: a countdown, then everything of the player on this
+// device is deleted and the game quits. There is no way back from here.
+class UIDeleteConfirmDeleteData : public VelmorGame::UIDialog {
+public:
+    static constexpr const char* kStackName = "UIDeleteConfirmDeleteData";
+
+    // The save file of the cloud backup and the quit, bound by the app.
+    static inline platform::SaveFile* saveFile = nullptr;
+    static inline std::function<void()> quitGame;
+
+    engine::Text* info = nullptr;
+    engine::Button* btnExit = nullptr;
+    int countdownTime = 10;
+
+    void btnExitClick();
+    // Deletes the preferences and the save file, and keeps anything from being saved until the game
+    // has quit; true once done in this run.
+    static void DeleteLocalDataAndQuit();
+    static bool Deleted();
+    static std::string CountdownText(int seconds);
+
+    void start() override;
+    void BeforeShow() override;
+    void AfterClose() override;
+    static UIDeleteConfirmDeleteData& build(engine::Node& canvas);
+
+private:
+    engine::Routine Countdown();
+};

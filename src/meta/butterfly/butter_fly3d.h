@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/node.h"
+
+#include <string>
+
+class Slot3d;
+class Tree3d;
+
+// One butterfly: perched on a slot, flying between slots, or frozen.
+class ButterFly3d : public engine::Component {
+public:
+    static constexpr int kInterfaceLayer = 5;
+    static constexpr int kSceneLayer = 8;
+    static constexpr int kMergeTemporaryId = -99;
+
+    int selfId = 0;
+    std::string selfName;
+    int _level = 0;
+    Slot3d* _targetSlot = nullptr;
+    Tree3d* stage = nullptr; // the stage whose list holds it
+    bool _isFly = false;
+    bool _isFreezed = false;
+    int landingDir = 0;
+    float _scaleRate = 0.5f;
+
+    static float TreeScale(int level);
+    static float NewbornScale(int level);
+
+    void InitButterFly(Slot3d& slot, engine::Node& holder, int id, int level, const std::string& name);
+    void BeNewCreated(engine::Node& holder, int id, int level, const std::string& name, glm::vec3 point);
+    void GotoTarget();
+    void GoFly();
+    void RemoveSelf();
+    void Recover();
+    void Restart();
+    void ChangeState(); // a new perch pose
+
+private:
+    void setLayer(int layer);
+    void arrive();
+};

@@ -1,0 +1,247 @@
+#include "meta/butterfly/butterfly_art.h"
+
+#include "engine/core/scene.h"
+#include "engine/tween/tween.h"
+#include "engine/world/camera.h"
+#include "engine/world/quad.h"
+#include "engine/world/trigger.h"
+#include "meta/butterfly/butter_fly3d.h"
+#include "meta/butterfly/tree_base.h"
+
+#include <array>
+#include <cmath>
+#include <fmt/format.h>
+#include <glm/geometric.hpp>
+
+namespace butterfly_art {
+
+namespace {
+
+using engine::Color;
+using engine::Node;
+
+constexpr Color rgb(uint32_t hex) {
+    return Color::rgb(hex);
+}
+
+// Nine kinds in each of the four places.
+const std::array<Kind, kPlaces * kKindsPerPlace> kKinds{{
+    {"Sunny Meadow", 0, 0, rgb(0xffc933), rgb(0xff7a3d)}, {"Clover Blue", 1, 1, rgb(0x6fb7ff), rgb(0x2f4fbf)},
+    {"Buttercup", 2, 2, rgb(0xffe46b), rgb(0x7d6bf0)},    {"Peach Dot", 0, 0, rgb(0xffa98a), rgb(0xffffff)},
+    {"Mint Sail", 1, 0, rgb(0x7fe0b8), rgb(0x2f8f6f)},    {"Poppy Eye", 2, 2, rgb(0xff5a5a), rgb(0xffd24a)},
+    {"Daisy White", 0, 1, rgb(0xfdf8ea), rgb(0xffb347)},  {"Honey Band", 1, 1, rgb(0xffb347), rgb(0x5a3d1e)},
+    {"Sky Flutter", 2, 0, rgb(0x9fd4ff), rgb(0xffffff)},  {"Moss Glider", 1, 1, rgb(0x8fcf5f), rgb(0x2f5f2f)},
+    {"Fern Shade", 0, 0, rgb(0x4fae7a), rgb(0xe8ffd0)},   {"Acorn Wing", 2, 1, rgb(0xc98a4b), rgb(0x4a2e17)},
+    {"Owl Eye", 0, 2, rgb(0xb08a6a), rgb(0xfff0c0)},      {"Pine Needle", 1, 0, rgb(0x2f8f6f), rgb(0xc8f0a0)},
+    {"Amber Leaf", 2, 1, rgb(0xff9f3d), rgb(0x6a3b12)},   {"Toadstool", 0, 0, rgb(0xe8483f), rgb(0xffffff)},
+    {"Lichen", 1, 2, rgb(0xb5d99c), rgb(0x35603a)},       {"Night Oak", 2, 1, rgb(0x3a3560), rgb(0x7fe0b8)},
+    {"Rose Petal", 0, 0, rgb(0xff8fb1), rgb(0xffffff)},   {"Tulip Flame", 1, 1, rgb(0xff5f7e), rgb(0xffc933)},
+    {"Lilac Eye", 2, 2, rgb(0xc7a6ff), rgb(0x3a3560)},    {"Sunflower", 0, 1, rgb(0xffd23f), rgb(0x6a3b12)},
+    {"Peony Swirl", 1, 0, rgb(0xffb0d0), rgb(0xd0408a)},  {"Lemon Zest", 2, 0, rgb(0xf4f06a), rgb(0x4fae7a)},
+    {"Coral Bell", 0, 2, rgb(0xff7f6a), rgb(0xfff3d6)},   {"Orchid Tail", 1, 1, rgb(0xe07ae0), rgb(0xffffff)},
+    {"Marigold", 2, 1, rgb(0xffa31a), rgb(0xb8420f)},     {"Violet Dusk", 1, 2, rgb(0x7d6bf0), rgb(0xffc933)},
+    {"Plum Velvet", 0, 1, rgb(0x8a3f9e), rgb(0xf5d0ff)},  {"Amethyst", 2, 0, rgb(0xb58cff), rgb(0xffffff)},
+    {"Moon Glow", 0, 2, rgb(0xe6e0ff), rgb(0x5b4bb8)},    {"Starlit", 1, 0, rgb(0x3f3a8f), rgb(0xfff3a6)},
+    {"Lavender", 2, 1, rgb(0xcbb6ff), rgb(0x7d6bf0)},     {"Royal Iris", 1, 2, rgb(0x5b4bb8), rgb(0xffc933)},
+    {"Heather", 0, 0, rgb(0xd99ad9), rgb(0x6a2a7a)},      {"Twilight", 2, 2, rgb(0x2a2060), rgb(0xff8fd0)},
+}};
+
+glm::vec4 tint(Color c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
+engine::Quad& quad(Node& parent, std::string name, std::string texture, glm::vec2 size, glm::vec2 pivot,
+                   glm::vec3 at) {
+    Node& node = parent.scene().create(std::move(name), &parent);
+    node.layer = kSceneLayer;
+    node.localPosition = at;
+    auto& q = node.add<engine::Quad>();
+    q.texture = std::move(texture);
+    q.size = size;
+    q.pivot = pivot;
+    return q;
+}
+
+constexpr glm::vec2 kWing{1.1f, 1.1f};
+constexpr float kRestTilt = 25; // degrees the wings lean back at rest
+constexpr float kBeatOpen = 15; // wing angles of one beat
+constexpr float kBeatClosed = 75;
+constexpr float kBeatSeconds = 0.12f;
+
+// One wing on its hinge; the left wing is the right one mirrored.
+Node& wing(Node& body, const Kind& kind, bool left) {
+    Node& hinge = body.scene().create(left ? "wingL" : "wingR", &body);
+    hinge.layer = kSceneLayer;
+    hinge.localEuler = {0, left ? -kRestTilt : kRestTilt, 0};
+    const glm::vec2 pivot{left ? 1.0f : 0.0f, 0.5f};
+    const float side = left ? -1.0f : 1.0f;
+    auto& face =
+        quad(hinge, "wing", fmt::format("Butterfly/wing_{}", kind.wing), kWing, pivot, {0, 0.05f, 0});
+    face.color = tint(kind.base);
+    auto& marks = quad(hinge, "pattern", fmt::format("Butterfly/pattern_{}", kind.pattern), kWing, pivot,
+                       {0, 0.05f, 0.01f});
+    marks.color = tint(kind.accent);
+    if (left) face.uv = marks.uv = {1, 0, 0, 1};
+    (void)side;
+    // The beat: the wings fold up and open again, for as long as the butterfly lives.
+    engine::tween::value(hinge, kBeatOpen, kBeatClosed, kBeatSeconds,
+                         [h = hinge.handle(), side](float a) {
+                             if (auto* n = h.get()) n->localEuler.y = side * a;
+                         })
+        .setLoops(-1, engine::LoopType::Yoyo)
+        .setPaused(true);
+    return hinge;
+}
+
+} // namespace
+
+const Kind& KindOf(int place, int kind) {
+    const int p = std::clamp(place, 0, kPlaces - 1), k = std::clamp(kind, 0, kKindsPerPlace - 1);
+    return kKinds[static_cast<std::size_t>(p * kKindsPerPlace + k)];
+}
+
+ButterFly3d& Build(Node& holder, int place, int kind) {
+    const Kind& look = KindOf(place, kind);
+    Node& root = holder.scene().create(fmt::format("butterfly {}", look.name), &holder);
+    root.layer = kSceneLayer;
+    wing(root, look, true);
+    wing(root, look, false);
+    quad(root, "body", "Butterfly/body", {0.22f, 0.9f}, {0.5f, 0.5f}, {0, 0, 0.02f});
+    auto& self = root.add<ButterFly3d>();
+    // The finger's sweep sends it off.
+    auto& contact = root.add<engine::Collider>();
+    contact.radius = 0.7f;
+    contact.onEnter = [handle = root.handle()](engine::Collider& other) {
+        auto* node = handle.get();
+        if (!node || other.tag != TreeBase::kTouchTag) return;
+        auto* butterfly = node->get<ButterFly3d>();
+        if (butterfly && !butterfly->_isFreezed) butterfly->GoFly();
+    };
+    return self;
+}
+
+namespace {
+
+// A tree grown from its place's parameters. Branches are listed breadth first, so a stage that shows
+// more of them keeps every branch, and every perch, of the stages before it.
+struct TreeShape {
+    float lean;   // degrees the trunk leans
+    float spread; // degrees between two children
+    float shrink; // a child's length over its parent's
+    Color bark;
+    Color leaves;
+};
+constexpr std::array<TreeShape, kPlaces> kTrees{{
+    {4, 44, 0.72f, rgb(0xb98556), rgb(0x8fdc6a)},
+    {-3, 38, 0.78f, rgb(0x6e4a2f), rgb(0x3f9a5a)},
+    {6, 50, 0.70f, rgb(0xb07a4f), rgb(0xff9fc4)},
+    {-5, 48, 0.75f, rgb(0x5b4b6e), rgb(0xb58cff)},
+}};
+constexpr std::array<int, TreeBase::kStages> kBranchesAtStage{1, 3, 5, 7, 11, 15, 23, 31};
+constexpr float kTrunk = 3.7f;
+constexpr float kGround = -8.5f;
+constexpr float kPerchDepth = 0.5f;
+constexpr float kTrashDepthLeft = 1.0f, kTrashDepthRight = 2.0f;
+constexpr float kCameraSize = 9.6f;
+constexpr float kBackgroundDepth = -40;
+
+struct Branch {
+    glm::vec2 from, to;
+    float angle; // degrees from straight up
+    float width;
+};
+
+std::vector<Branch> grow(const TreeShape& shape, int place) {
+    std::vector<Branch> out{{{0, kGround}, {0, kGround + kTrunk}, shape.lean, 0.9f}};
+    for (std::size_t i = 0; out.size() < static_cast<std::size_t>(kBranchesAtStage.back()); ++i) {
+        const Branch parent = out[i];
+        const float length = glm::distance(parent.from, parent.to) * shape.shrink;
+        for (int side : {-1, 1}) {
+            // A small fixed wobble per branch keeps each place's tree its own.
+            const float wobble = static_cast<float>(((i * 7 + place * 3 + (side > 0 ? 5 : 0)) % 9)) - 4.0f;
+            const float angle = parent.angle + side * shape.spread / 2 + wobble * 2;
+            const float rad = angle * 3.14159265f / 180.0f;
+            out.push_back({parent.to, parent.to + glm::vec2{std::sin(rad), std::cos(rad)} * length, angle,
+                           parent.width * 0.68f});
+        }
+    }
+    return out;
+}
+
+void drawBranch(Node& stage, const Branch& b, const TreeShape& shape) {
+    const glm::vec2 d = b.to - b.from;
+    auto& q = quad(stage, "branch", "Butterfly/branch", {b.width, glm::length(d) * 1.06f}, {0.5f, 0.0f},
+                   {b.from, -0.5f});
+    q.node().localEuler = {0, 0, -b.angle};
+    q.color = tint(shape.bark);
+}
+
+Tree3d& buildStage(TreeBase& tree, Node& root, int place, int level, const std::vector<Branch>& branches) {
+    const TreeShape& shape = kTrees[static_cast<std::size_t>(place)];
+    Node& node = root.scene().create(fmt::format("tree{}", level), &root);
+    node.layer = kSceneLayer;
+    auto& stage = node.add<Tree3d>();
+    stage.fatherBase = &tree;
+    stage.trashDepths = {glm::vec3{0, 0, kTrashDepthLeft}, glm::vec3{0, 0, kTrashDepthRight}};
+    stage.butterFlyPres = [place](Node& holder, int kind) -> ButterFly3d& {
+        return Build(holder, place, kind);
+    };
+    const int shown = kBranchesAtStage[static_cast<std::size_t>(level)];
+    for (int i = 0; i < shown; ++i) {
+        const Branch& b = branches[static_cast<std::size_t>(i)];
+        drawBranch(node, b, shape);
+        const bool tip = 2 * i + 1 >= shown;
+        if (tip) {
+            const float size = 1.6f + 0.25f * static_cast<float>(level);
+            auto& leaves = quad(node, "leaves", "Butterfly/leaves", {size, size}, {0.5f, 0.5f},
+                                {b.to, -0.3f - 0.001f * static_cast<float>(i)});
+            leaves.color = tint(shape.leaves);
+        }
+        if (i == 0) continue; // no perch on the ground
+        Node& perch = root.scene().create("slot", &node);
+        perch.layer = kSceneLayer;
+        perch.localPosition = {b.to, kPerchDepth};
+        auto& slot = perch.add<Slot3d>();
+        slot.IsDown = std::abs(b.to.x - b.from.x) > std::abs(b.to.y - b.from.y);
+        stage.slots.push_back(&slot);
+    }
+    Node& holder = root.scene().create("butterflies", &node);
+    holder.layer = kSceneLayer;
+    stage.butterflyFather = &holder;
+    return stage;
+}
+
+} // namespace
+
+TreeBase& BuildPlace(Node& parent, int place) {
+    place = std::clamp(place, 0, kPlaces - 1);
+    Node& root = parent.scene().create(fmt::format("ButterflyScene{}", place), &parent);
+    root.layer = kSceneLayer;
+    auto& tree = root.add<TreeBase>();
+    tree.sceneID = place;
+
+    Node& eye = root.scene().create("butterFlyCamera", &root);
+    eye.localPosition = {0, 0, 50};
+    tree.butterFlyCamera = &eye;
+    auto& camera = eye.add<engine::Camera>();
+    camera.orthographicSize = kCameraSize;
+    camera.cullingMask = engine::layerBit(kSceneLayer);
+
+    quad(root, "BG", fmt::format("Butterfly/bg_{}", place),
+         {kCameraSize * 2 * 0.5625f * 1.2f, kCameraSize * 2.1f}, {0.5f, 0.5f}, {0, 0, kBackgroundDepth});
+    const auto branches = grow(kTrees[static_cast<std::size_t>(place)], place);
+    for (int level = 0; level < TreeBase::kStages; ++level)
+        tree.tree3Ds.push_back(&buildStage(tree, root, place, level, branches));
+    Node& finger = root.scene().create("touchPoint", &root);
+    finger.layer = kSceneLayer;
+    finger.localPosition = {0, 0, 1900};
+    auto& reach = finger.add<engine::Collider>();
+    reach.tag = TreeBase::kTouchTag;
+    reach.radius = 0.4f;
+    reach.halfDepth = 100;
+    tree.touchPoint = &finger;
+    tree.SetStage(0);
+    return tree;
+}
+
+} // namespace butterfly_art

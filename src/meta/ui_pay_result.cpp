@@ -1,0 +1,231 @@
+#include "meta/ui_pay_result.h"
+
+#include "engine/core/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "foundation/app/ui_control.h"
+#include "foundation/game_music.h"
+#include "foundation/player/game_user.h"
+#include "foundation/player/profile_dates.h"
+#include "meta/shop/data_order.h"
+#include "services/analytics/ga_event.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+using Sulvaro::CoinFlight;
+using Sulvaro::ResultPanel;
+
+void call(const std::function<void()>& link) {
+    if (link) link();
+}
+
+std::string times(int n) {
+    return fmt::format("x{}", n);
+}
+
+void setText(engine::Text* text, std::string value) {
+    if (text) text->setText(std::move(value));
+}
+
+UIControl* control() {
+    return UIControl::selfInstance;
+}
+
+} // namespace
+
+void uIPayResult::BindTo(UIControl& c) {
+    c.uIPayResult = this;
+    c.links.orderProduct = [](const std::string& id) {
+        return Sulvaro::DataOrder::Instance()->DeliverableProduct(id);
+    };
+    c.links.presentPayResult = [handle = node().handle(), this](const std::string& id) {
+        if (handle) Present(id);
+    };
+}
+
+void uIPayResult::Present(const std::string& id) {
+    waiting_.push_back(id);
+    if (!GetDialogActiveSelf() && waiting_.size() == 1) presentNext();
+}
+
+// One result at a time: an order that came while another was open is shown when that one closes.
+void uIPayResult::presentNext() {
+    while (!waiting_.empty()) {
+        const std::string id = waiting_.front();
+        waiting_.pop_front();
+        auto& book = *Sulvaro::DataOrder::Instance();
+        auto order = book.GetByOrderId(id);
+        if (!order || !book.DeliverableProduct(id)) continue; // already paid, or nothing to show
+        SetData(*order, order->produceName);
+        Show(true);
+        return;
+    }
+}
+
+void uIPayResult::SetData(const Sulvaro::OrderObject& obj, const std::string& productName) {
+    canClick = true;
+    storeItemName = productName;
+    const auto* item = Sulvaro::FindStoreItem(productName);
+    const auto* look = Sulvaro::FindProductLook(productName);
+    if (!item || !look) {
+        orderId.clear();
+        Close(false);
+        return;
+    }
+    orderId = obj.orderId;
+    if (links.topDepth) links.topDepth(kTopOverResult);
+    showPanel(look->panel);
+    setText(Title, std::string{look->title});
+    fillAmounts(*item, look->panel);
+    if (look->panel == ResultPanel::Ads || look->panel == ResultPanel::Bees) {
+        if (links.topDepth) links.topDepth(kTopAtRest);
+    }
+    markOffers(*look);
+}
+
+void uIPayResult::showPanel(ResultPanel panel) {
+    const std::pair<ResultPanel, engine::Node*> panels[] = {{ResultPanel::Coins, CoinObj},
+                                                            {ResultPanel::Bees, BeeObj},
+                                                            {ResultPanel::Bundle, ProductObj},
+                                                            {ResultPanel::Ads, AdsObj},
+                                                            {ResultPanel::Pass, InkObj}};
+    for (auto [kind, node] : panels)
+        if (node) node->setActive(kind == panel);
+}
+
+void uIPayResult::fillAmounts(const Sulvaro::StoreItem& item, ResultPanel panel) {
+    const bool piggy = item.storeId == Sulvaro::Products::Piggy;
+    switch (panel) {
+    case ResultPanel::Coins:
+        setText(coninCoinText, times(piggy ? GameUser::Instance().piggyBankMoney : item.coinValue));
+        break;
+    case ResultPanel::Bees:
+        setText(BeeText, times(item.items.at(0)));
+        break;
+    case ResultPanel::Bundle:
+        setText(PromoteCoin, times(item.coinValue));
+        for (auto* text : {PromoteHummerCoin, PromoteTip, PromoteRocket})
+            setText(text, times(item.items.at(0)));
+        setText(PromoteBee, times(item.items.at(3)));
+        break;
+    case ResultPanel::Ads:
+    case ResultPanel::Pass:
+        break;
+    }
+}
+
+// Buying an offer moves the profile's offer schedule on.
+void uIPayResult::markOffers(const Sulvaro::ProductLook& look) {
+    const bool starter = look.panel == ResultPanel::Bundle && look.flight == CoinFlight::FromBundle &&
+                         look.title == "Starter Pack";
+    const bool pass = look.panel == ResultPanel::Pass;
+    if (!starter && !pass) return;
+    call(links.closeSaleing);
+    auto& user = GameUser::Instance();
+    user.testStartPack = false;
+    user.testStartPack_2 = false;
+    user.testPassPack = starter;
+    if (starter) {
+        user.EndStartPackTime_2 = platform::Clock::current().now();
+        user.Str_EndStartPackTime_2 = profile_dates::formatDateTime(user.EndStartPackTime_2);
+    }
+    GameUser::Save();
+}
+
+void uIPayResult::btnCloseShow() {
+    if (!canClick) return;
+    if (VelmorGame::GameMusic::instance)
+        VelmorGame::GameMusic::instance->playMusicSound(VelmorGame::GameMusic::BTN_CLICK);
+    canClick = false;
+    if (orderId.empty()) return;
+    const auto* item = Sulvaro::FindStoreItem(storeItemName);
+    const auto* look = Sulvaro::FindProductLook(storeItemName);
+    if (!item || !look) return;
+    // The goods are written first and the status last: its save flushes both to the disk together.
+    deliver(*item, *look);
+    Sulvaro::DataOrder::Instance()->SetOrder(orderId, Sulvaro::OrderObject::kDelivered);
+
+    auto& ga = *VelmorGame::GAEvent::Instance();
+    if (links.boardActive && links.boardActive()) {
+        call(links.refreshBoardTools);
+        ga.SendCustom("RSShop:Purchase:MainLevel:Level_{0:00000}");
+    } else {
+        ga.SendCustom("RSShop:Purchase:NoLevel");
+    }
+    call(links.shopNoAds);
+    if (auto* c = control()) c->showPopUpIndex = -1;
+
+    engine::Node* from = look->flight == CoinFlight::FromPack     ? PackCoinPos
+                         : look->flight == CoinFlight::FromBundle ? BundleCoinPos
+                                                                  : nullptr;
+    if (from && links.flyCoins) {
+        links.flyCoins(*from, [handle = node().handle(), this] {
+            if (handle) landed();
+        });
+    } else {
+        Close(true);
+    }
+}
+
+void uIPayResult::landed() {
+    if (links.topDepth) links.topDepth(kTopAtRest);
+    Close(true);
+    if (links.boardActive && links.boardActive()) call(links.refreshBoardTools);
+}
+
+void uIPayResult::deliver(const Sulvaro::StoreItem& item, const Sulvaro::ProductLook& look) {
+    auto& user = GameUser::Instance();
+    setText(Title, std::string{look.title});
+    switch (look.panel) {
+    case ResultPanel::Coins:
+        if (item.storeId == Sulvaro::Products::Piggy) {
+            user.addMoney(user.piggyBankMoney, "Shop");
+            user.resetPiggyBank();
+            user.PiggyBanLevelUp();
+            call(links.refreshPiggyButtons);
+        } else {
+            user.addMoney(item.coinValue, "Shop");
+        }
+        break;
+    case ResultPanel::Bundle:
+        user.addMoney(item.coinValue, "Shop");
+        user.addTip(item.items.at(0));
+        user.addHummer(item.items.at(1));
+        user.addRockey(item.items.at(2));
+        user.addBee(item.items.at(3));
+        if (look.title == "Starter Pack") {
+            user.unlockActivityPromote();
+            call(links.refreshShopOffer);
+        } else {
+            user.unlockAllPromote();
+        }
+        break;
+    case ResultPanel::Pass:
+        user.addTip(item.items.at(0));
+        call(links.refreshShopOffer);
+        break;
+    case ResultPanel::Bees:
+        user.addBee(item.items.at(0));
+        break;
+    case ResultPanel::Ads:
+        user.removeAD = true;
+        GameUser::Save();
+        break;
+    }
+}
+
+void uIPayResult::BeforeShow() {
+    if (auto* c = control()) c->PushStack(kStackName);
+    if (btnCalm) btnCalm->node().setActive(true);
+}
+
+void uIPayResult::BeforeClose() {
+    if (links.topDepth) links.topDepth(kTopAtRest);
+}
+
+void uIPayResult::AfterClose() {
+    if (auto* c = control()) c->PopStack(kStackName);
+    presentNext();
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "foundation/ui_dialog.h"
+#include "meta/shop/store_item.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+
+namespace engine {
+class Button;
+class Node;
+class Text;
+} // namespace engine
+namespace Sulvaro {
+struct OrderObject;
+}
+class UIControl;
+
+// The purchase result: shows an order and, on collect, pays it and marks it delivered.
+class uIPayResult : public VelmorGame::UIDialog {
+public:
+    static constexpr const char* kStackName = "uIPayResult";
+    static constexpr int kTopOverResult = 30;
+    static constexpr int kTopAtRest = 7;
+
+    // The screens this dialog reaches, bound by the app; an unbound one is skipped.
+    struct Links {
+        std::function<void(int depth)> topDepth; // UITop::topTodown / topTotop
+        // UICoinEff::CreRevnvueCoinFly from the given point; `landed` runs when the flight ends.
+        std::function<void(engine::Node& from, std::function<void()> landed)> flyCoins;
+        std::function<bool()> boardActive;
+        std::function<void()> refreshBoardTools;   // UIGame::UpdatePromote
+        std::function<void()> refreshPiggyButtons; // of the home screen and the board, when active
+        std::function<void()> closeSaleing;        // UISaleing, when open
+        std::function<void()> refreshShopOffer;    // UIShop::CheckActivityPurchaser
+        std::function<void()> shopNoAds;           // UIShop::setNotAds, when the shop is open
+    } links;
+
+    // Builds the dialog under `parent`, hidden.
+    static uIPayResult& Build(engine::Node& parent);
+
+    // Becomes the controller's result: "purchase_success" reaches Present for a deliverable order only.
+    void BindTo(UIControl& control);
+    // Shows the order now, or after the result already open has closed.
+    void Present(const std::string& orderId);
+    void SetData(const Sulvaro::OrderObject& obj, const std::string& productName);
+    void btnCloseShow();
+
+    void BeforeShow() override;
+    void BeforeClose() override;
+    void AfterClose() override;
+
+    bool canClick = true;
+    std::string storeItemName;
+    std::string orderId;
+
+    engine::Button* btnCalm = nullptr;
+    engine::Node *CoinObj = nullptr, *BeeObj = nullptr, *ProductObj = nullptr, *AdsObj = nullptr,
+                 *InkObj = nullptr;
+    engine::Node *PackCoinPos = nullptr, *BundleCoinPos = nullptr;
+    engine::Text *Title = nullptr, *coninCoinText = nullptr, *BeeText = nullptr;
+    engine::Text *PromoteCoin = nullptr, *PromoteHummerCoin = nullptr, *PromoteTip = nullptr,
+                 *PromoteRocket = nullptr, *PromoteBee = nullptr;
+
+private:
+    void showPanel(Sulvaro::ResultPanel panel);
+    void fillAmounts(const Sulvaro::StoreItem& item, Sulvaro::ResultPanel panel);
+    void markOffers(const Sulvaro::ProductLook& look);
+    void deliver(const Sulvaro::StoreItem& item, const Sulvaro::ProductLook& look);
+    void landed();
+    void presentNext();
+
+    std::deque<std::string> waiting_;
+};

@@ -1,0 +1,173 @@
+#include "meta/ui_piggy_bank.h"
+
+#include "engine/core/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/shape.h"
+#include "engine/ui/text.h"
+#include "foundation/app/ui_control.h"
+#include "foundation/game_music.h"
+#include "foundation/message_bus.h"
+#include "foundation/player/game_user.h"
+#include "foundation/utils.h"
+#include "look/palette.h"
+#include "meta/shop/data_order.h"
+#include "meta/shop/store_item.h"
+#include "services/analytics/ga_event.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr engine::Color kCanBuyColor = look::palette::go;
+constexpr engine::Color kCantBuyColor = engine::Color::rgb(0xb9b4cf);
+constexpr float kIconStep = 20;
+constexpr float kIconMargin = 70;
+
+void call(const std::function<void()>& link) {
+    if (link) link();
+}
+bool ask(const std::function<bool()>& link) {
+    return link && link();
+}
+void setActive(engine::Node* node, bool on) {
+    if (node) node->setActive(on);
+}
+void setText(engine::Text* text, std::string value) {
+    if (text) text->setText(std::move(value));
+}
+int characters(const engine::Text* text) {
+    return text ? static_cast<int>(text->text().size()) : 0; // digits and "/" only
+}
+void playClick() {
+    if (auto* music = VelmorGame::GameMusic::instance)
+        music->playMusicSound(VelmorGame::GameMusic::BTN_CLICK);
+}
+// A bought bank is paid by its result; until then its offer must not run out.
+bool boughtAndUnpaid() {
+    return Sulvaro::DataOrder::Instance()->HasPendingOrderFor(Sulvaro::Products::Piggy);
+}
+
+} // namespace
+
+void UIPiggyBank::BeforeShow() {
+    if (auto* c = UIControl::selfInstance) c->PushStack(kStackName);
+    Init(0);
+    if (GameUser::Instance().testPiggyBank && infromationPiggyImg)
+        showPicture(*infromationPiggyImg, Picture::B);
+}
+
+void UIPiggyBank::BeforeClose() {
+    setActive(firstParticale, false);
+    setActive(normalPaticale, false);
+}
+
+void UIPiggyBank::AfterClose() {
+    if (auto* c = UIControl::selfInstance) c->PopStack(kStackName);
+}
+
+void UIPiggyBank::update(float) {
+    if (!stopTime) ShowSaleTime();
+}
+
+void UIPiggyBank::Init(int isNew) {
+    auto& user = GameUser::Instance();
+    stopTime = true;
+    for (auto* node : {firstParticale, normalPaticale, btnGotItObj, btnbtnBuyObj})
+        setActive(node, false);
+    setText(moneyText1, fmt::format("{}/{}", user.piggyBankMoney, user.piggyBankMaxValue));
+    setText(moneyText2, std::to_string(user.piggyBankMaxValue));
+    showPictures(user.testPiggyBank ? Picture::B : Picture::A);
+    if (characters(moneyText2) > 2) {
+        if (textMoneyIcon)
+            textMoneyIcon->rect.anchoredPosition = {characters(moneyText2) * kIconStep + kIconMargin, 0};
+        if (textMoneyIcon2)
+            textMoneyIcon2->rect.anchoredPosition = {characters(moneyText1) * kIconStep + kIconMargin, 0};
+    }
+    if (user.piggyBankMoney < user.piggyBankMaxValue) {
+        canBuyClick = false;
+        refreshObj(NotFull);
+        if (btnColor) btnColor->color = kCantBuyColor;
+        setText(uiTime, "00:00:00");
+    } else {
+        refreshObj(Full);
+        saleStarTime = saleLastTime = user.StarPigCountTime;
+        canBuyClick = true;
+        if (btnColor) btnColor->color = kCanBuyColor;
+        stopTime = false;
+        showPictures(user.testPiggyBank ? Picture::BFull : Picture::AFull);
+    }
+    if (isNew) {
+        refreshObj(Introduction);
+        setActive(firstParticale, true);
+    } else {
+        setActive(normalPaticale, true);
+    }
+}
+
+void UIPiggyBank::refreshObj(int type) {
+    for (auto* panel : pigObjState)
+        setActive(panel, false);
+    if (type < Introduction || type > Full) return;
+    setActive(pigObjState[type], true);
+    setActive(btnbtnBuyObj, type != Introduction);
+    setActive(btnGotItObj, type == Introduction);
+    if (btnBuy) btnBuy->interactable = type == Full;
+    if (type == Introduction) GameUser::Instance().SendAppsflyerBank();
+}
+
+void UIPiggyBank::ShowSaleTime() {
+    const auto now = VelmorGame::Utils::GetTimeStamp(true);
+    if (now <= saleLastTime) return;
+    saleLastTime = now;
+    setText(uiTime, GetTimeSaleText());
+}
+
+std::string UIPiggyBank::GetTimeSaleText() {
+    const int limit = GameUser::Instance().recoverPigTime;
+    const int elapsed = VelmorGame::Utils::GetTimeStamp(true) - saleStarTime;
+    if (elapsed >= limit) {
+        if (boughtAndUnpaid()) return FormatTime2(0);
+        expire();
+    }
+    return FormatTime2(limit - elapsed % limit);
+}
+
+void UIPiggyBank::expire() {
+    stopTime = true;
+    if (ask(links.boardActive)) {
+        GameUser::Instance().resetPiggyBank();
+        call(links.refreshBoardPiggy);
+    }
+    if (ask(links.homeActive)) call(links.refreshHomePiggy);
+    btnCloseShow();
+}
+
+std::string UIPiggyBank::FormatTime2(int seconds) {
+    const int hours = seconds / 3600;
+    return fmt::format("{:02}:{:02}:{:02}", hours, seconds / 60 - hours * 60, seconds % 60);
+}
+
+void UIPiggyBank::btnBuyShow() {
+    if (!canBuyClick) return;
+    playClick();
+    GameUser::Instance().SendAppsflyerItem();
+    auto& ga = *VelmorGame::GAEvent::Instance();
+    if (ask(links.boardActive)) {
+        call(links.refreshBoardTools);
+        ga.SendCustom("RSShop:Purchase:MainLevel:Level_{0:00000}");
+    } else {
+        ga.SendCustom("RSShop:Purchase:NoLevel");
+    }
+    VelmorGame::PubSub::bus().Broadcast(VelmorGame::EventDefine::PURCHASE_REQUEST,
+                                        std::string{Sulvaro::Products::Piggy});
+}
+
+void UIPiggyBank::btnCloseShow() {
+    playClick();
+    Close(true);
+}
+
+void UIPiggyBank::showPictures(Picture picture) {
+    for (auto* pig : PiggyImage)
+        if (pig) showPicture(*pig, picture);
+}

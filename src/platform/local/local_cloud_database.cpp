@@ -1,0 +1,145 @@
+#include "platform/local/local_cloud_database.h"
+
+#include "platform/local/cloud_names.h"
+#include "platform/local/shared_file.h"
+
+#include <algorithm>
+#include <spdlog/spdlog.h>
+
+namespace platform::local {
+namespace {
+
+constexpr const char* kSchema = R"(
+CREATE TABLE IF NOT EXISTS nodes (
+    parent TEXT NOT NULL,
+    key TEXT NOT NULL,
+    child TEXT NOT NULL,
+    value,
+    PRIMARY KEY (parent, key, child)
+) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS nodes_by_value ON nodes (parent, child, value, key);
+)";
+
+std::string joined(const CloudDatabase::Path& path, std::size_t count) {
+    std::string out;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i) out += '/';
+        out += path[i];
+    }
+    return out;
+}
+
+void bindValue(sql::Statement& statement, int index, const CloudDatabase::Value& value) {
+    std::visit([&](const auto& v) { statement.bind(index, v); }, value);
+}
+
+CloudDatabase::Value readValue(const sql::Statement& statement, int column) {
+    if (statement.type(column) == sql::ColumnType::Integer) return statement.integer(column);
+    return statement.text(column);
+}
+
+// Ascending by the ordering child's value, then by key, as the index holds them, with each row's
+// children beside it. A limit picks the last keys first, so that only those rows are read.
+std::string querySql(const CloudDatabase::Query& query) {
+    const std::string start = query.startAt ? " AND value >= ?3" : "";
+    if (query.limitToLast <= 0) {
+        return "SELECT o.key, c.child, c.value FROM nodes AS o JOIN nodes AS c"
+               " ON c.parent = o.parent AND c.key = o.key WHERE o.parent = ?1 AND o.child = ?2" +
+               std::string{query.startAt ? " AND o.value >= ?3" : ""} + " ORDER BY o.value, o.key";
+    }
+    return "WITH picked AS (SELECT key, value AS ordered FROM nodes WHERE parent = ?1 AND child = ?2" +
+           start +
+           " ORDER BY value DESC, key DESC LIMIT ?4) SELECT picked.key, nodes.child, nodes.value FROM picked"
+           " JOIN nodes ON nodes.parent = ?1 AND nodes.key = picked.key ORDER BY picked.ordered, picked.key";
+}
+
+// Ordering by key alone: every row, by its name.
+constexpr const char* kByKeySql = "SELECT key, child, value FROM nodes WHERE parent = ?1 ORDER BY key";
+
+} // namespace
+
+struct LocalCloudDatabase::Impl {
+    explicit Impl(const std::filesystem::path& folder) : db(openShared(folder / kFileName, kSchema)) {}
+    sql::Database db;
+};
+
+LocalCloudDatabase::LocalCloudDatabase(const std::filesystem::path& cloudFolder)
+    : impl_(std::make_unique<Impl>(cloudFolder)) {}
+
+LocalCloudDatabase::~LocalCloudDatabase() = default;
+
+ServiceResult LocalCloudDatabase::setValueNow(const Path& path, const Value& value) {
+    if (path.size() < 2 || !safePath(path)) return ServiceResult::failure("not a path of the database");
+    try {
+        auto statement = impl_->db.prepare(
+            "INSERT OR REPLACE INTO nodes (parent, key, child, value) VALUES (?1, ?2, ?3, ?4)");
+        statement.bind(1, joined(path, path.size() - 2)).bind(2, path[path.size() - 2]).bind(3, path.back());
+        bindValue(statement, 4, value);
+        statement.step();
+    } catch (const sql::Error& e) {
+        spdlog::warn("cloud database refused a write: {}", e.what());
+        return ServiceResult::failure(e.what(), e.code());
+    }
+    return ServiceResult::success();
+}
+
+ServiceResult LocalCloudDatabase::queryNow(const Path& path, const Query& query, std::vector<Row>& rows) {
+    rows.clear();
+    if (!safePath(path)) return ServiceResult::failure("not a path of the database");
+    try {
+        const bool byKey = query.orderByChild.empty();
+        auto statement = impl_->db.prepare(byKey ? std::string{kByKeySql} : querySql(query));
+        statement.bind(1, joined(path, path.size()));
+        if (!byKey) {
+            statement.bind(2, query.orderByChild);
+            if (query.startAt) bindValue(statement, 3, *query.startAt);
+            if (query.limitToLast > 0) statement.bind(4, static_cast<std::int64_t>(query.limitToLast));
+        }
+        while (statement.step()) {
+            std::string key = statement.text(0);
+            if (rows.empty() || rows.back().key != key) rows.push_back(Row{std::move(key), {}});
+            rows.back().children.emplace(statement.text(1), readValue(statement, 2));
+        }
+    } catch (const sql::Error& e) {
+        spdlog::warn("cloud database refused a query: {}", e.what());
+        rows.clear();
+        return ServiceResult::failure(e.what(), e.code());
+    }
+    return ServiceResult::success();
+}
+
+ServiceResult LocalCloudDatabase::countNow(const Path& path, const Query& query, std::int64_t& count) {
+    count = 0;
+    if (!safePath(path) || query.orderByChild.empty()) return ServiceResult::failure("not a counting query");
+    try {
+        std::string sql = "SELECT count(*) FROM nodes WHERE parent = ?1 AND child = ?2";
+        if (query.startAt) sql += " AND value >= ?3";
+        auto statement = impl_->db.prepare(sql);
+        statement.bind(1, joined(path, path.size())).bind(2, query.orderByChild);
+        if (query.startAt) bindValue(statement, 3, *query.startAt);
+        statement.step();
+        count = statement.integer(0);
+        if (query.limitToLast > 0) count = std::min<std::int64_t>(count, query.limitToLast);
+    } catch (const sql::Error& e) {
+        return ServiceResult::failure(e.what(), e.code());
+    }
+    return ServiceResult::success();
+}
+
+void LocalCloudDatabase::setValue(const Path& path, Value value, std::function<void(ServiceResult)> done) {
+    ServiceResult result = delivery_.failing() ? delivery_.result() : setValueNow(path, value);
+    delivery_.later([done = std::move(done), result = std::move(result)] {
+        if (done) done(result);
+    });
+}
+
+void LocalCloudDatabase::query(const Path& path, const Query& query,
+                               std::function<void(ServiceResult, std::vector<Row>)> done) {
+    std::vector<Row> rows;
+    ServiceResult result = delivery_.failing() ? delivery_.result() : queryNow(path, query, rows);
+    delivery_.later([done = std::move(done), result = std::move(result), rows = std::move(rows)]() mutable {
+        if (done) done(result, std::move(rows));
+    });
+}
+
+} // namespace platform::local

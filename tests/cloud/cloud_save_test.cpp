@@ -1,0 +1,235 @@
+#include "cloud/firebase_manager.h"
+#include "cloud/firebase_storage_manager.h"
+#include "cloud_fixture.h"
+#include "platform/local/local_cloud_file_store.h"
+#include "platform/storage/files.h"
+#include "platform/storage/save_file.h"
+
+using platform::SaveFile;
+using platform::local::LocalCloudFileStore;
+using Manager = FirebaseStorageManager;
+
+namespace {
+
+class CloudSaveTest : public CloudTest {
+protected:
+    void SetUp() override {
+        CloudTest::SetUp();
+        FirebaseManager::Instance()->open_firebase_storage = true;
+        FirebaseManager::Instance()->load_config_done = true;
+        Manager::links = {};
+        Manager::links.showMessage = [this](std::string_view m) { messages.emplace_back(m); };
+        Manager::links.restartGame = [this] { ++restarts; };
+        Manager::fileStore = &store;
+        user().facebookUserID = "100000000000001";
+    }
+    void TearDown() override {
+        Manager::links = {};
+        Manager::fileStore = nullptr;
+        Manager::saveFile = nullptr;
+        FirebaseManager::Instance()->open_firebase_storage = false;
+        CloudTest::TearDown();
+    }
+    // A device: its own save file, and a manager on its own object.
+    Manager& device(SaveFile& file) {
+        Manager::saveFile = &file;
+        auto& manager = scene.create("FirebaseStorageManager").add<Manager>();
+        return manager;
+    }
+    void userUpload(Manager& m) {
+        m.upLoadState = Manager::PlayersUpload;
+        m.ForceStoreUserData();
+        frames(5);
+    }
+    void progress(int level, int quote, int points) {
+        user().levelProcress = level;
+        user().quoteLevelProcess = quote;
+        user().Brilliance = points;
+    }
+
+    TempFolder folderA, folderB;
+    SaveFile fileA{folderA / "letterwing.save"}, fileB{folderB / "letterwing.save"};
+    LocalCloudFileStore store{cloud.path()};
+    std::vector<std::string> messages;
+    int restarts = 0;
+};
+
+TEST_F(CloudSaveTest, ABackupMovesToASecondDeviceAndKeepsItsContest) {
+    auto& a = device(fileA);
+    progress(40, 7, 900);
+    user().userName = "Ann";
+    userUpload(a);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(a.upLoadState, Manager::Idle);
+    EXPECT_EQ(fileA.load("SdkUserInfo"), std::string{Manager::kDefaultRateRecord})
+        << "both entries go in even before the rating prompt has saved anything";
+    ASSERT_NE(find("upload_storage_successed"), nullptr);
+
+    // The second device: less progress, a contest of its own.
+    progress(3, 0, 20);
+    user().userName = "New";
+    user().spellScore = 77;
+    user().isInChampionshipVidizOvi = true;
+    auto& b = device(fileB);
+    b.ResumeUserData();
+    frames(5);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(user().userName, "Ann");
+    EXPECT_EQ(user().levelProcress, 40);
+    EXPECT_EQ(user().spellScore, 77) << "the contest stays with the device";
+    EXPECT_TRUE(user().isInChampionshipVidizOvi);
+    EXPECT_EQ(prefs.getString("RateCtrlSaveDate", ""), Manager::kDefaultRateRecord);
+    EXPECT_FALSE(std::filesystem::exists(fileB.backupPath()));
+    EXPECT_EQ(restarts, 0);
+    seconds(0.6f);
+    EXPECT_EQ(restarts, 1) << "the game restarts half a second later";
+}
+
+TEST_F(CloudSaveTest, LessProgressThanTheCloudIsNeverUploaded) {
+    auto& a = device(fileA);
+    progress(40, 7, 900);
+    userUpload(a);
+    ASSERT_TRUE(messages.empty());
+
+    struct Case {
+        int level, quote, points;
+    } lower[] = {{39, 7, 900}, {40, 6, 900}, {40, 7, 899}};
+    for (const auto& c : lower) {
+        for (auto* file : {&fileA, &fileB}) { // against its own last upload, and against the cloud
+            messages.clear();
+            auto& m = device(*file);
+            progress(c.level, c.quote, c.points);
+            userUpload(m);
+            EXPECT_EQ(messages, (std::vector<std::string>{"Local Save Error"}));
+            EXPECT_EQ(m.upLoadState, Manager::Idle);
+        }
+    }
+    EXPECT_FALSE(fileB.keyExists("UserInfo"));
+}
+
+TEST_F(CloudSaveTest, ABackupThatDoesNotReadChangesNothing) {
+    auto& b = device(fileB);
+    progress(5, 0, 50);
+    ASSERT_TRUE(fileB.save("UserInfo", GameUser::GetMyDataWithJson()));
+    const auto before = platform::readFile(fileB.path());
+
+    struct Case {
+        const char* what;
+        std::string content;
+    } cases[] = {
+        {"not a save file", "garbage"},
+        {"a profile that is not one", R"({"UserInfo":"{not json","SdkUserInfo":"{}"})"},
+        {"no rating record", R"({"UserInfo":"{}"})"},
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        ASSERT_TRUE(platform::writeFileAtomically(folderA / "cloud.bin", c.content));
+        store.upload("user_game_data/fb_100000000000001.bin", folderA / "cloud.bin", {}, {});
+        frames(2);
+        b.ResumeUserData();
+        frames(5);
+        EXPECT_EQ(messages, (std::vector<std::string>{"Download Failed"})) << c.what;
+        EXPECT_EQ(platform::readFile(fileB.path()), before) << c.what;
+        EXPECT_EQ(user().levelProcress, 5) << c.what;
+        EXPECT_FALSE(b.resuming);
+    }
+    seconds(1);
+    EXPECT_EQ(restarts, 0);
+}
+
+TEST_F(CloudSaveTest, EachFailureShowsItsMessage) {
+    auto& a = device(fileA);
+    progress(10, 0, 100);
+
+    a.ResumeUserData();
+    frames(5);
+    EXPECT_EQ(messages, (std::vector<std::string>{"No Progress"}));
+
+    messages.clear();
+    store.delivery().setFailing(true);
+    userUpload(a); // the check already fails on the metadata read
+    EXPECT_EQ(messages, (std::vector<std::string>{"Local Save Error"}));
+
+    messages.clear();
+    a.upLoadState = Manager::PlayersUpload;
+    a.UploadUserData();
+    frames(5);
+    EXPECT_EQ(messages, (std::vector<std::string>{"Upload Failed"}));
+    EXPECT_EQ(a.upLoadState, Manager::Idle);
+    store.delivery().setFailing(false);
+
+    messages.clear();
+    Manager::links.internetReachable = [] { return false; };
+    userUpload(a);
+    a.ResumeUserData();
+    EXPECT_EQ(messages, (std::vector<std::string>(2, "Internet Error")));
+    Manager::links.internetReachable = {};
+
+    for (const char* id : {"", "../x", "a/b", ".."}) {
+        messages.clear();
+        user().facebookUserID = id;
+        userUpload(a);
+        a.ResumeUserData();
+        EXPECT_EQ(messages, (std::vector<std::string>(2, "Account Status Error"))) << id;
+    }
+}
+
+TEST_F(CloudSaveTest, TheDailyUploadIsSilentAndTriedOncePerDay) {
+    auto& a = device(fileA);
+    store.delivery().setFailing(true);
+    a.CheckUploadDay();
+    seconds(1);
+    EXPECT_EQ(user().lastUploadDay, "2027:1:7");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(a.upLoadState, Manager::Idle);
+
+    store.delivery().setFailing(false);
+    sink.calls.clear();
+    a.CheckUploadDay();
+    seconds(1);
+    EXPECT_EQ(count("upload_storage_successed") + count("upload_storage_failed"), 0) << "not again today";
+
+    setNow(2027, 1, 8, 9);
+    a.CheckUploadDay();
+    seconds(1);
+    ASSERT_NE(find("upload_storage_successed"), nullptr);
+    EXPECT_EQ(std::get<std::string>(param(*find("upload_storage_successed"), "upload_type")), "daily");
+}
+
+TEST_F(CloudSaveTest, FriendsMetadataIsReadWithoutTheFile) {
+    auto& a = device(fileA);
+    progress(12, 3, 450);
+    user().accumPerMonth = 60;
+    user().lastLoginMonth = "2027:1";
+    user().facebookUserName = "Ann F";
+    userUpload(a);
+
+    int done = 0;
+    Manager::links.friendMetaDataDone = [&] { ++done; };
+    std::vector<std::pair<std::string, UserMetaData>> read;
+    for (const char* id : {"100000000000001", "100000000000009", "../100000000000001", ""})
+        a.LoadUserBaseDataWithId(
+            id, [&](const std::string& id, const UserMetaData& m) { read.emplace_back(id, m); });
+    frames(5);
+    EXPECT_EQ(done, 4) << "every read ends, found or not";
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].second.userName, "Ann F");
+    EXPECT_EQ(read[0].second.brilliance, 450);
+    EXPECT_EQ(read[0].second.lastloginmonth, "2027:1");
+    EXPECT_EQ(count("download_friend_metadata_failed"), 2);
+}
+
+TEST_F(CloudSaveTest, MetadataWithAMissingOrNonNumericValueDoesNotRead) {
+    auto meta = Manager::BuildMetadata();
+    ASSERT_EQ(meta.size(), 13u);
+    EXPECT_TRUE(Manager::ReadMetadata(meta));
+    for (const char* bad : {"12a", "", "+3", "1.5"}) {
+        auto broken = meta;
+        broken[0].second = bad;
+        EXPECT_FALSE(Manager::ReadMetadata(broken)) << bad;
+    }
+    meta.pop_back();
+    EXPECT_FALSE(Manager::ReadMetadata(meta));
+}
+
+} // namespace

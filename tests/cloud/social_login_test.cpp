@@ -1,0 +1,181 @@
+#include "cloud/facebook_sdk_manager.h"
+#include "cloud/firebase_storage_manager.h"
+#include "cloud_fixture.h"
+#include "platform/local/local_cloud_file_store.h"
+#include "platform/local/local_social_login.h"
+#include "platform/storage/files.h"
+
+using platform::local::LocalCloudFileStore;
+using platform::local::LocalSocialLogin;
+
+namespace {
+
+class SocialTest : public CloudTest {
+protected:
+    void SetUp() override {
+        CloudTest::SetUp();
+        auto& links = FacebookSDKManager::links;
+        links = {};
+        links.signInButton = [this](std::string_view l) { label = l; };
+        links.showMessage = [this](std::string_view m) { messages.emplace_back(m); };
+        links.inStack = [this](std::string_view n) {
+            return std::find(stack.begin(), stack.end(), n) != stack.end();
+        };
+        links.loginCoinFly = [this] { ++flights; };
+        links.closeLoginDialog = [this] { ++closes; };
+        links.rankBoard = [] { return FacebookSDKManager::kMonthFriends; };
+        links.friendsFailed = [this] { ++friendsFailed; };
+        FirebaseStorageManager::fileStore = &store;
+        FirebaseStorageManager::links = {};
+        lists.assign(6, {});
+        me = accounts.createAccount("Ann");
+        bob = accounts.createAccount("Bob");
+        cat = accounts.createAccount("Cat");
+        accounts.setSheet([this](auto, auto chosen) { chosen(pick); });
+        pick = me;
+        FacebookSDKManager::social = &accounts;
+        user().userName = "Ann";
+        user().lastLoginMonth = "2027:1";
+    }
+    void TearDown() override {
+        FacebookSDKManager::links = {};
+        FacebookSDKManager::social = nullptr;
+        FirebaseStorageManager::fileStore = nullptr;
+        FirebaseStorageManager::links = {};
+        FirebaseStorageManager::Instance()->isLoadingFriendMetaData = false;
+        CloudTest::TearDown();
+    }
+    FacebookSDKManager& manager() {
+        if (!made) {
+            made = &scene.create("FacebookSDKManager").add<FacebookSDKManager>();
+            made->leadBoardDatas = &lists;
+            FirebaseStorageManager::links.friendMetaDataDone = [this] {
+                made->isGetFriendMetaDataDone = true;
+            };
+        }
+        return *made;
+    }
+    // A friend's cloud save: only its metadata matters to the boards.
+    void friendSave(const LocalSocialLogin::Account& who, int month, int points,
+                    const std::string& loginMonth) {
+        const platform::CloudFileStore::Metadata meta{{"classicLevel", "1"},
+                                                      {"quoteLevel", "0"},
+                                                      {"brilliance", std::to_string(points)},
+                                                      {"userPicture", "3"},
+                                                      {"userName", who.name},
+                                                      {"accumPerMonth", std::to_string(month)},
+                                                      {"classiclevelpermonth", "0"},
+                                                      {"quotelevelpermonth", "0"},
+                                                      {"boundword", "0"},
+                                                      {"boundwordpermonth", "0"},
+                                                      {"answerword", "0"},
+                                                      {"answerwordpermonth", "0"},
+                                                      {"lastloginmonth", loginMonth}};
+        ASSERT_TRUE(platform::writeFileAtomically(data / "f.bin", "{}"));
+        store.upload("user_game_data/fb_" + who.id + ".bin", data / "f.bin", meta, {});
+        frames(1);
+    }
+    void loadFriends() {
+        manager().GetFBFriendInfoInGame([this](const std::string& r) { manager().GetFriendInfoCallBack(r); });
+        seconds(6);
+    }
+    std::vector<std::string> names(int board) const {
+        std::vector<std::string> out;
+        for (const auto& row : lists[static_cast<std::size_t>(board)])
+            out.push_back(row.playersInfo.name);
+        return out;
+    }
+
+    TempFolder data;
+    LocalCloudFileStore store{cloud.path()};
+    LocalSocialLogin accounts{cloud.path(), data.path()};
+    LocalSocialLogin::Account me, bob, cat;
+    std::optional<LocalSocialLogin::Account> pick;
+    std::vector<std::vector<LeadBoardData>> lists;
+    std::vector<std::string> stack, messages;
+    std::string label;
+    int flights = 0, closes = 0, friendsFailed = 0;
+    FacebookSDKManager* made = nullptr;
+};
+
+TEST_F(SocialTest, TheFirstLoginPaysOnceAndTheIdOutlivesALogout) {
+    const int money = user().GameMoney;
+    stack = {"UIHome", "UIFBLogin"};
+    manager().CallFBLogin();
+    frames(2);
+    EXPECT_TRUE(manager().isLogin);
+    EXPECT_EQ(label, "SIGN OUT");
+    EXPECT_EQ(user().GameMoney, money + 300);
+    EXPECT_EQ(flights, 1);
+    EXPECT_EQ(user().facebookUserID, me.id);
+
+    manager().FBLogOut();
+    EXPECT_EQ(label, "SIGN IN");
+    EXPECT_EQ(user().facebookUserID, me.id);
+    manager().CallFBLogin();
+    frames(2);
+    EXPECT_EQ(user().GameMoney, money + 300) << "paid once per profile";
+    EXPECT_EQ(closes, 1) << "a later login closes the login dialog";
+    EXPECT_EQ(flights, 1);
+}
+
+TEST_F(SocialTest, ACancelledLoginSaysSoAndTheRestoreIsSilent) {
+    pick.reset();
+    manager().CallFBLogin();
+    frames(2);
+    EXPECT_FALSE(manager().isLogin);
+    EXPECT_EQ(messages, (std::vector<std::string>{"Login Failed"}));
+    EXPECT_EQ(label, "SIGN IN");
+
+    messages.clear();
+    manager().OnPause(true);
+    manager().OnPause(false);
+    frames(2);
+    EXPECT_FALSE(manager().isLogin) << "nothing remembered on this device";
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(SocialTest, FriendsOfThisMonthAreOnBothBoardsOthersOnTheAllTimeOne) {
+    manager().CallFBLogin();
+    frames(2);
+    friendSave(bob, 300, 5000, "2027:1");
+    friendSave(cat, 900, 100, "2026:12");
+    user().accumPerMonth = 200;
+    user().Brilliance = 700;
+    loadFriends();
+    EXPECT_EQ(names(2), (std::vector<std::string>{"Bob", "Ann"}));
+    EXPECT_EQ(names(5), (std::vector<std::string>{"Bob", "Ann", "Cat"}));
+    EXPECT_EQ(manager().myindex_Month_Friend, 2);
+    EXPECT_EQ(manager().myindex_Alltime_Friend, 2);
+    EXPECT_FALSE(FirebaseStorageManager::Instance()->isLoadingFriendMetaData);
+
+    loadFriends();
+    EXPECT_EQ(names(5).size(), 3u) << "a second load replaces the rows";
+}
+
+TEST_F(SocialTest, WithoutFriendsSavesOnlyTheOwnRowAndAFailedQueryEndsTheWait) {
+    manager().CallFBLogin();
+    frames(2);
+    loadFriends();
+    EXPECT_EQ(names(2), (std::vector<std::string>{"Ann"}));
+    EXPECT_EQ(names(5), (std::vector<std::string>{"Ann"}));
+
+    accounts.delivery().setFailing(true);
+    loadFriends();
+    EXPECT_EQ(friendsFailed, 1);
+}
+
+TEST_F(SocialTest, AStoppedLoadLeavesTheNextOneFree) {
+    manager().CallFBLogin();
+    frames(2);
+    friendSave(bob, 300, 5000, "2027:1");
+    manager().GetFBFriendInfoInGame([this](const std::string& r) { manager().GetFriendInfoCallBack(r); });
+    frames(4); // inside the metadata loop
+    ASSERT_TRUE(FirebaseStorageManager::Instance()->isLoadingFriendMetaData);
+    manager().StopFriendLoadRoutine();
+    EXPECT_FALSE(FirebaseStorageManager::Instance()->isLoadingFriendMetaData);
+    loadFriends();
+    EXPECT_EQ(names(2), (std::vector<std::string>{"Bob", "Ann"}));
+}
+
+} // namespace
