@@ -1,0 +1,115 @@
+#include "services/ads/ads_assembly.h"
+
+#include "engine/core/scene.h"
+#include "engine/ui/canvas.h"
+#include "foundation/app/ui_control.h"
+#include "platform/device.h"
+#include "platform/local/ads_consent.h"
+#include "platform/local/ads_network.h"
+#include "platform/preferences.h"
+#include "platform/services/local_remote_config.h"
+#include "services/ads/ad_logic_manager.h"
+#include "services/ads/ad_sdk.h"
+#include "services/ads/interstital_controller.h"
+#include "services/ads/network_adapters.h"
+#include "services/ads/remote_config_provider.h"
+#include "services/ads/safe_links.h"
+#include "services/ads/sdk_control.h"
+#include "services/ads/ui_loading_ads.h"
+#include "services/dev/dev_toolkit.h"
+#include "services/notifications/notification_sender.h"
+#include "services/system/android_bridge.h"
+#include "services/system/local_android_system.h"
+#include "services/system/local_notifications.h"
+
+namespace {
+constexpr const char* kTablePath = "/velmor/service_remote_config/";
+} // namespace
+
+struct AdsAssembly::Parts {
+    engine::Node* root = nullptr;
+    std::unique_ptr<platform::LocalAdNetwork> mediation, second;
+    std::unique_ptr<platform::LocalConsent> consent;
+    std::unique_ptr<LocalAndroidSystem> system;
+    LocalNotifications notifications;
+};
+
+AdsAssembly::AdsAssembly(engine::Scene& scene, platform::Device& device, const Options& options)
+    : parts_(std::make_unique<Parts>()) {
+    auto& root = scene.create("adsCanvas");
+    root.add<engine::Canvas>().sortOrder = kAdCanvasOrder;
+    parts_->root = &root;
+    parts_->mediation = std::make_unique<platform::LocalAdNetwork>("Mediation", root);
+    parts_->second = std::make_unique<platform::LocalAdNetwork>("Second network", root);
+    parts_->consent = std::make_unique<platform::LocalConsent>(root, device.preferences());
+    parts_->system = std::make_unique<LocalAndroidSystem>(options.supportMail, options.launchDesktop);
+    parts_->system->purposeConsents = [consent = parts_->consent.get()] {
+        return consent->purposeConsents();
+    };
+
+    using namespace VelmorSDK;
+    AdNetworks::mediation = parts_->mediation.get();
+    AdNetworks::second = parts_->second.get();
+    AdLogicManager::consent = parts_->consent.get();
+    AdLogicManager::resourceRoot = device.resourceFolder().string();
+    SystemLink::system = parts_->system.get();
+    ServiceRemoteConfig::service = &device.adRemoteConfig();
+    ServiceRemoteConfig::appTime = [&scene] { return static_cast<float>(scene.time().unscaledTime); };
+    RemoteConfigProvider::cdnUrl = options.configHost.empty()
+                                       ? std::string{}
+                                       : options.configHost + kTablePath + options.packageId + ".csv";
+    AdSdk::packageId = options.packageId;
+    AdSdk::appVersion = options.appVersion;
+    VelmorGame::NotificationSender::scheduler = &parts_->notifications;
+    AndroidBridge::callHander = parts_->system.get();
+    SDKControl::awaitServicesCore = [&device](std::function<void()> next) {
+        device.adRemoteConfig().initializeCore([next](platform::ServiceResult) { next(); });
+    };
+
+    auto& sdkNode = scene.create("SDKControl", &root);
+    sdkNode.rect.stretch();
+    auto& cover = UILoadingAds::Build(sdkNode);
+    auto& control = sdkNode.add<SDKControl>();
+    control.uiRoot = root.handle();
+    control.uiLoadingAds = &cover;
+    scene.create("AndroidBridge", &root).add<AndroidBridge>();
+    if (options.devTools) {
+        DevToolkit::Build(root);
+        ShowFPS::Build(root);
+    }
+}
+
+AdsAssembly::~AdsAssembly() {
+    using namespace VelmorSDK;
+    AdNetworks::mediation = AdNetworks::second = nullptr;
+    AdLogicManager::consent = nullptr;
+    SystemLink::system = nullptr;
+    ServiceRemoteConfig::service = nullptr;
+    ServiceRemoteConfig::appTime = nullptr;
+    VelmorGame::NotificationSender::scheduler = nullptr;
+    AndroidBridge::callHander = nullptr;
+    SDKControl::awaitServicesCore = nullptr;
+}
+
+void AdsAssembly::BindLinks(UIControl& control) {
+    control.links.showBanner = [] { VelmorSDK::AdSdk::Instance()->ShowBanner(); };
+    control.links.waitForInterstitial = [](std::function<void()> cb) {
+        InterstitalController::Instance()->WaitForInterstitial(std::move(cb));
+    };
+}
+
+platform::LocalAdNetwork& AdsAssembly::mediation() {
+    return *parts_->mediation;
+}
+platform::LocalAdNetwork& AdsAssembly::second() {
+    return *parts_->second;
+}
+platform::LocalConsent& AdsAssembly::consent() {
+    return *parts_->consent;
+}
+LocalAndroidSystem& AdsAssembly::system() {
+    return *parts_->system;
+}
+LocalNotifications& AdsAssembly::notifications() {
+    return parts_->notifications;
+}

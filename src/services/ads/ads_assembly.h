@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+class Node;
+class Scene;
+} // namespace engine
+namespace platform {
+class Device;
+class LocalAdNetwork;
+class LocalConsent;
+} // namespace platform
+class LocalAndroidSystem;
+class LocalNotifications;
+class UIControl;
+
+// The ad SDK and the platform services around it, put into the scene over the device: an ad canvas
+// above the game's, both local ad networks, the consent form, the system and the notification
+// scheduler, the start-up component and the loading cover; and the controller's ad links.
+class AdsAssembly {
+public:
+    struct Options {
+        std::string packageId, appVersion, supportMail, configHost;
+        bool launchDesktop = true; // false: links are recorded, never opened
+        bool devTools = false;     // the ad test switches and the frame rate in the scene
+    };
+
+    AdsAssembly(engine::Scene& scene, platform::Device& device, const Options& options);
+    ~AdsAssembly();
+    AdsAssembly(const AdsAssembly&) = delete;
+    AdsAssembly& operator=(const AdsAssembly&) = delete;
+
+    // Binds the controller's banner and interstitial links to the SDK.
+    static void BindLinks(UIControl& control);
+
+    platform::LocalAdNetwork& mediation();
+    platform::LocalAdNetwork& second();
+    platform::LocalConsent& consent();
+    LocalAndroidSystem& system();
+    LocalNotifications& notifications();
+
+    static constexpr int kAdCanvasOrder = 900;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};

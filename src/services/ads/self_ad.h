@@ -1,0 +1,89 @@
+#pragma once
+
+#include "foundation/singleton.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace VelmorSDK {
+
+// An icon of a promoted app.
+struct SelfAdIconData {
+    static constexpr const char* AD_ICON_DOWNLOAD_COMPLETED = "AD_ICON_DOWNLOAD_COMPLETED";
+    std::string icon;
+    std::string iconUrl; // remote, then the local file once downloaded
+    int priority = 1;
+    std::string id;
+    bool isLoaded = false;
+    std::string ToString() const;
+};
+
+// One picture of a promoted app.
+struct SelfAdUnitAsset {
+    std::string assetName;
+    std::string assetUrl; // remote, then the local file once downloaded
+    int priority = 1;
+    bool isLoaded = false;
+};
+
+// What a dialog shows: a drawn picture and its click-through link.
+struct SelfAdUnit {
+    std::string assetName;
+    std::string url;
+    std::string texture;
+    std::string title; // the app's own words, shown beside the picture
+};
+
+// One promoted app.
+struct SelfAdUnitData {
+    std::string url;
+    int priority = 0;
+    std::string id, title, desc;
+    int reward = 0;
+    std::vector<SelfAdUnitAsset> assetsPortrait;
+    bool IsLoaded() const;
+    std::optional<SelfAdUnit> GetAdAsset(const std::string& fromAd) const;
+};
+
+// Promotes the maker's other apps from a downloaded configuration, drawing apps, pictures and icons by
+// weight.
+class SelfAd : public Singleton<SelfAd> {
+public:
+    static constexpr const char* SELFAD_ICON_SHOW = "selfAdIconShow";
+    static constexpr const char* conf_path = "/remote_config/conf/normal.conf";
+    static constexpr const char* icon_path = "/remote_config/icon/";
+    static constexpr const char* pic_path = "/remote_config/pic/";
+    // The maker's configuration host for the defaults; empty: no default request.
+    static inline std::string configHost;
+
+    bool inited = false;
+    std::string mConfUrl, mIconUrl, mPicUrl;
+    std::vector<SelfAdIconData> selfAdIconList;
+    std::vector<SelfAdUnitData> selfAdUnitList;
+
+    void Init(const std::string& confUrl, const std::string& iconUrl, const std::string& picUrl);
+    // Reads a configuration's text; a malformed one is logged and changes nothing.
+    void DownloadContent(const std::string& content);
+    bool IsShowAd() const;
+    std::optional<SelfAdUnit> GetAvaiableAd(const std::string& adType, bool portrait) const;
+    std::optional<SelfAdUnit> GetAvaiableAd(const SelfAdIconData& iconData, bool portrait) const;
+    const SelfAdUnitData* GetRandomAdUnit(const std::vector<SelfAdUnitData>& list) const;
+    const SelfAdUnitData* GetAdUnitByBundleId(const std::string& bundleId,
+                                              const std::vector<SelfAdUnitData>& list) const;
+    const SelfAdIconData* GetRandomIcon(const std::string& appId, bool needAdUnit) const;
+    std::vector<SelfAdUnitData> GetAvailableInstallAds() const { return selfAdUnitList; }
+
+    // The referrer-carrying link of a picture: RFC 3986 escaping of everything but unreserved marks.
+    static std::string EscapeDataString(const std::string& text);
+    // A remote file name may only name a file in its folder.
+    static bool IsPlainFileName(const std::string& name);
+    // Bound by the app: the game's own package identifier.
+    static inline std::string ownPackageId;
+
+private:
+    void FetchIcon(std::size_t index);
+    void FetchPicture(std::size_t unit, std::size_t asset);
+};
+
+} // namespace VelmorSDK

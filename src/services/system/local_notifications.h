@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/services/notifications.h"
+
+#include <optional>
+#include <vector>
+
+// The notification scheduler on the machine: it keeps channels and the schedule, and reports a launch
+// from a tapped notification once.
+class LocalNotifications final : public platform::Notifications {
+public:
+    void registerChannel(const Channel& channel) override { channels.push_back(channel); }
+    void schedule(const Notice& notice) override;
+    void cancelAll() override { scheduled.clear(); }
+    std::optional<Tapped> takeTapped() override;
+
+    // The launch came from this notification.
+    void launchedFrom(Tapped tapped) { tapped_ = tapped; }
+
+    std::vector<Channel> channels;
+    std::vector<Notice> scheduled;
+
+private:
+    std::optional<Tapped> tapped_;
+};

@@ -1,0 +1,171 @@
+#include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/input_field.h"
+#include "foundation/local_store.h"
+#include "foundation/player/game_user.h"
+#include "platform/device.h"
+#include "platform/local/ads_network.h"
+#include "platform/main_queue.h"
+#include "platform/preferences.h"
+#include "platform/services/local_remote_config.h"
+#include "platform/temp_folder.h"
+#include "services/ads/ad_sdk.h"
+#include "services/ads/ads_assembly.h"
+#include "services/ads/interstital_controller.h"
+#include "services/ads/sdk_control.h"
+#include "services/dev/dev_toolkit.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+// The ad SDK assembled over a real device with the shipped remote values, in a scene driven frame by
+// frame and pressed through the engine's input.
+class AdsAssemblyTest : public ::testing::Test {
+protected:
+    static constexpr glm::ivec2 screen{540, 960};
+    TempFolder folder;
+    std::unique_ptr<platform::Device> device;
+    engine::Scene scene;
+    engine::Input input{scene};
+    std::unique_ptr<AdsAssembly> ads;
+
+    void SetUp() override {
+        platform::MainQueue::clear();
+        const fs::path committed = fs::path{__FILE__}.parent_path().parent_path().parent_path() / "data";
+        fs::copy(committed, folder / "resources", fs::copy_options::recursive);
+        platform::DeviceOptions options;
+        options.dataDir = (folder / "data").string();
+        options.resourceCandidates = {folder / "resources"};
+        options.seed = 3;
+        device = std::make_unique<platform::Device>(options);
+        foundation::LocalStore::bind(&device->preferences());
+        GameUser::ResetForTests();
+        VelmorSDK::AdSdk::Instance()->ClearRunForTests();
+        scene.addSystem(input);
+        input.setScreen(screen);
+    }
+    void TearDown() override {
+        VelmorSDK::AdSdk::Instance()->ClearRunForTests();
+        ads.reset();
+        platform::MainQueue::clear();
+        foundation::LocalStore::bind(nullptr);
+        GameUser::ResetForTests();
+    }
+    void assemble() {
+        AdsAssembly::Options o;
+        o.packageId = "test.package";
+        o.launchDesktop = false;
+        ads = std::make_unique<AdsAssembly>(scene, *device, o);
+        scene.root().find("adsCanvas")->get<engine::Canvas>()->resize(screen);
+    }
+    void frame() {
+        device->runCompletions();
+        scene.step(1.0f / 60);
+        VelmorSDK::AdSdk::Instance()->update(1.0f / 60);
+        InterstitalController::Instance()->update(1.0f / 60);
+        device->endOfFrame();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            frame();
+    }
+    engine::Node* find(const std::string& path) { return scene.root().find("adsCanvas/" + path); }
+    void press(const std::string& path) {
+        engine::Node* node = find(path);
+        ASSERT_NE(node, nullptr) << path;
+        const glm::vec2 at = engine::Canvas::of(*node)->screenCenterOf(*node);
+        input.pointerDown(at);
+        input.pointerUp(at);
+        frame();
+    }
+};
+} // namespace
+
+TEST_F(AdsAssemblyTest, ShippedValuesPaceInterstitialsAtEveryEighthRequest) {
+    assemble();
+    frames(60);
+    ASSERT_EQ(VelmorSDK::AdSdk::Instance()->adList.size(), 1u) << "the shipped values start one network";
+    int ended = 0;
+    for (int request = 1; request <= 7; ++request) {
+        InterstitalController::Instance()->WaitForInterstitial([&] { ++ended; });
+        frames(3);
+        EXPECT_EQ(find("LocalInterstitial"), nullptr) << request;
+    }
+    EXPECT_EQ(ended, 7);
+    InterstitalController::Instance()->WaitForInterstitial([&] { ++ended; });
+    ASSERT_TRUE(find("SDKControl/UILoadingAds")->activeSelf()) << "the loading cover is up";
+    frames(75); // the loading time, then the show
+    ASSERT_NE(find("LocalInterstitial"), nullptr);
+    press("LocalInterstitial/Card/btnClose");
+    frames(5);
+    EXPECT_EQ(ended, 8);
+    EXPECT_EQ(find("LocalInterstitial"), nullptr);
+    EXPECT_FALSE(find("SDKControl/UILoadingAds")->activeSelf());
+}
+
+TEST_F(AdsAssemblyTest, EveryLoadFailingNeverBlocksPlay) {
+    device->adRemoteConfig().source().set("full_opts_extra", "times=1;video_cap=3");
+    device->adRemoteConfig().source().set("ad_opts", "banner_on=1;full_on=1;rewardedvideo_on=1");
+    assemble();
+    ads->mediation().delivery().setFailing(true);
+    frames(60);
+    int ended = 0;
+    for (int request = 0; request < 3; ++request) {
+        InterstitalController::Instance()->WaitForInterstitial([&] { ++ended; });
+        frames(6 * 60);
+    }
+    EXPECT_EQ(ended, 3);
+    EXPECT_FALSE(VelmorSDK::AdSdk::Instance()->IsVideoReady());
+    EXPECT_EQ(find("LocalBanner"), nullptr);
+}
+
+TEST_F(AdsAssemblyTest, ConsentFormAtFullRateStartsAdsOnlyAfterAnAnswer) {
+    device->adRemoteConfig().source().set("app_opts", "show_cmp=100;ad_loading=1");
+    assemble();
+    frames(30);
+    ASSERT_NE(find("LocalConsentForm"), nullptr);
+    EXPECT_TRUE(VelmorSDK::AdSdk::Instance()->adList.empty());
+    press("LocalConsentForm/Card/btnAgree");
+    frames(30);
+    EXPECT_EQ(find("LocalConsentForm"), nullptr);
+    EXPECT_EQ(VelmorSDK::AdSdk::Instance()->adList.size(), 1u);
+}
+
+TEST_F(AdsAssemblyTest, BannerShowsOnRequestAndGoesWhenAdsAreRemoved) {
+    device->adRemoteConfig().source().set("ad_opts", "banner_on=1;full_on=1;rewardedvideo_on=1");
+    assemble();
+    frames(60);
+    VelmorSDK::AdSdk::Instance()->ShowBanner();
+    ASSERT_NE(find("LocalBanner"), nullptr);
+    EXPECT_TRUE(find("LocalBanner")->activeSelf());
+    GameUser::Instance().removeAD = true;
+    frames(2);
+    EXPECT_FALSE(find("LocalBanner")->activeSelf());
+    VelmorSDK::AdSdk::Instance()->OnResume();
+    EXPECT_FALSE(find("LocalBanner")->activeSelf());
+}
+
+TEST_F(AdsAssemblyTest, DeveloperSwitchesAreSavedForTheNextStart) {
+    AdsAssembly::Options o;
+    o.launchDesktop = false;
+    o.devTools = true;
+    ads = std::make_unique<AdsAssembly>(scene, *device, o);
+    scene.root().find("adsCanvas")->get<engine::Canvas>()->resize(screen);
+    frames(2);
+    engine::Node* kitNode = find("DevToolkit");
+    ASSERT_NE(kitNode, nullptr);
+    auto* kit = kitNode->get<DevToolkit>();
+    press("DevToolkit/panel/tgForTest/Box");
+    kit->inputHash->setText("hash-1");
+    press("DevToolkit/panel/btnCommit");
+    EXPECT_EQ(device->preferences().getInt(SDKControl::kTestAd, 0), 1);
+    EXPECT_EQ(device->preferences().getInt(SDKControl::kTestBidding, 0), 0);
+    EXPECT_EQ(device->preferences().getString(SDKControl::kTestDeviceHash, ""), "hash-1");
+    EXPECT_FALSE(kitNode->activeSelf());
+    auto* fps = find("ShowFPS")->get<ShowFPS>();
+    frames(40);
+    EXPECT_NEAR(fps->f_Fps, 60.0f, 1.0f);
+}
