@@ -175,9 +175,11 @@ TEST_F(ControlTest, NoInterstitialOrBannerOnceAdsAreRemoved) {
     EXPECT_EQ(interstitials, 1);
     EXPECT_TRUE(called);
     GameUser::Instance().removeAD = true;
-    control.ShowAds([] {});
+    called = false;
+    control.ShowAds([&] { called = true; });
     control.ShowBanner();
     EXPECT_EQ(interstitials, 1);
+    EXPECT_TRUE(called) << "the caller must not wait for an ad that will never come";
     EXPECT_EQ(banners, 1);
     GameUser::ResetForTests();
 }

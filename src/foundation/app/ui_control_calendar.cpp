@@ -133,10 +133,14 @@ bool UIControl::isNewDay() const {
 
 void UIControl::ShowAds(std::function<void()> cb) {
     auto& user = GameUser::Instance();
-    if (user.removeAD) return;
+    // With ads removed, or no interstitial to wait for, the caller goes on at once rather than stall.
+    if (user.removeAD || !links.waitForInterstitial) {
+        if (cb) cb();
+        return;
+    }
     user.checkD0_ADS_20();
     VelmorGame::TAEvent::SendUserProps(VelmorGame::TAEventType::ADD, "ad_full_times", 1LL);
-    if (links.waitForInterstitial) links.waitForInterstitial(std::move(cb));
+    links.waitForInterstitial(std::move(cb));
 }
 
 void UIControl::ShowBanner() {
