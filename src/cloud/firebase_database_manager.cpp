@@ -287,11 +287,21 @@ engine::Routine FirebaseDatabaseManager::LoadRoutine(int index) {
         return answer;
     };
 
-    auto counted = ask({std::string{scoreStr}, CloudDatabase::Value{ownScore}, 0});
+    // The own rank is the count of rows at or above the own score, counted without reading them.
+    auto counted = std::make_shared<std::optional<std::pair<ServiceResult, std::int64_t>>>();
+    if (myRenference) {
+        myRenference->count(path, {std::string{scoreStr}, CloudDatabase::Value{ownScore}, 0},
+                            [counted](ServiceResult r, std::int64_t n) {
+                                *counted = std::pair{std::move(r), n};
+                            });
+    } else {
+        *counted =
+            std::pair{ServiceResult::failure("the leaderboard database has not started"), std::int64_t{0}};
+    }
     const engine::WaitUntil countedArrived{[counted] { return counted->has_value(); }};
     co_await countedArrived;
     std::int64_t rank = results ? results->myindex[static_cast<std::size_t>(index)] : 0;
-    if ((*counted)->first.ok) rank = static_cast<std::int64_t>((*counted)->second.size());
+    if ((*counted)->first.ok) rank = (*counted)->second;
 
     auto top = ask({std::string{scoreStr}, std::nullopt, dataListCount});
     const engine::WaitUntil topArrived{[top] { return top->has_value(); }};

@@ -142,4 +142,13 @@ void LocalCloudDatabase::query(const Path& path, const Query& query,
     });
 }
 
+void LocalCloudDatabase::count(const Path& path, const Query& query,
+                               std::function<void(ServiceResult, std::int64_t)> done) {
+    std::int64_t rows = 0;
+    ServiceResult result = delivery_.failing() ? delivery_.result() : countNow(path, query, rows);
+    delivery_.later([done = std::move(done), result = std::move(result), rows] {
+        if (done) done(result, rows);
+    });
+}
+
 } // namespace platform::local

@@ -20,6 +20,8 @@ public:
     void setValue(const Path& path, Value value, std::function<void(ServiceResult)> done) override;
     void query(const Path& path, const Query& query,
                std::function<void(ServiceResult, std::vector<Row>)> done) override;
+    void count(const Path& path, const Query& query,
+               std::function<void(ServiceResult, std::int64_t)> done) override;
 
     // The answers now, without waiting for a frame (benchmarks and tools).
     ServiceResult setValueNow(const Path& path, const Value& value);

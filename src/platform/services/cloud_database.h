@@ -35,6 +35,9 @@ public:
     // at or after `startAt`.
     virtual void query(const Path& path, const Query& query,
                        std::function<void(ServiceResult, std::vector<Row>)> done) = 0;
+    // How many rows the same query would give, without reading them.
+    virtual void count(const Path& path, const Query& query,
+                       std::function<void(ServiceResult, std::int64_t)> done) = 0;
 };
 
 } // namespace platform
