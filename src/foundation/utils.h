@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -8,6 +9,13 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+namespace engine {
+class Animator;
+class ClipAnimation;
+class Node;
+class Routine;
+} // namespace engine
 
 namespace foundation {
 
@@ -100,6 +108,21 @@ public:
         }
         return out;
     }
+
+    // Animation helpers. A wait is bound to `owner` and ends with it.
+    static void WaitFor(engine::Node& owner, float time, std::function<void()> cb);
+    static engine::Routine DoWaitFor(float time, std::function<void()> cb);
+    static void PlayAnim(engine::Animator& anim, std::string_view clip, int layer, std::function<void()> cb);
+    static void PlayAnim(engine::ClipAnimation& anim, std::string_view clip, std::function<void()> cb);
+    static void PlayAnims(engine::ClipAnimation& anim, std::string_view clip, float time, float speed);
+    static void ShowFirstFrame(engine::ClipAnimation& anim);
+    static void ShowFirstFrame(engine::ClipAnimation& anim, std::string_view clip);
+    static void ShowFirstFrame(engine::Animator& anim, std::string_view clip);
+
+    // The screen's sides in pixels, whatever its orientation.
+    static void SetScreenSize(int width, int height);
+    static float GetScreenHeightSide(); // the longer side
+    static float GetScreenWidthSide();  // the shorter side
 
 private:
     static std::vector<std::string> SplitOn(std::string_view text, char separator);
