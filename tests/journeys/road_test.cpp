@@ -34,10 +34,6 @@ TEST(Road, AReturningPlayerStartsOnHome) {
     EXPECT_EQ(std::find(open.begin(), open.end(), "UIloading"), open.end());
 }
 
-TEST(Road, ANewPlayerIsLedOntoTheFirstBoardAndWinsIt) {
-    GTEST_SKIP() << "the guided first level is not in the game yet: loading has no guide to hand over to";
-}
-
 TEST(Road, PlayFromHomeWinsThreeLevelsAndStopsOnTheNextBoard) {
     Journey journey("play");
     ASSERT_EQ(journey.play(kReturning + "play 3\ndump\n"), 0) << journey.errors();
