@@ -60,9 +60,13 @@ TEST(Road, HomeOpensLevelSelectAndOptionsAndComesBack) {
     EXPECT_EQ(dumps[3]["stack"], json::array({"UIHome"}));
 }
 
+// The back key serves the menus only; the board leaves by its own button.
 TEST(Road, TheBoardsBackButtonLeadsHome) {
     Journey journey("back");
-    ASSERT_EQ(journey.play(kReturning + "tap btnStarGame\nwait 2\ndump\ntap btnBack\nwait 1\ndump\n"), 0)
+    ASSERT_EQ(journey.play(kReturning + "tap btnStarGame\nwait 2\nback\nwait 1\ndump\n"), 0)
+        << journey.errors();
+    EXPECT_EQ(stackOf(journey), std::vector<std::string>{"UIGame"});
+    ASSERT_EQ(journey.play("start\ntap btnStarGame\nwait 2\ntap btnBack\nwait 1\ndump\n"), 0)
         << journey.errors();
     EXPECT_EQ(stackOf(journey), std::vector<std::string>{"UIHome"});
 }
