@@ -1,6 +1,7 @@
 #include "app/assembly.h"
 
 #include "app/analytics_bridge.h"
+#include "app/assembly_parts.h"
 #include "app/game.h"
 #include "cloud/firebase_manager.h"
 #include "engine/audio/audio.h"
@@ -28,6 +29,7 @@ struct GameServices {
         FirebaseManager::remoteConfig = &device.cloudRemoteConfig();
     }
     ~GameServices() {
+        unbindScreenLinks();
         FirebaseManager::remoteConfig = nullptr;
         VelmorSDK::AssetDownloader::http = nullptr;
         VelmorGame::GameMusic::audio = nullptr;
@@ -87,6 +89,8 @@ GameServicesPtr assembleScene(Game& game) {
     const glm::ivec2 pixels = game.window().pixelSize();
     control->screenSize = {pixels.x, pixels.y};
     control->ApplySettings(device.settings());
+    placeMainScreens(game, main, *control);
+    bindScreenLinks(*control);
     scene.create("UIControl").add(std::move(control));
     return services;
 }

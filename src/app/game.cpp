@@ -7,7 +7,9 @@
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/ui/canvas.h"
+#include "foundation/app/init_script.h"
 #include "foundation/local_store.h"
+#include "foundation/player/game_user.h"
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/storage/files.h"
@@ -68,6 +70,9 @@ struct Game::Impl {
             }
         }
         foundation::LocalStore::bind(&device.preferences());
+        // Each game reads its own folder's profile, also when it follows another in the same process.
+        InitScript::alreadyInited = false;
+        GameUser::ResetForTests();
         fitScreen();
     }
     ~Impl() { foundation::LocalStore::bind(nullptr); }

@@ -1,35 +1,90 @@
 #include "app/play_probe.h"
 
+#include "board/game_level.h"
+#include "board/game_map.h"
+#include "board/ui_game.h"
 #include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
+#include "screens/ui_email.h"
+#include "screens/ui_home.h"
+#include "screens/ui_level.h"
+#include "screens/ui_loading.h"
+#include "screens/ui_net.h"
+#include "screens/ui_options.h"
+#include "screens/ui_theme.h"
+#include "screens/ui_tips.h"
+
+#include <nlohmann/json.hpp>
 
 namespace letterwing {
+namespace {
 
-// The screens' side of these answers arrives with the screens: until a first screen registers, the
-// probe sees the profile only.
-bool PlayProbe::firstScreenOpen(const engine::Scene& scene) {
-    return scene.find("uiCanvas") != nullptr;
+bool open(const VelmorGame::UIDialog* dialog) {
+    return dialog && dialog->node().activeInHierarchy();
+}
+
+// Open, with its opening played: its buttons are wired and take presses.
+bool settled(const VelmorGame::UIDialog* dialog) {
+    return open(dialog) && dialog->state() == VelmorGame::UIDialog::ReadyState::IDLE;
+}
+
+const UIGame* openBoard() {
+    const UIControl* control = UIControl::selfInstance;
+    return control && open(control->uIGame) ? control->uIGame : nullptr;
+}
+
+std::string pathOf(const engine::Component* part) {
+    return part && part->node().activeInHierarchy() ? part->node().path() : std::string{};
+}
+
+} // namespace
+
+bool PlayProbe::firstScreenOpen(const engine::Scene&) {
+    const UIControl* control = UIControl::selfInstance;
+    if (!control || !control->uIloading || !control->uIloading->IsEnd()) return false;
+    return settled(control->uIHome) || settled(control->uIGame) || settled(control->uITheme);
 }
 
 std::vector<std::string> PlayProbe::stack() {
-    return {};
+    const UIControl* control = UIControl::selfInstance;
+    return control ? control->UIStack : std::vector<std::string>{};
 }
 
-std::vector<std::string> PlayProbe::openDialogs(const engine::Scene&) {
-    return {};
+// A screen's root node carries its class's name; the canvases' children are the screens.
+std::vector<std::string> PlayProbe::openDialogs(const engine::Scene& scene) {
+    std::vector<std::string> names;
+    for (const engine::Canvas* canvas : engine::Canvas::all(scene)) {
+        for (const auto& child : canvas->node().children()) {
+            if (child->activeInHierarchy() && child->get<VelmorGame::UIDialog>())
+                names.push_back(child->name());
+        }
+    }
+    return names;
 }
 
 std::vector<WheelKey> PlayProbe::wheel() {
-    return {};
+    std::vector<WheelKey> keys;
+    const UIGame* board = openBoard();
+    if (!board || !board->wheelTakesInput()) return keys;
+    for (const UIGame::WheelLetter& letter : board->wheelLetters())
+        keys.push_back({letter.letter, letter.node});
+    return keys;
 }
 
 std::vector<std::string> PlayProbe::missingAnswers() {
-    return {};
+    const UIGame* board = openBoard();
+    return board ? board->missingAnswers() : std::vector<std::string>{};
 }
 
 std::string PlayProbe::levelJson() {
-    return "null";
+    const UIGame* board = openBoard();
+    if (!board || !board->links.gameMap) return "null";
+    const GameLevel* level = board->links.gameMap->GetGameLevelWithIndex(board->nowlevel);
+    if (!level) return "null";
+    return nlohmann::json{{"letters", level->TipAnswer}, {"answers", level->levelAnswers}}.dump();
 }
 
 std::string PlayProbe::profileJson() {
@@ -41,11 +96,33 @@ std::string PlayProbe::mergeProfile(const std::string& json) {
                                                 : std::string{"the profile fields do not fit"};
 }
 
+// The pop-ups in drawing order from the top; each closes by its own button.
 std::string PlayProbe::dismissButton(const engine::Scene&) {
+    const UIControl* control = UIControl::selfInstance;
+    if (!control) return {};
+    const std::pair<const VelmorGame::UIDialog*, const engine::Button*> popUps[] = {
+        {control->uIEmail, control->uIEmail ? control->uIEmail->btnClose : nullptr},
+        {control->uINet, control->uINet ? control->uINet->btnClose : nullptr},
+        {control->uITips, control->uITips ? control->uITips->btnClose : nullptr},
+        {control->uIOptions, control->uIOptions ? control->uIOptions->btnClose : nullptr},
+        {control->uICrossTip_Poster,
+         control->uICrossTip_Poster ? control->uICrossTip_Poster->btnClose : nullptr},
+        {control->uILevel, control->uILevel ? control->uILevel->btnClose : nullptr}};
+    for (const auto& [dialog, button] : popUps) {
+        if (!open(dialog)) continue;
+        if (std::string path = pathOf(button); !path.empty()) return path;
+    }
     return {};
 }
 
 std::string PlayProbe::advanceButton(const engine::Scene&) {
+    const UIControl* control = UIControl::selfInstance;
+    if (!control) return {};
+    if (const UIGame* board = openBoard()) {
+        const engine::Node* next = board->advanceButton();
+        return next ? next->path() : std::string{};
+    }
+    if (settled(control->uIHome)) return pathOf(control->uIHome->btnStarGame);
     return {};
 }
 

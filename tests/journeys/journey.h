@@ -3,9 +3,12 @@
 #include "driver.h"
 #include "game_host.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // Plays a script on the real game, offscreen, with its own data folder.
 class Journey {
@@ -19,6 +22,49 @@ public:
 
     // 0 when every line was carried out; otherwise errors() names the line.
     int play(const std::string& script) {
+        return run(script, [] {});
+    }
+
+    // Plays in a child process that `kill` ends at once, with no shutdown, as a player's device would;
+    // what it printed up to there is kept. 0 when every line up to `kill` was carried out.
+    int playUntilKilled(const std::string& script) {
+        int channel[2];
+        if (pipe(channel) != 0) return -1;
+        const pid_t child = fork();
+        if (child == 0) {
+            close(channel[0]);
+            const int result = run(script, [this, channel] {
+                report(channel[1], 0);
+                std::_Exit(0);
+            });
+            report(channel[1], result == 0 ? kNoKill : result);
+            std::_Exit(0);
+        }
+        close(channel[1]);
+        std::string text;
+        char buffer[4096];
+        for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
+            text.append(buffer, static_cast<std::size_t>(n));
+        close(channel[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        // The child's first line is its result; then its output and errors, split by a NUL.
+        const auto newline = text.find('\n');
+        const auto split = text.find('\0');
+        if (newline == std::string::npos || split == std::string::npos) return -1;
+        out_ << text.substr(newline + 1, split - newline - 1);
+        errors_ << text.substr(split + 1);
+        return std::atoi(text.substr(0, newline).c_str());
+    }
+
+    std::string output() const { return out_.str(); }
+    std::string errors() const { return errors_.str(); }
+    const std::filesystem::path& folder() const { return folder_; }
+
+    static constexpr int kNoKill = 99; // the script ended without being killed
+
+private:
+    int run(const std::string& script, std::function<void()> kill) {
         letterwing::GameOptions options;
         options.hiddenWindow = true;
         options.launch.dataDir = (folder_ / "data").string();
@@ -27,17 +73,22 @@ public:
         options.seed = 1;
         playtest::GameHost host(options);
         playtest::DriverOptions driverOptions;
-        driverOptions.kill = [] {};
+        driverOptions.kill = std::move(kill);
         playtest::Driver driver(host, driverOptions, out_);
         std::istringstream in(script);
         return driver.runScript(in, errors_);
     }
 
-    std::string output() const { return out_.str(); }
-    std::string errors() const { return errors_.str(); }
-    const std::filesystem::path& folder() const { return folder_; }
+    void report(int fd, int result) {
+        const std::string text = std::to_string(result) + "\n" + out_.str() + '\0' + errors_.str();
+        for (std::size_t sent = 0; sent < text.size();) {
+            const ssize_t n = write(fd, text.data() + sent, text.size() - sent);
+            if (n <= 0) break;
+            sent += static_cast<std::size_t>(n);
+        }
+        close(fd);
+    }
 
-private:
     std::filesystem::path folder_;
     std::ostringstream out_;
     std::ostringstream errors_;

@@ -131,6 +131,9 @@ std::string Driver::swipe(const std::string& word) {
     if (!path || path->empty()) return "no wheel that takes input can spell " + word;
     host_.pointerDown(path->front());
     if (auto error = frame(); !error.empty()) return error;
+    // A finger rests on the first letter for a frame before it moves: the wheel picks letters up as the
+    // finger is held over them, not from the press itself.
+    if (auto error = frame(); !error.empty()) return error;
     for (size_t i = 1; i < path->size(); ++i) {
         for (int step = 1; step <= kSwipeStepsPerLetter; ++step) {
             host_.pointerMove(

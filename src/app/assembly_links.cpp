@@ -1,0 +1,127 @@
+#include "app/assembly_parts.h"
+#include "board/game_map.h"
+#include "board/ui_game.h"
+#include "engine/anim/animator.h"
+#include "engine/core/scene.h"
+#include "engine/ui/text.h"
+#include "foundation/app/ui_control.h"
+#include "screens/ui_email.h"
+#include "screens/ui_home.h"
+#include "screens/ui_level.h"
+#include "screens/ui_loading.h"
+#include "screens/ui_net.h"
+#include "screens/ui_options.h"
+#include "screens/ui_theme.h"
+#include "screens/ui_tips.h"
+#include "screens/ui_top.h"
+
+#include <optional>
+#include <spdlog/spdlog.h>
+#include <utility>
+
+namespace letterwing {
+namespace {
+
+// Shows the board and starts its entry routine: the profile's level, or a replayed one.
+void startBoard(UIGame& board, std::optional<int> replay) {
+    board.Show(true);
+    engine::Node& node = board.node();
+    node.scene().routines().start(node, replay ? UIGame::InitLevelNewGame(node.handle(), *replay)
+                                               : UIGame::InitNewGame(node.handle()));
+}
+
+// The dialogs other screens open by class name; a name whose screen is not in the game opens nothing.
+VelmorGame::UIDialog* dialogNamed(const UIControl& control, std::string_view name) {
+    const std::pair<std::string_view, VelmorGame::UIDialog*> dialogs[] = {
+        {"UILevel", control.uILevel},
+        {"UIOptions", control.uIOptions},
+        {"UITips", control.uITips},
+        {"UINet", control.uINet},
+        {"UIEmail", control.uIEmail},
+        {"UIProtect", control.uIProtect},
+        {"UICrossTip_Poster", control.uICrossTip_Poster}};
+    for (const auto& [known, dialog] : dialogs)
+        if (known == name) return dialog;
+    return nullptr;
+}
+
+void openDialog(const UIControl& control, std::string_view name) {
+    if (auto* dialog = dialogNamed(control, name)) {
+        dialog->Show(true);
+    } else {
+        spdlog::debug("{} is not in the game; nothing opens", name);
+    }
+}
+
+void bindController(UIControl& control) {
+    control.links.showLoading = [&control] { control.uIloading->Loading(); };
+}
+
+void bindLoading(UIControl& control) {
+    UIloading::links.levelInfo = [&control](int level) { control.gameMap->returnLevlInfo(level); };
+}
+
+void bindHome(UIControl& control) {
+    UIHome::links.open = [&control](std::string_view name) { openDialog(control, name); };
+    UIHome::links.levelInfo = [&control](int level) { control.gameMap->returnLevlInfo(level); };
+    UIHome::links.startProgressLevel = [&control] { startBoard(*control.uIGame, std::nullopt); };
+    UIHome::links.startReplay = [&control](int level) { startBoard(*control.uIGame, level); };
+    UIHome::links.openQuoteTip = [&control] {
+        control.uITips->Show(true);
+        control.uITips->Init(8);
+    };
+}
+
+void bindTheme(UIControl& control) {
+    UITheme::links.newChapter = [&control] { return control.uIGame->needBigChapeter; };
+    UITheme::links.startNextLevel = [&control] { startBoard(*control.uIGame, std::nullopt); };
+}
+
+void bindTop(UIControl& control) {
+    UITop::links.boardActive = [&control] { return control.uIGame->node().activeInHierarchy(); };
+}
+
+void bindBoard(UIControl& control) {
+    UIGame::Links& links = control.uIGame->links;
+    auto toHome = [&control] {
+        control.uIGame->Close(true);
+        control.uITheme->Close(true);
+        control.uIHome->Show(true);
+    };
+    links.levelMissing = toHome;
+    links.backToHome = toHome;
+    links.updateTop = [&control] { control.uITop->UpdateMoney(); };
+    links.showTheme = [&control] {
+        UITheme& theme = *control.uITheme;
+        theme.Init(control.useImagePath, control.useImageNextPath, control.useParticcaleName);
+        if (theme.animator) theme.animator->setTrigger("Open");
+    };
+    links.levelPass = [&control] { control.uITheme->levelPassAni(control.useParticcaleName); };
+    links.chapterEnded = [&control](const std::string& big, const std::string& section,
+                                    const std::string& info) {
+        UITheme& theme = *control.uITheme;
+        if (theme.bigTitle) theme.bigTitle->setText(big);
+        if (theme.secTitle) theme.secTitle->setText(section);
+        if (theme.information) theme.information->setText(info);
+    };
+}
+
+} // namespace
+
+void bindScreenLinks(UIControl& control) {
+    bindController(control);
+    bindLoading(control);
+    bindHome(control);
+    bindTheme(control);
+    bindTop(control);
+    if (control.uIGame) bindBoard(control);
+}
+
+void unbindScreenLinks() {
+    UIloading::links = {};
+    UIHome::links = {};
+    UITheme::links = {};
+    UITop::links = {};
+}
+
+} // namespace letterwing

@@ -1,0 +1,35 @@
+#include "app/assembly_parts.h"
+#include "foundation/app/ui_control.h"
+#include "screens/ui_email.h"
+#include "screens/ui_home.h"
+#include "screens/ui_level.h"
+#include "screens/ui_loading.h"
+#include "screens/ui_net.h"
+#include "screens/ui_options.h"
+#include "screens/ui_theme.h"
+#include "screens/ui_tips.h"
+#include "screens/ui_tips_banner.h"
+#include "screens/ui_top.h"
+
+namespace letterwing {
+
+void placeMainScreens(Game& game, engine::Node& main, UIControl& control) {
+    // Below the guide's place for the top bar (3): the board's background and the board.
+    control.uITheme = &UITheme::build(main);
+    placeBoard(game, main, control);
+    // Below the bar's own place (7): the screens it sits over.
+    control.uIHome = &UIHome::build(main);
+    control.uILevel = &UILevel::build(main);
+    control.uITipsBanner = &UITipsBanner::build(main);
+    control.uIProtect = &UIProtect::build(main);
+    control.uICrossTip_Poster = &UICrossTip_Poster::build(main);
+    control.uITop = &UITop::build(main);
+    // Above the bar: pop-ups, then loading over everything.
+    control.uIOptions = &UIOptions::build(main);
+    control.uITips = &UITips::build(main);
+    control.uINet = &UINet::build(main);
+    control.uIEmail = &UIEmail::build(main);
+    control.uIloading = &UIloading::build(main);
+}
+
+} // namespace letterwing
