@@ -10,6 +10,7 @@
 #include "foundation/app/init_script.h"
 #include "foundation/local_store.h"
 #include "foundation/player/game_user.h"
+#include "foundation/utils.h"
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/storage/files.h"
@@ -82,6 +83,7 @@ struct Game::Impl {
         if (pixels == screen) return;
         screen = pixels;
         input.setScreen(pixels, window.pixelsPerPoint());
+        VelmorGame::Utils::SetScreenSize(pixels.x, pixels.y);
         for (engine::Canvas* canvas : engine::Canvas::all(scene))
             canvas->resize(pixels);
     }

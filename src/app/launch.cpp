@@ -6,6 +6,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
 namespace letterwing {
@@ -21,6 +22,10 @@ std::optional<std::pair<int, int>> parseWindowSize(const std::string& text) {
         return std::nullopt;
     if (w <= 0 || h <= 0) return std::nullopt;
     return std::pair{w, h};
+}
+
+void logToStandardError() {
+    spdlog::set_default_logger(spdlog::stderr_color_mt("letterwing"));
 }
 
 int runGame(const LaunchOptions& options) {

@@ -16,6 +16,9 @@ struct LaunchOptions {
 // Reads "WxH" with both sides positive; anything else gives nothing.
 std::optional<std::pair<int, int>> parseWindowSize(const std::string& text);
 
+// Sends the game's log to standard error, keeping standard output for what a driver prints.
+void logToStandardError();
+
 // Opens the window and runs the game until it quits; returns the process exit code.
 int runGame(const LaunchOptions& options);
 

@@ -15,5 +15,6 @@ int main(int argc, char** argv) {
     cli.add_flag("--dev-tools", options.devTools, "Place the developer tools in the scene");
     CLI11_PARSE(cli, argc, argv);
     if (!size.empty()) options.size = letterwing::parseWindowSize(size);
+    letterwing::logToStandardError();
     return letterwing::runGame(options);
 }

@@ -121,6 +121,9 @@ TEST(PlaytestPaths, MatchWholeSegmentsOfTheHitOrItsAncestors) {
              Case{"Root/Canvas/MyUIHome/btnPlay", "UIHome/btnPlay", false},
              Case{"Root/Canvas/UIHome", "UIHome/btnPlay", false},
              Case{"Root/Canvas/UIHome", "", false},
+             Case{"Root/Canvas/UIHome/panel/btnPlay/face", "UIHome/btnPlay", true},
+             Case{"Root/Canvas/UIHome/panel/label", "UIHome/btnPlay", false},
+             Case{"Root/Canvas/btnPlay/UIHome", "UIHome/btnPlay", false},
          }) {
         EXPECT_EQ(playtest::pathReaches(hit, query), reaches) << hit << " ~ " << query;
     }

@@ -59,14 +59,45 @@ Point lerp(Point a, Point b, float t) {
 
 } // namespace
 
+namespace {
+
+std::vector<std::string_view> segments(std::string_view path) {
+    std::vector<std::string_view> parts;
+    for (size_t start = 0; start <= path.size();) {
+        const size_t slash = std::min(path.find('/', start), path.size());
+        parts.push_back(path.substr(start, slash - start));
+        start = slash + 1;
+    }
+    return parts;
+}
+
+// Whether the first `count` segments of a path end with the query's last name and hold all its names
+// in order: "UIHome/btnStarGame" names the button wherever it sits inside the home screen.
+bool matchesPrefix(const std::vector<std::string_view>& path, size_t count,
+                   const std::vector<std::string_view>& query) {
+    if (count == 0 || path[count - 1] != query.back()) return false;
+    size_t next = 0;
+    for (size_t i = 0; i < count && next < query.size(); ++i) {
+        if (path[i] == query[next]) ++next;
+    }
+    return next == query.size();
+}
+
+} // namespace
+
+bool pathNames(std::string_view full, std::string_view query) {
+    if (query.empty()) return false;
+    const auto path = segments(full);
+    return matchesPrefix(path, path.size(), segments(query));
+}
+
 bool pathReaches(std::string_view hit, std::string_view query) {
     if (query.empty()) return false;
-    // The hit node is the queried node or lies below it, and the query names whole path segments.
-    for (size_t at = hit.find(query); at != std::string_view::npos; at = hit.find(query, at + 1)) {
-        const bool startsSegment = at == 0 || hit[at - 1] == '/';
-        const size_t end = at + query.size();
-        const bool endsSegment = end == hit.size() || hit[end] == '/';
-        if (startsSegment && endsSegment) return true;
+    // The hit node is the queried node or lies below it.
+    const auto path = segments(hit);
+    const auto wanted = segments(query);
+    for (size_t count = path.size(); count > 0; --count) {
+        if (matchesPrefix(path, count, wanted)) return true;
     }
     return false;
 }

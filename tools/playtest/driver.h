@@ -58,7 +58,10 @@ private:
     std::vector<double> frameMillis_; // since the last dump
 };
 
-// Whether a hit on `hit` (a full path) is a press on the node that `query` names.
+// Whether a node's full path is one that `query` names: the query's names appear in the path in order,
+// the last one being the node's own.
+bool pathNames(std::string_view full, std::string_view query);
+// Whether a hit on `hit` (a full path) is a press on the node that `query` names or below it.
 bool pathReaches(std::string_view hit, std::string_view query);
 
 } // namespace playtest

@@ -1,6 +1,7 @@
 #include "game_host.h"
 
 #include "app/play_probe.h"
+#include "driver.h"
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
@@ -30,11 +31,7 @@ Point toPoint(glm::vec2 v) {
 // Finds the active node whose full path ends with the query's whole segments.
 const engine::Node* findByPath(const engine::Node& node, std::string_view query) {
     if (!node.activeInHierarchy()) return nullptr;
-    const std::string full = node.path();
-    if (full.size() >= query.size() && full.ends_with(query) &&
-        (full.size() == query.size() || full[full.size() - query.size() - 1] == '/')) {
-        return &node;
-    }
+    if (pathNames(node.path(), query)) return &node;
     for (const auto& child : node.children()) {
         if (const auto* found = findByPath(*child, query)) return found;
     }

@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    letterwing::logToStandardError();
     try {
         playtest::GameHost host(options);
         playtest::DriverOptions driverOptions;
