@@ -22,7 +22,7 @@ void readLastNonEmpty(const AdConfig::Pairs& pairs, const std::string& key, std:
 }
 
 int readPriority(const AdConfig::Pairs& pairs, const std::string& key) {
-    const auto* value = AdConfig::Last(pairs, key);
+    const auto value = AdConfig::Last(pairs, key);
     return value ? AdConfig::ParseInt(*value, 0) : 0;
 }
 } // namespace

@@ -92,20 +92,20 @@ int AdConfig::ParseInt(const std::string& value, int fallback) {
     return ec == std::errc{} && ptr == end && begin != end ? parsed : fallback;
 }
 
-const std::string* AdConfig::Last(const Pairs& pairs, const std::string& key) {
+std::optional<std::string> AdConfig::Last(const Pairs& pairs, const std::string& key) {
     for (auto it = pairs.rbegin(); it != pairs.rend(); ++it)
-        if (it->first == key) return &it->second;
-    return nullptr;
+        if (it->first == key) return it->second;
+    return std::nullopt;
 }
 
-const std::string* AdConfig::First(const Pairs& pairs, const std::string& key) {
+std::optional<std::string> AdConfig::First(const Pairs& pairs, const std::string& key) {
     for (const auto& [k, v] : pairs)
-        if (k == key) return &v;
-    return nullptr;
+        if (k == key) return v;
+    return std::nullopt;
 }
 
 void AdConfig::OnAdConfigReady() {
-    if (const auto* bid = Last(GetBiddingOpts(), "admob")) hasAdmobBidding = *bid == kOn;
+    if (const auto bid = Last(GetBiddingOpts(), "admob")) hasAdmobBidding = *bid == kOn;
     ParseProvider();
     ParseAdOpts();
     PubSub::bus().Broadcast(AD_CONFIG_INITED, this);
@@ -123,12 +123,12 @@ void AdConfig::ParseAdOpts() {
     const Pairs opts = GetOpts("ad_opts");
     if (!opts.empty())
         for (const auto& s : kSwitches) {
-            const auto* v = Last(opts, s.key);
+            const auto v = Last(opts, s.key);
             this->*s.field = v && *v == kOn;
         }
     const Pairs extra = GetOpts("full_opts_extra");
     for (const auto& p : kPacing)
-        if (const auto* v = Last(extra, p.key)) this->*p.field = ParseInt(*v, p.fallback);
+        if (const auto v = Last(extra, p.key)) this->*p.field = ParseInt(*v, p.fallback);
 }
 
 } // namespace VelmorSDK

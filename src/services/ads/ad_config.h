@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,8 +62,9 @@ public:
     // The integer of a value, `fallback` when it does not read as one.
     static int ParseInt(const std::string& value, int fallback);
     // The last (or first) value of a key, nothing when absent.
-    static const std::string* Last(const Pairs& pairs, const std::string& key);
-    static const std::string* First(const Pairs& pairs, const std::string& key);
+    // Copies, so that reading the pairs of a temporary option list is safe.
+    static std::optional<std::string> Last(const Pairs& pairs, const std::string& key);
+    static std::optional<std::string> First(const Pairs& pairs, const std::string& key);
 
 private:
     static std::string biddingKey(const std::string& plain) {

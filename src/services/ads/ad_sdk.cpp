@@ -413,13 +413,13 @@ void AdSdk::OnResume() {
 
 float AdSdk::GetAdLoadingDuration() const {
     if (!adConfig) return kDefaultLoading;
-    const auto* v = AdConfig::First(adConfig->GetAppOpts(), "ad_loading");
+    const auto v = AdConfig::First(adConfig->GetAppOpts(), "ad_loading");
     return v ? static_cast<float>(AdConfig::ParseInt(*v, 1)) : kDefaultLoading;
 }
 
 int AdSdk::GetRatePopTimes() const {
     if (!adConfig) return 0;
-    const auto* v = AdConfig::First(adConfig->GetAppOpts(), "rate_pop");
+    const auto v = AdConfig::First(adConfig->GetAppOpts(), "rate_pop");
     return v ? AdConfig::ParseInt(*v, 0) : 0;
 }
 
@@ -458,7 +458,7 @@ bool AdSdk::IsForceRedirect() {
 
 int AdSdk::GetRedirectType() {
     if (!adConfig) return redirectType;
-    if (const auto* v = AdConfig::First(adConfig->GetAppOpts(), "force_redirect"))
+    if (const auto v = AdConfig::First(adConfig->GetAppOpts(), "force_redirect"))
         redirectType = AdConfig::ParseInt(*v, 0);
     else
         return redirectType;
@@ -467,19 +467,19 @@ int AdSdk::GetRedirectType() {
 
 std::string AdSdk::GetRedirectUrl() const {
     if (!adConfig) return {};
-    const auto* v = AdConfig::First(adConfig->GetAppOpts(), "redirect_url");
+    const auto v = AdConfig::First(adConfig->GetAppOpts(), "redirect_url");
     return v ? *v : std::string{};
 }
 
 bool AdSdk::IsSkipAd() const {
     if (!adConfig) return false;
-    const auto* v = AdConfig::First(adConfig->GetAppOpts(), "skip_ad");
+    const auto v = AdConfig::First(adConfig->GetAppOpts(), "skip_ad");
     return v && *v == appVersion;
 }
 
 std::string AdSdk::GetFbShareUrl() const {
     if (!adConfig) return defaultShareUrl;
-    const auto* v = AdConfig::Last(adConfig->GetFBShareOpts(), "url");
+    const auto v = AdConfig::Last(adConfig->GetFBShareOpts(), "url");
     return v ? *v : defaultShareUrl;
 }
 
@@ -500,13 +500,13 @@ std::vector<int> AdSdk::GetNotificationContent() const {
 
 bool AdSdk::IsFilterIp() const {
     if (!adConfig) return true;
-    const auto* v = AdConfig::Last(adConfig->GetIpFilterOpts(), "exe");
+    const auto v = AdConfig::Last(adConfig->GetIpFilterOpts(), "exe");
     return !v || *v == "1";
 }
 
 std::string AdSdk::GetCheckUrl() const {
     if (!adConfig) return {};
-    const auto* v = AdConfig::Last(adConfig->GetIpFilterOpts(), "check");
+    const auto v = AdConfig::Last(adConfig->GetIpFilterOpts(), "check");
     return v ? *v : std::string{};
 }
 
