@@ -147,9 +147,10 @@ template <class Side> class BusSide {
 public:
     using ListenerException = MessageBus::ListenerException;
     using BroadcastException = MessageBus::BroadcastException;
+    // Never destroyed: managers kept until the process ends still unsubscribe from it on their way out.
     static MessageBus& bus() {
-        static MessageBus instance;
-        return instance;
+        static MessageBus* const instance = new MessageBus;
+        return *instance;
     }
 };
 
