@@ -7,14 +7,6 @@ namespace {
 
 using nlohmann::json;
 
-std::vector<json> dumpsOf(const Journey& journey) {
-    std::vector<json> dumps;
-    std::istringstream lines(journey.output());
-    for (std::string line; std::getline(lines, line);)
-        if (line.starts_with("{")) dumps.push_back(json::parse(line, nullptr, false));
-    return dumps;
-}
-
 // A full piggy bank is bought through the store's sheet; the result pays out and empties the bank.
 TEST(PurchaseRoad, AFullPiggyBankIsBoughtAndCollected) {
     Journey journey("piggy");

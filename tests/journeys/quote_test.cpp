@@ -7,14 +7,6 @@ namespace {
 
 using nlohmann::json;
 
-std::vector<json> dumpsOf(const Journey& journey) {
-    std::vector<json> dumps;
-    std::istringstream lines(journey.output());
-    for (std::string line; std::getline(lines, line);)
-        if (line.starts_with("{")) dumps.push_back(json::parse(line, nullptr, false));
-    return dumps;
-}
-
 // Past the unlock, with a chapter open, home's quote button opens a quote level; solving it books
 // the win.
 TEST(QuoteRoad, AnUnlockedPlayerSolvesAQuoteFromHome) {
