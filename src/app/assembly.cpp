@@ -13,7 +13,10 @@
 #include "foundation/game_music.h"
 #include "foundation/sdk/asset_downloader.h"
 #include "foundation/touch_base.h"
+#include "meta/shop/data_order.h"
+#include "meta/shop/purchase_service.h"
 #include "platform/device.h"
+#include "platform/local/store.h"
 #include "platform/services/local_analytics.h"
 #include "platform/services/local_remote_config.h"
 #include "platform/settings.h"
@@ -29,6 +32,8 @@ struct GameServices {
         FirebaseManager::remoteConfig = &device.cloudRemoteConfig();
     }
     ~GameServices() {
+        UIControl::lifetimeSpend = nullptr;
+        unbindQuoteLinks();
         unbindScreenLinks();
         FirebaseManager::remoteConfig = nullptr;
         VelmorSDK::AssetDownloader::http = nullptr;
@@ -40,6 +45,9 @@ struct GameServices {
 
     engine::Audio audio;
     AnalyticsBridge analytics;
+    // The service listens to the store, so it goes first.
+    std::unique_ptr<platform::LocalStore> store;
+    std::unique_ptr<Sulvaro::PurchaseService> purchases;
 };
 
 void GameServicesDeleter::operator()(GameServices* services) const {
@@ -58,6 +66,8 @@ constexpr CanvasPlace kBackground{"bgCanvas", engine::CanvasOrder::Background};
 constexpr CanvasPlace kMain{"uiCanvas", engine::CanvasOrder::Main};
 constexpr CanvasPlace kQuote{"quoteCanvas", engine::CanvasOrder::Quote};
 constexpr CanvasPlace kActivity{"activityCanvas", engine::CanvasOrder::Butterfly};
+// The store's sheet covers every canvas of the game.
+constexpr CanvasPlace kStore{"storeCanvas", engine::CanvasOrder::Butterfly + 100};
 
 engine::Node& addCanvas(engine::Scene& scene, const CanvasPlace& place) {
     engine::Node& node = scene.create(place.name);
@@ -79,6 +89,15 @@ GameServicesPtr assembleScene(Game& game) {
     engine::Node& main = addCanvas(scene, kMain);
     engine::Node& quote = addCanvas(scene, kQuote);
     engine::Node& activity = addCanvas(scene, kActivity);
+    engine::Node& store = addCanvas(scene, kStore);
+
+    Sulvaro::DataOrder::Instance()->Init();
+    UIControl::lifetimeSpend = [] {
+        return static_cast<double>(Sulvaro::DataOrder::Instance()->calculatePhurchase());
+    };
+    services->store = std::make_unique<platform::LocalStore>(
+        device.preferences(), store, Sulvaro::PurchaseService::CatalogueDescription());
+    services->purchases = std::make_unique<Sulvaro::PurchaseService>(*services->store);
 
     // The controller's fields are set as the scene would set them, before it wakes and starts loading.
     auto control = std::make_unique<UIControl>();
@@ -90,7 +109,11 @@ GameServicesPtr assembleScene(Game& game) {
     control->screenSize = {pixels.x, pixels.y};
     control->ApplySettings(device.settings());
     placeMainScreens(game, main, *control);
+    placeQuote(game, quote, *control);
     bindScreenLinks(*control);
+    bindQuoteLinks(*control);
+    // The game opens on the main canvas; entering a quote or the butterflies switches.
+    control->openUICanves();
     scene.create("UIControl").add(std::move(control));
     return services;
 }

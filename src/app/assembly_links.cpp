@@ -5,6 +5,8 @@
 #include "engine/core/scene.h"
 #include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
+#include "meta/shop/data_order.h"
+#include "meta/ui_piggy_bank.h"
 #include "screens/ui_email.h"
 #include "screens/ui_home.h"
 #include "screens/ui_level.h"
@@ -39,7 +41,8 @@ VelmorGame::UIDialog* dialogNamed(const UIControl& control, std::string_view nam
         {"UINet", control.uINet},
         {"UIEmail", control.uIEmail},
         {"UIProtect", control.uIProtect},
-        {"UICrossTip_Poster", control.uICrossTip_Poster}};
+        {"UICrossTip_Poster", control.uICrossTip_Poster},
+        {"UIPiggyBank", control.uIPiggyBank}};
     for (const auto& [known, dialog] : dialogs)
         if (known == name) return dialog;
     return nullptr;
@@ -59,6 +62,7 @@ void bindController(UIControl& control) {
 
 void bindLoading(UIControl& control) {
     UIloading::links.levelInfo = [&control](int level) { control.gameMap->returnLevlInfo(level); };
+    UIloading::links.checkOrders = [] { Sulvaro::DataOrder::Instance()->CheckOrders(); };
 }
 
 void bindHome(UIControl& control) {
@@ -66,6 +70,10 @@ void bindHome(UIControl& control) {
     UIHome::links.levelInfo = [&control](int level) { control.gameMap->returnLevlInfo(level); };
     UIHome::links.startProgressLevel = [&control] { startBoard(*control.uIGame, std::nullopt); };
     UIHome::links.startReplay = [&control](int level) { startBoard(*control.uIGame, level); };
+    UIHome::links.openPiggyBank = [&control](int n) {
+        control.uIPiggyBank->Show(true);
+        control.uIPiggyBank->Init(n);
+    };
     UIHome::links.openQuoteTip = [&control] {
         control.uITips->Show(true);
         control.uITips->Init(8);

@@ -18,6 +18,11 @@ void placeMainScreens(Game& game, engine::Node& main, UIControl& control);
 // place in the order.
 void placeBoard(Game& game, engine::Node& main, UIControl& control);
 
+// The quote screens, their levels and pools, on the quote canvas.
+void placeQuote(Game& game, engine::Node& quote, UIControl& control);
+void bindQuoteLinks(UIControl& control);
+void unbindQuoteLinks();
+
 // The links between the placed screens, the board and the controller.
 void bindScreenLinks(UIControl& control);
 // Drops the screens' class-wide links, which would otherwise outlive the game they point into.

@@ -1,5 +1,7 @@
 #include "app/assembly_parts.h"
 #include "foundation/app/ui_control.h"
+#include "meta/ui_pay_result.h"
+#include "meta/ui_piggy_bank.h"
 #include "screens/ui_email.h"
 #include "screens/ui_home.h"
 #include "screens/ui_level.h"
@@ -29,6 +31,8 @@ void placeMainScreens(Game& game, engine::Node& main, UIControl& control) {
     control.uITips = &UITips::build(main);
     control.uINet = &UINet::build(main);
     control.uIEmail = &UIEmail::build(main);
+    control.uIPiggyBank = &UIPiggyBank::Build(main);
+    uIPayResult::Build(main).BindTo(control);
     control.uIloading = &UIloading::build(main);
 }
 

@@ -1,5 +1,6 @@
 #include "app/play_probe.h"
 
+#include "board/game_letter.h"
 #include "board/game_level.h"
 #include "board/game_map.h"
 #include "board/ui_game.h"
@@ -8,6 +9,10 @@
 #include "engine/ui/canvas.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
+#include "meta/ui_pay_result.h"
+#include "meta/ui_piggy_bank.h"
+#include "platform/local/store.h"
+#include "quote/ui_quote_game.h"
 #include "screens/ui_email.h"
 #include "screens/ui_home.h"
 #include "screens/ui_level.h"
@@ -17,6 +22,7 @@
 #include "screens/ui_theme.h"
 #include "screens/ui_tips.h"
 
+#include <cctype>
 #include <nlohmann/json.hpp>
 
 namespace letterwing {
@@ -38,6 +44,14 @@ const UIGame* openBoard() {
 
 std::string pathOf(const engine::Component* part) {
     return part && part->node().activeInHierarchy() ? part->node().path() : std::string{};
+}
+
+// The tutorial first: it opens the quote screen under itself when it moves on.
+const UIQuoteGame* openQuote() {
+    const UIControl* control = UIControl::selfInstance;
+    if (!control) return nullptr;
+    if (open(control->uIQuoteTutorial)) return control->uIQuoteTutorial;
+    return open(control->uiQuoteGame) ? control->uiQuoteGame : nullptr;
 }
 
 } // namespace
@@ -67,6 +81,12 @@ std::vector<std::string> PlayProbe::openDialogs(const engine::Scene& scene) {
 
 std::vector<WheelKey> PlayProbe::wheel() {
     std::vector<WheelKey> keys;
+    if (const UIQuoteGame* quote = openQuote()) {
+        if (quote->gameState != QuoteGameState::PLAY) return keys;
+        for (const GameLetter* letter : quote->WheelLetters())
+            keys.push_back({letter->letter(), &letter->node()});
+        return keys;
+    }
     const UIGame* board = openBoard();
     if (!board || !board->wheelTakesInput()) return keys;
     for (const UIGame::WheelLetter& letter : board->wheelLetters())
@@ -75,6 +95,14 @@ std::vector<WheelKey> PlayProbe::wheel() {
 }
 
 std::vector<std::string> PlayProbe::missingAnswers() {
+    if (const UIQuoteGame* quote = openQuote()) {
+        // A quote keeps its answers as written; its wheel shows capitals.
+        std::vector<std::string> answers = quote->MissingAnswers();
+        for (std::string& answer : answers)
+            for (char& c : answer)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return answers;
+    }
     const UIGame* board = openBoard();
     return board ? board->missingAnswers() : std::vector<std::string>{};
 }
@@ -97,10 +125,19 @@ std::string PlayProbe::mergeProfile(const std::string& json) {
 }
 
 // The pop-ups in drawing order from the top; each closes by its own button.
-std::string PlayProbe::dismissButton(const engine::Scene&) {
+std::string PlayProbe::dismissButton(const engine::Scene& scene) {
     const UIControl* control = UIControl::selfInstance;
     if (!control) return {};
+    // The store's sheet covers everything.
+    for (const engine::Canvas* canvas : engine::Canvas::all(scene)) {
+        const engine::Node* sheet = canvas->node().find(platform::LocalStore::kSheetName);
+        if (!sheet || !sheet->activeInHierarchy()) continue;
+        if (const engine::Node* cancel = sheet->find("cancel"); cancel && cancel->activeInHierarchy())
+            return cancel->path();
+    }
     const std::pair<const VelmorGame::UIDialog*, const engine::Button*> popUps[] = {
+        {control->uIPayResult, control->uIPayResult ? control->uIPayResult->btnCalm : nullptr},
+        {control->uIPiggyBank, control->uIPiggyBank ? control->uIPiggyBank->btnClose : nullptr},
         {control->uIEmail, control->uIEmail ? control->uIEmail->btnClose : nullptr},
         {control->uINet, control->uINet ? control->uINet->btnClose : nullptr},
         {control->uITips, control->uITips ? control->uITips->btnClose : nullptr},
@@ -118,6 +155,7 @@ std::string PlayProbe::dismissButton(const engine::Scene&) {
 std::string PlayProbe::advanceButton(const engine::Scene&) {
     const UIControl* control = UIControl::selfInstance;
     if (!control) return {};
+    if (const UIQuoteGame* quote = openQuote()) return pathOf(quote->nextBtn);
     if (const UIGame* board = openBoard()) {
         const engine::Node* next = board->advanceButton();
         return next ? next->path() : std::string{};

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -93,3 +94,12 @@ private:
     std::ostringstream out_;
     std::ostringstream errors_;
 };
+
+// The dump lines a journey printed, in order.
+inline std::vector<nlohmann::json> dumpsOf(const Journey& journey) {
+    std::vector<nlohmann::json> dumps;
+    std::istringstream lines(journey.output());
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("{")) dumps.push_back(nlohmann::json::parse(line, nullptr, false));
+    return dumps;
+}

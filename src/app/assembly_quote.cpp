@@ -1,0 +1,123 @@
+#include "app/assembly_parts.h"
+#include "app/game.h"
+#include "board/game_letter.h"
+#include "board/ui_game.h"
+#include "engine/core/scene.h"
+#include "foundation/app/ui_control.h"
+#include "platform/device.h"
+#include "quote/letter_plate.h"
+#include "quote/quote_level_data.h"
+#include "quote/quote_pieces.h"
+#include "quote/ui_levels_challenge.h"
+#include "quote/ui_quote_bg.h"
+#include "quote/ui_quote_game.h"
+#include "quote/ui_quote_top.h"
+#include "screens/ui_game_quote_btn.h"
+#include "screens/ui_home.h"
+#include "screens/ui_theme.h"
+#include "screens/ui_top.h"
+
+namespace letterwing {
+namespace {
+
+// The quote levels live as long as the scene that reads them.
+class QuoteLevels : public engine::Component {
+public:
+    QuoteLevelStore store;
+};
+
+void startQuoteLevel(UIQuoteGame& game, int level) {
+    game.node().setActive(true);
+    game.Show(true);
+    game.node().scene().routines().start(game.node(), UIQuoteGame::DoInitGame(&game, level));
+}
+
+void startQuoteGuide(UIQuoteTutorial& tutorial) {
+    tutorial.node().setActive(true);
+    tutorial.Show(true);
+    tutorial.node().scene().routines().start(tutorial.node(), UIQuoteTutorial::DoInitTutorail(&tutorial));
+}
+
+void backToBoard(UIControl& control) {
+    control.openUICanves();
+    control.uITheme->Show(true);
+    control.uIGame->Show(true);
+    engine::Node& node = control.uIGame->node();
+    node.scene().routines().start(node, UIGame::InitNewGame(node.handle()));
+}
+
+} // namespace
+
+void placeQuote(Game& game, engine::Node& quote, UIControl& control) {
+    engine::Scene& scene = game.scene();
+    QuoteLevels& levels = scene.create("QuoteLevels").add<QuoteLevels>();
+    scene.routines().start(levels.node(),
+                           QuoteLevelStore::DoReadLevelData(
+                               &levels.store, QuoteLevelStore::FolderLoader(game.device().resourceFolder())));
+    engine::Node& pools = scene.create("QuotePools");
+    pools.setActive(false);
+    QuoteWordPool& pool = pools.add<QuoteWordPool>();
+    pool.InitPool();
+
+    // Drawing order: the background, the two quote screens, the chapter list, then the bar over them.
+    control.uIQuoteBg = &UIQuoteBg::build(quote);
+    UIQuoteGame& game_ = UIQuoteGame::build(quote);
+    UIQuoteTutorial& tutorial = UIQuoteTutorial::build(quote);
+    UILevels_Challenge& chapters = UILevels_Challenge::build(quote);
+    UIQuoteTop::build(quote);
+    for (UIQuoteGame* screen : {static_cast<UIQuoteGame*>(&game_), static_cast<UIQuoteGame*>(&tutorial)}) {
+        screen->levels = &levels.store;
+        screen->pool = &pool;
+    }
+    // Hidden until the player enters a quote; they show themselves.
+    for (engine::Node* root : {&control.uIQuoteBg->node(), &game_.node(), &tutorial.node()})
+        root->setActive(false);
+    tutorial.quoteGame = &game_;
+    chapters.levels = &levels.store;
+    chapters.quoteGame = &game_;
+    control.uiQuoteGame = &game_;
+    control.uIQuoteTutorial = &tutorial;
+    control.uILevels_Challenge = &chapters;
+}
+
+void bindQuoteLinks(UIControl& control) {
+    LetterPlate::links.letterPool = [&control](int n) { return control.getLetterPool<GameLetter>(n); };
+    LetterPlate::links.returnLetter = [&control](GameLetter& letter) {
+        letter.node().setParent(control.letterPool.get());
+    };
+    if (!control.uiQuoteGame) return;
+    auto showHome = [&control] {
+        control.openUICanves();
+        control.uIHome->Show(true);
+    };
+    UIGameQuoteBtn::links.levelOutBorder = [] { return UIQuoteGame::IsLevelOutBorder(); };
+    UIGameQuoteBtn::links.openChapterList = [&control] { control.uILevels_Challenge->Show(true); };
+    UIGameQuoteBtn::links.showQuoteGuide = [&control] { startQuoteGuide(*control.uIQuoteTutorial); };
+    UIGameQuoteBtn::links.startQuoteLevel = [&control](int level) {
+        startQuoteLevel(*control.uiQuoteGame, level);
+    };
+
+    UIQuoteGame::links.showHome = showHome;
+    UIQuoteGame::links.closeTheme = [&control] { control.uITheme->Close(true); };
+    UIQuoteGame::links.showChapters = [&control] { control.uILevels_Challenge->Show(true); };
+    UILevels_Challenge::links.showHome = showHome;
+    UILevels_Challenge::links.hideTop = [&control] { control.uITop->Close(true); };
+    UILevels_Challenge::links.showTop = [&control] {
+        control.uITop->Show(true);
+        control.uITop->UpdateMoney();
+    };
+    if (control.uIGame) {
+        UIQuoteGame::links.backToBoard = [&control] { backToBoard(control); };
+        UILevels_Challenge::links.toClassic = [&control] { backToBoard(control); };
+    }
+}
+
+void unbindQuoteLinks() {
+    LetterPlate::links = {};
+    UIGameQuoteBtn::links = {};
+    UIQuoteGame::links = {};
+    UILevels_Challenge::links = {};
+    UIQuoteTop::links = {};
+}
+
+} // namespace letterwing
