@@ -78,6 +78,16 @@ std::string utf8(char32_t c) {
 
 } // namespace
 
+Node& place(Node& parent, std::string name, glm::vec2 size, glm::vec2 anchor, glm::vec2 at) {
+    Node& node = child(parent, std::move(name), size, at);
+    node.rect.anchorMin = node.rect.anchorMax = node.rect.pivot = anchor;
+    return node;
+}
+
+Node& fill(Node& parent, std::string name) {
+    return stretched(parent, std::move(name));
+}
+
 Node& backdrop(Node& parent, std::string name) {
     Node& node = stretched(parent, std::move(name));
     node.add<Shape>().color = palette::dim;

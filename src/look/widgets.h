@@ -19,6 +19,12 @@ namespace look {
 
 enum class ButtonStyle { Go, Second, Gold };
 
+// A child of `size` whose anchor and pivot are both `anchor`, at `at` from that point.
+engine::Node& place(engine::Node& parent, std::string name, glm::vec2 size, glm::vec2 anchor = {0.5f, 0.5f},
+                    glm::vec2 at = {0, 0});
+// A child filling its parent.
+engine::Node& fill(engine::Node& parent, std::string name);
+
 // A full-screen dim layer that takes every touch that misses the dialog above it.
 engine::Node& backdrop(engine::Node& parent, std::string name = "mask");
 

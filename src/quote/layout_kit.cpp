@@ -5,20 +5,6 @@
 
 namespace quote_kit {
 
-engine::Node& place(engine::Node& parent, std::string name, glm::vec2 size, glm::vec2 anchor, glm::vec2 at) {
-    engine::Node& node = parent.scene().create(std::move(name), &parent);
-    node.rect.anchorMin = node.rect.anchorMax = node.rect.pivot = anchor;
-    node.rect.sizeDelta = size;
-    node.rect.anchoredPosition = at;
-    return node;
-}
-
-engine::Node& fill(engine::Node& parent, std::string name) {
-    engine::Node& node = parent.scene().create(std::move(name), &parent);
-    node.rect.stretch();
-    return node;
-}
-
 void sky(engine::Node& node) {
     auto& paint = node.add<engine::Shape>();
     paint.gradient = engine::Gradient::Vertical;

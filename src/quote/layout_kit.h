@@ -1,5 +1,7 @@
 #pragma once
 
+#include "look/widgets.h"
+
 #include <glm/vec2.hpp>
 #include <string>
 
@@ -10,11 +12,9 @@ class Node;
 // Small builders of the quote screens' layout files.
 namespace quote_kit {
 
-// A child of `size` whose anchor and pivot are both `anchor`, at `at` from that point.
-engine::Node& place(engine::Node& parent, std::string name, glm::vec2 size, glm::vec2 anchor,
-                    glm::vec2 at = {0, 0});
-// A child filling its parent.
-engine::Node& fill(engine::Node& parent, std::string name);
+// The shared builders, under this kit's name.
+using look::fill;
+using look::place;
 // The quote mode's dusk sky over a node; it takes no touches.
 void sky(engine::Node& node);
 

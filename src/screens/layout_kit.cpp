@@ -12,20 +12,6 @@
 
 namespace screens::kit {
 
-engine::Node& place(engine::Node& parent, std::string name, glm::vec2 size, glm::vec2 anchor, glm::vec2 at) {
-    engine::Node& node = parent.scene().create(std::move(name), &parent);
-    node.rect.anchorMin = node.rect.anchorMax = node.rect.pivot = anchor;
-    node.rect.sizeDelta = size;
-    node.rect.anchoredPosition = at;
-    return node;
-}
-
-engine::Node& fill(engine::Node& parent, std::string name) {
-    engine::Node& node = parent.scene().create(std::move(name), &parent);
-    node.rect.stretch();
-    return node;
-}
-
 engine::Node& root(engine::Node& canvas, std::string name) {
     return fill(canvas, std::move(name));
 }

@@ -28,12 +28,9 @@ inline constexpr char32_t bee = 0x1F41D;       // emoji
 
 namespace kit {
 
-// A child of `size` whose anchor and pivot are both `anchor`, at `at` from that point.
-engine::Node& place(engine::Node& parent, std::string name, glm::vec2 size, glm::vec2 anchor = {0.5f, 0.5f},
-                    glm::vec2 at = {0, 0});
-
-// A child filling its parent.
-engine::Node& fill(engine::Node& parent, std::string name);
+// The shared builders, under this kit's name.
+using look::fill;
+using look::place;
 
 // A screen's root: fills the canvas, named after its class.
 engine::Node& root(engine::Node& canvas, std::string name);

@@ -9,7 +9,7 @@ namespace {
 
 enum class Argument { None, Text, Json, Seconds, Count, KeyAndText, OnOff, DateTime };
 
-struct VerbSpec {
+struct VerbEntry {
     Verb verb;
     std::string_view name;
     Argument argument;
@@ -17,26 +17,26 @@ struct VerbSpec {
 };
 
 constexpr std::array kVerbs{
-    VerbSpec{Verb::Clock, "clock", Argument::DateTime, false},
-    VerbSpec{Verb::Profile, "profile", Argument::Json, true},
-    VerbSpec{Verb::Pref, "pref", Argument::KeyAndText, true},
-    VerbSpec{Verb::Remote, "remote", Argument::Json, true},
-    VerbSpec{Verb::Start, "start", Argument::None, false},
-    VerbSpec{Verb::Wait, "wait", Argument::Seconds, false},
-    VerbSpec{Verb::Tap, "tap", Argument::Text, false},
-    VerbSpec{Verb::Type, "type", Argument::Text, false},
-    VerbSpec{Verb::Back, "back", Argument::None, false},
-    VerbSpec{Verb::Pause, "pause", Argument::None, false},
-    VerbSpec{Verb::Resume, "resume", Argument::None, false},
-    VerbSpec{Verb::Offline, "offline", Argument::OnOff, false},
-    VerbSpec{Verb::Swipe, "swipe", Argument::Text, false},
-    VerbSpec{Verb::Solve, "solve", Argument::None, false},
-    VerbSpec{Verb::Dismiss, "dismiss", Argument::None, false},
-    VerbSpec{Verb::Play, "play", Argument::Count, false},
-    VerbSpec{Verb::Monkey, "monkey", Argument::Count, false},
-    VerbSpec{Verb::Shot, "shot", Argument::Text, false},
-    VerbSpec{Verb::Dump, "dump", Argument::None, false},
-    VerbSpec{Verb::Kill, "kill", Argument::None, false},
+    VerbEntry{Verb::Clock, "clock", Argument::DateTime, false},
+    VerbEntry{Verb::Profile, "profile", Argument::Json, true},
+    VerbEntry{Verb::Pref, "pref", Argument::KeyAndText, true},
+    VerbEntry{Verb::Remote, "remote", Argument::Json, true},
+    VerbEntry{Verb::Start, "start", Argument::None, false},
+    VerbEntry{Verb::Wait, "wait", Argument::Seconds, false},
+    VerbEntry{Verb::Tap, "tap", Argument::Text, false},
+    VerbEntry{Verb::Type, "type", Argument::Text, false},
+    VerbEntry{Verb::Back, "back", Argument::None, false},
+    VerbEntry{Verb::Pause, "pause", Argument::None, false},
+    VerbEntry{Verb::Resume, "resume", Argument::None, false},
+    VerbEntry{Verb::Offline, "offline", Argument::OnOff, false},
+    VerbEntry{Verb::Swipe, "swipe", Argument::Text, false},
+    VerbEntry{Verb::Solve, "solve", Argument::None, false},
+    VerbEntry{Verb::Dismiss, "dismiss", Argument::None, false},
+    VerbEntry{Verb::Play, "play", Argument::Count, false},
+    VerbEntry{Verb::Monkey, "monkey", Argument::Count, false},
+    VerbEntry{Verb::Shot, "shot", Argument::Text, false},
+    VerbEntry{Verb::Dump, "dump", Argument::None, false},
+    VerbEntry{Verb::Kill, "kill", Argument::None, false},
 };
 
 std::string_view trim(std::string_view text) {
@@ -106,16 +106,16 @@ std::string readArgument(Argument kind, std::string_view rest, Command& command)
     return "unknown argument";
 }
 
-const VerbSpec* findVerb(std::string_view name) {
-    for (const auto& spec : kVerbs) {
-        if (spec.name == name) return &spec;
+const VerbEntry* findVerb(std::string_view name) {
+    for (const auto& entry : kVerbs) {
+        if (entry.name == name) return &entry;
     }
     return nullptr;
 }
 
-const VerbSpec& specOf(Verb verb) {
-    for (const auto& spec : kVerbs) {
-        if (spec.verb == verb) return spec;
+const VerbEntry& entryOf(Verb verb) {
+    for (const auto& entry : kVerbs) {
+        if (entry.verb == verb) return entry;
     }
     return kVerbs.front();
 }
@@ -128,15 +128,15 @@ std::optional<Command> parseLine(std::string_view line, int number, ParseError& 
     const auto space = line.find_first_of(" \t");
     const auto name = line.substr(0, space);
     const auto rest = space == std::string_view::npos ? std::string_view{} : trim(line.substr(space));
-    const VerbSpec* spec = findVerb(name);
-    if (!spec) {
+    const VerbEntry* found = findVerb(name);
+    if (!found) {
         error = {number, "unknown command \"" + std::string{name} + "\""};
         return std::nullopt;
     }
     Command command{};
-    command.verb = spec->verb;
+    command.verb = found->verb;
     command.line = number;
-    if (auto message = readArgument(spec->argument, rest, command); !message.empty()) {
+    if (auto message = readArgument(found->argument, rest, command); !message.empty()) {
         error = {number, std::string{name} + " " + message};
         return std::nullopt;
     }
@@ -144,11 +144,11 @@ std::optional<Command> parseLine(std::string_view line, int number, ParseError& 
 }
 
 std::string_view verbName(Verb verb) {
-    return specOf(verb).name;
+    return entryOf(verb).name;
 }
 
 bool beforeStartOnly(Verb verb) {
-    return specOf(verb).beforeStart;
+    return entryOf(verb).beforeStart;
 }
 
 } // namespace playtest
