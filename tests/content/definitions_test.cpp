@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace content {
 namespace {
@@ -10,8 +11,11 @@ namespace {
 class DefinitionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // One folder per test process: tests of this fixture run side by side.
         dir_ = std::filesystem::temp_directory_path() /
-               ("definitions_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+               ("definitions_test_" +
+                std::string{::testing::UnitTest::GetInstance()->current_test_info()->name()} + "_" +
+                std::to_string(::getpid()));
         std::filesystem::create_directories(dir_);
         write("data.noun",
               "00000001 05 n 01 cat 0 000 | feline mammal; \"a cat purred\"\n"
