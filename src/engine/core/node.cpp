@@ -133,7 +133,8 @@ void Node::syncEnabled() {
 
 Rect Node::localRect() const {
     glm::vec2 size = rect.sizeDelta;
-    if (parent_) {
+    // Only stretched anchors depend on the parent's size; walking up for the rest is wasted.
+    if (parent_ && rect.anchorMax != rect.anchorMin) {
         Rect outer = parent_->localRect();
         size += outer.size() * (rect.anchorMax - rect.anchorMin);
     }
@@ -156,9 +157,10 @@ static glm::vec2 referencePoint(const Node& node) {
 glm::mat4 Node::localMatrix() const {
     glm::vec3 at = glm::vec3(referencePoint(*this), 0.0f) + localPosition;
     glm::mat4 m = glm::translate(glm::mat4(1.0f), at);
-    m = glm::rotate(m, glm::radians(localEuler.y), {0, 1, 0});
-    m = glm::rotate(m, glm::radians(localEuler.x), {1, 0, 0});
-    m = glm::rotate(m, glm::radians(localEuler.z), {0, 0, 1});
+    // Most nodes are not turned; a rotation by zero would still cost a full product.
+    if (localEuler.y != 0) m = glm::rotate(m, glm::radians(localEuler.y), {0, 1, 0});
+    if (localEuler.x != 0) m = glm::rotate(m, glm::radians(localEuler.x), {1, 0, 0});
+    if (localEuler.z != 0) m = glm::rotate(m, glm::radians(localEuler.z), {0, 0, 1});
     return glm::scale(m, localScale);
 }
 

@@ -24,20 +24,27 @@ Graphic* raycastNode(Node& node, const glm::mat4& toPixels, glm::vec2 pixel, boo
     if (auto* g = node.get<CanvasGroup>(); g && g->enabled()) {
         allowed = (g->ignoreParentGroups || allowed) && g->blocksRaycasts;
     }
-    std::optional<glm::vec2> local = localPoint(toPixels, pixel);
+    // The inverse is only worked out for nodes that need it: masks and graphics.
+    std::optional<std::optional<glm::vec2>> local;
+    auto localOnce = [&]() -> const std::optional<glm::vec2>& {
+        if (!local) local = localPoint(toPixels, pixel);
+        return *local;
+    };
     if (auto* mask = node.get<RectMask>(); mask && mask->enabled()) {
-        if (!local || !node.localRect().contains(*local)) return nullptr;
+        if (!localOnce() || !node.localRect().contains(*localOnce())) return nullptr;
     }
     const auto& children = node.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (!(*it)->activeSelf()) continue;
         if (Graphic* hit = raycastNode(**it, toPixels * (*it)->localMatrix(), pixel, allowed)) return hit;
     }
-    if (!allowed || !local) return nullptr;
+    if (!allowed) return nullptr;
     const auto& components = node.components();
     for (auto it = components.rbegin(); it != components.rend(); ++it) {
         auto* graphic = dynamic_cast<Graphic*>(it->get());
-        if (graphic && graphic->enabled() && graphic->raycastTarget && graphic->hitTest(*local))
-            return graphic;
+        if (!graphic || !graphic->enabled() || !graphic->raycastTarget) continue;
+        if (!localOnce()) return nullptr;
+        if (graphic->hitTest(*localOnce())) return graphic;
     }
     return nullptr;
 }
