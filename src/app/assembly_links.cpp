@@ -7,6 +7,7 @@
 #include "foundation/app/ui_control.h"
 #include "meta/shop/data_order.h"
 #include "meta/ui_piggy_bank.h"
+#include "screens/level_index.h"
 #include "screens/ui_email.h"
 #include "screens/ui_home.h"
 #include "screens/ui_level.h"
@@ -85,6 +86,12 @@ void bindTheme(UIControl& control) {
     UITheme::links.startNextLevel = [&control] { startBoard(*control.uIGame, std::nullopt); };
 }
 
+// The level select and the theme read the board's chapter table and levels.
+void bindLevelIndex(UIControl& control) {
+    LevelIndex::chapters = [&control] { return &control.gameMap->levelMaps; };
+    LevelIndex::level = [&control](int index) { return control.gameMap->GetGameLevelWithIndex(index); };
+}
+
 void bindTop(UIControl& control) {
     UITop::links.boardActive = [&control] { return control.uIGame->node().activeInHierarchy(); };
 }
@@ -121,6 +128,7 @@ void bindScreenLinks(UIControl& control) {
     bindLoading(control);
     bindHome(control);
     bindTheme(control);
+    if (control.gameMap) bindLevelIndex(control);
     bindTop(control);
     if (control.uIGame) bindBoard(control);
 }
@@ -130,6 +138,8 @@ void unbindScreenLinks() {
     UIHome::links = {};
     UITheme::links = {};
     UITop::links = {};
+    LevelIndex::chapters = nullptr;
+    LevelIndex::level = nullptr;
 }
 
 } // namespace letterwing
