@@ -43,6 +43,18 @@ TEST(Road, PlayFromHomeWinsThreeLevelsAndStopsOnTheNextBoard) {
     EXPECT_FALSE(dump["level"]["answers"].empty());
 }
 
+TEST(Road, LevelSelectListsTheChaptersAndReplaysAReachedLevel) {
+    Journey journey("replay");
+    ASSERT_EQ(journey.play("profile {\"needGuide\": false, \"levelProcress\": 3}\nstart\n"
+                           "tap btnLevel\nwait 1\ntap UILevel/ItemLevelSeries/cell0\nwait 2\ndump\n"),
+              0)
+        << journey.errors();
+    const json dump = lastDump(journey);
+    EXPECT_EQ(dump["stack"].back(), "UIGame");
+    EXPECT_EQ(dump["level"]["letters"].get<std::string>().size(), 3u) << "level 1 has three letters";
+    EXPECT_EQ(dump["profile"]["levelProcress"], 3) << "a replay leaves the progress alone";
+}
+
 TEST(Road, HomeOpensLevelSelectAndOptionsAndComesBack) {
     Journey journey("menus");
     ASSERT_EQ(journey.play(kReturning + "tap btnLevel\nwait 1\ndump\nback\nwait 1\ndump\n"
