@@ -3,6 +3,7 @@
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/shape.h"
 #include "engine/ui/text.h"
 #include "look/palette.h"
@@ -99,7 +100,9 @@ UITheme& UITheme::build(Node& canvas) {
     theme.gradientBkg = &kit::fill(root, "gradientBkg").add<engine::Shape>();
     theme.gradientBkg->gradient = engine::Gradient::Vertical;
     theme.gradientBkg->raycastTarget = false;
-    Node& pictures = kit::fill(root, "pictures");
+    // The pictures keep their shape and cover the window, however tall it is.
+    Node& pictures = kit::place(root, "pictures", kPicture, {0.5f, 0.5f});
+    pictures.add<engine::CoverFitter>();
     theme.gameBkg = &picture(pictures, "gameBkg", 0);
     theme.nextBkg = &picture(pictures, "nextBkg", kPicture.x);
     theme.particaleTra = &kit::fill(root, "particaleTra");

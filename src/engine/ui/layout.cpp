@@ -176,6 +176,14 @@ void layoutTree(Node& node) {
         if (fitter->fitWidth) node.rect.sizeDelta.x = preferred.x - (anchorSpan.x != 0 ? fromParent.x : 0);
         if (fitter->fitHeight) node.rect.sizeDelta.y = preferred.y - (anchorSpan.y != 0 ? fromParent.y : 0);
     }
+    if (auto* cover = node.get<CoverFitter>(); cover && cover->enabled() && node.parent()) {
+        const glm::vec2 own = node.localRect().size();
+        const glm::vec2 outer = node.parent()->localRect().size();
+        if (own.x > 0 && own.y > 0) {
+            const float scale = std::max(outer.x / own.x, outer.y / own.y);
+            node.localScale = {scale, scale, 1};
+        }
+    }
     if (auto* group = node.get<LayoutGroup>(); group && group->enabled()) {
         group->arrange();
         // Children the group resized place their own children again.

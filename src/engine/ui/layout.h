@@ -79,6 +79,10 @@ public:
     bool fitWidth = false, fitHeight = false;
 };
 
+// Scales its own node, keeping its shape, until its size covers the parent's rect: a backdrop fills
+// any window and is cropped at the edges rather than bordered.
+class CoverFitter : public Component {};
+
 // The preferred size of a node as layout groups see it.
 glm::vec2 preferredSizeOf(const Node& node);
 

@@ -68,6 +68,21 @@ TEST_F(LayoutTest, GridFillsRowsAndAFitterSizesTheContentToIt) {
     EXPECT_FLOAT_EQ(grid.localRect().size().y, 320);
 }
 
+TEST_F(LayoutTest, ACoverFitterScalesItsNodeUntilItCoversTheParentKeepingItsShape) {
+    struct Case {
+        glm::vec2 parent;
+        float scale;
+    };
+    // A 100x200 picture: a tall parent scales by height, a wide one by width.
+    for (const Case& c : {Case{{100, 300}, 1.5f}, Case{{300, 200}, 3.0f}, Case{{50, 100}, 0.5f}}) {
+        Node& parent = parentWith(c.parent);
+        Node& picture = box(parent, "picture", {0, 0}, {100, 200});
+        picture.add<CoverFitter>();
+        canvas->layoutNow();
+        EXPECT_EQ(picture.localScale, glm::vec3(c.scale, c.scale, 1)) << c.parent.x << "x" << c.parent.y;
+    }
+}
+
 TEST_F(LayoutTest, TextInAVerticalGroupTakesTheHeightItsWrappedLinesNeed) {
     Node& column = parentWith({400, 2000});
     auto& group = column.add<VerticalLayoutGroup>();
