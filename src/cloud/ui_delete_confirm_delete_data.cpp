@@ -60,12 +60,12 @@ void UIDeleteConfirmDeleteData::btnExitClick() {
 }
 
 void UIDeleteConfirmDeleteData::BeforeShow() {
-    if (auto* control = UIControl::selfInstance) control->UIStack.emplace_back(kStackName);
+    if (auto* control = UIControl::selfInstance) control->PushStack(kStackName);
     scene().routines().start(node(), Countdown());
 }
 
 void UIDeleteConfirmDeleteData::AfterClose() {
-    if (auto* control = UIControl::selfInstance) std::erase(control->UIStack, std::string{kStackName});
+    if (auto* control = UIControl::selfInstance) control->PopStack(kStackName);
 }
 
 engine::Routine UIDeleteConfirmDeleteData::Countdown() {

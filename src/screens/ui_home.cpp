@@ -190,7 +190,7 @@ void UIHome::BeforeShow() {
     if (auto* c = control()) {
         reloadTitleName(c->leveTitleBg, c->levelTitleFont, c->levelTitleFontLine);
         if (links.backgroundGradient) links.backgroundGradient(mLeftColor, mRightColor);
-        c->UIStack.emplace_back("UIHome");
+        c->PushStack("UIHome");
     }
     refreshPiggyBank();
     music(false);

@@ -67,7 +67,7 @@ void UILevel::onEnable() {
 }
 
 void UILevel::BeforeShow() {
-    if (auto* control = UIControl::selfInstance) control->UIStack.emplace_back(kName);
+    if (auto* control = UIControl::selfInstance) control->PushStack(kName);
     UIDialog::BeforeShow();
 }
 

@@ -194,7 +194,7 @@ void UITop::CheckAdsGuideShow() {
     if (!isAdsGuideShow) return;
     isAdsGuideShow = false;
     if (adsGuide) adsGuide->setActive(true);
-    if (UIControl::selfInstance) UIControl::selfInstance->UIStack.emplace_back(kAdsGuide);
+    if (UIControl::selfInstance) UIControl::selfInstance->PushStack(kAdsGuide);
 }
 
 void UITop::AdsGuideClose() {
