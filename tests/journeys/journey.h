@@ -15,7 +15,9 @@
 class Journey {
 public:
     explicit Journey(const std::string& name)
-        : folder_(std::filesystem::temp_directory_path() / ("letterwing-journey-" + name)) {
+        // The process id keeps runs of the same journey apart, from other builds or worktrees alike.
+        : folder_(std::filesystem::temp_directory_path() /
+                  ("letterwing-journey-" + name + "-" + std::to_string(getpid()))) {
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
     }
