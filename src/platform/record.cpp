@@ -185,7 +185,7 @@ std::optional<JsonNode> JsonNode::member(std::string_view name) const {
     return JsonNode{&*it};
 }
 
-struct JsonDocument::Impl {
+struct JsonDocument::Impl { // NOLINT(bugprone-exception-escape): a JSON value frees without throwing
     Json value;
 };
 

@@ -68,8 +68,9 @@ Clip& Clip::euler(std::string path, std::vector<TrackKey> keys, Interp interp) {
     return *this;
 }
 
-Clip& Clip::active(std::string path, std::vector<std::pair<float, bool>> keys) {
+Clip& Clip::active(std::string path, const std::vector<std::pair<float, bool>>& keys) {
     std::vector<TrackKey> flags;
+    flags.reserve(keys.size());
     for (auto [time, on] : keys)
         flags.push_back({time, {on ? 1.0f : 0.0f, 0, 0}});
     tracks.push_back(makeTrack(std::move(path), TrackTarget::Active, std::move(flags), Interp::Step));

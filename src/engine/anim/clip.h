@@ -59,7 +59,7 @@ struct Clip {
     Clip& position(std::string path, std::vector<TrackKey> keys, Interp interp = Interp::Linear);
     Clip& scale(std::string path, std::vector<TrackKey> keys, Interp interp = Interp::Linear);
     Clip& euler(std::string path, std::vector<TrackKey> keys, Interp interp = Interp::Linear);
-    Clip& active(std::string path, std::vector<std::pair<float, bool>> keys);
+    Clip& active(std::string path, const std::vector<std::pair<float, bool>>& keys);
     Clip& value(std::string path, std::vector<TrackKey> keys, std::function<void(Node&, float)> set,
                 Interp interp = Interp::Linear);
     Clip& event(float time, std::string name, std::string text = {}, float number = 0.0f);

@@ -6,7 +6,7 @@
 #include <string>
 #include <tuple>
 
-typedef struct _TTF_Font TTF_Font;
+typedef struct _TTF_Font TTF_Font; // NOLINT(bugprone-reserved-identifier): the library's own name
 
 namespace engine {
 

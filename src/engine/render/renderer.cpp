@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <spdlog/spdlog.h>
 
@@ -18,7 +19,7 @@ constexpr size_t atlasMaxPages = 16;
 constexpr std::array<const char*, 5> pictureExtensions{"", ".png", ".jpg", ".jpeg", ".svg"};
 
 Uint8 channel(float v) {
-    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
 struct SurfaceDeleter {
@@ -127,7 +128,8 @@ const Glyph* GlyphAtlas::get(Font& font, char32_t codepoint) {
         if (x1 >= x0 && place(size + atlasPadding, at)) {
             const Texture* page = pages_.back().get();
             SDL_Rect target{at.x, at.y, size.x, size.y};
-            SDL_UpdateTexture(page->raw(), &target, pixels + y0 * pitch + x0, surface->pitch);
+            SDL_UpdateTexture(page->raw(), &target, pixels + static_cast<std::ptrdiff_t>(y0) * pitch + x0,
+                              surface->pitch);
             int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
             TTF_GlyphMetrics32(font.raw(), codepoint, &minx, &maxx, &miny, &maxy, &advance);
             float inv = 1.0f / atlasPageSize;

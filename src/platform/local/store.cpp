@@ -120,7 +120,7 @@ void LocalStore::cancel() {
     finish({ServiceResult::failure("cancelled"), true, productId_, {}});
 }
 
-void LocalStore::finish(Purchase purchase) {
+void LocalStore::finish(const Purchase& purchase) {
     sheet_.get()->destroy();
     sheet_ = {};
     auto done = std::move(done_);

@@ -40,7 +40,7 @@ public:
 
 private:
     void openSheet(const Product& product);
-    void finish(Purchase purchase);
+    void finish(const Purchase& purchase);
     std::string nextOrderId();
 
     Preferences& preferences_;
