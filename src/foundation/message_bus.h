@@ -50,6 +50,24 @@ public:
     std::string PrintEventTable() const;
     bool HasListeners(std::string_view eventType) const;
 
+    // The parameter types of a callback, and the short name that the exception texts give it.
+    struct Signature {
+        std::vector<std::type_index> params;
+        std::string name;
+        bool operator==(const Signature& o) const { return params == o.params; }
+    };
+    template <class... Args> static Signature SignatureOf() { return signatureOf<Param<Args>...>(); }
+
+    // The checks around adding, removing and broadcasting. Adding makes the entry of a new name and
+    // raises ListenerException for a listener of another signature than the chain's.
+    void OnListenerAdding(std::string_view eventType, const Signature& listenerBeingAdded);
+    // False when the name has no entry, in which case nothing is to be removed.
+    bool OnListenerRemoving(std::string_view eventType, const Signature& listenerBeingRemoved);
+    // Drops the entry once its chain is empty.
+    void OnListenerRemoved(std::string_view eventType);
+    static void OnBroadcasting(std::string_view /*eventType*/) {}
+    static BroadcastException CreateBroadcastSignatureException(std::string_view eventType);
+
 private:
     template <class A>
     using Param = std::conditional_t<std::is_convertible_v<A, std::string_view> &&
@@ -60,12 +78,6 @@ private:
         std::type_index type;
         const void* value;
         void (*throwPointer)(const void*); // set for pointers: lets a listener catch it as a base pointer
-    };
-
-    struct Signature {
-        std::vector<std::type_index> params;
-        std::string name;
-        bool operator==(const Signature& o) const { return params == o.params; }
     };
 
     struct Listener {
@@ -137,8 +149,8 @@ private:
     void remove(std::string_view eventType, const Signature& signature, ListenerId id);
     void broadcast(std::string_view eventType, const std::vector<Arg>& args);
 
-    std::map<std::string, std::vector<Listener>, std::less<>> eventTable_;
-    std::vector<std::string> permanentMessages_;
+    std::map<std::string, std::vector<Listener>, std::less<>> eventTable;
+    std::vector<std::string> permanentMessages;
     ListenerId nextId_ = 1;
 };
 

@@ -101,6 +101,33 @@ TEST(Bus, RemovingTheLastListenerDropsTheName) {
     bus.Broadcast("e", "anything");
 }
 
+TEST(Bus, TheChecksCanBeCalledOnTheirOwn) {
+    MessageBus bus;
+    const auto none = MessageBus::SignatureOf<>();
+    EXPECT_FALSE(bus.OnListenerRemoving("e", none)) << "no entry: nothing to check";
+    bus.OnListenerAdding("e", none);
+    EXPECT_TRUE(bus.HasListeners("e")) << "adding makes the entry first";
+    try {
+        bus.OnListenerRemoving("e", none);
+        FAIL() << "no exception";
+    } catch (const MessageBus::ListenerException& e) {
+        EXPECT_STREQ(e.what(),
+                     "Attempting to remove listener with for event type \"e\" but current listener is "
+                     "null.");
+    }
+    bus.OnListenerRemoved("e");
+    EXPECT_FALSE(bus.HasListeners("e"));
+
+    bus.AddListener<int>("n", std::function<void(int)>{[](int) {}});
+    EXPECT_THROW(bus.OnListenerAdding("n", MessageBus::SignatureOf<std::string>()),
+                 MessageBus::ListenerException);
+    EXPECT_TRUE(bus.OnListenerRemoving("n", MessageBus::SignatureOf<int>()));
+    bus.OnListenerRemoved("n");
+    EXPECT_TRUE(bus.HasListeners("n")) << "its chain is not empty";
+    EXPECT_STREQ(MessageBus::CreateBroadcastSignatureException("n").what(),
+                 "Broadcasting message \"n\" but listeners have a different signature than the broadcaster.");
+}
+
 TEST(Bus, AThrowingListenerStopsTheOnesAfterIt) {
     MessageBus bus;
     std::string log;
