@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/game_music.h"
+#include "foundation/message_bus.h"
 #include "foundation/sdk/asset_downloader.h"
 #include "foundation/singleton.h"
 #include "foundation/touch_base.h"
@@ -88,6 +89,8 @@ GameServicesPtr assembleScene(Game& game) {
     GameServicesPtr services{new GameServices(device)};
     services->singletons = std::make_unique<foundation::SceneSingletonHost>(scene);
     foundation::SingletonHost::bind(services->singletons.get());
+    VelmorSDK::PubSub::PlaceHelper(scene);
+    VelmorGame::PubSub::PlaceHelper(scene);
     scene.create("Sound").add<engine::AudioDriver>(services->audio);
     TouchBase::BindInput(game.input(), scene);
 

@@ -1,5 +1,6 @@
 #include "foundation/message_bus.h"
 
+#include "engine/core/scene.h"
 #include "foundation/singleton.h"
 
 #include <algorithm>
@@ -110,5 +111,11 @@ std::string MessageBus::PrintEventTable() const {
 bool MessageBus::HasListeners(std::string_view eventType) const {
     return eventTable.contains(eventType);
 }
+
+template <class Side> void BusSide<Side>::PlaceHelper(engine::Scene& scene) {
+    messengerHelper = &scene.create("MessengerHelper").add<MessengerHelperOf<Side>>();
+}
+template class BusSide<VelmorSDK::PubSub>;
+template class BusSide<VelmorGame::PubSub>;
 
 } // namespace foundation

@@ -12,6 +12,10 @@
 #include <typeindex>
 #include <vector>
 
+namespace engine {
+class Scene;
+}
+
 namespace foundation {
 
 // One string-keyed, synchronous message bus; the SDK and the game each have their own instance.
@@ -154,6 +158,8 @@ private:
     ListenerId nextId_ = 1;
 };
 
+template <class Bus> class MessengerHelperOf;
+
 // Each bus side is its own MessageBus.
 template <class Side> class BusSide {
 public:
@@ -164,13 +170,22 @@ public:
         static MessageBus* const instance = new MessageBus;
         return *instance;
     }
+    // Places the helper object "MessengerHelper" in the scene; when the scene ends, the bus drops every
+    // listener whose name is not permanent.
+    static void PlaceHelper(engine::Scene& scene);
+
+    static inline MessengerHelperOf<Side>* messengerHelper = nullptr;
 };
 
 // The helper object's component: when the app ends and it is disabled, the bus drops its listeners.
 template <class Bus> class MessengerHelperOf : public engine::Component {
 public:
     void onDisable() override { Bus::bus().Cleanup(); }
+    void onDestroy() override {
+        if (Bus::messengerHelper == this) Bus::messengerHelper = nullptr;
+    }
 };
+
 } // namespace foundation
 
 namespace VelmorSDK {

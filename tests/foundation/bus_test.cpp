@@ -1,3 +1,4 @@
+#include "engine/core/scene.h"
 #include "foundation/message_bus.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +151,22 @@ TEST(Bus, CleanupKeepsOnlyPermanentNamesAndTheTwoBusesAreSeparate) {
 
     VelmorGame::PubSub::bus().AddListener<>("only_game", std::function<void()>{[] {}});
     EXPECT_FALSE(VelmorSDK::PubSub::bus().HasListeners("only_game"));
+}
+
+TEST(Bus, TheHelperObjectClearsItsBusWhenTheSceneEnds) {
+    auto& bus = VelmorGame::PubSub::bus();
+    {
+        engine::Scene scene;
+        VelmorGame::PubSub::PlaceHelper(scene);
+        ASSERT_NE(VelmorGame::PubSub::messengerHelper, nullptr);
+        EXPECT_EQ(VelmorGame::PubSub::messengerHelper->node().name(), "MessengerHelper");
+        bus.AddListener<>("helper_test", std::function<void()>{[] {}});
+        scene.step(0.1f);
+        EXPECT_TRUE(bus.HasListeners("helper_test")) << "only the end of the scene clears";
+        EXPECT_EQ(VelmorSDK::PubSub::messengerHelper, nullptr) << "each bus has its own helper";
+    }
+    EXPECT_FALSE(bus.HasListeners("helper_test"));
+    EXPECT_EQ(VelmorGame::PubSub::messengerHelper, nullptr);
 }
 
 } // namespace
