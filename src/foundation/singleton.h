@@ -2,16 +2,16 @@
 
 #include "engine/core/node.h"
 
-namespace engine {
-class Scene;
-}
-
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <vector>
+
+namespace engine {
+class Scene;
+}
 
 namespace foundation {
 
