@@ -11,7 +11,9 @@
 #include "engine/ui/canvas.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/game_music.h"
+#include "foundation/message_bus.h"
 #include "foundation/sdk/asset_downloader.h"
+#include "foundation/singleton.h"
 #include "foundation/touch_base.h"
 #include "meta/shop/data_order.h"
 #include "meta/shop/purchase_service.h"
@@ -32,6 +34,7 @@ struct GameServices {
         FirebaseManager::remoteConfig = &device.cloudRemoteConfig();
     }
     ~GameServices() {
+        foundation::SingletonHost::bind(nullptr);
         UIControl::lifetimeSpend = nullptr;
         unbindQuoteLinks();
         unbindScreenLinks();
@@ -48,6 +51,8 @@ struct GameServices {
     // The service listens to the store, so it goes first.
     std::unique_ptr<platform::LocalStore> store;
     std::unique_ptr<Sulvaro::PurchaseService> purchases;
+    // Managers are found in and placed into this game's scene.
+    std::unique_ptr<foundation::SceneSingletonHost> singletons;
 };
 
 void GameServicesDeleter::operator()(GameServices* services) const {
@@ -82,6 +87,10 @@ GameServicesPtr assembleScene(Game& game) {
     engine::Scene& scene = game.scene();
     platform::Device& device = game.device();
     GameServicesPtr services{new GameServices(device)};
+    services->singletons = std::make_unique<foundation::SceneSingletonHost>(scene);
+    foundation::SingletonHost::bind(services->singletons.get());
+    VelmorSDK::PubSub::PlaceHelper(scene);
+    VelmorGame::PubSub::PlaceHelper(scene);
     scene.create("Sound").add<engine::AudioDriver>(services->audio);
     TouchBase::BindInput(game.input(), scene);
 

@@ -101,7 +101,7 @@ std::vector<std::pair<std::string, int>> CsvParser::ParseHeader(std::string_view
     for (std::size_t i = 0; i < cells.size(); ++i) {
         std::string_view name = trim(cells[i]);
         if (!name.empty() && name.front() == '#') continue;
-        std::string key = removeSpaces(name);
+        std::string key = RemoveSpaces(name);
         auto found =
             std::find_if(columns.begin(), columns.end(), [&](const auto& c) { return c.first == key; });
         if (found != columns.end())
@@ -125,20 +125,20 @@ std::string CsvParser::cell(std::string text) {
     return '"' + text + '"';
 }
 
-bool CsvParser::parseString(const std::string& text, int& out) {
+bool CsvParser::ParseString(const std::string& text, int& out) {
     return readNumber(text, out);
 }
-bool CsvParser::parseString(const std::string& text, long long& out) {
+bool CsvParser::ParseString(const std::string& text, long long& out) {
     return readNumber(text, out);
 }
-bool CsvParser::parseString(const std::string& text, float& out) {
+bool CsvParser::ParseString(const std::string& text, float& out) {
     return readNumber(text, out);
 }
-bool CsvParser::parseString(const std::string& text, double& out) {
+bool CsvParser::ParseString(const std::string& text, double& out) {
     return readNumber(text, out);
 }
 
-bool CsvParser::parseString(const std::string& text, bool& out) {
+bool CsvParser::ParseString(const std::string& text, bool& out) {
     std::string_view t = trim(text);
     if (sameName(t, "true"))
         out = true;
@@ -149,7 +149,7 @@ bool CsvParser::parseString(const std::string& text, bool& out) {
     return true;
 }
 
-std::string CsvParser::removeSpaces(std::string_view text) {
+std::string CsvParser::RemoveSpaces(std::string_view text) {
     std::string out;
     for (char c : text) {
         if (!isSpace(c)) out.push_back(c);

@@ -41,10 +41,10 @@ public:
     }
 
     template <platform::Record T> static void SaveObjects(const std::vector<T>& objs, std::ostream& w) {
-        writeHeader<T>(w);
+        WriteHeader<T>(w);
         for (std::size_t i = 0; i < objs.size(); ++i) {
             if (i) w << '\n';
-            w << objectLine(objs[i]);
+            w << WriteObjectToLine(objs[i]);
         }
     }
     template <platform::Record T>
@@ -58,7 +58,7 @@ public:
     static bool SaveObjectsWithoutHeader(const std::vector<T>& objs, const std::string& filename) {
         std::ofstream file(filename, std::ios::app);
         for (const auto& obj : objs)
-            file << '\n' << objectLine(obj);
+            file << '\n' << WriteObjectToLine(obj);
         return static_cast<bool>(file);
     }
     template <platform::Record T> static void SaveObject(const T& obj, std::ostream& w) {
@@ -89,16 +89,16 @@ private:
     // Sets the field named `name` (case ignored); nothing when the record has none. False when the
     // text does not convert.
     template <class T>
-    static bool setField(T& record, std::string_view name, const std::string& text, bool& set) {
+    static bool SetField(T& record, std::string_view fieldName, const std::string& text, bool& set) {
         bool ok = true;
         eachField<T>([&](const auto& f) {
-            if (!ok || !sameName(f.name, name)) return;
-            ok = parseString(text, record.*(f.member));
+            if (!ok || !sameName(f.name, fieldName)) return;
+            ok = ParseString(text, record.*(f.member));
             set = set || ok;
         });
         return ok;
     }
-    template <class T> static void writeHeader(std::ostream& w) {
+    template <class T> static void WriteHeader(std::ostream& w) {
         bool first = true;
         eachField<T>([&](const auto& f) {
             if (!first) w << ',';
@@ -107,7 +107,7 @@ private:
         });
         w << '\n';
     }
-    template <class T> static std::string objectLine(const T& obj) {
+    template <class T> static std::string WriteObjectToLine(const T& obj) {
         std::string line;
         bool first = true;
         eachField<T>([&](const auto& f) {
@@ -120,22 +120,28 @@ private:
 
     static bool sameName(std::string_view a, std::string_view b);
     static std::string cell(std::string text);
-    static bool parseString(const std::string& text, std::string& out) {
+    static bool ParseString(const std::string& text, std::string& out) {
         out = text;
         return true;
     }
-    static bool parseString(const std::string& text, int& out);
-    static bool parseString(const std::string& text, long long& out);
-    static bool parseString(const std::string& text, float& out);
-    static bool parseString(const std::string& text, double& out);
-    static bool parseString(const std::string& text, bool& out);
+    static bool ParseString(const std::string& text, int& out);
+    static bool ParseString(const std::string& text, long long& out);
+    static bool ParseString(const std::string& text, float& out);
+    static bool ParseString(const std::string& text, double& out);
+    static bool ParseString(const std::string& text, bool& out);
     static std::string toText(const std::string& v) { return v; }
     static std::string toText(int v) { return std::to_string(v); }
     static std::string toText(long long v) { return std::to_string(v); }
     static std::string toText(float v) { return platform::formatNumber(v); }
     static std::string toText(double v) { return platform::formatNumber(v); }
     static std::string toText(bool v) { return v ? "True" : "False"; }
-    static std::string removeSpaces(std::string_view text);
+    static std::string RemoveSpaces(std::string_view text);
+    // One record from one line under the header. Nothing when a cell does not convert; `set` tells
+    // whether any field was filled.
+    template <class T>
+    static std::optional<T> ParseLineToObject(std::string_view line,
+                                              const std::vector<std::pair<std::string, int>>& header,
+                                              bool strict, bool& set);
     static void warn(std::string_view format, std::string_view line);
     template <class R> static std::optional<R> failed(const std::string& why) {
         logError(why);
@@ -151,21 +157,30 @@ std::optional<std::vector<T>> CsvParser::LoadObjectsFromText(std::string_view te
     auto header = ParseHeader(lines.front());
     std::vector<T> records;
     for (std::size_t l = 1; l < lines.size(); ++l) {
-        auto cells = EnumerateCsvLine(lines[l]);
-        T record{};
         bool set = false;
-        for (const auto& [name, column] : header) {
-            if (static_cast<std::size_t>(column) < cells.size()) {
-                if (!setField(record, name, cells[static_cast<std::size_t>(column)], set))
-                    return failed<std::vector<T>>("CsvUtil: cannot convert '" +
-                                                  cells[static_cast<std::size_t>(column)] + "' for " + name);
-            } else if (strict) {
-                warn("CsvUtil: error parsing line '{}': not enough fields", lines[l]);
-            }
-        }
-        if (set) records.push_back(std::move(record));
+        auto record = ParseLineToObject<T>(lines[l], header, strict, set);
+        if (!record) return std::nullopt;
+        if (set) records.push_back(std::move(*record));
     }
     return records;
+}
+
+template <class T>
+std::optional<T> CsvParser::ParseLineToObject(std::string_view line,
+                                              const std::vector<std::pair<std::string, int>>& header,
+                                              bool strict, bool& set) {
+    auto cells = EnumerateCsvLine(line);
+    T record{};
+    for (const auto& [name, column] : header) {
+        const auto at = static_cast<std::size_t>(column);
+        if (at < cells.size()) {
+            if (!SetField(record, name, cells[at], set))
+                return failed<T>("CsvUtil: cannot convert '" + cells[at] + "' for " + name);
+        } else if (strict) {
+            warn("CsvUtil: error parsing line '{}': not enough fields", line);
+        }
+    }
+    return record;
 }
 
 template <platform::Record T> bool CsvParser::LoadObject(std::istream& rdr, T& destObject) {
@@ -179,7 +194,7 @@ template <platform::Record T> bool CsvParser::LoadObject(std::istream& rdr, T& d
             continue;
         }
         bool set = false;
-        if (!setField(record, removeSpaces(cells[0]), cells[1], set)) return false;
+        if (!SetField(record, RemoveSpaces(cells[0]), cells[1], set)) return false;
     }
     destObject = std::move(record);
     return true;

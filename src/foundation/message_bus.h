@@ -12,6 +12,10 @@
 #include <typeindex>
 #include <vector>
 
+namespace engine {
+class Scene;
+}
+
 namespace foundation {
 
 // One string-keyed, synchronous message bus; the SDK and the game each have their own instance.
@@ -50,6 +54,24 @@ public:
     std::string PrintEventTable() const;
     bool HasListeners(std::string_view eventType) const;
 
+    // The parameter types of a callback, and the short name that the exception texts give it.
+    struct Signature {
+        std::vector<std::type_index> params;
+        std::string name;
+        bool operator==(const Signature& o) const { return params == o.params; }
+    };
+    template <class... Args> static Signature SignatureOf() { return signatureOf<Param<Args>...>(); }
+
+    // The checks around adding, removing and broadcasting. Adding makes the entry of a new name and
+    // raises ListenerException for a listener of another signature than the chain's.
+    void OnListenerAdding(std::string_view eventType, const Signature& listenerBeingAdded);
+    // False when the name has no entry, in which case nothing is to be removed.
+    bool OnListenerRemoving(std::string_view eventType, const Signature& listenerBeingRemoved);
+    // Drops the entry once its chain is empty.
+    void OnListenerRemoved(std::string_view eventType);
+    static void OnBroadcasting(std::string_view /*eventType*/) {}
+    static BroadcastException CreateBroadcastSignatureException(std::string_view eventType);
+
 private:
     template <class A>
     using Param = std::conditional_t<std::is_convertible_v<A, std::string_view> &&
@@ -60,12 +82,6 @@ private:
         std::type_index type;
         const void* value;
         void (*throwPointer)(const void*); // set for pointers: lets a listener catch it as a base pointer
-    };
-
-    struct Signature {
-        std::vector<std::type_index> params;
-        std::string name;
-        bool operator==(const Signature& o) const { return params == o.params; }
     };
 
     struct Listener {
@@ -137,10 +153,12 @@ private:
     void remove(std::string_view eventType, const Signature& signature, ListenerId id);
     void broadcast(std::string_view eventType, const std::vector<Arg>& args);
 
-    std::map<std::string, std::vector<Listener>, std::less<>> eventTable_;
-    std::vector<std::string> permanentMessages_;
+    std::map<std::string, std::vector<Listener>, std::less<>> eventTable;
+    std::vector<std::string> permanentMessages;
     ListenerId nextId_ = 1;
 };
+
+template <class Bus> class MessengerHelperOf;
 
 // Each bus side is its own MessageBus.
 template <class Side> class BusSide {
@@ -152,13 +170,22 @@ public:
         static MessageBus* const instance = new MessageBus;
         return *instance;
     }
+    // Places the helper object "MessengerHelper" in the scene; when the scene ends, the bus drops every
+    // listener whose name is not permanent.
+    static void PlaceHelper(engine::Scene& scene);
+
+    static inline MessengerHelperOf<Side>* messengerHelper = nullptr;
 };
 
 // The helper object's component: when the app ends and it is disabled, the bus drops its listeners.
 template <class Bus> class MessengerHelperOf : public engine::Component {
 public:
     void onDisable() override { Bus::bus().Cleanup(); }
+    void onDestroy() override {
+        if (Bus::messengerHelper == this) Bus::messengerHelper = nullptr;
+    }
 };
+
 } // namespace foundation
 
 namespace VelmorSDK {

@@ -1,5 +1,7 @@
 #include "foundation/singleton.h"
 
+#include "engine/core/scene.h"
+
 #include <cxxabi.h>
 #include <memory>
 #include <spdlog/spdlog.h>
@@ -40,6 +42,11 @@ private:
 
 SingletonHost* boundHost = nullptr;
 
+std::vector<void (*)()>& remembered() {
+    static std::vector<void (*)()> forget;
+    return forget;
+}
+
 SingletonHost& keeper() {
     static KeeperHost host;
     return host;
@@ -51,7 +58,18 @@ SingletonHost& SingletonHost::current() {
     return boundHost ? *boundHost : keeper();
 }
 void SingletonHost::bind(SingletonHost* host) {
+    if (host == boundHost) return;
     boundHost = host;
+    for (auto forget : remembered())
+        forget();
+}
+
+void SingletonHost::remember(void (*forget)()) {
+    remembered().push_back(forget);
+}
+
+engine::NodeHandle SingletonHost::handleOf(const engine::Component&) const {
+    return {};
 }
 
 std::string fullTypeName(std::type_index type) {
@@ -71,26 +89,64 @@ std::string fullTypeName(std::type_index type) {
     return dotted;
 }
 
+namespace {
+// The log texts stand whole so that they can be searched for as they appear.
+// clang-format off
+constexpr std::string_view kQuittingPrefix = "[Singleton] Instance '";
+constexpr std::string_view kQuittingSuffix = "' already destroyed on application quit. Won't create again - returning null.";
+constexpr std::string_view kMoreThanOne = "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopenning the scene might fix it.";
+constexpr std::string_view kUsing = "[Singleton] Using instance already created: ";
+constexpr std::string_view kNeededPrefix = "[Singleton] An instance of ";
+constexpr std::string_view kNeededMiddle = " is needed in the scene, so '";
+constexpr std::string_view kNeededSuffix = "' was created with DontDestroyOnLoad.";
+// clang-format on
+} // namespace
+
 void logSingletonQuitting(const std::string& typeName) {
-    spdlog::warn("[Singleton] Instance '{}' already destroyed on application quit. Won't create again - "
-                 "returning null.",
-                 typeName);
+    spdlog::warn("{}{}{}", kQuittingPrefix, typeName, kQuittingSuffix);
 }
 
 void logSingletonFound(const std::vector<engine::Component*>& found, const SingletonHost& host) {
     if (found.size() > 1) {
-        spdlog::error(
-            "[Singleton] Something went really wrong  - there should never be more than 1 singleton! "
-            "Reopenning the scene might fix it.");
+        spdlog::error("{}", kMoreThanOne);
         return;
     }
-    spdlog::info("[Singleton] Using instance already created: {}", host.objectName(*found.front()));
+    spdlog::info("{}{}", kUsing, host.objectName(*found.front()));
 }
 
-void logSingletonCreated(const std::string& typeName) {
-    spdlog::info("[Singleton] An instance of {} is needed in the scene, so '(singleton) {}' was created with "
-                 "DontDestroyOnLoad.",
-                 typeName, typeName);
+void logSingletonCreated(const std::string& typeName, const std::string& objectName) {
+    spdlog::info("{}{}{}{}{}", kNeededPrefix, typeName, kNeededMiddle, objectName, kNeededSuffix);
+}
+
+std::vector<engine::Component*> SceneSingletonHost::findActive(Match match) {
+    std::vector<engine::Component*> found;
+    std::vector<const engine::Node*> stack{&scene_.root()};
+    while (!stack.empty()) {
+        const engine::Node* node = stack.back();
+        stack.pop_back();
+        if (node->destroyed() || !node->activeSelf()) continue;
+        for (const auto& c : node->components()) {
+            if (c->enabled() && match(*c)) found.push_back(c.get());
+        }
+        // Children in their order, so that the first placed is found first.
+        const auto& children = node->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            stack.push_back(it->get());
+    }
+    return found;
+}
+
+engine::Component& SceneSingletonHost::adopt(const std::string& name,
+                                             std::unique_ptr<engine::Component> made) {
+    return scene_.create(name).add(std::move(made));
+}
+
+std::string SceneSingletonHost::objectName(const engine::Component& component) const {
+    return component.node().name();
+}
+
+engine::NodeHandle SceneSingletonHost::handleOf(const engine::Component& component) const {
+    return component.node().handle();
 }
 
 } // namespace foundation

@@ -9,6 +9,10 @@
 #include <typeindex>
 #include <vector>
 
+namespace engine {
+class Scene;
+}
+
 namespace foundation {
 
 // Where single-instance managers are looked up and created. The app binds the scene; until then (and
@@ -23,9 +27,29 @@ public:
     // Places a new manager on an object named `name` that survives scene changes.
     virtual engine::Component& adopt(const std::string& name, std::unique_ptr<engine::Component> made) = 0;
     virtual std::string objectName(const engine::Component& component) const = 0;
+    // Resolves to nothing once the component's object is destroyed; a null handle for a kept one.
+    virtual engine::NodeHandle handleOf(const engine::Component& component) const;
 
     static SingletonHost& current();
-    static void bind(SingletonHost* host); // nullptr: back to the host's own keeper
+    // Binding another host starts a fresh run: every manager found or made before is forgotten and
+    // may be made again. nullptr: back to the host's own keeper.
+    static void bind(SingletonHost* host);
+    // Called by each manager type on its first read, so that bind can forget it.
+    static void remember(void (*forget)());
+};
+
+// Finds managers among the active components of the scene and places new ones on objects of their
+// own under its root. The game has one scene, so every object there already outlives scene changes.
+class SceneSingletonHost : public SingletonHost {
+public:
+    explicit SceneSingletonHost(engine::Scene& scene) : scene_(scene) {}
+    std::vector<engine::Component*> findActive(Match match) override;
+    engine::Component& adopt(const std::string& name, std::unique_ptr<engine::Component> made) override;
+    std::string objectName(const engine::Component& component) const override;
+    engine::NodeHandle handleOf(const engine::Component& component) const override;
+
+private:
+    engine::Scene& scene_;
 };
 
 // "VelmorSDK.AdSdk" for VelmorSDK::AdSdk.
@@ -33,7 +57,7 @@ std::string fullTypeName(std::type_index type);
 
 void logSingletonQuitting(const std::string& typeName);
 void logSingletonFound(const std::vector<engine::Component*>& found, const SingletonHost& host);
-void logSingletonCreated(const std::string& typeName);
+void logSingletonCreated(const std::string& typeName, const std::string& objectName);
 
 // One implementation behind the two singleton bases; each (T, Side) pair keeps its own statics.
 template <class T, class Side> class SingletonBase : public engine::Component {
@@ -44,7 +68,8 @@ public:
             return nullptr;
         }
         // Re-entrant: a manager waking inside this call may read any Instance, its own included.
-        std::lock_guard lock(lock_);
+        std::lock_guard lock(_lock);
+        if (_instance && !handle_.isNull() && !handle_) _instance = nullptr; // its object was destroyed
         if (!_instance) adopt();
         return _instance;
     }
@@ -54,27 +79,33 @@ public:
     // For tests of a fresh run.
     static void ResetForTests() {
         _instance = nullptr;
+        handle_ = {};
         applicationIsQuitting = false;
     }
 
 private:
     static void adopt() {
+        static const bool remembered = (SingletonHost::remember(&ResetForTests), true);
+        (void)remembered;
         auto& host = SingletonHost::current();
         auto found =
             host.findActive([](const engine::Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
         if (!found.empty()) {
             _instance = static_cast<T*>(found.front());
+            handle_ = host.handleOf(*_instance);
             logSingletonFound(found, host);
             return;
         }
         std::string name = fullTypeName(typeid(T));
         engine::Component& made = host.adopt("(singleton) " + name, std::make_unique<T>());
         _instance = static_cast<T*>(&made);
-        logSingletonCreated(name);
+        handle_ = host.handleOf(made);
+        logSingletonCreated(name, host.objectName(made));
     }
 
     static inline T* _instance = nullptr;
-    static inline std::recursive_mutex lock_;
+    static inline engine::NodeHandle handle_;
+    static inline std::recursive_mutex _lock;
     static inline bool applicationIsQuitting = false;
 };
 

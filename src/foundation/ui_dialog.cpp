@@ -11,17 +11,13 @@ void UIDialog::awake() {
 void UIDialog::Show(bool playAnim) {
     if (anim) dialog_anim::enable(*anim, false);
     isPlayAnim = playAnim;
-    if (state_ != ReadyState::READY) ChangeReadyState(ReadyState::READY, true);
+    request(ReadyState::READY);
 }
 
 void UIDialog::Close(bool playAnim) {
     if (anim) dialog_anim::enable(*anim, false);
     isPlayAnim = playAnim;
-    if (state_ != ReadyState::WILL_CLOSE) ChangeReadyState(ReadyState::WILL_CLOSE, true);
-}
-
-bool UIDialog::GetDialogActiveSelf() const {
-    return node().activeSelf();
+    request(ReadyState::WILL_CLOSE);
 }
 
 void UIDialog::PlayAnim(std::string_view st) {
@@ -34,11 +30,6 @@ void UIDialog::SetAnimTrigger(std::string_view tg) {
 
 void UIDialog::lateUpdate(float) {
     if (node().activeSelf() && state_ != ReadyState::IDLE) UpdateState();
-}
-
-void UIDialog::ChangeReadyState(ReadyState st, bool isUpdate) {
-    if (state_ != st) state_ = st;
-    if (isUpdate) UpdateState();
 }
 
 void UIDialog::playPhase(std::string_view clip, ReadyState playing, ReadyState complete) {
@@ -62,8 +53,7 @@ void UIDialog::UpdateState() {
         break;
     case ReadyState::READY:
         node().setActive(true);
-        foundation::runCallback(beforeShowCallback);
-        BeforeShow();
+        runBeforeShow();
         ChangeReadyState(ReadyState::OPEN_ANIM_START, false);
         break;
     case ReadyState::OPEN_ANIM_START:
@@ -74,12 +64,10 @@ void UIDialog::UpdateState() {
         break;
     case ReadyState::OPEN_ANIM_COMPLETE:
         state_ = ReadyState::IDLE;
-        AfterShow();
-        foundation::runCallback(afterShowCallback);
+        runAfterShow();
         break;
     case ReadyState::WILL_CLOSE:
-        foundation::runCallback(beforeCloseCallback);
-        BeforeClose();
+        runBeforeClose();
         ChangeReadyState(ReadyState::CLOSE_ANIM_START, false);
         break;
     case ReadyState::CLOSE_ANIM_START:
@@ -90,8 +78,7 @@ void UIDialog::UpdateState() {
         break;
     case ReadyState::CLOSE_ANIM_COMPLETE:
         ChangeReadyState(ReadyState::HIDDEN, true);
-        AfterClose();
-        foundation::runCallback(afterCloseCallback);
+        runAfterClose();
         break;
     case ReadyState::HIDDEN:
         node().setActive(false);

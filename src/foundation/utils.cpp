@@ -77,18 +77,12 @@ namespace VelmorGame {
 
 namespace {
 
-constexpr const char* kDebugTypeNames[] = {"DATA_ACCESS", "DATA_INFO", "DATA_ERROR", "GAMEPLAY_INFO",
-                                           "STAT_INFO"};
 std::string dataPath;
 
 } // namespace
 
 std::string Utils::DebugLine(EventDefine::DebugType type, std::string_view info) {
-    auto index = static_cast<std::int32_t>(type);
-    std::string name = index >= 0 && index < static_cast<std::int32_t>(std::size(kDebugTypeNames))
-                           ? kDebugTypeNames[index]
-                           : std::to_string(index);
-    return fmt::format("[VelmorGame] [debug:{}] {}", name, info);
+    return fmt::format("[VelmorGame] [debug:{}] {}", foundation::EnumName(type), info);
 }
 
 void Utils::DebugLog(EventDefine::DebugType type, std::string_view info) {

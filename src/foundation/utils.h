@@ -14,6 +14,7 @@ namespace engine {
 class Animator;
 class ClipAnimation;
 class Node;
+class NodeHandle;
 class Routine;
 } // namespace engine
 
@@ -40,6 +41,22 @@ protected:
     static std::vector<std::string> allInstalledPackages;
 };
 
+// An enumeration's members by name and value, so that one can be read from a number or a name. An
+// enumeration takes part by specialising this with `members`, an array of {name, member}.
+template <class T> struct EnumMembers;
+template <class T>
+concept NamedEnum = std::is_enum_v<T> && requires {
+    EnumMembers<T>::members;
+};
+
+// The member's name; its number for a value that is no member.
+template <NamedEnum T> std::string EnumName(T value) {
+    for (const auto& [name, member] : EnumMembers<T>::members) {
+        if (member == value) return std::string{name};
+    }
+    return std::to_string(static_cast<long long>(value));
+}
+
 } // namespace foundation
 
 namespace VelmorGame {
@@ -59,6 +76,20 @@ public:
         STAT_INFO = 4
     };
 };
+
+} // namespace VelmorGame
+
+template <> struct foundation::EnumMembers<VelmorGame::EventDefine::DebugType> {
+    using DebugType = VelmorGame::EventDefine::DebugType;
+    static constexpr std::pair<std::string_view, DebugType> members[] = {
+        {"DATA_ACCESS", DebugType::DATA_ACCESS},
+        {"DATA_INFO", DebugType::DATA_INFO},
+        {"DATA_ERROR", DebugType::DATA_ERROR},
+        {"GAMEPLAY_INFO", DebugType::GAMEPLAY_INFO},
+        {"STAT_INFO", DebugType::STAT_INFO}};
+};
+
+namespace VelmorGame {
 
 class Utils : public foundation::SharedUtils {
 public:
@@ -108,6 +139,25 @@ public:
         }
         return out;
     }
+
+    // The member with that number, or with exactly that name; `defaultValue` when there is none.
+    template <foundation::NamedEnum T> static T ToEnum(std::int32_t value, T defaultValue) {
+        for (const auto& [name, member] : foundation::EnumMembers<T>::members) {
+            if (static_cast<long long>(member) == value) return member;
+        }
+        return defaultValue;
+    }
+    template <foundation::NamedEnum T> static T ToEnum(std::string_view value, T defaultValue) {
+        for (const auto& [name, member] : foundation::EnumMembers<T>::members) {
+            if (name == value) return member;
+        }
+        return defaultValue;
+    }
+
+    // Loads a picture file into the image on `uiImage`, as a routine for the caller to start:
+    // "file:///" goes before a bare path. The load's error text is logged; the picture is set only
+    // when it came.
+    static engine::Routine SetTexture(engine::NodeHandle uiImage, std::string textureLocalUrl);
 
     // Animation helpers. A wait is bound to `owner` and ends with it.
     static void WaitFor(engine::Node& owner, float time, std::function<void()> cb);

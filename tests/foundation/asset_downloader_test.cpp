@@ -110,3 +110,21 @@ TEST_F(AssetDownloaderTest, AThrowingReceiverDoesNotStopTheOthersOrTheQueue) {
     settle();
     EXPECT_EQ(heard, (std::vector<std::string>{"one", "two"}));
 }
+
+TEST_F(AssetDownloaderTest, AnErrorTextIsAFailedAttempt) {
+    AssetDownloader::http = nullptr; // nothing is sent; the errors below stand for the answers
+    downloader.DownloadContent("http://nowhere/x", 0, 1, hear);
+    downloader.currentTask = downloader.taskList.front();
+    downloader.isRunning = true;
+    downloader.OnReqErrorCallback("timed out");
+    EXPECT_FALSE(downloader.isRunning);
+    ASSERT_EQ(downloader.taskList.size(), 1u) << "one retry left";
+    EXPECT_EQ(downloader.taskList.front().retry, 0);
+    downloader.OnReqErrorCallback("timed out");
+    EXPECT_TRUE(downloader.taskList.empty());
+    EXPECT_TRUE(downloader.taskDict.empty());
+    EXPECT_FALSE(downloader.currentTask);
+    EXPECT_TRUE(heard.empty()) << "a dropped task calls nobody";
+    downloader.OnReqErrorCallback("late");
+    EXPECT_TRUE(heard.empty());
+}

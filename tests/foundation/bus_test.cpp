@@ -1,3 +1,4 @@
+#include "engine/core/scene.h"
 #include "foundation/message_bus.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +102,33 @@ TEST(Bus, RemovingTheLastListenerDropsTheName) {
     bus.Broadcast("e", "anything");
 }
 
+TEST(Bus, TheChecksCanBeCalledOnTheirOwn) {
+    MessageBus bus;
+    const auto none = MessageBus::SignatureOf<>();
+    EXPECT_FALSE(bus.OnListenerRemoving("e", none)) << "no entry: nothing to check";
+    bus.OnListenerAdding("e", none);
+    EXPECT_TRUE(bus.HasListeners("e")) << "adding makes the entry first";
+    try {
+        bus.OnListenerRemoving("e", none);
+        FAIL() << "no exception";
+    } catch (const MessageBus::ListenerException& e) {
+        EXPECT_STREQ(e.what(),
+                     "Attempting to remove listener with for event type \"e\" but current listener is "
+                     "null.");
+    }
+    bus.OnListenerRemoved("e");
+    EXPECT_FALSE(bus.HasListeners("e"));
+
+    bus.AddListener<int>("n", std::function<void(int)>{[](int) {}});
+    EXPECT_THROW(bus.OnListenerAdding("n", MessageBus::SignatureOf<std::string>()),
+                 MessageBus::ListenerException);
+    EXPECT_TRUE(bus.OnListenerRemoving("n", MessageBus::SignatureOf<int>()));
+    bus.OnListenerRemoved("n");
+    EXPECT_TRUE(bus.HasListeners("n")) << "its chain is not empty";
+    EXPECT_STREQ(MessageBus::CreateBroadcastSignatureException("n").what(),
+                 "Broadcasting message \"n\" but listeners have a different signature than the broadcaster.");
+}
+
 TEST(Bus, AThrowingListenerStopsTheOnesAfterIt) {
     MessageBus bus;
     std::string log;
@@ -123,6 +151,22 @@ TEST(Bus, CleanupKeepsOnlyPermanentNamesAndTheTwoBusesAreSeparate) {
 
     VelmorGame::PubSub::bus().AddListener<>("only_game", std::function<void()>{[] {}});
     EXPECT_FALSE(VelmorSDK::PubSub::bus().HasListeners("only_game"));
+}
+
+TEST(Bus, TheHelperObjectClearsItsBusWhenTheSceneEnds) {
+    auto& bus = VelmorGame::PubSub::bus();
+    {
+        engine::Scene scene;
+        VelmorGame::PubSub::PlaceHelper(scene);
+        ASSERT_NE(VelmorGame::PubSub::messengerHelper, nullptr);
+        EXPECT_EQ(VelmorGame::PubSub::messengerHelper->node().name(), "MessengerHelper");
+        bus.AddListener<>("helper_test", std::function<void()>{[] {}});
+        scene.step(0.1f);
+        EXPECT_TRUE(bus.HasListeners("helper_test")) << "only the end of the scene clears";
+        EXPECT_EQ(VelmorSDK::PubSub::messengerHelper, nullptr) << "each bus has its own helper";
+    }
+    EXPECT_FALSE(bus.HasListeners("helper_test"));
+    EXPECT_EQ(VelmorGame::PubSub::messengerHelper, nullptr);
 }
 
 } // namespace

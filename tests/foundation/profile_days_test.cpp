@@ -34,6 +34,37 @@ TEST_F(DaysTest, RetentionEventsAreSentOnce) {
     EXPECT_FALSE(user().send1DayEventRetention);
 }
 
+TEST_F(DaysTest, EachLifetimeMilestoneHasItsOwnEvent) {
+    for (int day : {3, 7, 15, 30, 60, 90}) {
+        user().LoginDay = day;
+        user().SendAFFALoginDateEvent();
+        EXPECT_EQ(count("start_game_" + std::to_string(day) + "_Life_retention"), 1) << day;
+        EXPECT_EQ(user().SendEventLoginDay, day);
+    }
+    const auto sent = sink.calls.size();
+    user().LoginDay = 8;
+    user().SendAFFALoginDateEvent();
+    EXPECT_EQ(sink.calls.size(), sent) << "day 8 is no milestone";
+}
+
+TEST_F(DaysTest, VideoStreaksOfTheFirstDaysAreSentOnTheirCount) {
+    user().saveGAday();
+    for (int i = 0; i < 8; ++i)
+        user().addVideoTimes();
+    for (int n : {3, 5, 7}) {
+        EXPECT_EQ(count("af_rw_video_" + std::to_string(n) + "t"), 1) << n;
+        EXPECT_EQ(count("fa_rw_video_" + std::to_string(n) + "t"), 1) << n;
+    }
+    EXPECT_EQ(count("af_rw_video_4t") + count("af_rw_video_8t"), 0);
+    EXPECT_EQ(count("af_rw_3_times"), 1);
+
+    user().UserVideo = 2;
+    setNow(2027, 1, 20, 12); // past the first days
+    user().addVideoTimes();
+    EXPECT_EQ(count("af_rw_3_times"), 2);
+    EXPECT_EQ(count("af_rw_video_3t"), 1);
+}
+
 TEST_F(DaysTest, DailyWordMilestonesFireOnTheTenth) {
     for (int i = 0; i < 11; ++i)
         user().addExtraWord();

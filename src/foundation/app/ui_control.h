@@ -311,6 +311,8 @@ public:
     void openHomeParticale();
     void closeHomeParticale();
     const engine::Texture* GetGameThemeSmallImg(std::string_view spriteName) const;
+    // Every picture under "level_image/UI16", by name; empty (and logged) when the folder cannot be read.
+    static std::vector<NamedPicture> GetAllGameBgSprite();
 
     // Start-up.
     void awake() override;

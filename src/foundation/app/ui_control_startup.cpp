@@ -69,6 +69,7 @@ void UIControl::Init() {
                                      [this](const std::string& orderId) { ShowPayResult(orderId); });
     purchaseFail_ = bus.AddListener<>(VelmorGame::EventDefine::PURCHASE_FAIL, [this] { showConnect(); });
     AttributionEvent::Send("af_star_game", {{"af_star_game", std::string{"click"}}});
+    Sprites = GetAllGameBgSprite();
     auto& user = GameUser::Instance();
     sendStartProps(user);
     settleTestFlags(user);

@@ -1,3 +1,4 @@
+#include "engine/render/renderer.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
 #include "foundation/utils.h"
@@ -7,9 +8,14 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <filesystem>
 #include <fmt/format.h>
+#include <spdlog/spdlog.h>
 
 namespace {
+
+constexpr std::string_view kThemeThumbnails = "level_image/UI16";
+constexpr std::array<std::string_view, 3> kPictureFiles{".png", ".jpg", ".svg"};
 
 // Cells of a gift row: the value for an empty cell, and for one that does not read.
 struct GiftCell {
@@ -203,6 +209,34 @@ bool UIControl::IsPad(int width, int height) {
     if (height <= 0) return false;
     const float ratio = static_cast<float>(width) / static_cast<float>(height);
     return (ratio >= 0.6f && ratio < 0.68f) || ratio >= 0.74f;
+}
+
+std::vector<UIControl::NamedPicture> UIControl::GetAllGameBgSprite() {
+    engine::Renderer* renderer = engine::Renderer::current();
+    if (!renderer) return {};
+    std::vector<NamedPicture> pictures;
+    try {
+        const std::filesystem::path folder =
+            std::filesystem::path(renderer->textures().root()) / std::string{kThemeThumbnails};
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            const auto extension = entry.path().extension().string();
+            if (entry.is_regular_file() &&
+                std::find(kPictureFiles.begin(), kPictureFiles.end(), extension) != kPictureFiles.end())
+                names.push_back(entry.path().stem().string());
+        }
+        std::sort(names.begin(), names.end());
+        names.erase(std::unique(names.begin(), names.end()), names.end());
+        for (auto& name : names) {
+            if (const engine::Texture* picture =
+                    renderer->textures().get(std::string{kThemeThumbnails} + "/" + name))
+                pictures.push_back({std::move(name), picture});
+        }
+    } catch (const std::exception& e) {
+        spdlog::error("{}", e.what());
+        return {};
+    }
+    return pictures;
 }
 
 const engine::Texture* UIControl::GetGameThemeSmallImg(std::string_view spriteName) const {

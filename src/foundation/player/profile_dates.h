@@ -39,7 +39,7 @@ inline std::optional<DateTime> parseDateTime(std::string_view text) {
 inline std::string formatShortDate(const DateTime& t) {
     return t.format("yy-MM-dd");
 }
-inline std::optional<DateTime> parseShortDate(std::string_view text) {
+inline std::optional<DateTime> ConvertString2DateTime(std::string_view text) {
     return DateTime::parseExact(text, "yy-MM-dd");
 }
 

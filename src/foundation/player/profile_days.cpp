@@ -27,7 +27,16 @@ constexpr int kStreakVideos = 4;
 constexpr int kAdsForDayOne = 20;
 constexpr int kAdsMilestone = 30;
 constexpr std::array kLoginDateOffsets{1, 3, 7, 30};
-constexpr std::array kLifeRetentionDays{3, 7, 15, 30, 60, 90};
+struct LifeRetention {
+    int loginDay;
+    std::string_view event;
+};
+constexpr std::array<LifeRetention, 6> kLifeRetention{{{3, "start_game_3_Life_retention"},
+                                                       {7, "start_game_7_Life_retention"},
+                                                       {15, "start_game_15_Life_retention"},
+                                                       {30, "start_game_30_Life_retention"},
+                                                       {60, "start_game_60_Life_retention"},
+                                                       {90, "start_game_90_Life_retention"}}};
 
 struct RetentionDay {
     bool GameUser::*sent;
@@ -38,6 +47,15 @@ constexpr std::array<RetentionDay, 4> kRetention{
      {&GameUser::send3DayEventRetention, "start_game_3_day_retention"},
      {&GameUser::send7DayEventRetention, "start_game_7_day_retention"},
      {&GameUser::send30DayEventRetention, "start_game_30_day_retention"}}};
+
+// Rewarded videos watched in the first days.
+struct VideoStreak {
+    int times;
+    std::string_view attribution, app;
+};
+constexpr std::array<VideoStreak, 3> kFirstDaysVideos{{{3, "af_rw_video_3t", "fa_rw_video_3t"},
+                                                       {5, "af_rw_video_5t", "fa_rw_video_5t"},
+                                                       {7, "af_rw_video_7t", "fa_rw_video_7t"}}};
 
 constexpr std::array<std::string_view, 4> kOldUserEvents{"start_game_1_day", "start_game_3_day",
                                                          "start_game_7_day", "start_game_30_day"};
@@ -99,16 +117,16 @@ void GameUser::SetLoginDatas() {
 }
 
 void GameUser::SendAFFALoginDateEvent() {
-    for (int day : kLifeRetentionDays) {
+    for (const auto& [day, event] : kLifeRetention) {
         if (LoginDay == day && LoginDay != SendEventLoginDay) {
             SendEventLoginDay = LoginDay;
-            at(fmt::format("start_game_{}_Life_retention", day));
+            at(event);
         }
     }
     if (loginDates.empty()) return;
     const auto date = profile_dates::midnight(platform::Clock::current().now());
     for (std::size_t i = 0; i < kRetention.size() && i < loginDates.size(); ++i) {
-        auto stored = profile_dates::parseShortDate(loginDates[i]);
+        auto stored = profile_dates::ConvertString2DateTime(loginDates[i]);
         if (!stored || *stored != date) continue;
         const auto& r = kRetention[i];
         if (!(this->*(r.sent))) {
@@ -242,12 +260,10 @@ void GameUser::addVideoTimes() {
     fe("fa_rw_times", video("fa_game_video"));
     if (n % 4 == 0) atAndFe("af_rw_4_times_x", "fa_rw_4_times_x", video("af_game_video"));
     if (n == 1) atAndFe("af_rw_1_times", "fa_rw_1_times", video("af_game_video"));
-    if (n == 3) {
-        atAndFe("af_rw_3_times", "fa_rw_3_times", video("af_game_video"));
-        if (firstDays) atAndFe("af_rw_video_3t", "fa_rw_video_3t", video("game_video"));
-    }
-    if ((n == 5 || n == 7) && firstDays) {
-        atAndFe(fmt::format("af_rw_video_{}t", n), fmt::format("fa_rw_video_{}t", n), video("game_video"));
+    if (n == 3) atAndFe("af_rw_3_times", "fa_rw_3_times", video("af_game_video"));
+    if (!firstDays) return;
+    for (const auto& streak : kFirstDaysVideos) {
+        if (n == streak.times) atAndFe(streak.attribution, streak.app, video("game_video"));
     }
 }
 

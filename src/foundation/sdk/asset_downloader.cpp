@@ -110,6 +110,12 @@ void AssetDownloader::OnReqFinishCallback(bool isSuccess, const std::string&, co
     StartDownload();
 }
 
+void AssetDownloader::OnReqErrorCallback(const std::string& error) {
+    if (!currentTask) return;
+    spdlog::warn("download of {} failed: {}", currentTask->url, error);
+    OnReqFinishCallback(false, currentTask->url, {});
+}
+
 void AssetDownloader::RemoveCurrentTask() {
     if (!currentTask) return;
     taskDict.erase(currentTask->hashKey);

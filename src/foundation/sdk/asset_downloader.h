@@ -43,6 +43,8 @@ public:
     static std::string DataAsText(const std::string& data) { return data; }
 
     void OnReqFinishCallback(bool isSuccess, const std::string& reqUrl, const std::string& data);
+    // The failure branch for a request that ends with an error text instead of a response.
+    void OnReqErrorCallback(const std::string& error);
     void RemoveCurrentTask();
 
     std::string CachePath(const std::string& url) const;

@@ -2,21 +2,8 @@
 
 namespace VelmorSDK {
 
-void UIDialog::Show() {
-    if (state_ != ReadyState::READY) ChangeReadyState(ReadyState::READY, true);
-}
-
-void UIDialog::Close() {
-    if (state_ != ReadyState::WILL_CLOSE) ChangeReadyState(ReadyState::WILL_CLOSE, true);
-}
-
 void UIDialog::update(float) {
     if (state_ != ReadyState::IDLE) UpdateState();
-}
-
-void UIDialog::ChangeReadyState(ReadyState st, bool isUpdate) {
-    state_ = st;
-    if (isUpdate) UpdateState();
 }
 
 void UIDialog::UpdateState() {
@@ -24,19 +11,15 @@ void UIDialog::UpdateState() {
     case ReadyState::IDLE:
         break;
     case ReadyState::READY:
-        foundation::runCallback(beforeShowCallback);
-        BeforeShow();
+        runBeforeShow();
         node().setActive(true);
         state_ = ReadyState::IDLE;
-        AfterShow();
-        foundation::runCallback(afterShowCallback);
+        runAfterShow();
         break;
     case ReadyState::WILL_CLOSE:
-        foundation::runCallback(beforeCloseCallback);
-        BeforeClose();
+        runBeforeClose();
         ChangeReadyState(ReadyState::HIDDEN, true);
-        AfterClose();
-        foundation::runCallback(afterCloseCallback);
+        runAfterClose();
         break;
     case ReadyState::HIDDEN:
         node().setActive(false);

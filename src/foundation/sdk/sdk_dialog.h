@@ -1,50 +1,27 @@
 #pragma once
 
 #include "engine/core/node.h"
-#include "foundation/dialog_template.h"
+#include "foundation/dialog_base.h"
 
-#include <functional>
 #include <string_view>
 
 namespace VelmorSDK {
 
 // Base of the SDK's own dialogs: the same hooks and callbacks as the game's, without animation, so
 // Show and Close complete inside the call.
-class UIDialog : public engine::Component {
+class UIDialog : public foundation::DialogBase<foundation::SdkDialogState> {
 public:
-    enum class ReadyState { IDLE = 0, READY = 1, WILL_CLOSE = 2, HIDDEN = 3 };
-    using Callback = std::function<void()>;
-
-    void Show();
-    void Close();
-    bool GetDialogActiveSelf() const { return node().activeSelf(); }
-    ReadyState state() const { return state_; }
-
-    template <class T> static T& Create(engine::Node& parent, std::string_view name = {}) {
-        return foundation::createDialog<T>(parent, name);
-    }
-
-    virtual void BeforeShow() {}
-    virtual void AfterShow() {}
-    virtual void BeforeClose() {}
-    virtual void AfterClose() {}
+    void Show() { request(ReadyState::READY); }
+    void Close() { request(ReadyState::WILL_CLOSE); }
 
     void update(float dt) override;
-
-    Callback beforeShowCallback;
-    Callback afterShowCallback;
-    Callback beforeCloseCallback;
-    Callback afterCloseCallback;
 
 protected:
     // For subclasses that move the machine themselves; the next frame steps it.
     void setState(ReadyState st) { state_ = st; }
 
 private:
-    void UpdateState();
-    void ChangeReadyState(ReadyState st, bool isUpdate);
-
-    ReadyState state_ = ReadyState::IDLE;
+    void UpdateState() override;
 };
 
 } // namespace VelmorSDK

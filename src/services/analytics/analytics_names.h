@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/utils.h"
+
 #include <string_view>
 
 // The game's analytics vocabulary: event, property and value names, kept as the services know them.
@@ -23,8 +25,8 @@ struct TAEventNames {
     static constexpr std::string_view AD_FINISHED = "ad_finished";
     static constexpr std::string_view AD_OPENED_NEW = "ad_opened_new";
     static constexpr std::string_view AD_FINISHED_NEW = "ad_finished_new";
-    static constexpr std::string_view AD_TYPE = "ad_type";
-    static constexpr std::string_view AD_SOURCE = "ad_source";
+    static constexpr std::string_view AD_TYPE = userAdType;
+    static constexpr std::string_view AD_SOURCE = userAdSource;
     static constexpr std::string_view AD_SITUATION = "ad_situation";
     static constexpr std::string_view AD_DATE = "ad_date";
     static constexpr std::string_view AD_SHOW = "ad_showed";
@@ -96,12 +98,12 @@ struct TAEventNames {
     static constexpr std::string_view ITEM_GET_NUM = "item_get_num";
     static constexpr std::string_view ITEM_LEFT_COIN = "LEFT_COIN";
     static constexpr std::string_view ITEM_GET_REASON = "item_get_reason";
-    static constexpr std::string_view PURCHASE_SUCCESS = "purchase_success";
+    static constexpr std::string_view PURCHASE_SUCCESS = EventDefine::PURCHASE_SUCCESS;
     static constexpr std::string_view PURCHASE_PRODUCT = "purchase_product";
     static constexpr std::string_view PURCHASE_CYRRENCY = "purchase_currency";
     static constexpr std::string_view PURCHASE_PRICE = "purchase_price";
-    static constexpr std::string_view PURCHASE_FAIL = "purchase_fail";
-    static constexpr std::string_view PURCHASE_REQUEST = "purchase_request";
+    static constexpr std::string_view PURCHASE_FAIL = EventDefine::PURCHASE_FAIL;
+    static constexpr std::string_view PURCHASE_REQUEST = EventDefine::PURCHASE_REQUEST;
     static constexpr std::string_view INTO_SHOP_PASSIVE = "into_shop_passive";
     static constexpr std::string_view INTO_SHOP_USERSELF = "into_shop_userslef";
     static constexpr std::string_view QUOTE_PLAYER = "quote_player";
@@ -284,7 +286,7 @@ struct FirebaseEventNames {
     static constexpr std::string_view L1 = "fa_lv1";
     static constexpr std::string_view L4 = "fa_lv4";
     static constexpr std::string_view L15 = "fa_lvl5";
-    static constexpr std::string_view L20 = "fa_lv20";
+    static constexpr std::string_view L20 = Game_20;
     static constexpr std::string_view Day1Master = "fa_day1_master_lv30";
     static constexpr std::string_view Day2Master = "fa_day2_master_lv50";
     static constexpr std::string_view SPELL_WRONG_L10 = "fa_spell_wrong_evedryday_L10";
@@ -313,5 +315,6 @@ struct UmengConst {
 struct UmengConst : VelmorSDK::UmengConst {
     static constexpr std::string_view AD_NATIVE_SHOW = "ad_native_show";
     static constexpr std::string_view AD_NATIVE_CLICK = "ad_native_click";
-    static constexpr std::string_view BACK_FROM_NOTIFICATION = "back_from_notification";
+    static constexpr std::string_view BACK_FROM_NOTIFICATION =
+        VelmorGame::GAEventNames::BACK_FROM_NOTIFICATION;
 };
