@@ -85,11 +85,14 @@ TEST_F(Pictures, ThemeThumbnailsAreEveryPictureOfTheirFolderByName) {
     ASSERT_EQ(sprites.size(), 2u);
     EXPECT_EQ(sprites[0].name, "autumn_1");
     EXPECT_EQ(sprites[1].name, "spring_2");
-    EXPECT_NE(sprites[1].picture, nullptr);
+    EXPECT_EQ(sprites[1].picture, nullptr) << "loaded when first asked for";
 
     UIControl control;
     control.Sprites = sprites;
-    EXPECT_EQ(control.GetGameThemeSmallImg("spring_2"), sprites[1].picture);
+    const engine::Texture* spring = control.GetGameThemeSmallImg("spring_2");
+    ASSERT_NE(spring, nullptr);
+    EXPECT_EQ(control.GetGameThemeSmallImg("spring_2"), spring);
+    EXPECT_EQ(control.GetGameThemeSmallImg("summer_9"), nullptr);
 
     fs::remove_all(folder / "level_image");
     EXPECT_TRUE(UIControl::GetAllGameBgSprite().empty());

@@ -248,7 +248,8 @@ public:
     std::vector<std::string> kindsOfName;
     struct NamedPicture {
         std::string name;
-        const engine::Texture* picture = nullptr;
+        // Loaded when first asked for: fifty thumbnails up front would stall a frame and hold memory.
+        mutable const engine::Texture* picture = nullptr;
     };
     std::vector<NamedPicture> Sprites; // the theme thumbnails
     std::vector<std::vector<LeadBoardData>> leadBoardDatas_all;

@@ -227,11 +227,8 @@ std::vector<UIControl::NamedPicture> UIControl::GetAllGameBgSprite() {
         }
         std::sort(names.begin(), names.end());
         names.erase(std::unique(names.begin(), names.end()), names.end());
-        for (auto& name : names) {
-            if (const engine::Texture* picture =
-                    renderer->textures().get(std::string{kThemeThumbnails} + "/" + name))
-                pictures.push_back({std::move(name), picture});
-        }
+        for (auto& name : names)
+            pictures.push_back({std::move(name), nullptr});
     } catch (const std::exception& e) {
         spdlog::error("{}", e.what());
         return {};
@@ -241,7 +238,12 @@ std::vector<UIControl::NamedPicture> UIControl::GetAllGameBgSprite() {
 
 const engine::Texture* UIControl::GetGameThemeSmallImg(std::string_view spriteName) const {
     for (const auto& sprite : Sprites) {
-        if (sprite.name == spriteName) return sprite.picture;
+        if (sprite.name != spriteName) continue;
+        if (!sprite.picture) {
+            if (engine::Renderer* renderer = engine::Renderer::current())
+                sprite.picture = renderer->textures().get(std::string{kThemeThumbnails} + "/" + sprite.name);
+        }
+        return sprite.picture;
     }
     return nullptr;
 }
