@@ -139,11 +139,13 @@ constexpr std::array<TreeShape, kPlaces> kTrees{{
 }};
 constexpr std::array<int, TreeBase::kStages> kBranchesAtStage{1, 3, 5, 7, 11, 15, 23, 31};
 constexpr float kTrunk = 3.7f;
-constexpr float kGround = -8.5f;
+constexpr float kGround = -6.5f; // the trunk stands behind the pupa bar, the crown below the title
 constexpr float kPerchDepth = 0.5f;
+constexpr float kCrownSide = 0.9f, kCrownDrop = -0.3f;
 constexpr float kTrashDepthLeft = 1.0f, kTrashDepthRight = 2.0f;
 constexpr float kCameraSize = 9.6f;
 constexpr float kBackgroundDepth = -40;
+constexpr float kBackgroundAspect = 0.8f; // of the pictures: width over height
 
 struct Branch {
     glm::vec2 from, to;
@@ -166,6 +168,16 @@ std::vector<Branch> grow(const TreeShape& shape, int place) {
         }
     }
     return out;
+}
+
+// Each branch carries its perches, so a stage has room for the butterflies that grew it: three along a
+// branch, and on the trunk its top, the crown's two sides and its middle.
+std::vector<glm::vec2> perchesOf(const Branch& b, bool trunk) {
+    const glm::vec2 along = b.to - b.from;
+    if (trunk)
+        return {b.to, b.to + glm::vec2{-kCrownSide, kCrownDrop}, b.to + glm::vec2{kCrownSide, kCrownDrop},
+                b.from + along * 0.6f};
+    return {b.to, b.from + along * 0.5f, b.from + along * 0.78f};
 }
 
 void drawBranch(Node& stage, const Branch& b, const TreeShape& shape) {
@@ -197,13 +209,14 @@ Tree3d& buildStage(TreeBase& tree, Node& root, int place, int level, const std::
                                 {b.to, -0.3f - 0.001f * static_cast<float>(i)});
             leaves.color = tint(shape.leaves);
         }
-        if (i == 0) continue; // no perch on the ground
-        Node& perch = root.scene().create("slot", &node);
-        perch.layer = kSceneLayer;
-        perch.localPosition = {b.to, kPerchDepth};
-        auto& slot = perch.add<Slot3d>();
-        slot.IsDown = std::abs(b.to.x - b.from.x) > std::abs(b.to.y - b.from.y);
-        stage.slots.push_back(&slot);
+        for (glm::vec2 at : perchesOf(b, i == 0)) {
+            Node& perch = root.scene().create("slot", &node);
+            perch.layer = kSceneLayer;
+            perch.localPosition = {at, kPerchDepth};
+            auto& slot = perch.add<Slot3d>();
+            slot.IsDown = std::abs(b.to.x - b.from.x) > std::abs(b.to.y - b.from.y);
+            stage.slots.push_back(&slot);
+        }
     }
     Node& holder = root.scene().create("butterflies", &node);
     holder.layer = kSceneLayer;
@@ -227,8 +240,10 @@ TreeBase& BuildPlace(Node& parent, int place) {
     camera.orthographicSize = kCameraSize;
     camera.cullingMask = engine::layerBit(kSceneLayer);
 
+    // The picture is as wide as a tablet shows; a phone sees its middle.
+    constexpr float kBackgroundHeight = kCameraSize * 2.1f;
     quad(root, "BG", fmt::format("Butterfly/bg_{}", place),
-         {kCameraSize * 2 * 0.5625f * 1.2f, kCameraSize * 2.1f}, {0.5f, 0.5f}, {0, 0, kBackgroundDepth});
+         {kBackgroundHeight * kBackgroundAspect, kBackgroundHeight}, {0.5f, 0.5f}, {0, 0, kBackgroundDepth});
     const auto branches = grow(kTrees[static_cast<std::size_t>(place)], place);
     for (int level = 0; level < TreeBase::kStages; ++level)
         tree.tree3Ds.push_back(&buildStage(tree, root, place, level, branches));
