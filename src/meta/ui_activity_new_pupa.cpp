@@ -43,7 +43,11 @@ void UIActivityNewPupa::btnHatchClick() {
     if (btnContent) btnContent->setActive(false);
     VelmorGame::playClick();
     playSound(VelmorGame::GameMusic::butter_hatch);
-    if (pupaAni) pupaAni->setTrigger("open");
+    if (pupaAni) {
+        // A press in the frame the dialog opened must not be undone by the closing that is still pending.
+        pupaAni->resetTrigger("close");
+        pupaAni->setTrigger("open");
+    }
     auto& u = GameUser::Instance();
     u.creNewOneButterfly();
     u.getNewButterData();

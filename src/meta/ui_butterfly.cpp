@@ -172,8 +172,9 @@ void UIButterfly::checkNewEvent() {
 void UIButterfly::BeforeShow() {
     auto& u = user();
     profile_events::taEvent("inside_activity", {{"game_id", fmt::format("n{:06}", u.levelProcress)}});
-    if (activityIndex == u.butterActicity) checkNewEvent();
+    // The screen's name goes first: a hatch opened now runs its own BeforeShow at once and sits above it.
     if (auto* control = UIControl::selfInstance) control->PushStack(kStackName);
+    if (activityIndex == u.butterActicity) checkNewEvent();
     if (auto* music = VelmorGame::GameMusic::instance) music->playButterflyBGM();
 }
 

@@ -128,6 +128,7 @@ TEST_F(ButterflyScreens, AHatchWithoutMergeFliesInWithItsRealIdThenTheNextOneHat
     user().ActivityCollectButterfly = 2;
     open();
     ASSERT_TRUE(shown(*hatch));
+    EXPECT_EQ(control->UIStack.back(), "UIActivityNewPupa") << "the back key does nothing on a hatch";
     hatch->btnHatchClick();
     hatch->btnHatchClick(); // a second tap changes nothing
     EXPECT_EQ(user().ActivityCollectButterfly, 1);
@@ -140,6 +141,17 @@ TEST_F(ButterflyScreens, AHatchWithoutMergeFliesInWithItsRealIdThenTheNextOneHat
     EXPECT_TRUE(shown(*hatch)) << "the second waiting butterfly hatches next";
     EXPECT_TRUE(hatch->canClick);
     EXPECT_FALSE(shown(*merge));
+}
+
+TEST_F(ButterflyScreens, APressInTheFrameTheHatchOpensStillHatches) {
+    own({}, {}, 6);
+    user().ActivityCollectButterfly = 1;
+    hatch->Init(0);
+    hatch->Show(true);
+    hatch->btnHatchClick();
+    frames(4);
+    EXPECT_FALSE(shown(*hatch));
+    EXPECT_EQ(onTree(), inProfile());
 }
 
 TEST_F(ButterflyScreens, ADoubleMergeShowsMediumThenLargeAndTheTreeMatchesTheProfile) {
