@@ -18,8 +18,8 @@ namespace {
 using engine::Node;
 namespace palette = look::palette;
 
-constexpr float kApart = 270;
-constexpr float kSpan = 420;
+constexpr float kApart = 290;
+constexpr float kSpan = 500;
 // The merge's timeline: the pair flies together, a flash, the new butterfly, its launch, the close.
 constexpr float kMeet = 0.8f, kBorn = 0.9f, kLaunch = 2.1f, kOut = 2.7f;
 
@@ -41,6 +41,7 @@ std::shared_ptr<engine::Clip> idle() {
     clip->active("right", {{0, true}});
     clip->active("flash", {{0, false}});
     clip->active("levelInfo", {{0, false}});
+    clip->active("mergeText", {{0, true}});
     return clip;
 }
 
@@ -57,6 +58,7 @@ std::shared_ptr<engine::Clip> merge() {
     clip->active("flash", {{0, false}, {kMeet, true}, {kMeet + 0.7f, false}});
     clip->scale("flash", {{kMeet, {0.2f, 0.2f, 1}}, {kMeet + 0.6f, {2.6f, 2.6f, 1}}}, engine::Interp::Smooth);
     clip->active("levelInfo", {{0, false}, {kBorn + 0.2f, true}});
+    clip->active("mergeText", {{0, true}, {kMeet, false}}); // the flash takes its place
     clip->scale("levelInfo", {{kBorn + 0.2f, {0.6f, 0.6f, 1}}, {kBorn + 0.5f, {1, 1, 1}}},
                 engine::Interp::Smooth);
     clip->event(0, "StartMergeSoundEvent");
@@ -89,10 +91,9 @@ UIActivityButterfly_Merge& UIActivityButterfly_Merge::Build(Node& parent) {
     Node& content = look::fill(root, "content");
     auto& d = root.add<UIActivityButterfly_Merge>();
     look::titlePill(content, "Merge!").rect.anchoredPosition = {0, -560};
-    d.mergeText = &look::label(look::place(content, "mergeText", {1100, 110}, {0.5f, 0.5f}, {0, 330}),
-                               "label", "", look::type::headline, palette::white);
-
     Node& stage = look::place(content, "stage", {1200, 600}, {0.5f, 0.5f}, {0, -40});
+    d.mergeText = &look::label(look::place(stage, "mergeText", {1100, 110}, {0.5f, 0.5f}, {0, 370}), "label",
+                               "", look::type::headline, palette::white);
     meta_layout::flash(stage, {0, 0}, engine::Color::rgb(0xffffff, 0.75f),
                        engine::Color::rgb(0xc7a6ff, 0.7f));
     d.butterfly1 = butterfly_picture::build(stage, "left", kSpan);

@@ -20,7 +20,7 @@ constexpr char32_t kSeedling = 0x1F331, kTree = 0x1F333;
 
 // The stages in a row of growing trees, each with the butterflies it needs.
 void stages(Node& panel) {
-    Node& row = look::place(panel, "stages", {960, 300}, {0.5f, 0.5f}, {0, 40});
+    Node& row = look::place(panel, "stages", {960, 300}, {0.5f, 0.5f}, {0, -130});
     constexpr int kShown = 4;
     constexpr std::array<int, kShown> kStage{0, 2, 4, 7};
     for (int i = 0; i < kShown; ++i) {
@@ -44,7 +44,7 @@ UIActivityMapInfo& UIActivityMapInfo::Build(Node& parent) {
     auto& d = root.add<UIActivityMapInfo>();
     Node& panel = *root.find("Panel");
     look::titlePill(panel, "The Tree");
-    look::label(look::place(panel, "text", {920, 260}, {0.5f, 1}, {0, -250}), "label",
+    look::label(look::place(panel, "text", {920, 260}, {0.5f, 1}, {0, -170}), "label",
                 "Every butterfly you hatch makes the tree grow. It has eight stages, and each new stage "
                 "gives your butterflies more branches to rest on.",
                 look::type::body, look::palette::ink);
