@@ -21,7 +21,7 @@ constexpr glm::vec2 kPanel{1080, 1460};
 
 // A meadow scene on the panel: a butterfly over the three pupae it may come from.
 void picture(Node& panel) {
-    Node& sky = look::place(panel, "picture", {900, 520}, {0.5f, 1}, {0, -390});
+    Node& sky = look::place(panel, "picture", {900, 520}, {0.5f, 1}, {0, -170});
     auto& ground = sky.add<engine::Shape>();
     ground.radii = engine::CornerRadii::all(48);
     ground.gradient = engine::Gradient::Vertical;
@@ -29,11 +29,11 @@ void picture(Node& panel) {
     ground.color2 = engine::Color::rgb(0xd9f5c0);
     ground.raycastTarget = false;
     auto wings = butterfly_picture::build(sky, "butterfly", 330);
-    wings.root->rect.anchoredPosition = {0, 90};
+    wings.root->rect.anchoredPosition = {0, 110};
     butterfly_picture::paint(wings, 0, 5);
     for (int type = 0; type < pupa_picture::kTypes; ++type)
         pupa_picture::build(sky, "pupa" + std::to_string(type), 170, type).rect.anchoredPosition = {
-            (static_cast<float>(type) - 1) * 230, -150};
+            (static_cast<float>(type) - 1) * 230, -120};
 }
 
 } // namespace
@@ -45,7 +45,7 @@ UIActivity1_Poster& UIActivity1_Poster::Build(Node& parent) {
     look::titlePill(panel, "Butterfly Days");
     d.btnBack = &look::closeButton(panel, "btnBack");
     picture(panel);
-    look::label(look::place(panel, "text", {920, 200}, {0.5f, 0.5f}, {0, -200}), "label",
+    look::label(look::place(panel, "text", {920, 200}, {0.5f, 0.5f}, {0, -150}), "label",
                 "Find pupae on the boards today and tomorrow. Every 20 pupae hatch a new butterfly!",
                 look::type::body, palette::ink);
     Node& time = look::place(panel, "time", {420, 90}, {0.5f, 0}, {0, 330});

@@ -57,4 +57,18 @@ TEST(ButterflyRoad, ATuesdaysPupaeHatchMergeGrowTheTreeAndFillTheBook) {
     EXPECT_FALSE(open(dumps[4], "UIButterfly"));
 }
 
+// A run that has found no pupa yet opens with the event's poster; its play button starts a board once
+// the poster has closed.
+TEST(ButterflyRoad, TheFirstVisitOfARunShowsThePosterWhosePlayStartsABoard) {
+    Journey journey("butterfly-poster");
+    const std::string script = "clock 2027-01-05T12:00:00\n"
+                               R"(profile {"needGuide": false, "levelProcress": 80})"
+                               "\nstart\nwait 1\ndump\ntap UIActivity1_Poster/btnSatr\nwait 2\ndump\n";
+    ASSERT_EQ(journey.play(script), 0) << journey.errors();
+    const std::vector<json> dumps = dumpsOf(journey);
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(dumps[0]["stack"].back(), "uIActivity1_Poster");
+    EXPECT_EQ(dumps[1]["stack"].back(), "UIGame");
+}
+
 } // namespace
