@@ -1,3 +1,4 @@
+#include "engine/anim/animator.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -11,6 +12,7 @@
 #include "meta/butterfly/butterfly_art.h"
 #include "meta/butterfly/tree_base.h"
 #include "meta/butterfly_entry.h"
+#include "meta/pupa.h"
 #include "meta/ui_activity_butterfly_merge.h"
 #include "meta/ui_activity_map_info.h"
 #include "meta/ui_activity_new_pupa.h"
@@ -273,6 +275,21 @@ TEST_F(ButterflyScreens, ThePupaPictureFollowsTheKindsRange) {
             EXPECT_EQ(hatch->pupaSprites[static_cast<std::size_t>(type)]->activeSelf(), type == kind / 3)
                 << kind;
     }
+}
+
+TEST_F(ButterflyScreens, ThePupaIconShowsItsTypeAndCount) {
+    pupa& icon = pupa::Build(scene.create("board"), 120);
+    icon.setInfo(-1, 20);
+    EXPECT_EQ(text(icon.info), "0/0");
+    icon.setInfo(3, 20);
+    EXPECT_EQ(text(icon.info), "3/20");
+    icon.Init(2);
+    icon.Init(7); // no such type: the picture stays
+    for (int type = 0; type < 3; ++type)
+        EXPECT_EQ(icon.pupaBkgs[static_cast<std::size_t>(type)]->activeSelf(), type == 2);
+    icon.shakeAni();
+    frames(0.25f);
+    EXPECT_TRUE(icon.pupuaAni->currentState().is("shake"));
 }
 
 TEST_F(ButterflyScreens, TheBookListsLargestFirstAndMarksTheKindsOwned) {
