@@ -19,6 +19,7 @@
 #include "meta/ui_burtterfly_map.h"
 #include "meta/ui_butterfly.h"
 #include "screens/ui_home.h"
+#include "screens/ui_tips.h"
 
 namespace letterwing {
 namespace {
@@ -83,6 +84,11 @@ void bindEntry(UIControl& control) {
             widget.HiddenPartical();
     };
     control.uIButterfly->links.refreshEntryPoints = [&widget] { widget.homeRefresh(); };
+    widget.links.showTips = [&control](Butterfly&) {
+        control.uITips->Show(true);
+        control.uITips->Init(UITips::Butterflies);
+    };
+    UITips::links.openButterflies = [&widget] { widget.butterflyClick(); };
 }
 
 void bindScreens(UIControl& control) {
@@ -123,6 +129,7 @@ void unbindMetaLinks() {
     links.pupaType = nullptr;
     links.updateTreeData = nullptr;
     links.showHatched = nullptr;
+    UITips::links.openButterflies = nullptr;
 }
 
 } // namespace letterwing
