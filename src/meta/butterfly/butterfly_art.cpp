@@ -1,5 +1,7 @@
 #include "meta/butterfly/butterfly_art.h"
 
+#include "engine/anim/animator.h"
+#include "engine/anim/clip.h"
 #include "engine/core/scene.h"
 #include "engine/tween/tween.h"
 #include "engine/world/camera.h"
@@ -64,9 +66,6 @@ engine::Quad& quad(Node& parent, std::string name, std::string texture, glm::vec
 
 constexpr glm::vec2 kWing{1.1f, 1.1f};
 constexpr float kRestTilt = 25; // degrees the wings lean back at rest
-constexpr float kBeatOpen = 15; // wing angles of one beat
-constexpr float kBeatClosed = 75;
-constexpr float kBeatSeconds = 0.12f;
 
 // One wing on its hinge; the left wing is the right one mirrored.
 Node& wing(Node& body, const Kind& kind, bool left) {
@@ -74,7 +73,6 @@ Node& wing(Node& body, const Kind& kind, bool left) {
     hinge.layer = kSceneLayer;
     hinge.localEuler = {0, left ? -kRestTilt : kRestTilt, 0};
     const glm::vec2 pivot{left ? 1.0f : 0.0f, 0.5f};
-    const float side = left ? -1.0f : 1.0f;
     auto& face =
         quad(hinge, "wing", fmt::format("Butterfly/wing_{}", kind.wing), kWing, pivot, {0, 0.05f, 0});
     face.color = tint(kind.base);
@@ -82,15 +80,32 @@ Node& wing(Node& body, const Kind& kind, bool left) {
                        {0, 0.05f, 0.01f});
     marks.color = tint(kind.accent);
     if (left) face.uv = marks.uv = {1, 0, 0, 1};
-    (void)side;
-    // The beat: the wings fold up and open again, for as long as the butterfly lives.
-    engine::tween::value(hinge, kBeatOpen, kBeatClosed, kBeatSeconds,
-                         [h = hinge.handle(), side](float a) {
-                             if (auto* n = h.get()) n->localEuler.y = side * a;
-                         })
-        .setLoops(-1, engine::LoopType::Yoyo)
-        .setPaused(true);
     return hinge;
+}
+
+// A loop of the wings between two angles (degrees about the body's axis): `open` to `closed` and back.
+std::shared_ptr<engine::Clip> wingLoop(const char* name, float open, float closed, float seconds) {
+    auto clip = std::make_shared<engine::Clip>(name, seconds, true);
+    for (auto [path, side] : {std::pair{"wingL", -1.0f}, std::pair{"wingR", 1.0f}})
+        clip->euler(
+            path,
+            {{0, {0, side * open, 0}}, {seconds / 2, {0, side * closed, 0}}, {seconds, {0, side * open, 0}}},
+            engine::Interp::Smooth);
+    return clip;
+}
+
+// Resting wings lean and breathe; in flight they beat, and slow down as the butterfly comes in.
+void addWingTimelines(Node& root) {
+    auto& wings = root.add<engine::Animator>();
+    wings.addState("stay", wingLoop("stay", kRestTilt, kRestTilt + 14, 2.6f));
+    wings.addState("fly", wingLoop("fly", 12, 78, 0.22f));
+    wings.addState("fly_end", wingLoop("fly_end", 18, 66, 0.4f));
+    wings.addState("wait", wingLoop("wait", 20, 58, 0.9f));
+    for (const char* perch : {"stay_3clock", "stay_9clock", "stay_11clock", "stay_12clock", "stay_1clock"})
+        wings.addTransition({"", "stay", perch});
+    for (const char* state : {"fly", "fly_end", "wait"})
+        wings.addTransition({"", state, state});
+    wings.addTransition({"", "fly", "fly_start"});
 }
 
 } // namespace
@@ -107,7 +122,9 @@ ButterFly3d& Build(Node& holder, int place, int kind) {
     wing(root, look, true);
     wing(root, look, false);
     quad(root, "body", "Butterfly/body", {0.22f, 0.9f}, {0.5f, 0.5f}, {0, 0, 0.02f});
+    addWingTimelines(root);
     auto& self = root.add<ButterFly3d>();
+    self.animator = root.get<engine::Animator>();
     // The finger's sweep sends it off.
     auto& contact = root.add<engine::Collider>();
     contact.radius = 0.7f;
