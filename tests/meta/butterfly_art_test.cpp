@@ -95,6 +95,8 @@ TEST(ButterflyScene, SavedButterfliesArriveOneAFrameThenLiveOnlyWhileShown) {
     EXPECT_FALSE(tree.isShow);
     EXPECT_FALSE(tree.butterFlyCamera->activeSelf());
     EXPECT_FLOAT_EQ(flock[2]->node().localScale.x, 1.1f);
+    for (std::size_t i = 0; i < flock.size(); ++i)
+        EXPECT_EQ(flock[i]->effect->activeSelf(), i == 2) << "only a large butterfly glitters";
 
     std::vector<Slot3d*> perches;
     for (auto* b : flock)

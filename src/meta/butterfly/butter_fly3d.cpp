@@ -21,6 +21,7 @@ constexpr float kLaunchEnlargement = 1.8f;
 constexpr float kNewbornDepth = -15;
 constexpr float kPlacePose = 0.1f, kPose = 0.5f;
 constexpr float kHeadingDelay = 0.3f, kHeadingTurn = 0.2f;
+constexpr int kMediumLevel = 1;
 constexpr int kChainFlights = 7; // a draw of 7 or more from [0, 10) flies on at once
 
 // Perch poses: the left-hand set, then the right-hand one.
@@ -104,6 +105,11 @@ void ButterFly3d::InitButterFly(Slot3d& slot, engine::Node& holder, int id, int 
         slot.IsDown ? 0 : 2, static_cast<int>(kPlacements.size())))];
     landingDir = placed.right ? 1 : 0;
     pose(placed.right, placed.pose, kPlacePose);
+    showEffect();
+}
+
+void ButterFly3d::showEffect() {
+    if (effect) effect->setActive(_level > kMediumLevel);
 }
 
 void ButterFly3d::BeNewCreated(engine::Node& holder, int id, int l, const std::string& name,
@@ -120,6 +126,7 @@ void ButterFly3d::BeNewCreated(engine::Node& holder, int id, int l, const std::s
     node().localScale = glm::vec3(_scaleRate * kDialogEnlargement);
     setLayer(kInterfaceLayer);
     trigger("wait");
+    showEffect();
 }
 
 void ButterFly3d::GotoTarget() {

@@ -27,6 +27,7 @@ public:
     int landingDir = 0;
     float _scaleRate = 0.5f;
     engine::Animator* animator = nullptr; // the wings' timelines, by the pose and flight triggers
+    engine::Node* effect = nullptr;       // shown on large butterflies
 
     static float TreeScale(int level);
     static float NewbornScale(int level);
@@ -43,6 +44,7 @@ public:
 private:
     void setLayer(int layer);
     void trigger(const char* name);
+    void showEffect();
     void pose(bool right, int index, float seconds);
     void arrive();
 };

@@ -5,6 +5,7 @@
 #include "engine/core/scene.h"
 #include "engine/tween/tween.h"
 #include "engine/world/camera.h"
+#include "engine/world/particle_system.h"
 #include "engine/world/quad.h"
 #include "engine/world/trigger.h"
 #include "meta/butterfly/butter_fly3d.h"
@@ -108,6 +109,24 @@ void addWingTimelines(Node& root) {
     wings.addTransition({"", "fly", "fly_start"});
 }
 
+// The glitter that follows a large butterfly.
+Node& sparkles(Node& root, const Kind& kind) {
+    engine::ParticleSettings glitter;
+    glitter.rate = 9;
+    glitter.lifetime = {0.6f, 1.1f};
+    glitter.speed = {0.2f, 0.6f};
+    glitter.size = {0.08f, 0.2f};
+    glitter.shapeRadius = 0.7f;
+    glitter.gravity = {0, -0.4f, 0};
+    glitter.color = {tint(Color::rgb(0xfff3a6)), tint(kind.accent)};
+    Node& node = root.scene().create("effect", &root);
+    node.layer = kSceneLayer;
+    node.localPosition = {0, 0, 0.05f};
+    node.add<engine::ParticleSystem>(glitter);
+    node.setActive(false);
+    return node;
+}
+
 } // namespace
 
 const Kind& KindOf(int place, int kind) {
@@ -125,6 +144,7 @@ ButterFly3d& Build(Node& holder, int place, int kind) {
     addWingTimelines(root);
     auto& self = root.add<ButterFly3d>();
     self.animator = root.get<engine::Animator>();
+    self.effect = &sparkles(root, look);
     // The finger's sweep sends it off.
     auto& contact = root.add<engine::Collider>();
     contact.radius = 0.7f;
