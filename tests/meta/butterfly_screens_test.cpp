@@ -268,6 +268,50 @@ TEST_F(ButterflyScreens, TheWidgetsBarShowsASliverWhenEmptyExceptAtItsFirstRefre
     EXPECT_EQ(text(widget.TipText), "3");
 }
 
+TEST_F(ButterflyScreens, LandingPupaeFillTheWidgetsBarAndACompletedBarStartsAgainWithItsTipOnce) {
+    engine::Node& holder = scene.create("butterflyObj");
+    auto& button = holder.add<engine::Button>();
+    Butterfly& widget = Butterfly::Build(holder, button);
+    int tips = 0;
+    widget.links.showTips = [&tips](Butterfly&) { ++tips; };
+    user().InActivityCollectPupa = 5;
+    widget.refresh();
+    user().addActivityPupa(5);
+    widget.fillAmountAni();
+    frames(0.6f);
+    EXPECT_FLOAT_EQ(widget.fiilAmoutBkg->fillAmount, 0.5f);
+    user().addActivityPupa(12); // 22: a butterfly and 2 over
+    widget.fillAmountAni();
+    frames(0.3f);
+    EXPECT_GT(widget.fiilAmoutBkg->fillAmount, 0.5f) << "on its way to full";
+    frames(0.5f);
+    EXPECT_FLOAT_EQ(widget.fiilAmoutBkg->fillAmount, 0.1f);
+    EXPECT_EQ(tips, 1);
+    EXPECT_FALSE(user().firstGuideToButterUI);
+    user().addActivityPupa(20);
+    widget.fillAmountAni();
+    frames(1);
+    EXPECT_EQ(tips, 1) << "the tip shows once";
+}
+
+TEST_F(ButterflyScreens, PlayStartsTheNextBoardOrPlaysFromHomeAsTheScreenCloses) {
+    std::vector<std::string> calls;
+    bool boardOpen = true;
+    screen->links.boardActive = [&boardOpen] { return boardOpen; };
+    screen->links.startNextLevel = [&calls] { calls.push_back("next level"); };
+    screen->links.playFromHome = [&calls] { calls.push_back("from home"); };
+    for (bool board : {true, false}) {
+        boardOpen = board;
+        screen->Init(0);
+        screen->Show(true);
+        frames(1);
+        screen->starNextClick();
+        frames(1);
+        EXPECT_FALSE(shown(*screen));
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"next level", "from home"}));
+}
+
 TEST_F(ButterflyScreens, ThePupaPictureFollowsTheKindsRange) {
     for (int kind = 0; kind < 9; ++kind) {
         hatch->Init(kind);
