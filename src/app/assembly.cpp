@@ -38,6 +38,7 @@ struct GameServices {
         UIControl::lifetimeSpend = nullptr;
         unbindQuoteLinks();
         unbindScreenLinks();
+        unbindMetaLinks();
         FirebaseManager::remoteConfig = nullptr;
         VelmorSDK::AssetDownloader::http = nullptr;
         VelmorGame::GameMusic::audio = nullptr;
@@ -119,8 +120,10 @@ GameServicesPtr assembleScene(Game& game) {
     control->ApplySettings(device.settings());
     placeMainScreens(game, main, *control);
     placeQuote(game, quote, *control);
+    placeMeta(game, activity, main, *control);
     bindScreenLinks(*control);
     bindQuoteLinks(*control);
+    bindMetaLinks(*control);
     // The game opens on the main canvas; entering a quote or the butterflies switches.
     control->openUICanves();
     scene.create("UIControl").add(std::move(control));

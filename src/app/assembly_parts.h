@@ -28,4 +28,9 @@ void bindScreenLinks(UIControl& control);
 // Drops the screens' class-wide links, which would otherwise outlive the game they point into.
 void unbindScreenLinks();
 
+// The butterfly places and their screens on the butterfly canvas; the event's poster on the main one.
+void placeMeta(Game& game, engine::Node& activity, engine::Node& main, UIControl& control);
+void bindMetaLinks(UIControl& control);
+void unbindMetaLinks();
+
 } // namespace letterwing

@@ -1,5 +1,15 @@
 #pragma once
 
-#include "foundation/ui_dialog.h"
+#include "meta/dialog_frame.h"
 
-class UIActivityMapInfo : public VelmorGame::UIDialog {};
+namespace engine {
+class Button;
+}
+
+// How the tree grows: the explanation opened from the butterfly screen.
+class UIActivityMapInfo : public StackedDialog {
+public:
+    UIActivityMapInfo() : StackedDialog("uIActivityMapInfo") {}
+    static UIActivityMapInfo& Build(engine::Node& parent);
+    engine::Button* btnGet = nullptr;
+};

@@ -1,3 +1,4 @@
+#include "engine/anim/animator.h"
 #include "engine/core/scene.h"
 #include "engine/render/painter.h"
 #include "engine/render/window.h"
@@ -94,6 +95,8 @@ TEST(ButterflyScene, SavedButterfliesArriveOneAFrameThenLiveOnlyWhileShown) {
     EXPECT_FALSE(tree.isShow);
     EXPECT_FALSE(tree.butterFlyCamera->activeSelf());
     EXPECT_FLOAT_EQ(flock[2]->node().localScale.x, 1.1f);
+    for (std::size_t i = 0; i < flock.size(); ++i)
+        EXPECT_EQ(flock[i]->effect->activeSelf(), i == 2) << "only a large butterfly glitters";
 
     std::vector<Slot3d*> perches;
     for (auto* b : flock)
@@ -131,6 +134,17 @@ protected:
     void frames(float seconds) {
         for (float t = 0; t < seconds; t += 1 / 60.0f)
             scene.step(1 / 60.0f);
+    }
+    // The spread of the right wing's hinge angle over `seconds`.
+    float wingSwing(ButterFly3d& b, float seconds) {
+        engine::Node& wing = *b.node().find("wingR");
+        float lo = 1000, hi = -1000;
+        for (float t = 0; t < seconds; t += 1 / 60.0f) {
+            scene.step(1 / 60.0f);
+            lo = std::min(lo, wing.localEuler.y);
+            hi = std::max(hi, wing.localEuler.y);
+        }
+        return hi - lo;
     }
     int flying() const {
         int n = 0;
@@ -200,6 +214,20 @@ TEST_F(SceneTouch, ALaunchedNewbornKeepsItsPlaceOnScreen) {
     const glm::vec2 after = sceneCamera->worldToScreen(born.node().worldPosition());
     EXPECT_LT(glm::distance(before, after), 0.5f);
     EXPECT_NEAR(born.node().worldPosition().z, 0, 1e-3);
+}
+
+TEST_F(SceneTouch, WingsBeatInFlightAndOnlyBreatheAtRest) {
+    ButterFly3d& b = *tree->_currentTree->butterFlies.front();
+    frames(1);
+    EXPECT_EQ(b.animator->currentState().name, "stay");
+    EXPECT_LT(wingSwing(b, 1.3f), 20);
+    b.GoFly();
+    frames(0.55f); // the heading turn
+    EXPECT_EQ(b.animator->currentState().name, "fly");
+    EXPECT_GT(wingSwing(b, 0.3f), 50);
+    tree->HideTree();
+    frames(0.1f);
+    EXPECT_FALSE(b.animator->enabled()) << "a hidden scene's wings are still";
 }
 
 } // namespace

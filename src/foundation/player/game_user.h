@@ -134,6 +134,13 @@ public:
     void removeButterflyList(int _id);
     void addButterflyTolist(int _id, int _kind, int _level, const std::string& name);
     void checkTreeLevel();
+    // One place's tree level, butterflies ever added, and its parallel lists (empty outside 0 to 3).
+    struct PlaceButterflies {
+        int treeLevel = 0, added = 0;
+        std::vector<int> ids, kinds, levels;
+        std::vector<std::string> names;
+    };
+    PlaceButterflies placeButterflies(int place);
     void CheckVidizOviEvent();
     bool CheckCrossTipEvent();
 

@@ -248,6 +248,18 @@ void GameUser::addButterflyTolist(int _id, int _kind, int _level, const std::str
     Save();
 }
 
+GameUser::PlaceButterflies GameUser::placeButterflies(int place) {
+    Tree t = tree(place);
+    if (!t.valid()) return {};
+    const auto n = static_cast<std::ptrdiff_t>(t.count());
+    auto firstN = [n](const auto& list) {
+        return std::decay_t<decltype(list)>(list.begin(), list.begin() + n);
+    };
+    std::vector<std::string> names = t.names();
+    names.resize(t.count());
+    return {this->*(t.f->level), t.nextId(), firstN(t.ids()), firstN(t.kinds()), firstN(t.levels()), names};
+}
+
 void GameUser::checkTreeLevel() {
     for (const auto& f : kTrees) {
         const int added = this->*(f.nextId);

@@ -1,5 +1,6 @@
 #include "meta/butterfly/butter_fly3d.h"
 
+#include "engine/anim/animator.h"
 #include "engine/core/scene.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tweens.h"
@@ -20,11 +21,18 @@ constexpr float kLaunchEnlargement = 1.8f;
 constexpr float kNewbornDepth = -15;
 constexpr float kPlacePose = 0.1f, kPose = 0.5f;
 constexpr float kHeadingDelay = 0.3f, kHeadingTurn = 0.2f;
+constexpr int kMediumLevel = 1;
 constexpr int kChainFlights = 7; // a draw of 7 or more from [0, 10) flies on at once
 
 // Perch poses: the left-hand set, then the right-hand one.
 constexpr std::array<glm::vec3, 4> kLeftPoses{{{75, 0, 90}, {15, 0, 0}, {30, 0, 30}, {10, -15, 15}}};
 constexpr std::array<glm::vec3, 4> kRightPoses{{{75, 0, -90}, {15, 0, 0}, {30, 0, -30}, {10, 15, -15}}};
+
+// The perch trigger of each pose: left set, then right.
+constexpr std::array<const char*, 4> kLeftTriggers{"stay_9clock", "stay_12clock", "stay_11clock",
+                                                   "stay_11clock"};
+constexpr std::array<const char*, 4> kRightTriggers{"stay_3clock", "stay_12clock", "stay_1clock",
+                                                    "stay_1clock"};
 
 struct Placement {
     bool right;
@@ -60,6 +68,17 @@ float ButterFly3d::NewbornScale(int l) {
     return kNewbornBase[static_cast<std::size_t>(level(l))];
 }
 
+void ButterFly3d::trigger(const char* name) {
+    if (animator) animator->setTrigger(name);
+}
+
+void ButterFly3d::pose(bool right, int index, float seconds) {
+    const auto i = static_cast<std::size_t>(index);
+    engine::tween::rotate(node(), (right ? kRightPoses : kLeftPoses)[i], seconds);
+    if (animator) animator->setSpeed(1);
+    trigger((right ? kRightTriggers : kLeftTriggers)[i]);
+}
+
 void ButterFly3d::setLayer(int layer) {
     std::vector<engine::Node*> open{&node()};
     while (!open.empty()) {
@@ -85,8 +104,12 @@ void ButterFly3d::InitButterFly(Slot3d& slot, engine::Node& holder, int id, int 
     const auto& placed = kPlacements[static_cast<std::size_t>(platform::Random::current().rangeExclusive(
         slot.IsDown ? 0 : 2, static_cast<int>(kPlacements.size())))];
     landingDir = placed.right ? 1 : 0;
-    const auto& poses = placed.right ? kRightPoses : kLeftPoses;
-    engine::tween::rotate(node(), poses[static_cast<std::size_t>(placed.pose)], kPlacePose);
+    pose(placed.right, placed.pose, kPlacePose);
+    showEffect();
+}
+
+void ButterFly3d::showEffect() {
+    if (effect) effect->setActive(_level > kMediumLevel);
 }
 
 void ButterFly3d::BeNewCreated(engine::Node& holder, int id, int l, const std::string& name,
@@ -102,6 +125,8 @@ void ButterFly3d::BeNewCreated(engine::Node& holder, int id, int l, const std::s
     node().localPosition = {point.x, point.y, kNewbornDepth};
     node().localScale = glm::vec3(_scaleRate * kDialogEnlargement);
     setLayer(kInterfaceLayer);
+    trigger("wait");
+    showEffect();
 }
 
 void ButterFly3d::GotoTarget() {
@@ -129,17 +154,20 @@ void ButterFly3d::GoFly() {
     const float duration = butterfly_flight::GetFlyDuration(glm::distance(from, to), random);
     const auto curve = butterfly_flight::SetCurveKeys(duration);
     scene().tweens().killAll(node());
+    trigger("fly_start");
     const float angle = path.turns ? heading(from, path.points.front()) : 0.0f;
     auto self = node().handle();
     engine::tween::rotate(node(), {0, 0, angle}, kHeadingTurn)
         .setDelay(kHeadingDelay)
         .onComplete([this, self, path, duration, curve] {
             if (!self) return;
+            trigger("fly");
             auto points = path.points;
             engine::tween::path(
                 node(), points, duration, engine::tween::Space::Local,
                 [this, self, path](int reached) {
                     const auto i = static_cast<std::size_t>(reached + 1);
+                    if (self && static_cast<int>(i) == butterfly_flight::kFlyEndPoint) trigger("fly_end");
                     if (self && path.turns && i < path.points.size())
                         node().localEuler = {0, 0, heading(node().localPosition, path.points[i])};
                 })
@@ -159,8 +187,7 @@ void ButterFly3d::arrive() {
         GoFly();
         return;
     }
-    const auto& poses = landingDir == 1 ? kRightPoses : kLeftPoses;
-    engine::tween::rotate(node(), poses[static_cast<std::size_t>(poseIndex(_targetSlot))], kPose);
+    pose(landingDir == 1, poseIndex(_targetSlot), kPose);
 }
 
 void ButterFly3d::Recover() {
@@ -168,6 +195,10 @@ void ButterFly3d::Recover() {
     if (_targetSlot) node().localPosition = _targetSlot->node().localPosition;
     _isFly = false;
     _isFreezed = true;
+    if (animator) {
+        animator->setSpeed(0);
+        animator->setEnabled(false);
+    }
 }
 
 void ButterFly3d::RemoveSelf() {
@@ -181,6 +212,10 @@ void ButterFly3d::RemoveSelf() {
 
 void ButterFly3d::Restart() {
     _isFreezed = false;
+    if (animator) {
+        animator->setEnabled(true);
+        animator->setSpeed(1);
+    }
     ChangeState();
 }
 
@@ -189,7 +224,5 @@ void ButterFly3d::ChangeState() {
     auto& random = platform::Random::current();
     const bool right = random.rangeExclusive(0, 10) >= 5;
     const int index = poseIndex(_targetSlot);
-    const auto& poses = right ? kRightPoses : kLeftPoses;
-    const float seconds = right && index >= 2 ? kPose + 0.01f : kPose;
-    engine::tween::rotate(node(), poses[static_cast<std::size_t>(index)], seconds);
+    pose(right, index, right && index >= 2 ? kPose + 0.01f : kPose);
 }

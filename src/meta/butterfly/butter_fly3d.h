@@ -4,6 +4,9 @@
 
 #include <string>
 
+namespace engine {
+class Animator;
+}
 class Slot3d;
 class Tree3d;
 
@@ -23,6 +26,8 @@ public:
     bool _isFreezed = false;
     int landingDir = 0;
     float _scaleRate = 0.5f;
+    engine::Animator* animator = nullptr; // the wings' timelines, by the pose and flight triggers
+    engine::Node* effect = nullptr;       // shown on large butterflies
 
     static float TreeScale(int level);
     static float NewbornScale(int level);
@@ -38,5 +43,8 @@ public:
 
 private:
     void setLayer(int layer);
+    void trigger(const char* name);
+    void showEffect();
+    void pose(bool right, int index, float seconds);
     void arrive();
 };

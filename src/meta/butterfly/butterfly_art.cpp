@@ -1,8 +1,11 @@
 #include "meta/butterfly/butterfly_art.h"
 
+#include "engine/anim/animator.h"
+#include "engine/anim/clip.h"
 #include "engine/core/scene.h"
 #include "engine/tween/tween.h"
 #include "engine/world/camera.h"
+#include "engine/world/particle_system.h"
 #include "engine/world/quad.h"
 #include "engine/world/trigger.h"
 #include "meta/butterfly/butter_fly3d.h"
@@ -64,9 +67,6 @@ engine::Quad& quad(Node& parent, std::string name, std::string texture, glm::vec
 
 constexpr glm::vec2 kWing{1.1f, 1.1f};
 constexpr float kRestTilt = 25; // degrees the wings lean back at rest
-constexpr float kBeatOpen = 15; // wing angles of one beat
-constexpr float kBeatClosed = 75;
-constexpr float kBeatSeconds = 0.12f;
 
 // One wing on its hinge; the left wing is the right one mirrored.
 Node& wing(Node& body, const Kind& kind, bool left) {
@@ -74,7 +74,6 @@ Node& wing(Node& body, const Kind& kind, bool left) {
     hinge.layer = kSceneLayer;
     hinge.localEuler = {0, left ? -kRestTilt : kRestTilt, 0};
     const glm::vec2 pivot{left ? 1.0f : 0.0f, 0.5f};
-    const float side = left ? -1.0f : 1.0f;
     auto& face =
         quad(hinge, "wing", fmt::format("Butterfly/wing_{}", kind.wing), kWing, pivot, {0, 0.05f, 0});
     face.color = tint(kind.base);
@@ -82,15 +81,50 @@ Node& wing(Node& body, const Kind& kind, bool left) {
                        {0, 0.05f, 0.01f});
     marks.color = tint(kind.accent);
     if (left) face.uv = marks.uv = {1, 0, 0, 1};
-    (void)side;
-    // The beat: the wings fold up and open again, for as long as the butterfly lives.
-    engine::tween::value(hinge, kBeatOpen, kBeatClosed, kBeatSeconds,
-                         [h = hinge.handle(), side](float a) {
-                             if (auto* n = h.get()) n->localEuler.y = side * a;
-                         })
-        .setLoops(-1, engine::LoopType::Yoyo)
-        .setPaused(true);
     return hinge;
+}
+
+// A loop of the wings between two angles (degrees about the body's axis): `open` to `closed` and back.
+std::shared_ptr<engine::Clip> wingLoop(const char* name, float open, float closed, float seconds) {
+    auto clip = std::make_shared<engine::Clip>(name, seconds, true);
+    for (auto [path, side] : {std::pair{"wingL", -1.0f}, std::pair{"wingR", 1.0f}})
+        clip->euler(
+            path,
+            {{0, {0, side * open, 0}}, {seconds / 2, {0, side * closed, 0}}, {seconds, {0, side * open, 0}}},
+            engine::Interp::Smooth);
+    return clip;
+}
+
+// Resting wings lean and breathe; in flight they beat, and slow down as the butterfly comes in.
+void addWingTimelines(Node& root) {
+    auto& wings = root.add<engine::Animator>();
+    wings.addState("stay", wingLoop("stay", kRestTilt, kRestTilt + 14, 2.6f));
+    wings.addState("fly", wingLoop("fly", 12, 78, 0.22f));
+    wings.addState("fly_end", wingLoop("fly_end", 18, 66, 0.4f));
+    wings.addState("wait", wingLoop("wait", 20, 58, 0.9f));
+    for (const char* perch : {"stay_3clock", "stay_9clock", "stay_11clock", "stay_12clock", "stay_1clock"})
+        wings.addTransition({"", "stay", perch});
+    for (const char* state : {"fly", "fly_end", "wait"})
+        wings.addTransition({"", state, state});
+    wings.addTransition({"", "fly", "fly_start"});
+}
+
+// The glitter that follows a large butterfly.
+Node& sparkles(Node& root, const Kind& kind) {
+    engine::ParticleSettings glitter;
+    glitter.rate = 9;
+    glitter.lifetime = {0.6f, 1.1f};
+    glitter.speed = {0.2f, 0.6f};
+    glitter.size = {0.08f, 0.2f};
+    glitter.shapeRadius = 0.7f;
+    glitter.gravity = {0, -0.4f, 0};
+    glitter.color = {tint(Color::rgb(0xfff3a6)), tint(kind.accent)};
+    Node& node = root.scene().create("effect", &root);
+    node.layer = kSceneLayer;
+    node.localPosition = {0, 0, 0.05f};
+    node.add<engine::ParticleSystem>(glitter);
+    node.setActive(false);
+    return node;
 }
 
 } // namespace
@@ -107,7 +141,10 @@ ButterFly3d& Build(Node& holder, int place, int kind) {
     wing(root, look, true);
     wing(root, look, false);
     quad(root, "body", "Butterfly/body", {0.22f, 0.9f}, {0.5f, 0.5f}, {0, 0, 0.02f});
+    addWingTimelines(root);
     auto& self = root.add<ButterFly3d>();
+    self.animator = root.get<engine::Animator>();
+    self.effect = &sparkles(root, look);
     // The finger's sweep sends it off.
     auto& contact = root.add<engine::Collider>();
     contact.radius = 0.7f;
@@ -139,11 +176,13 @@ constexpr std::array<TreeShape, kPlaces> kTrees{{
 }};
 constexpr std::array<int, TreeBase::kStages> kBranchesAtStage{1, 3, 5, 7, 11, 15, 23, 31};
 constexpr float kTrunk = 3.7f;
-constexpr float kGround = -8.5f;
+constexpr float kGround = -6.5f; // the trunk stands behind the pupa bar, the crown below the title
 constexpr float kPerchDepth = 0.5f;
+constexpr float kCrownSide = 0.9f, kCrownDrop = -0.3f;
 constexpr float kTrashDepthLeft = 1.0f, kTrashDepthRight = 2.0f;
 constexpr float kCameraSize = 9.6f;
 constexpr float kBackgroundDepth = -40;
+constexpr float kBackgroundAspect = 0.8f; // of the pictures: width over height
 
 struct Branch {
     glm::vec2 from, to;
@@ -166,6 +205,16 @@ std::vector<Branch> grow(const TreeShape& shape, int place) {
         }
     }
     return out;
+}
+
+// Each branch carries its perches, so a stage has room for the butterflies that grew it: three along a
+// branch, and on the trunk its top, the crown's two sides and its middle.
+std::vector<glm::vec2> perchesOf(const Branch& b, bool trunk) {
+    const glm::vec2 along = b.to - b.from;
+    if (trunk)
+        return {b.to, b.to + glm::vec2{-kCrownSide, kCrownDrop}, b.to + glm::vec2{kCrownSide, kCrownDrop},
+                b.from + along * 0.6f};
+    return {b.to, b.from + along * 0.5f, b.from + along * 0.78f};
 }
 
 void drawBranch(Node& stage, const Branch& b, const TreeShape& shape) {
@@ -197,13 +246,14 @@ Tree3d& buildStage(TreeBase& tree, Node& root, int place, int level, const std::
                                 {b.to, -0.3f - 0.001f * static_cast<float>(i)});
             leaves.color = tint(shape.leaves);
         }
-        if (i == 0) continue; // no perch on the ground
-        Node& perch = root.scene().create("slot", &node);
-        perch.layer = kSceneLayer;
-        perch.localPosition = {b.to, kPerchDepth};
-        auto& slot = perch.add<Slot3d>();
-        slot.IsDown = std::abs(b.to.x - b.from.x) > std::abs(b.to.y - b.from.y);
-        stage.slots.push_back(&slot);
+        for (glm::vec2 at : perchesOf(b, i == 0)) {
+            Node& perch = root.scene().create("slot", &node);
+            perch.layer = kSceneLayer;
+            perch.localPosition = {at, kPerchDepth};
+            auto& slot = perch.add<Slot3d>();
+            slot.IsDown = std::abs(b.to.x - b.from.x) > std::abs(b.to.y - b.from.y);
+            stage.slots.push_back(&slot);
+        }
     }
     Node& holder = root.scene().create("butterflies", &node);
     holder.layer = kSceneLayer;
@@ -227,8 +277,10 @@ TreeBase& BuildPlace(Node& parent, int place) {
     camera.orthographicSize = kCameraSize;
     camera.cullingMask = engine::layerBit(kSceneLayer);
 
+    // The picture is as wide as a tablet shows; a phone sees its middle.
+    constexpr float kBackgroundHeight = kCameraSize * 2.1f;
     quad(root, "BG", fmt::format("Butterfly/bg_{}", place),
-         {kCameraSize * 2 * 0.5625f * 1.2f, kCameraSize * 2.1f}, {0.5f, 0.5f}, {0, 0, kBackgroundDepth});
+         {kBackgroundHeight * kBackgroundAspect, kBackgroundHeight}, {0.5f, 0.5f}, {0, 0, kBackgroundDepth});
     const auto branches = grow(kTrees[static_cast<std::size_t>(place)], place);
     for (int level = 0; level < TreeBase::kStages; ++level)
         tree.tree3Ds.push_back(&buildStage(tree, root, place, level, branches));

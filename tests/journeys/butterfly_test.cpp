@@ -1,0 +1,74 @@
+#include "journey.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using nlohmann::json;
+
+// On a Tuesday of a run, two butterflies wait to hatch in the meadow. Each of kinds 0 to 2 is owned
+// small and medium, and a seventh butterfly draws from those kinds, so the first hatch merges twice; it
+// also grows the tree. The second hatch merges nothing. The book then lists what the tree holds.
+TEST(ButterflyRoad, ATuesdaysPupaeHatchMergeGrowTheTreeAndFillTheBook) {
+    Journey journey("butterflies");
+    const std::string script =
+        "clock 2027-01-05T12:00:00\n"
+        R"(profile {"needGuide": false, "levelProcress": 80, "NewActivitySaveDay": [7, 6], )"
+        R"("InActivityCollectPupa": 12, "ActivityCollectButterfly": 2, "pupaCount": 52, "nextButterId": 9, )"
+        R"("butterflyId": [0, 1, 2, 3, 4, 5], "butterflyKind": [0, 1, 2, 0, 1, 2], )"
+        R"("butterflyLevel": [0, 0, 0, 1, 1, 1], "butterflyName": ["", "", "", "", "", ""]})"
+        "\nstart\n"
+        "tap UIHome/butterflyIcon\n"
+        "wait 1\ndump\n"
+        "tap UIActivityNewPupa/btnHatch\n"
+        "tap UIActivityButterfly_Merge/btnMerge\n"
+        "wait 1\ndump\n"
+        "tap UIActivityButterfly_Merge/btnMerge\n"
+        "tap UIActivityNewPupa/btnHatch\n"
+        "wait 6\ndump\n"
+        "tap UIButterfly/btnButterflyMap\n"
+        "wait 1\ndump\n"
+        "back\nwait 1\nback\nwait 1\ndump\n";
+    ASSERT_EQ(journey.play(script), 0) << journey.errors();
+    const std::vector<json> dumps = dumpsOf(journey);
+    ASSERT_EQ(dumps.size(), 5u);
+    auto open = [](const json& dump, const char* dialog) {
+        const auto& list = dump["open"];
+        return std::find(list.begin(), list.end(), dialog) != list.end();
+    };
+
+    EXPECT_EQ(dumps[0]["stack"].back(), "UIActivityNewPupa");
+    EXPECT_EQ(dumps[1]["stack"].back(), "uIActivityButterfly_Merge") << "the first merge step";
+
+    const json& grown = dumps[2]["profile"];
+    EXPECT_EQ(grown["ActivityCollectButterfly"], 0);
+    EXPECT_EQ(grown["nextButterId"], 11);
+    EXPECT_EQ(grown["TreeLevel"], 2);
+    const auto levels = grown["butterflyLevel"].get<std::vector<int>>();
+    EXPECT_EQ(std::count(levels.begin(), levels.end(), 2), 1) << "one butterfly grew large";
+    EXPECT_EQ(levels.size(), 6u); // two used up by the merges, two hatched
+    EXPECT_EQ(dumps[2]["stack"].back(), "UIButterfly");
+
+    EXPECT_EQ(dumps[3]["stack"].back(), "uIBurtterflyMap");
+    EXPECT_TRUE(open(dumps[3], "UIBurtterflyMap"));
+    EXPECT_EQ(dumps[4]["stack"].back(), "UIHome");
+    EXPECT_FALSE(open(dumps[4], "UIButterfly"));
+}
+
+// A run that has found no pupa yet opens with the event's poster; its play button starts a board once
+// the poster has closed.
+TEST(ButterflyRoad, TheFirstVisitOfARunShowsThePosterWhosePlayStartsABoard) {
+    Journey journey("butterfly-poster");
+    const std::string script = "clock 2027-01-05T12:00:00\n"
+                               R"(profile {"needGuide": false, "levelProcress": 80})"
+                               "\nstart\nwait 1\ndump\ntap UIActivity1_Poster/btnSatr\nwait 2\ndump\n";
+    ASSERT_EQ(journey.play(script), 0) << journey.errors();
+    const std::vector<json> dumps = dumpsOf(journey);
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(dumps[0]["stack"].back(), "uIActivity1_Poster");
+    EXPECT_EQ(dumps[1]["stack"].back(), "UIGame");
+}
+
+} // namespace
