@@ -35,6 +35,7 @@ struct GameServices {
         UIControl::lifetimeSpend = nullptr;
         unbindQuoteLinks();
         unbindScreenLinks();
+        unbindGiftLinks();
         FirebaseManager::remoteConfig = nullptr;
         VelmorSDK::AssetDownloader::http = nullptr;
         VelmorGame::GameMusic::audio = nullptr;
@@ -112,6 +113,7 @@ GameServicesPtr assembleScene(Game& game) {
     placeQuote(game, quote, *control);
     bindScreenLinks(*control);
     bindQuoteLinks(*control);
+    bindGiftLinks(*control);
     // The game opens on the main canvas; entering a quote or the butterflies switches.
     control->openUICanves();
     scene.create("UIControl").add(std::move(control));

@@ -28,4 +28,9 @@ void bindScreenLinks(UIControl& control);
 // Drops the screens' class-wide links, which would otherwise outlive the game they point into.
 void unbindScreenLinks();
 
+// The gift dialogs and the shop, placed with the pop-ups; then their links to the other screens.
+void placeGifts(Game& game, engine::Node& main, UIControl& control);
+void bindGiftLinks(UIControl& control);
+void unbindGiftLinks();
+
 } // namespace letterwing
