@@ -5,6 +5,9 @@
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
 #include "meta/time_gift_rewad.h"
+#include "meta/ui_academic_title.h"
+#include "meta/ui_activity_entry.h"
+#include "meta/ui_avatar.h"
 #include "meta/ui_daily_rewards.h"
 #include "meta/ui_free_coins.h"
 #include "meta/ui_gift_newhand.h"
@@ -28,9 +31,15 @@ constexpr const char* kWordMode = "WORD";
 // The gift and shop dialogs that other screens open by class name.
 VelmorGame::UIDialog* giftDialogNamed(const UIControl& control, std::string_view name) {
     const std::pair<std::string_view, VelmorGame::UIDialog*> dialogs[] = {
-        {"UIDailyRewards", control.uIDailyRewards}, {"UIShop", control.uIShop},
-        {"UIFreeCoins", control.uIFreeCoins},       {"UIGiftFreeCoins", control.uIGiftFreeCoins},
-        {"UIGiftNewhand", control.uIGiftNewhand},   {"UISaleing", control.uISaleing}};
+        {"UIDailyRewards", control.uIDailyRewards},
+        {"UIShop", control.uIShop},
+        {"UIFreeCoins", control.uIFreeCoins},
+        {"UIGiftFreeCoins", control.uIGiftFreeCoins},
+        {"UIGiftNewhand", control.uIGiftNewhand},
+        {"UISaleing", control.uISaleing},
+        {"UIActivityEntry", control.uIActivityEntry},
+        {"UIAcademicTitle", control.uIAcademicTitle},
+        {"UIAvatar", control.uIAvatar}};
     for (const auto& [known, dialog] : dialogs)
         if (known == name) return dialog;
     return nullptr;
@@ -100,6 +109,9 @@ void placeGifts(Game& game, engine::Node& main, UIControl& control) {
     control.uIGiftFreeCoins = &UIGiftFreeCoins::Build(main);
     control.uIFreeCoins = &UIFreeCoins::Build(main);
     control.uIGiftNewhand = &UIGiftNewhand::Build(main);
+    control.uIActivityEntry = &UIActivityEntry::Build(main);
+    control.uIAcademicTitle = &UIAcademicTitle::Build(main);
+    control.uIAvatar = &UIAvatar::Build(main);
     VideoCoinsDialog::developerDevice = game.device().settings().text("developer_test_device");
 }
 
@@ -123,6 +135,9 @@ void bindGiftLinks(UIControl& control) {
                              });
     };
     if (control.uIPayResult) bindPayResult(control);
+    UIActivityEntry::links.homeParticles = [&control](bool on) {
+        on ? control.openHomeParticale() : control.closeHomeParticale();
+    };
 
     TimeGiftRewad* timeGift = nullptr;
     if (control.uIGame) {
@@ -139,6 +154,8 @@ void bindGiftLinks(UIControl& control) {
 }
 
 void unbindGiftLinks() {
+    UIActivityEntry::links = {};
+    UIAvatar::links = {};
     GameUser::Links().newGiftHandFlight = nullptr;
     VideoCoinsDialog::developerDevice.clear();
     reward_flight::fly = nullptr;

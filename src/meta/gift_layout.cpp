@@ -5,6 +5,8 @@
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/shape.h"
 #include "engine/ui/text.h"
 #include "look/dialog_timelines.h"
@@ -22,6 +24,30 @@ Node& frame(Node& parent, const std::string& name, const std::string& title, glm
     Node& root = meta_layout::dialogFrame(parent, name, panel);
     look::titlePill(panelOf(root), title);
     return root;
+}
+
+Node& tallFrame(Node& parent, const std::string& name, const std::string& title) {
+    constexpr float kWidth = 1200;
+    constexpr float kTopMargin = 290;
+    constexpr float kBottomMargin = 50;
+    Node& root = meta_layout::dialogFrame(parent, name, {kWidth, 0});
+    Node& panel = panelOf(root);
+    panel.rect.anchorMin = {0.5f, 0};
+    panel.rect.anchorMax = {0.5f, 1};
+    panel.rect.sizeDelta = {kWidth, -(kTopMargin + kBottomMargin)};
+    panel.rect.anchoredPosition = {0, (kBottomMargin - kTopMargin) / 2};
+    look::titlePill(panel, title);
+    return root;
+}
+
+engine::ScrollView& scrollList(Node& view, const std::string& contentName, glm::vec2 contentSize) {
+    view.add<engine::Image>().color = engine::Color::clear();
+    view.add<engine::RectMask>();
+    Node& content = look::place(view, contentName, contentSize, {0.5f, 1});
+    auto& scroll = view.add<engine::ScrollView>();
+    scroll.content = &content;
+    scroll.movement = engine::ScrollView::Movement::Clamped;
+    return scroll;
 }
 
 Node& panelOf(Node& root) {

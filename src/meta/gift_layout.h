@@ -9,6 +9,7 @@
 class CollectBtn;
 namespace engine {
 class Animator;
+class ScrollView;
 class Shape;
 class Text;
 } // namespace engine
@@ -18,6 +19,10 @@ namespace gift_layout {
 
 // A dialog root (hidden, dimmed) with its cream panel, title pill and standard open and close motion.
 engine::Node& frame(engine::Node& parent, const std::string& name, const std::string& title, glm::vec2 panel);
+// A tall dialog: its panel spans the screen's height below the top bar, which stays readable above it.
+engine::Node& tallFrame(engine::Node& parent, const std::string& name, const std::string& title);
+// Makes `view` a clipped scroll view over a content of `contentSize` hung from its top edge.
+engine::ScrollView& scrollList(engine::Node& view, const std::string& contentName, glm::vec2 contentSize);
 // The panel of a frame.
 engine::Node& panelOf(engine::Node& root);
 // Soft gold rays behind a reward, turning slowly.
