@@ -128,8 +128,16 @@ Node& buildRow(Node& parent, int itemIndex) {
                           look::type::caption, palette::second);
     if (shape.num) {
         const std::string own = itemIndex == UIStoreItem::PassPack ? "4 free hints" : "";
-        row.uiNum = &text(root, "uiNum", {textWidth, 70}, {kTextLeft, lower}, own,
+        // A bee pack's amount follows its one content icon, the bee.
+        const bool beeIcon = itemIndex == UIStoreItem::Bees;
+        const float at = kTextLeft + (beeIcon ? 52.0f : 0.0f);
+        row.uiNum = &text(root, "uiNum", {textWidth, 70}, {at, lower}, own,
                           twoLines ? look::type::caption : look::type::headline * 0.7f, palette::ink);
+        if (beeIcon) {
+            Node& bee = look::place(root, "ptoduct0", {46, 46}, {0, 0.5f}, {kTextLeft, lower});
+            screens::kit::emoji(bee, "glyph", screens::glyph::bee, 40).raycastTarget = false;
+            row.ptoduct[0] = &bee;
+        }
     }
     if (shape.contents) {
         constexpr float kCoinsWidth = 178; // room for "x15440"
