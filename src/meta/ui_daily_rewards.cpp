@@ -11,6 +11,7 @@
 #include "foundation/player/profile_dates.h"
 #include "meta/reward_flight.h"
 #include "screens/flight_pieces.h"
+#include "screens/ui_home.h"
 #include "services/analytics/attribution_event.h"
 #include "services/analytics/firebase_event.h"
 
@@ -59,7 +60,10 @@ void UIDailyRewards::BeforeShow() {
 }
 
 void UIDailyRewards::AfterClose() {
-    if (auto* c = UIControl::selfInstance) c->PopStack(kStackName);
+    auto* c = UIControl::selfInstance;
+    if (!c) return;
+    c->PopStack(kStackName);
+    if (c->uIHome) c->uIHome->refreshDailyGift();
 }
 
 void UIDailyRewards::btnOpenGiftClick(int type) {

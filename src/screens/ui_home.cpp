@@ -262,9 +262,16 @@ void UIHome::refreshAvatarImg() {
 
 // --- Entry checks ----------------------------------------------------------------------------------
 
+void UIHome::refreshDailyGift() {
+    const bool taken = user().dailyGiftSaveDay == today();
+    show(btnDailyGift, !taken);
+    if (taken) show(DailyTips, false);
+}
+
 void UIHome::checkDailyObj() {
     auto& u = user();
     const int day = today();
+    refreshDailyGift();
     if (u.dailyGiftSaveDay == day) {
         show(dailyObj, false);
     } else {
