@@ -54,14 +54,14 @@ public:
 
     void update(float) override {
         UIGame* board = control->uIGame;
-        const bool onBoard = board && board->node().activeInHierarchy() && !control->UIStack.empty() &&
-                             control->UIStack.back() == "UIGame";
-        const int level = GameUser::Instance().levelProcress;
-        if (!onBoard) {
+        if (!board || !board->node().activeInHierarchy()) {
             enteredLevel_ = -1;
             return;
         }
-        if (level == enteredLevel_) return;
+        // A level is entered once, when the board is first on top with it.
+        const int level = GameUser::Instance().levelProcress;
+        const bool onTop = !control->UIStack.empty() && control->UIStack.back() == "UIGame";
+        if (level == enteredLevel_ || !onTop) return;
         enteredLevel_ = level;
         enterLevel(level);
     }
@@ -130,8 +130,9 @@ void bindGiftLinks(UIControl& control) {
     GameUser::Links().newGiftHandFlight = [&control] {
         UIGiftNewhand& pack = *control.uIGiftNewhand;
         reward_flight::start(reward_flight::Kind::NewGiftHand, pack.coincBkg ? *pack.coincBkg : pack.node(),
-                             [handle = pack.node().handle(), &pack] {
+                             [handle = pack.node().handle(), &pack, &control] {
                                  if (handle) pack.Close(true);
+                                 if (control.uIGame) control.uIGame->UpdatePromote();
                              });
     };
     if (control.uIPayResult) bindPayResult(control);

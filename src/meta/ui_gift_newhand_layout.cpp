@@ -17,9 +17,9 @@ UIGiftNewhand& UIGiftNewhand::Build(engine::Node& parent) {
                        look::type::body);
     d.coincBkg = &gift_layout::coinAmount(panel, "coincBkg", {-190, -150}, "200", 110);
     engine::Node& hints = look::place(panel, "hints", {330, 120}, {0.5f, 0.5f}, {200, -150});
-    look::icon(look::place(hints, "bulb", {110, 110}, {0, 0.5f}, {60, 0}), "glyph", look::glyph::bulb, 100,
+    look::icon(look::place(hints, "bulb", {110, 110}, {0, 0.5f}), "glyph", look::glyph::bulb, 100,
                look::palette::goldLip);
-    look::label(look::place(hints, "amount", {200, 110}, {1, 0.5f}, {-100, 0}), "label", "x5", 90,
+    look::label(look::place(hints, "amount", {200, 110}, {0, 0.5f}, {120, 0}), "label", "x5", 90,
                 look::palette::ink, engine::HAlign::Left);
     d.btnCollect = &gift_layout::collectButton(panel, "btnCollect", {0, -410});
     d.btnCollect->RegistEvent([&d] { d.btnCollectShow(); });

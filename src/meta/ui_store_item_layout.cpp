@@ -150,8 +150,8 @@ Node& buildRow(Node& parent, int itemIndex) {
         }
     }
     if (shape.time) {
-        row.timeText = &text(root, "timeText", {kBuySize.x + 40, 50}, {kRowWidth - kBuySize.x - 40, -54}, "",
-                             look::type::small * 0.85f, palette::second);
+        row.timeText = &text(root, "timeText", {kBuySize.x + 80, 50}, {kRowWidth - kBuySize.x - 70, -58}, "",
+                             look::type::small, palette::second);
         row.timeText->settings.hAlign = engine::HAlign::Center;
     }
 

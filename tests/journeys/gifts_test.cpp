@@ -173,3 +173,48 @@ TEST(GiftsRoad, AKilledPurchaseIsPaidExactlyOnce) {
 }
 
 } // namespace
+
+namespace {
+
+// On the board: the newcomer pack at its level, paid once; the time gift, whose video has no ad network
+// to come from here, answers with the video-server message.
+TEST(GiftsRoad, TheNewcomerPackIsPaidOnceAndTheTimeGiftNeedsAVideo) {
+    Journey journey("board-gifts");
+    const std::string profile = R"(profile {"needGuide": false, "levelProcress": 20, "lastPlayTime": 0})";
+    ASSERT_EQ(journey.play(profile +
+                           "\nstart\ntap UIHome/btnStarGame\nwait 3\ndump\ntap UIGiftNewhand/btnCollect\nwait 3\n"
+                           "dump\ntap TimeGiftContent/btnCollect\nwait 2\ndump\n"),
+              0)
+        << journey.errors();
+    ASSERT_EQ(journey.play("start\ntap UIHome/btnStarGame\nwait 3\ndump\n"), 0) << journey.errors();
+    const auto dumps = dumpsOf(journey);
+    ASSERT_EQ(dumps.size(), 4u);
+    EXPECT_EQ(dumps[0]["stack"].back(), "UIGiftNewhand");
+    EXPECT_EQ(money(dumps[1]), money(dumps[0]) + 200);
+    EXPECT_EQ(dumps[1]["profile"]["promoteTip"].get<int>(), dumps[0]["profile"]["promoteTip"].get<int>() + 5);
+    EXPECT_EQ(dumps[1]["stack"].back(), "UIGame");
+    EXPECT_EQ(dumps[2]["stack"].back(), "UINet");
+    EXPECT_EQ(money(dumps[2]), money(dumps[1]));
+    EXPECT_EQ(dumps[3]["stack"].back(), "UIGame"); // the pack does not come again
+    EXPECT_EQ(money(dumps[3]), money(dumps[1]));
+}
+
+// At a level's entry the live offer pops up; bought there, it is paid once and the pop-up goes.
+TEST(GiftsRoad, TheOfferPopUpSellsTheLiveOffer) {
+    Journey journey("offer-popup");
+    const std::string profile = R"(profile {"needGuide": false, "levelProcress": 30, "testStartPack": true, )"
+                                R"("Str_EndStartPackTime": "2027-01-09 12:00:00", "isShowActivityBundle": true})";
+    ASSERT_EQ(journey.play(profile + "\nstart\ntap UIHome/btnStarGame\nwait 3\ndump\n"
+                                     "tap UISaleing/word_zorv_bundle_0006/btnBuy\nwait 1\ntap StoreSheet/buy\nwait 2\n"
+                                     "tap uIPayResult/btnCalm\nwait 3\ndump\n"),
+              0)
+        << journey.errors();
+    const auto dumps = dumpsOf(journey);
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_TRUE(isOpen(dumps[0], "UISaleing"));
+    EXPECT_EQ(dumps[0]["profile"]["isShowActivityBundle"], false);
+    EXPECT_EQ(money(dumps[1]), money(dumps[0]) + 480);
+    EXPECT_FALSE(isOpen(dumps[1], "UISaleing"));
+}
+
+} // namespace

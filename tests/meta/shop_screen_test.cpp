@@ -3,9 +3,12 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "meta/shop_fixture.h"
+#include "foundation/app/ui_control.h"
+#include "meta/ui_free_coins.h"
 #include "meta/ui_saleing.h"
 #include "meta/ui_shop.h"
 #include "meta/ui_store_item.h"
+#include "services/ads/ad_sdk.h"
 
 namespace {
 
@@ -150,6 +153,57 @@ TEST_F(ShopScreenTest, ThePopUpShowsTheLiveOfferAndClosesWhenItEnds) {
     clock.advance(TimeSpan::fromSeconds(5));
     frames(90);
     EXPECT_FALSE(sale.GetDialogActiveSelf());
+}
+
+// A network that always has a rewarded video loaded.
+class ReadyVideo : public VelmorSDK::AdBase {
+public:
+    bool IsVideoLoaded() override { return true; }
+};
+
+class ShopCloseTest : public ShopScreenTest {
+protected:
+    void SetUp() override {
+        ShopScreenTest::SetUp();
+        engine::Node& holder = scene.create("Control");
+        holder.setActive(false); // a controller that only names the screens
+        control = &holder.add<UIControl>();
+        UIControl::selfInstance = control;
+        control->uIShop = &UIShop::Build(*canvas);
+        control->uIFreeCoins = &UIFreeCoins::Build(*canvas);
+        VelmorSDK::AdSdk::Instance()->ClearRunForTests();
+        VelmorSDK::AdSdk::Instance()->SetAdList(std::make_unique<ReadyVideo>());
+    }
+    void TearDown() override {
+        VelmorSDK::AdSdk::Instance()->ClearRunForTests();
+        UIControl::selfInstance = nullptr;
+        ShopScreenTest::TearDown();
+    }
+    // Opens and closes the shop, with `during` in between; whether free coins were offered.
+    bool closeOffersFreeCoins(const std::function<void(UIShop&)>& during = {}) {
+        UIShop& shop = *control->uIShop;
+        shop.Open(UIShop::kFromTopBar, "WORD");
+        frames();
+        if (during) during(shop);
+        shop.btnCloseShow();
+        frames();
+        const bool offered = control->uIFreeCoins->GetDialogActiveSelf();
+        control->uIFreeCoins->Close(false);
+        frames();
+        return offered;
+    }
+    UIControl* control = nullptr;
+};
+
+TEST_F(ShopCloseTest, ClosingOffersFreeCoinsUnlessAPurchaseWasCollectedOrVideosAreUsedUp) {
+    EXPECT_TRUE(closeOffersFreeCoins());
+    EXPECT_EQ(control->uIShop->situation, "ShopFreeCoin1");
+    EXPECT_FALSE(closeOffersFreeCoins([](UIShop& shop) { shop.setNotAds(); }));
+    user().daysFreeAds = 0;
+    EXPECT_FALSE(closeOffersFreeCoins());
+    user().daysFreeAds = 999;
+    VelmorSDK::AdSdk::Instance()->ClearRunForTests();
+    EXPECT_FALSE(closeOffersFreeCoins());
 }
 
 } // namespace
