@@ -79,7 +79,7 @@ void UIAcademicTitle::ShowRow(int r, int current) {
         show(cell.large, k == current);
         const Color text = k <= current ? look::palette::white : byRow(kRowText, r);
         for (auto* label : {cell.name, cell.points})
-            if (label) label->settings.color = text;
+            if (label) label->color = text;
     }
 }
 

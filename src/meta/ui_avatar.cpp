@@ -61,7 +61,7 @@ void UIAvatar::update(float dt) {
     const float step = dt / kWarningFade;
     warningAlpha_ = warningTarget_ > warningAlpha_ ? std::min(warningTarget_, warningAlpha_ + step)
                                                    : std::max(warningTarget_, warningAlpha_ - step);
-    nameWarningTxt->settings.color = nameWarningTxt->settings.color.withAlpha(warningAlpha_);
+    nameWarningTxt->color = nameWarningTxt->color.withAlpha(warningAlpha_);
 }
 
 void UIAvatar::OnNameInputValueChanged() {
@@ -81,7 +81,7 @@ void UIAvatar::RefreshItemsCircle(int id) {
 void UIAvatar::BeforeShow() {
     if (listContent) listContent->rect.anchoredPosition = {0, 0};
     warningAlpha_ = warningTarget_ = 0;
-    if (nameWarningTxt) nameWarningTxt->settings.color = nameWarningTxt->settings.color.withAlpha(0);
+    if (nameWarningTxt) nameWarningTxt->color = nameWarningTxt->color.withAlpha(0);
     const auto& user = GameUser::Instance();
     SetSelectingID(user.userPicture);
     _selectingName = user.userName;

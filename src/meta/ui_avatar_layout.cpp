@@ -84,7 +84,7 @@ UIAvatar& UIAvatar::Build(Node& parent) {
     d.nameInput->onValueChanged.connect([&d](const std::string&) { d.OnNameInputValueChanged(); });
     d.nameWarningTxt =
         &gift_layout::words(panel, "nameWarningTxt", {0, -465}, {1000, 70}, "", look::type::small);
-    d.nameWarningTxt->settings.color = palette::alert.withAlpha(0);
+    d.nameWarningTxt->color = palette::alert.withAlpha(0);
 
     d.btnConfirm = &look::pillButton(panel, "btnConfirm", "CONFIRM", look::ButtonStyle::Go, {520, 160});
     d.btnConfirm->node().rect.anchoredPosition = {0, -610};

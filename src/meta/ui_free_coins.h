@@ -25,8 +25,8 @@ public:
     CollectBtn* btnCollect = nullptr;
     engine::Node* Coin = nullptr; // where the flight starts
     engine::Shape* shapes = nullptr;
-    engine::Color TestA_Color_1 = engine::Color::rgb(0xffe27a);
-    engine::Color TestA_Color_2 = engine::Color::rgb(0xffb83d);
+    engine::Color TestA_Color_1 = engine::Color::rgb(0xffe27a, 0.85f);
+    engine::Color TestA_Color_2 = engine::Color::rgb(0xfffaf0, 0.0f);
     bool canCollect = false;
 
     // The configured developer device; an unset id matches no device.

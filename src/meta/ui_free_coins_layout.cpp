@@ -46,9 +46,11 @@ UIGiftFreeCoins& UIGiftFreeCoins::Build(Node& parent) {
     d.DescInfo = panel.find("DescInfo/label")->get<engine::Text>();
     d.Coin_50 = &gift_layout::coinAmount(panel, "Coin_50", kReward, "50", 150);
     d.Coin_100 = &gift_layout::coinAmount(panel, "Coin_100", kReward, "100", 150);
-    Node& collect = d.btnCollect->node();
-    d.Collect_50 = &look::badge(collect, "Collect_50", "+50");
-    d.Collect_100 = &look::badge(collect, "Collect_100", "+100");
+    // The collect button names the amount it takes.
+    Node& words = *d.btnCollect->node().find("face/text");
+    words.find("label")->get<engine::Text>()->setText("");
+    d.Collect_50 = &look::label(words, "Collect_50", "COLLECT 50", look::type::title, palette::white).node();
+    d.Collect_100 = &look::label(words, "Collect_100", "COLLECT 100", look::type::title, palette::white).node();
     d.InitAdsInfo(kCoins);
     d.wire();
     return d;

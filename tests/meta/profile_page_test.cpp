@@ -149,8 +149,8 @@ TEST_F(ProfilePageTest, TitlesPassedAreStarredTheCurrentLitAndCellsBeyondTheList
     EXPECT_FALSE(row[3].star->activeSelf());
     EXPECT_FALSE(row[3].large->activeSelf());
     EXPECT_EQ(row[2].points->text(), "Brilliance " + std::to_string(UIControl::TitleBrilliance(7)));
-    EXPECT_EQ(row[2].name->settings.color, look::palette::white);
-    EXPECT_NE(row[4].name->settings.color, look::palette::white);
+    EXPECT_EQ(row[2].name->color, look::palette::white);
+    EXPECT_NE(row[4].name->color, look::palette::white);
     for (const auto& cell : titles.rows.back())
         EXPECT_TRUE(cell.root->activeSelf()); // twenty titles fill four rows
 }

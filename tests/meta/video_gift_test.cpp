@@ -1,3 +1,5 @@
+#include "engine/render/painter.h"
+#include "engine/render/window.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "meta/gift_fixture.h"
@@ -56,6 +58,24 @@ TEST_F(VideoGiftTest, TheDeveloperDeviceGets500AndAnUnsetIdMatchesNobody) {
     VideoCoinsDialog::developerDevice.clear();
     VelmorGame::TAEvent::DeviceID.clear();
     EXPECT_EQ(watchAndCollect(*freeCoins), 25);
+}
+
+TEST_F(VideoGiftTest, AWatchedVideoSwapsTheWatchButtonForCollect) {
+    engine::Window window({"video coins", {540, 960}, true, false});
+    engine::Painter painter(scene, window.renderer());
+    giftVideo->InitAdsInfo(100);
+    giftVideo->Show(true);
+    frames();
+    EXPECT_TRUE(giftVideo->btnWatchVideo->node().activeSelf());
+    EXPECT_FALSE(giftVideo->btnCollect->node().activeSelf());
+    painter.paint();
+    ASSERT_TRUE(window.renderer().savePng(::testing::TempDir() + "gift_video_offer.png"));
+    giftVideo->VideoWatched();
+    frames();
+    EXPECT_FALSE(giftVideo->btnWatchVideo->node().activeSelf());
+    EXPECT_TRUE(giftVideo->btnCollect->node().activeSelf());
+    painter.paint();
+    ASSERT_TRUE(window.renderer().savePng(::testing::TempDir() + "gift_video_collect.png"));
 }
 
 TEST_F(VideoGiftTest, TheAmountPicksItsPicturesAndOtherAmountsChangeNothing) {
