@@ -50,7 +50,8 @@ UIGiftFreeCoins& UIGiftFreeCoins::Build(Node& parent) {
     Node& words = *d.btnCollect->node().find("face/text");
     words.find("label")->get<engine::Text>()->setText("");
     d.Collect_50 = &look::label(words, "Collect_50", "COLLECT 50", look::type::title, palette::white).node();
-    d.Collect_100 = &look::label(words, "Collect_100", "COLLECT 100", look::type::title, palette::white).node();
+    d.Collect_100 =
+        &look::label(words, "Collect_100", "COLLECT 100", look::type::title, palette::white).node();
     d.InitAdsInfo(kCoins);
     d.wire();
     return d;

@@ -118,8 +118,9 @@ Node& buildRow(Node& parent, int itemIndex) {
 
     const float textWidth = kRowWidth - kTextLeft - kBuySize.x - 3 * kPad;
     const bool twoLines = shape.title && (shape.num || shape.contents);
-    const float upper = twoLines ? shape.height * 0.22f : 0;
-    const float lower = twoLines ? -shape.height * 0.2f : 0;
+    // Offer rows stack title, contents and countdown; the others, title and contents.
+    const float upper = !twoLines ? 0 : shape.time ? shape.height * 0.3f : shape.height * 0.22f;
+    const float lower = !twoLines ? 0 : shape.time ? 0 : -shape.height * 0.2f;
     const std::string defaultTitle = itemIndex == UIStoreItem::StarterPack ? "STARTER PACK"
                                      : itemIndex == UIStoreItem::PassPack  ? "HINT PASS"
                                                                            : "";
@@ -150,15 +151,14 @@ Node& buildRow(Node& parent, int itemIndex) {
         }
     }
     if (shape.time) {
-        row.timeText = &text(root, "timeText", {kBuySize.x + 80, 50}, {kRowWidth - kBuySize.x - 70, -58}, "",
-                             look::type::small, palette::second);
-        row.timeText->settings.hAlign = engine::HAlign::Center;
+        row.timeText = &text(root, "timeText", {textWidth, 50}, {kTextLeft, -shape.height * 0.3f}, "",
+                             look::type::small, palette::alert);
     }
 
     row.btnBuy = &look::pillButton(root, "btnBuy", "$ 0", look::ButtonStyle::Go, kBuySize);
     Node& buy = row.btnBuy->node();
     buy.rect.anchorMin = buy.rect.anchorMax = {1, 0.5f};
-    buy.rect.anchoredPosition = {-kBuySize.x / 2 - kPad, shape.time ? 22.0f : 0.0f};
+    buy.rect.anchoredPosition = {-kBuySize.x / 2 - kPad, 0};
     row.uiPrice = buy.find("face/text/label")->get<engine::Text>();
 
     row.closeButton = &look::closeButton(root, "closeButton");

@@ -12,7 +12,8 @@ using nlohmann::json;
 const std::string kReturning = R"(profile {"needGuide": false})";
 
 std::string buy(const std::string& product) {
-    return "tap UIShop/" + product + "/btnBuy\nwait 1\ntap StoreSheet/buy\nwait 2\ntap uIPayResult/btnCalm\nwait 3\n";
+    return "tap UIShop/" + product +
+           "/btnBuy\nwait 1\ntap StoreSheet/buy\nwait 2\ntap uIPayResult/btnCalm\nwait 3\n";
 }
 
 bool isOpen(const json& dump, const std::string& dialog) {
@@ -54,13 +55,14 @@ TEST(GiftsRoad, TheProfilePageTakesANameByItsRules) {
     Journey journey("profile");
     const std::string confirm = "tap UIAvatar/btnConfirm\nwait 1\ndump\n";
     const std::string reopen = "tap UIAvatar/btnClose\nwait 1\ntap UIActivityEntry/btnNameEdit\nwait 1\n";
-    const std::string script = R"(profile {"needGuide": false, "isShowAvaterandRank": true, "Brilliance": 4820})"
-                               "\nstart\ntap UIHome/btnAvater\nwait 2\ntap UIAvatar/AvatarItem7\n" +
-                               confirm + "tap UIAvatar/nameInput\ntype !\n" + confirm + reopen +
-                               "tap UIAvatar/nameInput\ntype abcdefghijklmn\n" + confirm + reopen +
-                               "tap UIAvatar/AvatarItem7\ntap UIAvatar/nameInput\ntype Ann B\n" + confirm +
-                               "tap UIActivityEntry/btnButterFlyMode\nwait 1\ntap UIActivityEntry/btnAchieveMode\n"
-                               "wait 1\nback\nwait 1\ndump\n";
+    const std::string script =
+        R"(profile {"needGuide": false, "isShowAvaterandRank": true, "Brilliance": 4820})"
+        "\nstart\ntap UIHome/btnAvater\nwait 2\ntap UIAvatar/AvatarItem7\n" +
+        confirm + "tap UIAvatar/nameInput\ntype !\n" + confirm + reopen +
+        "tap UIAvatar/nameInput\ntype abcdefghijklmn\n" + confirm + reopen +
+        "tap UIAvatar/AvatarItem7\ntap UIAvatar/nameInput\ntype Ann B\n" + confirm +
+        "tap UIActivityEntry/btnButterFlyMode\nwait 1\ntap UIActivityEntry/btnAchieveMode\n"
+        "wait 1\nback\nwait 1\ndump\n";
     ASSERT_EQ(journey.play(script), 0) << journey.errors();
     const auto dumps = dumpsOf(journey);
     ASSERT_EQ(dumps.size(), 5u);
@@ -113,8 +115,8 @@ TEST(GiftsRoad, TheLiveOfferIsBoughtFromItsShopRow) {
     Journey journey("shop-offer");
     const std::string profile =
         R"(profile {"needGuide": false, "testStartPack": true, "Str_EndStartPackTime": "2027-01-09 12:00:00"})";
-    ASSERT_EQ(journey.play(profile + "\nstart\ntap UITop/btnShop\nwait 2\ndump\n" + buy("word_zorv_bundle_0006") +
-                           "dump\n"),
+    ASSERT_EQ(journey.play(profile + "\nstart\ntap UITop/btnShop\nwait 2\ndump\n" +
+                           buy("word_zorv_bundle_0006") + "dump\n"),
               0)
         << journey.errors();
     const auto dumps = dumpsOf(journey);
@@ -126,9 +128,10 @@ TEST(GiftsRoad, TheLiveOfferIsBoughtFromItsShopRow) {
 // Cancelling the store's sheet pays nothing and leaves no order to deliver later.
 TEST(GiftsRoad, ACancelledPurchasePaysNothing) {
     Journey journey("shop-cancel");
-    ASSERT_EQ(journey.play(kReturning + "\nstart\ntap UITop/btnShop\nwait 2\ndump\n"
-                                        "tap UIShop/word_zorv_0003/btnBuy\nwait 1\ntap StoreSheet/cancel\nwait 2\n"
-                                        "tap UIShop/btnClose\nwait 2\ndump\n"),
+    ASSERT_EQ(journey.play(kReturning +
+                           "\nstart\ntap UITop/btnShop\nwait 2\ndump\n"
+                           "tap UIShop/word_zorv_0003/btnBuy\nwait 1\ntap StoreSheet/cancel\nwait 2\n"
+                           "tap UIShop/btnClose\nwait 2\ndump\n"),
               0)
         << journey.errors();
     ASSERT_EQ(journey.play("start\nwait 2\ndump\n"), 0) << journey.errors();
@@ -142,8 +145,8 @@ TEST(GiftsRoad, ACancelledPurchasePaysNothing) {
 // A purchase cut off by a kill at each step is paid exactly once over the following starts.
 TEST(GiftsRoad, AKilledPurchaseIsPaidExactlyOnce) {
     const std::string product = "word_zorv_bundle_0002";
-    const std::string shop = kReturning + "\nstart\ntap UITop/btnShop\nwait 2\ndump\ntap UIShop/" + product +
-                             "/btnBuy\nwait 1\n";
+    const std::string shop =
+        kReturning + "\nstart\ntap UITop/btnShop\nwait 2\ndump\ntap UIShop/" + product + "/btnBuy\nwait 1\n";
     struct Step {
         const char* name;
         std::string beforeKill;
@@ -181,10 +184,11 @@ namespace {
 TEST(GiftsRoad, TheNewcomerPackIsPaidOnceAndTheTimeGiftNeedsAVideo) {
     Journey journey("board-gifts");
     const std::string profile = R"(profile {"needGuide": false, "levelProcress": 20, "lastPlayTime": 0})";
-    ASSERT_EQ(journey.play(profile +
-                           "\nstart\ntap UIHome/btnStarGame\nwait 3\ndump\ntap UIGiftNewhand/btnCollect\nwait 3\n"
-                           "dump\ntap TimeGiftContent/btnCollect\nwait 2\ndump\n"),
-              0)
+    ASSERT_EQ(
+        journey.play(profile +
+                     "\nstart\ntap UIHome/btnStarGame\nwait 3\ndump\ntap UIGiftNewhand/btnCollect\nwait 3\n"
+                     "dump\ntap TimeGiftContent/btnCollect\nwait 2\ndump\n"),
+        0)
         << journey.errors();
     ASSERT_EQ(journey.play("start\ntap UIHome/btnStarGame\nwait 3\ndump\n"), 0) << journey.errors();
     const auto dumps = dumpsOf(journey);
@@ -202,11 +206,13 @@ TEST(GiftsRoad, TheNewcomerPackIsPaidOnceAndTheTimeGiftNeedsAVideo) {
 // At a level's entry the live offer pops up; bought there, it is paid once and the pop-up goes.
 TEST(GiftsRoad, TheOfferPopUpSellsTheLiveOffer) {
     Journey journey("offer-popup");
-    const std::string profile = R"(profile {"needGuide": false, "levelProcress": 30, "testStartPack": true, )"
-                                R"("Str_EndStartPackTime": "2027-01-09 12:00:00", "isShowActivityBundle": true})";
-    ASSERT_EQ(journey.play(profile + "\nstart\ntap UIHome/btnStarGame\nwait 3\ndump\n"
-                                     "tap UISaleing/word_zorv_bundle_0006/btnBuy\nwait 1\ntap StoreSheet/buy\nwait 2\n"
-                                     "tap uIPayResult/btnCalm\nwait 3\ndump\n"),
+    const std::string profile =
+        R"(profile {"needGuide": false, "levelProcress": 30, "testStartPack": true, )"
+        R"("Str_EndStartPackTime": "2027-01-09 12:00:00", "isShowActivityBundle": true})";
+    ASSERT_EQ(journey.play(profile +
+                           "\nstart\ntap UIHome/btnStarGame\nwait 3\ndump\n"
+                           "tap UISaleing/word_zorv_bundle_0006/btnBuy\nwait 1\ntap StoreSheet/buy\nwait 2\n"
+                           "tap uIPayResult/btnCalm\nwait 3\ndump\n"),
               0)
         << journey.errors();
     const auto dumps = dumpsOf(journey);
