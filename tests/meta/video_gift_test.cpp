@@ -2,11 +2,13 @@
 #include "engine/render/window.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "foundation/app/ui_control.h"
 #include "meta/gift_fixture.h"
 #include "meta/time_gift_rewad.h"
 #include "meta/ui_free_coins.h"
 #include "meta/ui_gift_newhand.h"
 #include "screens/flight_pieces.h"
+#include "services/ads/ad_sdk.h"
 #include "services/analytics/ta_event.h"
 
 namespace {
@@ -129,6 +131,42 @@ TEST_F(VideoGiftTest, TheTimeGiftCountsDownFromTheLastGiftTaken) {
     EXPECT_TRUE(widget.FreeObj->activeSelf());
     EXPECT_FALSE(widget.TimeObj->activeSelf());
     EXPECT_TRUE(widget.CanCollect());
+}
+
+// A network that always has a rewarded video loaded.
+class ReadyVideo : public VelmorSDK::AdBase {
+public:
+    bool IsVideoLoaded() override { return true; }
+};
+
+TEST_F(VideoGiftTest, ATapOnAReadyGiftOffersTheStreakVideoAndItsWatchRestartsTheCount) {
+    engine::Node& holder = scene.create("Control");
+    holder.setActive(false); // a controller that only names the screens
+    auto& control = holder.add<UIControl>();
+    control.uIGiftFreeCoins = giftVideo;
+    UIControl::selfInstance = &control;
+    auto& ads = *VelmorSDK::AdSdk::Instance();
+    ads.ClearRunForTests();
+    ads.SetAdList(std::make_unique<ReadyVideo>());
+    setUtc(1'800'000'000);
+    user().lastPlayTime = 0;
+    user().specialVideoModel = true;
+    user().specialVideoCombo = 3;
+    auto& widget = TimeGiftRewad::Build(*canvas);
+    widget.Open();
+    widget.btnCollect->click();
+    frames();
+    EXPECT_TRUE(giftVideo->GetDialogActiveSelf());
+    EXPECT_EQ(giftVideo->CoinNum, 100);
+    EXPECT_EQ(user().specialVideoCombo, 0); // the run of videos is spent on this one
+    EXPECT_EQ(watchAndCollect(*giftVideo), 100);
+    EXPECT_EQ(user().lastPlayTime, 1'800'000'000);
+    EXPECT_FALSE(widget.canclick);
+    widget.btnCollect->click(); // counting again: the tap offers nothing
+    frames();
+    EXPECT_FALSE(giftVideo->GetDialogActiveSelf());
+    ads.ClearRunForTests();
+    UIControl::selfInstance = nullptr;
 }
 
 TEST_F(VideoGiftTest, ARunOfVideosOffers100) {
