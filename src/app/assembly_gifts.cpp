@@ -24,8 +24,7 @@
 namespace letterwing {
 namespace {
 
-constexpr float kTimeGiftX = 110; // from the board's left edge
-constexpr float kTimeGiftY = 420; // above the board's middle, clear of the wheel's buttons
+constexpr float kTimeGiftBelow = 260; // between the board's shuffle and hammer buttons, clear of the cells
 constexpr const char* kWordMode = "WORD";
 
 // The gift and shop dialogs that other screens open by class name.
@@ -145,8 +144,10 @@ void bindGiftLinks(UIControl& control) {
         engine::Node& board = control.uIGame->node();
         timeGift = &TimeGiftRewad::Build(board);
         engine::Node& spot = *timeGift->Content;
-        spot.rect.anchorMin = spot.rect.anchorMax = {0, 0.5f};
-        spot.rect.anchoredPosition = {kTimeGiftX, kTimeGiftY};
+        if (const engine::Node* shuffle = board.child("btnChange")) {
+            spot.rect.anchorMin = spot.rect.anchorMax = shuffle->rect.anchorMin;
+            spot.rect.anchoredPosition = shuffle->rect.anchoredPosition - glm::vec2{0, kTimeGiftBelow};
+        }
     }
     bindBoard(control, timeGift);
     auto& watch = control.uIHome->node().scene().create("BoardGifts").add<BoardGifts>();
