@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
+#include "meta/ready_video.h"
 #include "meta/shop_fixture.h"
 #include "meta/ui_free_coins.h"
 #include "meta/ui_saleing.h"
@@ -154,12 +155,6 @@ TEST_F(ShopScreenTest, ThePopUpShowsTheLiveOfferAndClosesWhenItEnds) {
     frames(90);
     EXPECT_FALSE(sale.GetDialogActiveSelf());
 }
-
-// A network that always has a rewarded video loaded.
-class ReadyVideo : public VelmorSDK::AdBase {
-public:
-    bool IsVideoLoaded() override { return true; }
-};
 
 class ShopCloseTest : public ShopScreenTest {
 protected:

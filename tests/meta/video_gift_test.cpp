@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
 #include "meta/gift_fixture.h"
+#include "meta/ready_video.h"
 #include "meta/time_gift_rewad.h"
 #include "meta/ui_free_coins.h"
 #include "meta/ui_gift_newhand.h"
@@ -132,12 +133,6 @@ TEST_F(VideoGiftTest, TheTimeGiftCountsDownFromTheLastGiftTaken) {
     EXPECT_FALSE(widget.TimeObj->activeSelf());
     EXPECT_TRUE(widget.CanCollect());
 }
-
-// A network that always has a rewarded video loaded.
-class ReadyVideo : public VelmorSDK::AdBase {
-public:
-    bool IsVideoLoaded() override { return true; }
-};
 
 TEST_F(VideoGiftTest, ATapOnAReadyGiftOffersTheStreakVideoAndItsWatchRestartsTheCount) {
     engine::Node& holder = scene.create("Control");
