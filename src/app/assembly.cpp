@@ -22,6 +22,7 @@
 #include "platform/services/local_analytics.h"
 #include "platform/services/local_remote_config.h"
 #include "platform/settings.h"
+#include "services/analytics/ga_event.h"
 
 namespace letterwing {
 
@@ -39,9 +40,12 @@ struct GameServices {
         unbindQuoteLinks();
         unbindScreenLinks();
         unbindMetaLinks();
+        unbindGiftLinks();
         FirebaseManager::remoteConfig = nullptr;
         VelmorSDK::AssetDownloader::http = nullptr;
         VelmorGame::GameMusic::audio = nullptr;
+        // The board's level reader points into this game's scene.
+        VelmorGame::GAEvent::boardLevel = nullptr;
         analytics::setSink(nullptr);
     }
     GameServices(const GameServices&) = delete;
@@ -124,6 +128,7 @@ GameServicesPtr assembleScene(Game& game) {
     bindScreenLinks(*control);
     bindQuoteLinks(*control);
     bindMetaLinks(*control);
+    bindGiftLinks(*control);
     // The game opens on the main canvas; entering a quote or the butterflies switches.
     control->openUICanves();
     scene.create("UIControl").add(std::move(control));

@@ -32,5 +32,9 @@ void unbindScreenLinks();
 void placeMeta(Game& game, engine::Node& activity, engine::Node& main, UIControl& control);
 void bindMetaLinks(UIControl& control);
 void unbindMetaLinks();
+// The gift dialogs and the shop, placed with the pop-ups; then their links to the other screens.
+void placeGifts(Game& game, engine::Node& main, UIControl& control);
+void bindGiftLinks(UIControl& control);
+void unbindGiftLinks();
 
 } // namespace letterwing

@@ -9,6 +9,8 @@
 #include "foundation/game_music.h"
 #include "foundation/player/game_user.h"
 #include "foundation/utils.h"
+#include "look/widgets.h"
+#include "meta/profile_art.h"
 #include "platform/clock.h"
 #include "screens/ui_email.h"
 #include "screens/ui_theme.h"
@@ -258,13 +260,26 @@ void UIHome::refreshAvatarImg() {
     const int index = user().userPicture;
     avatarPicture =
         index >= 0 && index < static_cast<int>(c->avatarIcons.size()) ? c->avatarIcons[index] : nullptr;
+    // Without a texture the button shows the drawn avatar in place of its glyph.
+    engine::Node& button = btnAvater->node();
+    show(button.find("icon"), false);
+    engine::Node* picture = button.find("avatarPicture");
+    if (!picture) picture = &look::place(button, "avatarPicture", button.rect.sizeDelta * 0.86f);
+    profile_art::drawAvatar(*picture, index);
 }
 
 // --- Entry checks ----------------------------------------------------------------------------------
 
+void UIHome::refreshDailyGift() {
+    const bool taken = user().dailyGiftSaveDay == today();
+    show(btnDailyGift, !taken);
+    if (taken) show(DailyTips, false);
+}
+
 void UIHome::checkDailyObj() {
     auto& u = user();
     const int day = today();
+    refreshDailyGift();
     if (u.dailyGiftSaveDay == day) {
         show(dailyObj, false);
     } else {

@@ -124,6 +124,8 @@ public:
     void btnFBLoginClick();
 
     void openDailyGift();
+    // The daily gift button stays away once today's gift is taken.
+    void refreshDailyGift();
     void openPiggyBank();
 
     // Entry checks, in the order BeforeShow runs them.

@@ -291,6 +291,9 @@ public:
     bool readPrefabsParticale(std::string_view json);
     static LevelGift ParseGiftRow(std::string_view line);
     int returnUserTitleName(int brilliances);
+    // The titles' brilliance bands: how many, and the lower bound of each (0 out of range).
+    static int TitleCount();
+    static int TitleBrilliance(int index);
     void certainTileSprite(int index);
     static std::string GetCountryNameWithISOCode(std::string_view code, std::string_view defaultLocation);
     static Colour returnColor(std::string_view hex);

@@ -147,6 +147,14 @@ int UIControl::returnUserTitleName(int brilliances) {
     return index;
 }
 
+int UIControl::TitleCount() {
+    return static_cast<int>(kTitleBands.size());
+}
+
+int UIControl::TitleBrilliance(int index) {
+    return index >= 0 && index < TitleCount() ? kTitleBands[static_cast<std::size_t>(index)] : 0;
+}
+
 void UIControl::certainTileSprite(int index) {
     const auto i = static_cast<std::size_t>(std::max(index, 0));
     auto pick = [i](const std::vector<const engine::Texture*>& list) {

@@ -1,0 +1,166 @@
+#include "app/assembly_parts.h"
+#include "app/game.h"
+#include "board/ui_game.h"
+#include "engine/core/scene.h"
+#include "foundation/app/ui_control.h"
+#include "foundation/player/game_user.h"
+#include "meta/time_gift_rewad.h"
+#include "meta/ui_academic_title.h"
+#include "meta/ui_activity_entry.h"
+#include "meta/ui_avatar.h"
+#include "meta/ui_daily_rewards.h"
+#include "meta/ui_free_coins.h"
+#include "meta/ui_gift_newhand.h"
+#include "meta/ui_pay_result.h"
+#include "meta/ui_saleing.h"
+#include "meta/ui_shop.h"
+#include "platform/device.h"
+#include "platform/settings.h"
+#include "screens/ui_home.h"
+#include "screens/ui_top.h"
+
+#include <utility>
+
+namespace letterwing {
+namespace {
+
+constexpr float kTimeGiftBelow = 260; // between the board's shuffle and hammer buttons, clear of the cells
+constexpr const char* kWordMode = "WORD";
+
+// The gift and shop dialogs that other screens open by class name.
+VelmorGame::UIDialog* giftDialogNamed(const UIControl& control, std::string_view name) {
+    const std::pair<std::string_view, VelmorGame::UIDialog*> dialogs[] = {
+        {"UIDailyRewards", control.uIDailyRewards},
+        {"UIShop", control.uIShop},
+        {"UIFreeCoins", control.uIFreeCoins},
+        {"UIGiftFreeCoins", control.uIGiftFreeCoins},
+        {"UIGiftNewhand", control.uIGiftNewhand},
+        {"UISaleing", control.uISaleing},
+        {"UIActivityEntry", control.uIActivityEntry},
+        {"UIAcademicTitle", control.uIAcademicTitle},
+        {"UIAvatar", control.uIAvatar}};
+    for (const auto& [known, dialog] : dialogs)
+        if (known == name) return dialog;
+    return nullptr;
+}
+
+// The board's gift moments: the newcomer pack at its level, the time gift from its level on, and the
+// limited offer at a level's entry.
+class BoardGifts : public engine::Component {
+public:
+    UIControl* control = nullptr;
+    TimeGiftRewad* timeGift = nullptr;
+
+    void update(float) override {
+        UIGame* board = control->uIGame;
+        if (!board || !board->node().activeInHierarchy()) {
+            enteredLevel_ = -1;
+            return;
+        }
+        // A level is entered once, when the board is first on top with it.
+        const int level = GameUser::Instance().levelProcress;
+        const bool onTop = !control->UIStack.empty() && control->UIStack.back() == "UIGame";
+        if (level == enteredLevel_ || !onTop) return;
+        enteredLevel_ = level;
+        enterLevel(level);
+    }
+
+private:
+    void enterLevel(int level) {
+        auto& user = GameUser::Instance();
+        if (timeGift && (level >= user.fitstShowTimeRewardIndex || user.firstShowTimeReward))
+            timeGift->Open();
+        if (UIGiftNewhand::DueAt(level)) {
+            control->uIGiftNewhand->Show(true);
+        } else if (user.isShowActivityBundle) {
+            control->uISaleing->CheckShowItem();
+        }
+    }
+    int enteredLevel_ = -1;
+};
+
+void bindPayResult(UIControl& control) {
+    auto& links = control.uIPayResult->links;
+    links.closeSaleing = [&control] {
+        if (control.uISaleing->GetDialogActiveSelf()) control.uISaleing->Close(true);
+    };
+    links.refreshShopOffer = [&control] { control.uIShop->CheckActivityPurchaser(); };
+    links.shopNoAds = [&control] {
+        if (control.uIShop->GetDialogActiveSelf()) control.uIShop->setNotAds();
+    };
+}
+
+void bindBoard(UIControl& control, TimeGiftRewad* timeGift) {
+    if (!control.uIGame) return;
+    auto& links = control.uIGame->links;
+    links.openShop = [&control](std::function<void()> closed) {
+        control.uIShop->Open(UIShop::kFromGame, kWordMode, std::move(closed));
+    };
+    if (timeGift) links.openTimeGift = [timeGift] { timeGift->Open(); };
+}
+
+} // namespace
+
+void placeGifts(Game& game, engine::Node& main, UIControl& control) {
+    control.uIShop = &UIShop::Build(main);
+    control.uISaleing = &UISaleing::Build(main);
+    control.uIDailyRewards = &UIDailyRewards::Build(main);
+    control.uIGiftFreeCoins = &UIGiftFreeCoins::Build(main);
+    control.uIFreeCoins = &UIFreeCoins::Build(main);
+    control.uIGiftNewhand = &UIGiftNewhand::Build(main);
+    control.uIActivityEntry = &UIActivityEntry::Build(main);
+    control.uIAcademicTitle = &UIAcademicTitle::Build(main);
+    control.uIAvatar = &UIAvatar::Build(main);
+    VideoCoinsDialog::developerDevice = game.device().settings().text("developer_test_device");
+}
+
+void bindGiftLinks(UIControl& control) {
+    auto previous = std::move(UIHome::links.open);
+    UIHome::links.open = [previous, &control](std::string_view name) {
+        if (auto* dialog = giftDialogNamed(control, name)) {
+            dialog->Show(true);
+        } else if (previous) {
+            previous(name);
+        }
+    };
+    UITop::links.openShop = [&control](std::string_view situation, std::string_view mode) {
+        control.uIShop->Open(situation, mode);
+    };
+    GameUser::Links().newGiftHandFlight = [&control] {
+        UIGiftNewhand& pack = *control.uIGiftNewhand;
+        reward_flight::start(reward_flight::Kind::NewGiftHand, pack.coincBkg ? *pack.coincBkg : pack.node(),
+                             [handle = pack.node().handle(), &pack, &control] {
+                                 if (handle) pack.Close(true);
+                                 if (control.uIGame) control.uIGame->UpdatePromote();
+                             });
+    };
+    if (control.uIPayResult) bindPayResult(control);
+    UIActivityEntry::links.homeParticles = [&control](bool on) {
+        on ? control.openHomeParticale() : control.closeHomeParticale();
+    };
+
+    TimeGiftRewad* timeGift = nullptr;
+    if (control.uIGame) {
+        engine::Node& board = control.uIGame->node();
+        timeGift = &TimeGiftRewad::Build(board);
+        engine::Node& spot = *timeGift->Content;
+        if (const engine::Node* shuffle = board.child("btnChange")) {
+            spot.rect.anchorMin = spot.rect.anchorMax = shuffle->rect.anchorMin;
+            spot.rect.anchoredPosition = shuffle->rect.anchoredPosition - glm::vec2{0, kTimeGiftBelow};
+        }
+    }
+    bindBoard(control, timeGift);
+    auto& watch = control.uIHome->node().scene().create("BoardGifts").add<BoardGifts>();
+    watch.control = &control;
+    watch.timeGift = timeGift;
+}
+
+void unbindGiftLinks() {
+    UIActivityEntry::links = {};
+    UIAvatar::links = {};
+    GameUser::Links().newGiftHandFlight = nullptr;
+    VideoCoinsDialog::developerDevice.clear();
+    reward_flight::fly = nullptr;
+}
+
+} // namespace letterwing

@@ -1,0 +1,226 @@
+#include "journey.h"
+#include "meta/shop/store_item.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using nlohmann::json;
+
+const std::string kReturning = R"(profile {"needGuide": false})";
+
+std::string buy(const std::string& product) {
+    return "tap UIShop/" + product +
+           "/btnBuy\nwait 1\ntap StoreSheet/buy\nwait 2\ntap uIPayResult/btnCalm\nwait 3\n";
+}
+
+bool isOpen(const json& dump, const std::string& dialog) {
+    const auto& open = dump["open"];
+    return std::find(open.begin(), open.end(), dialog) != open.end();
+}
+
+int money(const json& dump) {
+    return dump["profile"]["GameMoney"].get<int>();
+}
+
+// The daily gift on three mornings: taken once a day, its button gone until the next day.
+TEST(GiftsRoad, TheDailyGiftIsCollectedOnceADay) {
+    Journey journey("daily-gift");
+    const std::string collect =
+        "tap UIHome/btnDailyGift\nwait 2\ntap UIDailyRewards/box1\nwait 2\ntap UIDailyRewards/btnGiftReward\n"
+        "wait 2\ndump\n";
+    ASSERT_EQ(journey.play("clock 2027-01-05T09:00:00\n" + kReturning + "\nstart\ndump\n" + collect), 0)
+        << journey.errors();
+    // Later the same day the button is not there to press.
+    EXPECT_NE(journey.play("clock 2027-01-05T18:00:00\nstart\ndump\ntap UIHome/btnDailyGift\n"), 0);
+    EXPECT_NE(journey.errors().find("btnDailyGift"), std::string::npos);
+    ASSERT_EQ(journey.play("clock 2027-01-06T09:00:00\nstart\n" + collect), 0) << journey.errors();
+
+    const auto dumps = dumpsOf(journey);
+    ASSERT_EQ(dumps.size(), 4u);
+    EXPECT_EQ(money(dumps[1]), money(dumps[0]) + 60);
+    EXPECT_EQ(dumps[1]["profile"]["dailyGiftSaveDay"], 5);
+    EXPECT_EQ(dumps[1]["stack"], json::array({"UIHome"}));
+    EXPECT_EQ(money(dumps[2]), money(dumps[1]));
+    EXPECT_EQ(money(dumps[3]), money(dumps[1]) + 60);
+    EXPECT_EQ(dumps[3]["profile"]["dailyGiftSaveDay"], 6);
+    EXPECT_EQ(dumps[3]["profile"]["GetDailyGiftDaysAccumStraight"], 2);
+}
+
+// The first visit of the profile page asks for a name; the rules turn down "You", a sign and a long name,
+// and a closed dialog keeps nothing.
+TEST(GiftsRoad, TheProfilePageTakesANameByItsRules) {
+    Journey journey("profile");
+    const std::string confirm = "tap UIAvatar/btnConfirm\nwait 1\ndump\n";
+    const std::string reopen = "tap UIAvatar/btnClose\nwait 1\ntap UIActivityEntry/btnNameEdit\nwait 1\n";
+    const std::string script =
+        R"(profile {"needGuide": false, "isShowAvaterandRank": true, "Brilliance": 4820})"
+        "\nstart\ntap UIHome/btnAvater\nwait 2\ntap UIAvatar/AvatarItem7\n" +
+        confirm + "tap UIAvatar/nameInput\ntype !\n" + confirm + reopen +
+        "tap UIAvatar/nameInput\ntype abcdefghijklmn\n" + confirm + reopen +
+        "tap UIAvatar/AvatarItem7\ntap UIAvatar/nameInput\ntype Ann B\n" + confirm +
+        "tap UIActivityEntry/btnButterFlyMode\nwait 1\ntap UIActivityEntry/btnAchieveMode\n"
+        "wait 1\nback\nwait 1\ndump\n";
+    ASSERT_EQ(journey.play(script), 0) << journey.errors();
+    const auto dumps = dumpsOf(journey);
+    ASSERT_EQ(dumps.size(), 5u);
+    for (int i : {0, 1, 2}) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(isOpen(dumps[i], "UIAvatar")); // turned down: the dialog stays
+        EXPECT_EQ(dumps[i]["profile"]["userName"], "You");
+        EXPECT_EQ(dumps[i]["profile"]["userPicture"], 0);
+    }
+    EXPECT_EQ(dumps[3]["profile"]["userName"], "YouAnn B");
+    EXPECT_EQ(dumps[3]["profile"]["userPicture"], 7);
+    EXPECT_EQ(dumps[3]["profile"]["isShowRename"], false);
+    EXPECT_FALSE(isOpen(dumps[3], "UIAvatar"));
+    EXPECT_EQ(dumps[3]["stack"].back(), "uIActivityEntry");
+    EXPECT_EQ(dumps[4]["stack"], json::array({"UIHome"}));
+}
+
+// Every product of the shop, bought from the top bar's plus, is paid once with its goods.
+TEST(GiftsRoad, EveryShopProductIsBoughtAndPaidOnce) {
+    Journey journey("shop-all");
+    std::string script = kReturning + "\nstart\ntap UITop/btnShop\nwait 2\ndump\n";
+    int coins = 0, hints = 0, bees = 0;
+    const auto& catalogue = Sulvaro::Catalogue();
+    for (std::size_t i = 0; i < 14; ++i) {
+        const auto& product = catalogue[i];
+        script += buy(product.storeId);
+        coins += product.coinValue;
+        if (product.items.size() == 4) hints += product.items[0];
+        if (product.items.size() == 4) bees += product.items[3];
+        if (product.items.size() == 1) bees += product.items[0];
+    }
+    script += "dump\ntap UIShop/btnClose\nwait 2\ndump\n";
+    ASSERT_EQ(journey.play(script), 0) << journey.errors();
+    const auto dumps = dumpsOf(journey);
+    ASSERT_EQ(dumps.size(), 3u);
+    const json& before = dumps[0]["profile"];
+    const json& after = dumps[1]["profile"];
+    EXPECT_EQ(dumps[0]["stack"].back(), "UIShop");
+    EXPECT_EQ(dumps[1]["stack"].back(), "UIShop"); // the shop stays open behind each result
+    EXPECT_EQ(after["GameMoney"].get<int>(), before["GameMoney"].get<int>() + coins);
+    EXPECT_EQ(after["promoteTip"].get<int>(), before["promoteTip"].get<int>() + hints);
+    EXPECT_EQ(after["promotebEE"].get<int>(), before["promotebEE"].get<int>() + bees);
+    EXPECT_EQ(after["removeAD"], true);
+    // A purchase was collected during the visit: closing offers no free coins.
+    EXPECT_EQ(dumps[2]["stack"], json::array({"UIHome"}));
+}
+
+// A live starter offer has its row in the shop; bought there, it is paid once.
+TEST(GiftsRoad, TheLiveOfferIsBoughtFromItsShopRow) {
+    Journey journey("shop-offer");
+    const std::string profile =
+        R"(profile {"needGuide": false, "testStartPack": true, "Str_EndStartPackTime": "2027-01-09 12:00:00"})";
+    ASSERT_EQ(journey.play(profile + "\nstart\ntap UITop/btnShop\nwait 2\ndump\n" +
+                           buy("word_zorv_bundle_0006") + "dump\n"),
+              0)
+        << journey.errors();
+    const auto dumps = dumpsOf(journey);
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(money(dumps[1]), money(dumps[0]) + 480);
+    EXPECT_EQ(dumps[1]["profile"]["promoteTip"].get<int>(), dumps[0]["profile"]["promoteTip"].get<int>() + 1);
+}
+
+// Cancelling the store's sheet pays nothing and leaves no order to deliver later.
+TEST(GiftsRoad, ACancelledPurchasePaysNothing) {
+    Journey journey("shop-cancel");
+    ASSERT_EQ(journey.play(kReturning +
+                           "\nstart\ntap UITop/btnShop\nwait 2\ndump\n"
+                           "tap UIShop/word_zorv_0003/btnBuy\nwait 1\ntap StoreSheet/cancel\nwait 2\n"
+                           "tap UIShop/btnClose\nwait 2\ndump\n"),
+              0)
+        << journey.errors();
+    ASSERT_EQ(journey.play("start\nwait 2\ndump\n"), 0) << journey.errors();
+    const auto dumps = dumpsOf(journey);
+    ASSERT_EQ(dumps.size(), 3u);
+    EXPECT_EQ(money(dumps[1]), money(dumps[0]));
+    EXPECT_EQ(money(dumps[2]), money(dumps[0]));
+    EXPECT_EQ(dumps[2]["stack"], json::array({"UIHome"}));
+}
+
+// A purchase cut off by a kill at each step is paid exactly once over the following starts.
+TEST(GiftsRoad, AKilledPurchaseIsPaidExactlyOnce) {
+    const std::string product = "word_zorv_bundle_0002";
+    const std::string shop =
+        kReturning + "\nstart\ntap UITop/btnShop\nwait 2\ndump\ntap UIShop/" + product + "/btnBuy\nwait 1\n";
+    struct Step {
+        const char* name;
+        std::string beforeKill;
+        int paidAfterKill; // bundles paid at the kill
+    };
+    const Step steps[] = {
+        {"sheet", "", 0},
+        {"result", "tap StoreSheet/buy\nwait 2\n", 0},
+        {"collected", "tap StoreSheet/buy\nwait 2\ntap uIPayResult/btnCalm\nwait 3\n", 1},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        Journey journey(std::string{"shop-kill-"} + step.name);
+        ASSERT_EQ(journey.playUntilKilled(shop + step.beforeKill + "dump\nkill\n"), 0) << journey.errors();
+        // The next start shows a paid order that was not delivered; collecting it pays.
+        ASSERT_EQ(journey.play("start\nwait 2\ndump\ndismiss\nwait 3\ndump\n"), 0) << journey.errors();
+        ASSERT_EQ(journey.play("start\nwait 2\ndump\n"), 0) << journey.errors();
+        const auto dumps = dumpsOf(journey);
+        ASSERT_EQ(dumps.size(), 5u);
+        const int start = money(dumps[0]);
+        EXPECT_EQ(money(dumps[1]), start + step.paidAfterKill * 2940);
+        const int paid = step.name == std::string{"sheet"} ? 0 : 2940;
+        EXPECT_EQ(money(dumps[3]), start + paid);
+        EXPECT_EQ(money(dumps[4]), start + paid);
+        EXPECT_EQ(dumps[4]["stack"], json::array({"UIHome"}));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// On the board: the newcomer pack at its level, paid once; the time gift, whose video has no ad network
+// to come from here, answers with the video-server message.
+TEST(GiftsRoad, TheNewcomerPackIsPaidOnceAndTheTimeGiftNeedsAVideo) {
+    Journey journey("board-gifts");
+    const std::string profile = R"(profile {"needGuide": false, "levelProcress": 20, "lastPlayTime": 0})";
+    ASSERT_EQ(
+        journey.play(profile +
+                     "\nstart\ntap UIHome/btnStarGame\nwait 3\ndump\ntap UIGiftNewhand/btnCollect\nwait 3\n"
+                     "dump\ntap TimeGiftContent/btnCollect\nwait 2\ndump\n"),
+        0)
+        << journey.errors();
+    ASSERT_EQ(journey.play("start\ntap UIHome/btnStarGame\nwait 3\ndump\n"), 0) << journey.errors();
+    const auto dumps = dumpsOf(journey);
+    ASSERT_EQ(dumps.size(), 4u);
+    EXPECT_EQ(dumps[0]["stack"].back(), "UIGiftNewhand");
+    EXPECT_EQ(money(dumps[1]), money(dumps[0]) + 200);
+    EXPECT_EQ(dumps[1]["profile"]["promoteTip"].get<int>(), dumps[0]["profile"]["promoteTip"].get<int>() + 5);
+    EXPECT_EQ(dumps[1]["stack"].back(), "UIGame");
+    EXPECT_EQ(dumps[2]["stack"].back(), "UINet");
+    EXPECT_EQ(money(dumps[2]), money(dumps[1]));
+    EXPECT_EQ(dumps[3]["stack"].back(), "UIGame"); // the pack does not come again
+    EXPECT_EQ(money(dumps[3]), money(dumps[1]));
+}
+
+// At a level's entry the live offer pops up; bought there, it is paid once and the pop-up goes.
+TEST(GiftsRoad, TheOfferPopUpSellsTheLiveOffer) {
+    Journey journey("offer-popup");
+    const std::string profile =
+        R"(profile {"needGuide": false, "levelProcress": 30, "testStartPack": true, )"
+        R"("Str_EndStartPackTime": "2027-01-09 12:00:00", "isShowActivityBundle": true})";
+    ASSERT_EQ(journey.play(profile +
+                           "\nstart\ntap UIHome/btnStarGame\nwait 3\ndump\n"
+                           "tap UISaleing/word_zorv_bundle_0006/btnBuy\nwait 1\ntap StoreSheet/buy\nwait 2\n"
+                           "tap uIPayResult/btnCalm\nwait 3\ndump\n"),
+              0)
+        << journey.errors();
+    const auto dumps = dumpsOf(journey);
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_TRUE(isOpen(dumps[0], "UISaleing"));
+    EXPECT_EQ(dumps[0]["profile"]["isShowActivityBundle"], false);
+    EXPECT_EQ(money(dumps[1]), money(dumps[0]) + 480);
+    EXPECT_FALSE(isOpen(dumps[1], "UISaleing"));
+}
+
+} // namespace
