@@ -111,6 +111,7 @@ GameServicesPtr assembleScene(Game& game) {
     placeMainScreens(game, main, *control);
     placeQuote(game, quote, *control);
     bindScreenLinks(*control);
+    bindGuideLinks(*control);
     bindQuoteLinks(*control);
     // The game opens on the main canvas; entering a quote or the butterflies switches.
     control->openUICanves();

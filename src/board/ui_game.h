@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/level_map.h"
+#include "board/screen_links.h"
 #include "engine/routine/routine.h"
 #include "engine/tween/tween.h"
 #include "foundation/ui_dialog.h"
@@ -30,27 +31,12 @@ public:
     enum class GameState { Pause = 0, Play = 1, victory = 2, promote = 3 };
 
     // What the board asks of the controller and the screens around it; an unset link is skipped.
-    struct Links {
-        GameMap* gameMap = nullptr;
+    struct Links : board::ScreenLinks {
         ExistingDBScript* dictionary = nullptr;
-        std::function<std::vector<Block*>(int)> blockPool;       // UIControl::getBlockPool
-        std::function<std::vector<GameLetter*>(int)> letterPool; // UIControl::getLetterPool
-        std::function<void(Block&)> returnBlock;                 // back under UIControl::blockPool
-        std::function<void(GameLetter&)> returnLetter;           // back under UIControl::letterPool
-        std::function<LevelTheme()> theme;                       // UIControl's use… fields
-        std::function<bool()> onTop;                             // "UIGame" is last on UIControl::UIStack
-        std::function<glm::vec3(glm::vec3)> screenToWorld;       // the main camera
+        std::function<bool()> onTop; // "UIGame" is last on UIControl::UIStack
         // The level is not there: the board closes and the home screen opens instead.
         std::function<void()> levelMissing;
         std::function<void()> backToHome; // after the back button's clear-out
-        std::function<void(std::string_view)> playSound;
-        std::function<void()> showAds;   // UIControl::ShowAds; nothing waits for the ad
-        std::function<void()> updateTop; // UITop::UpdateMoney
-        std::function<void()> showTheme; // UITheme::Init with the coming level's pictures, then "Open"
-        // A section ended: the theme's big title, section title and level text of the coming section.
-        std::function<void(const std::string&, const std::string&, const std::string&)> chapterEnded;
-        // UITheme::levelPassAni; its end shows the board and starts InitNewGame.
-        std::function<void()> levelPass;
         // The shop, opened when a tool cannot be paid; the callback runs when it closes.
         std::function<void(std::function<void()> closed)> openShop;
         std::function<void(glm::vec3 from)> coinFly; // UICoinEff::CreExtraFly: one coin to the top bar
@@ -282,7 +268,6 @@ private:
     void finishCheck();
     void win();
     void sound(std::string_view name) const;
-    glm::vec3 screenToWorld(glm::vec3 screen) const;
     void solveCellsAt(glm::vec2 pos, int state);
     enum class Tool { Tip, Hummer, Rocket };
     bool payTool(Tool tool);

@@ -8,12 +8,12 @@
 #include "engine/render/window.h"
 #include "engine/ui/shape.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_fixture.h"
 #include "foundation/local_store.h"
 #include "foundation/player/game_user.h"
 #include "foundation/touch_base.h"
 #include "platform/memory_preferences.h"
 #include "services/analytics/analytics_sink.h"
+#include "word_screen_fixture.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -24,58 +24,24 @@
 namespace {
 
 // The board screen from its template on a real canvas, played by pointer events.
-class BoardScreen : public UiFixture {
+class BoardScreen : public WordScreenTest {
 protected:
-    std::filesystem::path root =
-        std::filesystem::temp_directory_path() / fmt::format("board-screen-{}", ::getpid());
-    platform::MemoryPreferences prefs;
-    GameMap* map = nullptr;
     UIGame* game = nullptr;
     int flying = 0;
 
     void SetUp() override {
-        foundation::LocalStore::bind(&prefs);
-        GameUser::ResetForTests();
-        GameUser::ReadFromLocal();
-        GameUser::Instance().ABTEXT = "ATEXT";
-        std::filesystem::remove_all(root);
-        write("MapData/UI_leveldata.csv", "h\n1,One,0-0,a,2,p,p,,0,,,,0,,,,0,,,,0,,\n");
-        write("LevelA/base_level_group_0_1.json",
-              R"({"level_001":{"b":"CATR","e":["0,0,H,CAT","0,0,V,CAR"],"c":"3","d":"3"},)"
-              R"("level_002":{"b":"DOG","e":["0,0,H,DOG"],"c":"3","d":"1"}})");
-        board::registerBoardPieces(scene);
+        loadLevels(R"({"level_001":{"b":"CATR","e":["0,0,H,CAT","0,0,V,CAR"],"c":"3","d":"3"},)"
+                   R"("level_002":{"b":"DOG","e":["0,0,H,DOG"],"c":"3","d":"1"}})");
         board::registerBoardScreen(scene);
-        engine::Node& pool = scene.create("pool");
-        map = &scene.create("GameMap").add<GameMap>();
-        map->resourceRoot = root;
-        map->levelName = GameMap::levelNamesFor("ATEXT", map->mTotalJson);
-        map->loadStep1();
+        engine::Node& pool = *this->pool;
         game = scene.instantiate("Prefabs/UIGame", canvas->node())->get<UIGame>();
-        game->links.gameMap = map;
+        bindPools(game->links);
         game->links.theme = [] {
             LevelTheme theme;
             theme.useLevelColor = {0xf0 / 255.0f, 0x6a / 255.0f, 0x4f / 255.0f, 1};
             theme.useCircleColor = {1, 1, 1, 1};
             theme.useTextColor = {1, 1, 1, 1};
             return theme;
-        };
-        auto take = [this, &pool](const char* path, int n) {
-            std::vector<engine::Node*> out;
-            for (int i = 0; i < n; ++i)
-                out.push_back(scene.instantiate(path, pool));
-            return out;
-        };
-        game->links.blockPool = [take](int n) {
-            std::vector<Block*> cells;
-            for (engine::Node* node : take(board::kBlockTemplate, n))
-                cells.push_back(node->get<Block>());
-            return cells;
-        };
-        game->links.letterPool = [take](int n) {
-            std::vector<GameLetter*> letters;
-            for (engine::Node* node : take(board::kLetterTemplate, n))
-                letters.push_back(node->get<GameLetter>());
-            return letters;
         };
         game->links.flyTextPool = [this, &pool](int n) {
             std::vector<engine::Node*> texts;
@@ -92,21 +58,10 @@ protected:
             text.setParent(&pool);
             --flying;
         };
-        TouchBase::BindInput(input, scene);
         canvas->layoutNow();
         ASSERT_TRUE(game->Init(0));
         for (int i = 0; i < 40; ++i)
             frame();
-    }
-    void TearDown() override {
-        TouchBase::readPointer = nullptr;
-        std::filesystem::remove_all(root);
-        foundation::LocalStore::bind(nullptr);
-        GameUser::ResetForTests();
-    }
-    void write(const std::string& name, const std::string& text) {
-        std::filesystem::create_directories((root / name).parent_path());
-        std::ofstream(root / name) << text;
     }
     glm::vec2 letterAt(const std::string& letter) {
         for (const UIGame::WheelLetter& l : game->wheelLetters())
