@@ -1,9 +1,12 @@
 #include "board/ui_game_guide.h"
 #include "engine/anim/animator.h"
+#include "engine/render/painter.h"
+#include "engine/render/window.h"
 #include "engine/ui/text.h"
 #include "word_screen_fixture.h"
 
 #include <algorithm>
+#include <glm/geometric.hpp>
 
 namespace {
 
@@ -24,6 +27,11 @@ protected:
         links.playSound = [this](std::string_view name) { sounds.emplace_back(name); };
         links.showAds = [this] { ++ads; };
         links.startBoard = [this] { ++boards; };
+        links.theme = [] {
+            LevelTheme theme;
+            theme.useLevelColor = GameMap::returnColor("B95E51");
+            return theme;
+        };
         guide->Show(true);
         canvas->layoutNow();
         // The set-up waits for the intro to switch its state object on.
@@ -147,6 +155,35 @@ TEST_F(GuideScreen, DraggingBackOntoTheFirstLetterGivesBackAllTheOthers) {
     input.pointerUp(letterAt('W'));
     frame();
     EXPECT_TRUE(guide->operaAnswer.empty());
+}
+
+TEST_F(GuideScreen, TheLineJoinsTheChosenLettersAndFollowsTheFingerInTheSameFrame) {
+    drag("WH", false);
+    const glm::vec2 h = letterAt('H'), o = letterAt('O');
+    const glm::vec2 finger = h + (o - h) * 0.5f;
+    input.pointerMove(finger);
+    frame();
+    GameLetter& w = *guide->gameLetters[0];
+    GameLetter& held = *guide->gameLetters[1];
+    ASSERT_EQ(held.letter(), "H");
+    // W's line reaches H, and H's line ends under the finger of this very frame.
+    auto reach = [](const GameLetter& from, glm::vec3 world) {
+        return glm::length(glm::vec2(from.node().worldToLocal(world)));
+    };
+    // The chosen letter pops while the line is drawn, so its own units stretch a little.
+    EXPECT_NEAR(w.Line->rect.sizeDelta.x, reach(w, held.node().worldPosition()),
+                0.03f * w.Line->rect.sizeDelta.x);
+    const float toFinger = reach(held, guide->TouchPos->worldPosition());
+    EXPECT_GT(toFinger, 50);
+    EXPECT_NEAR(held.Line->rect.sizeDelta.x, toFinger, 0.03f * toFinger);
+    EXPECT_EQ(guide->tipLetterText->text(), "WH");
+    engine::Window window({"guide", screenSize, true, false});
+    engine::Painter painter(scene, window.renderer());
+    painter.paint();
+    EXPECT_TRUE(window.renderer().savePng(::testing::TempDir() + "guide-swipe.png"));
+    input.pointerUp(finger);
+    frame();
+    EXPECT_EQ(held.Line->rect.sizeDelta.x, 0);
 }
 
 TEST_F(GuideScreen, TheVictoryCountsUpThenOneNextHandsOverOnce) {
