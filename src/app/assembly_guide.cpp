@@ -1,4 +1,5 @@
 #include "app/assembly_parts.h"
+#include "board/ui_combo.h"
 #include "board/ui_game.h"
 #include "board/ui_game_guide.h"
 #include "engine/core/scene.h"
@@ -61,7 +62,15 @@ void placeGuide(engine::Node& main, UIControl& control) {
     control.uIGameGuide = &UIGameGuide::build(main);
 }
 
+void placePraise(engine::Node& main, UIControl& control) {
+    control.uICombo = &UICombo::build(main);
+}
+
 void bindGuideLinks(UIControl& control) {
+    if (control.uICombo) {
+        UIloading::links.showCombo = [&control] { control.uICombo->Show(true); };
+        if (control.uIGame) control.uIGame->links.combo = control.uICombo;
+    }
     if (!control.uIGameGuide || !control.uIGame) return;
     bindGuide(control, *control.uIGameGuide);
     bindHandOver(control, *control.uIGameGuide);

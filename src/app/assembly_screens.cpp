@@ -20,6 +20,7 @@ void placeMainScreens(Game& game, engine::Node& main, UIControl& control) {
     control.uITheme = &UITheme::build(main);
     placeBoard(game, main, control);
     placeGuide(main, control);
+    placePraise(main, control);
     // Below the bar's own place (7): the screens it sits over.
     control.uIHome = &UIHome::build(main);
     control.uILevel = &UILevel::build(main);

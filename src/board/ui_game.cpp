@@ -139,6 +139,8 @@ bool UIGame::Init(int process) {
     ban3 = true;
     if (ban3Obj) ban3Obj->setActive(false);
     nowlevel = process;
+    // Sets the event's end as it answers; a replayed earlier level never gives a cross tip.
+    isCrossTip = user.CheckCrossTipEvent() && process >= user.levelProcress;
     if (btnDictionary) btnDictionary->setActive(false);
 
     const GameLevel* level = links.gameMap ? links.gameMap->GetGameLevelWithIndex(process) : nullptr;
@@ -183,6 +185,7 @@ bool UIGame::Init(int process) {
     creFlyTextColor = theme.useTextColor;
     if (tipLetterText)
         tipLetterText->color = {creFlyTextColor.r, creFlyTextColor.g, creFlyTextColor.b, creFlyTextColor.a};
+    comboColour = theme.useGreetingColorLeft;
     buildCells(theme, scale);
     buildWheel(theme, look.wheelLetter);
 
@@ -321,6 +324,7 @@ void UIGame::checkData() {
     setAnswerToDic();
     enShowComboo = user.comboTestMode;
     promoteEffectMode = user.promoteEffectMode;
+    initComboo();
 }
 
 void UIGame::updateTipLetter() {

@@ -19,6 +19,7 @@ class GameLevel;
 class GameMap;
 class ExistingDBScript;
 class TouchBase;
+class UICombo;
 namespace engine {
 class Text;
 class Button;
@@ -45,6 +46,7 @@ public:
         // Pooled flying texts (UIControl::getFlyTextPool): nodes carrying a text label.
         std::function<std::vector<engine::Node*>(int)> flyTextPool;
         std::function<void(engine::Node&)> returnFlyText; // back under UIControl::flyTextPool
+        UICombo* combo = nullptr;                         // UIControl::uICombo
     } links;
 
     // The counters of the level on the board, as the profile's cache keys them.
@@ -244,6 +246,16 @@ public:
     void RocketRingComplete();
     static engine::Routine starRockShow(engine::NodeHandle self, int index, bool insend);
 
+    // Praise banners and the cross tip, after each found word has landed.
+    bool isCrossTip = false;
+    Colour comboColour{1, 1, 1, 1}; // the banner's ground: the chapter's greeting colour
+    void initComboo();
+    void checkComboo(const std::string& inputText, int nowIndex);
+    void comboWon();
+    void CheckCrossTip(int nowIndex);
+    // Whether two words of the level share a cell.
+    bool wordsCross(int a, int b) const;
+
     // The wheel's geometry for a letter count.
     struct WheelSize {
         float letterScale, radius;
@@ -275,5 +287,7 @@ private:
     struct Flight;
     void letterArrived(const std::shared_ptr<Flight>& flight, int cell, engine::Node* text, bool last);
     void countToolPress();
-    void tipReveal(int index);
+    // The spark flies from its place, or from `from` in the world, and reveals the cell like a hint.
+    void tipReveal(int index, const glm::vec3* from = nullptr);
+    void crossTip(const Block& crossing);
 };

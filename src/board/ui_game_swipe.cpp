@@ -289,6 +289,8 @@ void UIGame::letterArrived(const std::shared_ptr<Flight>& flight, int j, engine:
     if (cell.returnIsPupa()) callLink(links.pupaFly, cell);
     cell.UpdateAniState(Block::Solved, true);
     if (!last) return;
+    checkComboo(flight->word, flight->index);
+    CheckCrossTip(flight->index);
     lastOperaStr = flight->word;
     lastIndex = flight->index;
 }

@@ -107,6 +107,7 @@ void UIGame::win() {
                                                 {"change_times", static_cast<long long>(changeNum)},
                                                 {"word_click_times", static_cast<long long>(wordClickNum)}});
     user.ClearGamePlayCatch();
+    comboWon();
     NextCanClick = false;
     if (ban3Obj) ban3Obj->setActive(false);
     VelmorGame::GAEvent::Instance()->SendProgression(kProgressionComplete);
