@@ -20,7 +20,8 @@ using engine::Interp;
 using engine::Node;
 
 constexpr glm::vec2 kBanner{660, 140};
-constexpr float kBannerY = 330; // over the middle of the board
+// Where the word was spelled, between the board and the wheel, so that it hides no cell.
+constexpr float kBannerY = -175;
 constexpr float kShowSeconds = 1.3f, kCloseSeconds = 0.15f;
 
 // The banner pops in, rests, and shrinks away; its end tells the banner it is free again.

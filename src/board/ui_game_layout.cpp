@@ -2,6 +2,7 @@
 #include "board/board_screen_parts.h"
 #include "board/layout_parts.h"
 #include "board/ui_game.h"
+#include "board/ui_game_tipletter.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clip.h"
 #include "engine/core/scene.h"
@@ -54,8 +55,10 @@ void wordDisplay(Node& root, UIGame& game) {
     game.tipLetterText = pill.text;
     game.TipAni = pill.ani;
     // After its answer the display hands back to the swipe in progress, empty after a release.
-    game.TipAni->on("tipLetterDone", [h = root.handle()] {
-        if (h) h->get<UIGame>()->updateTipLetter();
+    auto& relay = pill.box->add<UIGame_Tipletter>();
+    relay.uIGame = &game;
+    game.TipAni->on("tipLetterDone", [h = pill.box->handle()] {
+        if (h) h->get<UIGame_Tipletter>()->Fade();
     });
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/player/game_user.h"
 #include "foundation/touch_base.h"
 #include "platform/memory_preferences.h"
+#include "services/analytics/ga_event.h"
 
 #include <filesystem>
 #include <fmt/format.h>
@@ -27,6 +28,8 @@ protected:
     engine::Node* pool = nullptr;
 
     void loadLevels(const std::string& levelFile, const std::string& sections = "0-0") {
+        // A board of an earlier test's scene may still be named as the level analytics reports.
+        VelmorGame::GAEvent::boardLevel = nullptr;
         foundation::LocalStore::bind(&prefs);
         GameUser::ResetForTests();
         GameUser::ReadFromLocal();
@@ -50,6 +53,7 @@ protected:
         links.returnLetter = [this](GameLetter& letter) { letter.node().setParent(pool); };
     }
     void TearDown() override {
+        VelmorGame::GAEvent::boardLevel = nullptr;
         TouchBase::readPointer = nullptr;
         std::filesystem::remove_all(root);
         foundation::LocalStore::bind(nullptr);
