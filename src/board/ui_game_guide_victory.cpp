@@ -105,8 +105,9 @@ void UIGameGuide::VictoryInit() {
 void UIGameGuide::rateCheck() {
     GameUser& user = GameUser::Instance();
     const bool due = links.rateDue && links.rateDue();
-    if (!due && !user.canRate) return;
-    callLink(links.showRate);
+    // Without a rating dialog in the game the player's turn to be asked is kept.
+    if ((!due && !user.canRate) || !links.showRate) return;
+    links.showRate();
     user.canRate = false;
 }
 

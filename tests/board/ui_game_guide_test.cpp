@@ -19,8 +19,10 @@ protected:
     int ads = 0, boards = 0;
 
     void SetUp() override {
-        loadLevels(R"({"level_001":{"b":"WHO","e":["0,0,H,WHO","1,0,V,HOW"],"c":"3","d":"3"},)"
-                   R"("level_002":{"b":"DOG","e":["0,0,H,DOG"],"c":"3","d":"1"}})");
+        loadLevels(
+            fmt::format(R"({{"level_001":{{"b":"WHO","e":["0,0,H,WHO","1,0,{},HOW"],"c":"3","d":"3"}},)"
+                        R"("level_002":{{"b":"DOG","e":["0,0,H,DOG"],"c":"3","d":"1"}}}})",
+                        howFlags()));
         guide = &UIGameGuide::build(canvas->node());
         UIGameGuide::Links& links = guide->links;
         bindPools(links);
@@ -62,6 +64,19 @@ protected:
         frame();
     }
     bool shown(const engine::Node* node) const { return node && node->activeSelf(); }
+    virtual std::string howFlags() const { return "V"; }
+    void render(const std::string& name) {
+        engine::Window window({"guide", screenSize, true, false});
+        engine::Painter painter(scene, window.renderer());
+        painter.paint();
+        EXPECT_TRUE(window.renderer().savePng(::testing::TempDir() + name));
+    }
+};
+
+// HOW is the level's coin word.
+class CoinGuideScreen : public GuideScreen {
+protected:
+    std::string howFlags() const override { return "VB"; }
 };
 
 TEST_F(GuideScreen, TheLevelIsLaidOutWithTheSharedHHiddenAndTheWheelFromTheTop) {
@@ -177,10 +192,7 @@ TEST_F(GuideScreen, TheLineJoinsTheChosenLettersAndFollowsTheFingerInTheSameFram
     EXPECT_GT(toFinger, 50);
     EXPECT_NEAR(held.Line->rect.sizeDelta.x, toFinger, 0.03f * toFinger);
     EXPECT_EQ(guide->tipLetterText->text(), "WH");
-    engine::Window window({"guide", screenSize, true, false});
-    engine::Painter painter(scene, window.renderer());
-    painter.paint();
-    EXPECT_TRUE(window.renderer().savePng(::testing::TempDir() + "guide-swipe.png"));
+    render("guide-swipe.png");
     input.pointerUp(finger);
     frame();
     EXPECT_EQ(held.Line->rect.sizeDelta.x, 0);
@@ -220,6 +232,20 @@ TEST_F(GuideScreen, NextOnAGiftPaysTheGiftOnce) {
     guide->btnNextClick();
     EXPECT_EQ(user.GameMoney, before + user.DailyGetMoney);
     EXPECT_EQ(ads, 1);
+}
+
+TEST_F(CoinGuideScreen, CoinCellsShowTheirCoinUntilTheirLettersLand) {
+    ASSERT_TRUE(guide->blocks[4]->specialBlock);
+    EXPECT_TRUE(shown(guide->blocks[4]->sepcialBg));
+    EXPECT_FALSE(shown(guide->blocks[0]->sepcialBg));
+    // On its own cell, wherever the pool's last level left it.
+    EXPECT_NEAR(glm::distance(centre(*guide->blocks[4]->sepcialBg), centre(guide->blocks[4]->node())), 0, 1);
+    render("guide-coins.png");
+    drag("HOW");
+    EXPECT_TRUE(shown(guide->blocks[5]->sepcialBg)); // still in flight
+    settle(60);
+    EXPECT_FALSE(shown(guide->blocks[4]->sepcialBg));
+    EXPECT_FALSE(shown(guide->blocks[5]->sepcialBg));
 }
 
 TEST(GuideCounters, PointsCountUpFromThePoolToTheTotalWithoutPassingIt) {
