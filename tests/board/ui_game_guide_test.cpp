@@ -223,6 +223,34 @@ TEST_F(GuideScreen, TheVictoryCountsUpThenOneNextHandsOverOnce) {
     EXPECT_FALSE(guide->node().activeSelf());
 }
 
+TEST_F(GuideScreen, NextIntoANewSectionShowsItsPanelAndLeavesTheBoardToTheThemesChange) {
+    LevelMap& chapter = map->levelMaps.at(0);
+    chapter.ContentView = {1, 1};
+    chapter.maxLevel = 2;
+    *chapter.section(1).title = "Ridge";
+    *chapter.section(1).range = "LEVEL 2-2";
+    std::vector<std::string> panel;
+    int passes = 0;
+    guide->links.chapterEnded = [&panel](const std::string& big, const std::string& section,
+                                         const std::string& range) {
+        panel = {big, section, range};
+    };
+    guide->links.levelPass = [&passes] { ++passes; };
+    drag("WHO");
+    drag("HOW");
+    for (int i = 0; i < 600 && !guide->advanceButton(); ++i)
+        frame();
+    ASSERT_NE(guide->advanceButton(), nullptr);
+    tap(centre(*guide->btnNext));
+    EXPECT_EQ(panel, (std::vector<std::string>{"One", "Ridge", "LEVEL 2-2"}));
+    EXPECT_TRUE(guide->needChapter);
+    EXPECT_TRUE(shown(guide->Mask));
+    settle(60);
+    EXPECT_EQ(passes, 1);
+    EXPECT_EQ(boards, 0); // the theme's change starts the board when it ends
+    EXPECT_FALSE(guide->node().activeSelf());
+}
+
 TEST_F(GuideScreen, NextOnAGiftPaysTheGiftOnce) {
     GameUser& user = GameUser::Instance();
     guide->gameState = UIGameGuide::GameState::victory;
