@@ -355,9 +355,9 @@ void UIGameGuide::HoldTouch(glm::vec2 holdPos, glm::vec2 viewPos) {
         }
         // Back onto any chosen letter gives back every letter chosen after it.
         while (saveIndex.back() != index) {
+            // Closing draws its line back in and gives the letter its resting colour.
             GameLetter& given = *gameLetters[static_cast<std::size_t>(saveIndex.back())];
-            given.dropLine();
-            given.UpdateState(GameLetter::Idle);
+            given.UpdateState(GameLetter::Close);
             touchText.erase(touchText.size() - std::min(touchText.size(), given.letter().size()));
             saveIndex.pop_back();
         }
@@ -390,10 +390,9 @@ void UIGameGuide::updateTipLetter() {
 }
 
 void UIGameGuide::EndTouch(glm::vec2, glm::vec2) {
-    for (GameLetter* letter : gameLetters) {
-        letter->dropLine();
-        letter->UpdateState(GameLetter::Idle);
-    }
+    // The chosen letters close, which also gives them back their resting colour; idle would not.
+    for (int i : saveIndex)
+        gameLetters[static_cast<std::size_t>(i)]->UpdateState(GameLetter::Close);
     FindAnswer();
     touchText.clear();
     saveIndex.clear();

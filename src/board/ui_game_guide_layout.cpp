@@ -56,6 +56,41 @@ Node& buildFlyer(Node& parent) {
     return flyer;
 }
 
+constexpr char32_t kPointer = 0xF1B7; // a pointing hand
+constexpr float kHandSize = 150;
+constexpr glm::vec2 kHandTip{-22, 67}; // from the hand's centre to its fingertip
+constexpr float kHandStep = 0.55f, kHandRest = 0.7f;
+
+// A hand that swipes the word over the wheel, again and again, from letter to letter. The guided
+// level's three letters sit at the top of the wheel and round it counter-clockwise.
+void swipingHand(Node& bubble, const std::string& word) {
+    const glm::vec2 wheelFromBubble{0, board::layout::kWheelY - kGuideY};
+    const std::string letters = std::string(UIGameGuide::kFirstWord);
+    Node& hand = sized(bubble, "hand", {kHandSize, kHandSize});
+    auto& glyph = look::icon(hand, "icon", kPointer, kHandSize, palette::white);
+    glyph.raycastTarget = false;
+    std::vector<engine::TrackKey> xs, ys;
+    float t = 0;
+    for (char c : word) {
+        const int i = static_cast<int>(letters.find(c));
+        const glm::vec2 at = wheelFromBubble + UIGameGuide::letterPlace(3, i) - kHandTip;
+        xs.push_back({t, {at.x, 0, 0}});
+        ys.push_back({t, {at.y, 0, 0}});
+        t += kHandStep;
+    }
+    const float end = t - kHandStep + kHandRest;
+    xs.push_back({end, xs.back().value});
+    ys.push_back({end, ys.back().value});
+    auto clip = std::make_shared<Clip>("swipe", end, true);
+    clip->value("", xs, [](Node& node, float x) { node.rect.anchoredPosition.x = x; })
+        .value("", ys, [](Node& node, float y) { node.rect.anchoredPosition.y = y; })
+        .value("icon", {{0, {0, 0, 0}}, {0.15f, {1, 0, 0}}, {end - 0.2f, {1, 0, 0}}, {end, {0, 0, 0}}},
+               [](Node& node, float a) {
+                   if (auto* text = node.get<engine::Text>()) text->color.a = a;
+               });
+    hand.add<engine::Animator>().addState("swipe", clip);
+}
+
 // A cream bubble with the guide's words in ink; the word to swipe is coral.
 Node& guideBubble(Node& root, std::string name, engine::Text*& text) {
     Node& bubble = sized(root, std::move(name), kGuideBubble, {0, kGuideY});
@@ -242,6 +277,8 @@ Node& buildGuide(Node& parent) {
     guide.SecTitle = header.secTitle;
     guide.GameGuide = &guideBubble(root, "GameGuide", guide.GuideText);
     guide.GameGuide2 = &guideBubble(root, "GameGuide2", guide.GuideText2);
+    swipingHand(*guide.GameGuide, std::string(UIGameGuide::kFirstWord));
+    swipingHand(*guide.GameGuide2, std::string(UIGameGuide::kSecondWord));
     wordAndWheel(root, guide);
     hiddenTools(root, guide);
     victory(root, guide);

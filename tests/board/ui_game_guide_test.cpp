@@ -194,8 +194,12 @@ TEST_F(GuideScreen, TheLineJoinsTheChosenLettersAndFollowsTheFingerInTheSameFram
     EXPECT_EQ(guide->tipLetterText->text(), "WH");
     render("guide-swipe.png");
     input.pointerUp(finger);
-    frame();
+    settle(10);
     EXPECT_EQ(held.Line->rect.sizeDelta.x, 0);
+    // Released, the letters are ink on the light wheel again, not the white they took when chosen.
+    const glm::vec4 ink = board::boardLook().wheelLetter;
+    for (const GameLetter* letter : {&w, &held})
+        EXPECT_EQ(letter->TipLetter->color, (engine::Color{ink.r, ink.g, ink.b, ink.a})) << letter->letter();
 }
 
 TEST_F(GuideScreen, TheVictoryCountsUpThenOneNextHandsOverOnce) {
