@@ -219,9 +219,11 @@ void hammerMask(Node& root, UIGame& game) {
 // Board out, panel in (resting at aniStop until Next), panel out ending in starNext.
 void victoryTimeline(engine::Animator& anim, Node& root) {
     auto fade = layout::fadeGroup;
+    // The wheel, the word display and the tools beside the wheel make way for the panel.
+    const char* const around[] = {"wheel", "TipLetter", "btnChange", "btnTip", "btnHummer", "btnRock"};
     auto first = std::make_shared<Clip>("Vitory_Game_Out_First", 0.3f);
-    first->scale("wheel", {{0, {1, 1, 1}}, {0.3f, {0, 0, 1}}}, Interp::Smooth)
-        .scale("TipLetter", {{0, {1, 1, 1}}, {0.3f, {0, 0, 1}}});
+    for (const char* part : around)
+        first->scale(part, {{0, {1, 1, 1}}, {0.3f, {0, 0, 1}}}, Interp::Smooth);
     auto second = std::make_shared<Clip>("Vitory_Game_Out_Second", 0.2f);
     second->active("victory", {{0, false}}).event(0, "clearAll");
     auto enter = [&](const char* name) {
@@ -237,9 +239,9 @@ void victoryTimeline(engine::Animator& anim, Node& root) {
         auto clip = std::make_shared<Clip>(name, 0.3f);
         clip->value("victory", {{0, {1, 0, 0}}, {0.3f, {0, 0, 0}}}, fade)
             .active("victory", {{0.3f, false}})
-            .scale("wheel", {{0, {1, 1, 1}}})
-            .scale("TipLetter", {{0, {1, 1, 1}}})
             .event(0.3f, "starNext");
+        for (const char* part : around)
+            clip->scale(part, {{0, {1, 1, 1}}});
         return clip;
     };
     auto rest = std::make_shared<Clip>("NextButton", 0.1f);
