@@ -1,4 +1,5 @@
 #include "app/assembly_parts.h"
+#include "board/block.h"
 #include "board/ui_combo.h"
 #include "board/ui_game.h"
 #include "board/ui_game_guide.h"
@@ -23,13 +24,19 @@ void startBoard(UIGame& board) {
     node.scene().routines().start(node, UIGame::InitNewGame(node.handle()));
 }
 
+// The board's sounds and its cells', through the game's sound player.
+void bindBoardSounds(UIGame& board) {
+    auto play = [](std::string_view name) {
+        if (VelmorGame::GameMusic::instance) VelmorGame::GameMusic::instance->playMusicSound(name);
+    };
+    board.links.playSound = play;
+    Block::links().playSound = play;
+}
+
 void bindGuide(UIControl& control, UIGameGuide& guide) {
     UIGameGuide::Links& links = guide.links;
     // The pools, the theme and the hand-over links are the board's own.
     static_cast<board::ScreenLinks&>(links) = control.uIGame->links;
-    links.playSound = [](std::string_view name) {
-        if (VelmorGame::GameMusic::instance) VelmorGame::GameMusic::instance->playMusicSound(name);
-    };
     links.raiseTop = [&control] { control.uITop->topTotop(kTopOverVictory); };
     links.startBoard = [&control] { startBoard(*control.uIGame); };
     links.toHome = [&control] {
@@ -71,7 +78,9 @@ void bindGuideLinks(UIControl& control) {
         UIloading::links.showCombo = [&control] { control.uICombo->Show(true); };
         if (control.uIGame) control.uIGame->links.combo = control.uICombo;
     }
-    if (!control.uIGameGuide || !control.uIGame) return;
+    if (!control.uIGame) return;
+    bindBoardSounds(*control.uIGame);
+    if (!control.uIGameGuide) return;
     bindGuide(control, *control.uIGameGuide);
     bindHandOver(control, *control.uIGameGuide);
 }
