@@ -6,6 +6,7 @@
 #include "engine/core/scene.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/game_music.h"
+#include "screens/ui_game_quote_btn.h"
 #include "screens/ui_home.h"
 #include "screens/ui_loading.h"
 #include "screens/ui_options.h"
@@ -80,6 +81,7 @@ void bindGuideLinks(UIControl& control) {
     }
     if (!control.uIGame) return;
     bindBoardSounds(*control.uIGame);
+    UIGameQuoteBtn::links.victoryToQuote = [&control] { control.uIGame->victoryToQuote(); };
     if (!control.uIGameGuide) return;
     bindGuide(control, *control.uIGameGuide);
     bindHandOver(control, *control.uIGameGuide);

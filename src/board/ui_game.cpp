@@ -138,6 +138,7 @@ bool UIGame::Init(int process) {
     enShowComboo = promoteEffectMode = false;
     ban3 = true;
     if (ban3Obj) ban3Obj->setActive(false);
+    offerQuote(false);
     nowlevel = process;
     // Sets the event's end as it answers; a replayed earlier level never gives a cross tip.
     isCrossTip = user.CheckCrossTipEvent() && process >= user.levelProcress;

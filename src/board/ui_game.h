@@ -20,6 +20,7 @@ class GameMap;
 class ExistingDBScript;
 class TouchBase;
 class UICombo;
+class UIGameQuoteBtn;
 namespace engine {
 class Text;
 class Button;
@@ -245,6 +246,16 @@ public:
     void RocketComplete();
     void RocketRingComplete();
     static engine::Routine starRockShow(engine::NodeHandle self, int index, bool insend);
+
+    // The way from the victory screen into the quote mode, offered at the level that unlocks it.
+    UIGameQuoteBtn* uIGameQuoteBtn = nullptr;
+    void victoryToQuote();
+    void victoryGiftQuoteAni();
+    void victoryToQuoteAniEnd();
+    // The button is offered when the won level unlocks the quote mode, and takes presses only once Next
+    // does: pressed earlier it would leave for the quote canvas with the victory still running.
+    void offerQuote(bool offered);
+    void quoteTakesPresses();
 
     // Praise banners and the cross tip, after each found word has landed.
     bool isCrossTip = false;

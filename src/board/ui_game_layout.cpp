@@ -14,6 +14,7 @@
 #include "look/palette.h"
 #include "look/type.h"
 #include "look/widgets.h"
+#include "screens/ui_game_quote_btn.h"
 
 #include <fmt/format.h>
 #include <memory>
@@ -34,6 +35,7 @@ constexpr float kBoardY = 330;
 constexpr float kSideButton = 150;
 constexpr float kSideX = 500;
 constexpr float kTopY = 1030;
+constexpr float kQuoteButtonY = -720;
 
 void header(Node& root, UIGame& game) {
     const layout::Header parts = layout::header(root);
@@ -156,6 +158,13 @@ void victoryPanel(Node& root, UIGame& game) {
     });
     game.btnNext = &parts.next->node();
     game.btnNextText = parts.texts.btnNextText;
+    // Under the panel, at the level that unlocks the quote mode.
+    engine::Button& quote =
+        look::pillButton(*parts.panel, "uIGameQuoteBtn", "QUOTE", look::ButtonStyle::Second);
+    quote.node().rect.anchoredPosition = {0, kQuoteButtonY};
+    game.uIGameQuoteBtn = &quote.node().add<UIGameQuoteBtn>();
+    game.uIGameQuoteBtn->quoteBtn = &quote;
+    quote.node().setActive(false);
     game.Mask = &stretched(root, "Mask");
     game.Mask->setActive(false);
 }
@@ -244,6 +253,16 @@ void victoryTimeline(engine::Animator& anim, Node& root) {
             clip->scale(part, {{0, {1, 1, 1}}});
         return clip;
     };
+    // Into the quote mode: the whole board fades away, then hides.
+    auto toQuote = [&](const char* name) {
+        auto clip = std::make_shared<Clip>(name, 0.3f);
+        clip->value("", {{0, {1, 0, 0}}, {0.3f, {0, 0, 0}}}, fade).event(0.3f, "victoryToQuoteAniEnd");
+        return clip;
+    };
+    anim.addState("UIGame_To_Quote", toQuote("UIGame_To_Quote"))
+        .addState("UIGame_To_Quote_Gift", toQuote("UIGame_To_Quote_Gift"));
+    for (const char* to : {"UIGame_To_Quote", "UIGame_To_Quote_Gift"})
+        anim.addTransition({"", to, to});
     auto rest = std::make_shared<Clip>("NextButton", 0.1f);
     rest->active("victory", {{0, true}});
     anim.addState("Vitory_Game_Out_First", first)
@@ -263,7 +282,8 @@ void victoryTimeline(engine::Animator& anim, Node& root) {
     const std::pair<const char*, Call> events[] = {{"clearAll", &UIGame::victoryReadyToShow},
                                                    {"GiftOpenNext", &UIGame::GiftOpenNext},
                                                    {"aniStop", &UIGame::aniStop},
-                                                   {"starNext", &UIGame::starNext}};
+                                                   {"starNext", &UIGame::starNext},
+                                                   {"victoryToQuoteAniEnd", &UIGame::victoryToQuoteAniEnd}};
     for (auto [name, call] : events)
         anim.on(name, [h = root.handle(), call] {
             if (h) (h->get<UIGame>()->*call)();

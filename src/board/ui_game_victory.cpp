@@ -110,6 +110,7 @@ void UIGame::win() {
     comboWon();
     NextCanClick = false;
     if (ban3Obj) ban3Obj->setActive(false);
+    offerQuote(user.quoteUnlockLevel == nowlevel + 1);
     VelmorGame::GAEvent::Instance()->SendProgression(kProgressionComplete);
     VelmorGame::GAEvent::Instance()->SendCompleteNewLevel();
     gameState = GameState::victory;
@@ -250,10 +251,12 @@ void UIGame::aniPlay() {
 void UIGame::btnNextCanClick() {
     showRankTips = false;
     NextCanClick = true;
+    quoteTakesPresses();
 }
 
 void UIGame::btnNextClick() {
     needBigChapeter = false;
+    offerQuote(false);
     // One press a victory: a second press, or one before the timeline allows it, does nothing more.
     if (!NextCanClick) return;
     NextCanClick = false;
