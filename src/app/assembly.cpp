@@ -126,6 +126,7 @@ GameServicesPtr assembleScene(Game& game) {
     placeQuote(game, quote, *control);
     placeMeta(game, activity, main, *control);
     bindScreenLinks(*control);
+    bindGuideLinks(*control);
     bindQuoteLinks(*control);
     bindMetaLinks(*control);
     bindGiftLinks(*control);

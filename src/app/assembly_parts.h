@@ -18,6 +18,12 @@ void placeMainScreens(Game& game, engine::Node& main, UIControl& control);
 // place in the order.
 void placeBoard(Game& game, engine::Node& main, UIControl& control);
 
+// The guided first level, over the board, and the praise banner over both; and their links to the
+// board, the theme and loading.
+void placeGuide(engine::Node& main, UIControl& control);
+void placePraise(engine::Node& main, UIControl& control);
+void bindGuideLinks(UIControl& control);
+
 // The quote screens, their levels and pools, on the quote canvas.
 void placeQuote(Game& game, engine::Node& quote, UIControl& control);
 void bindQuoteLinks(UIControl& control);

@@ -19,6 +19,8 @@ void placeMainScreens(Game& game, engine::Node& main, UIControl& control) {
     // Below the guide's place for the top bar (3): the board's background and the board.
     control.uITheme = &UITheme::build(main);
     placeBoard(game, main, control);
+    placeGuide(main, control);
+    placePraise(main, control);
     // Below the bar's own place (7): the screens it sits over.
     control.uIHome = &UIHome::build(main);
     control.uILevel = &UILevel::build(main);

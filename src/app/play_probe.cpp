@@ -4,6 +4,7 @@
 #include "board/game_level.h"
 #include "board/game_map.h"
 #include "board/ui_game.h"
+#include "board/ui_game_guide.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -42,6 +43,12 @@ const UIGame* openBoard() {
     return control && open(control->uIGame) ? control->uIGame : nullptr;
 }
 
+// The guided first level, while it is open.
+const UIGameGuide* openGuide() {
+    const UIControl* control = UIControl::selfInstance;
+    return control && open(control->uIGameGuide) ? control->uIGameGuide : nullptr;
+}
+
 std::string pathOf(const engine::Component* part) {
     return part && part->node().activeInHierarchy() ? part->node().path() : std::string{};
 }
@@ -59,7 +66,8 @@ const UIQuoteGame* openQuote() {
 bool PlayProbe::firstScreenOpen(const engine::Scene&) {
     const UIControl* control = UIControl::selfInstance;
     if (!control || !control->uIloading || !control->uIloading->IsEnd()) return false;
-    return settled(control->uIHome) || settled(control->uIGame) || settled(control->uITheme);
+    return settled(control->uIHome) || settled(control->uIGame) || settled(control->uIGameGuide) ||
+           settled(control->uITheme);
 }
 
 std::vector<std::string> PlayProbe::stack() {
@@ -87,6 +95,12 @@ std::vector<WheelKey> PlayProbe::wheel() {
             keys.push_back({letter->letter(), &letter->node()});
         return keys;
     }
+    if (const UIGameGuide* guide = openGuide()) {
+        if (!guide->wheelTakesInput()) return keys;
+        for (const GameLetter* letter : guide->gameLetters)
+            keys.push_back({letter->letter(), &letter->node()});
+        return keys;
+    }
     const UIGame* board = openBoard();
     if (!board || !board->wheelTakesInput()) return keys;
     for (const UIGame::WheelLetter& letter : board->wheelLetters())
@@ -103,6 +117,7 @@ std::vector<std::string> PlayProbe::missingAnswers() {
                 c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         return answers;
     }
+    if (const UIGameGuide* guide = openGuide()) return guide->missingAnswers();
     const UIGame* board = openBoard();
     return board ? board->missingAnswers() : std::vector<std::string>{};
 }
@@ -156,6 +171,10 @@ std::string PlayProbe::advanceButton(const engine::Scene&) {
     const UIControl* control = UIControl::selfInstance;
     if (!control) return {};
     if (const UIQuoteGame* quote = openQuote()) return pathOf(quote->nextBtn);
+    if (const UIGameGuide* guide = openGuide()) {
+        const engine::Node* next = guide->advanceButton();
+        return next ? next->path() : std::string{};
+    }
     if (const UIGame* board = openBoard()) {
         const engine::Node* next = board->advanceButton();
         return next ? next->path() : std::string{};

@@ -127,8 +127,11 @@ void Block::Init(glm::vec2 _pos, const std::string& _Anser, bool special, Colour
     textNormalColor = _textNormalColor;
     refuseColor = refuseColour(completeColor);
     if (sepcialBg) {
+        // Back on its cell after any flight of the last level; at the world origin it would show off the
+        // cell.
         sepcialBg->setActive(false);
-        sepcialBg->setWorldPosition({0, 0, 0});
+        sepcialBg->localPosition = {0, 0, 0};
+        sepcialBg->rect.anchoredPosition = {0, 0};
     }
     cheatAnswer = _Anser;
     Findpos = _pos;

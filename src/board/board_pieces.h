@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec4.hpp>
+
 namespace engine {
 class Scene;
 }
@@ -9,6 +11,12 @@ inline constexpr const char* kBlockTemplate = "Prefabs/Block";
 inline constexpr const char* kLetterTemplate = "Prefabs/GameLetter";
 // Registers the cell and wheel-letter templates that the pools are filled from.
 void registerBoardPieces(engine::Scene& scene);
+// The board's own colours, over any scenery: cream tiles waiting for letters, a light wheel whose
+// letters are ink until chosen, and ink for a letter a tool has shown.
+struct BoardLook {
+    glm::vec4 blankCell, wheel, wheelLetter, shownLetter;
+};
+const BoardLook& boardLook();
 // Registers the board screen's template.
 void registerBoardScreen(engine::Scene& scene);
 } // namespace board

@@ -30,7 +30,9 @@ constexpr glm::vec2 kCellSize{94, 94};
 // The letter is laid out large and scaled down to the cell's resting letter scale.
 constexpr float kCellLetterScale = 0.14f;
 constexpr float kCellLetterSize = 60 / kCellLetterScale;
+constexpr float kCoinShare = 0.55f;
 constexpr float kWheelLetterDiameter = 150;
+constexpr float kLineRound = 20;
 // The board scales a wheel letter's label by about 0.3; laid out at this size it reads well.
 constexpr glm::vec2 kWheelLabelBox{560, 560};
 constexpr float kWheelLabelSize = 280;
@@ -83,9 +85,9 @@ Node& buildBlock(Node& parent) {
     block.Bg->shadowOffset = {0, -4};
     block.Bg->shadowSoftness = 6;
 
-    Node& mark = sized(face, "sepcialBg", kCellSize * 0.45f);
-    mark.rect.anchorMin = mark.rect.anchorMax = {0.8f, 0.8f};
-    look::coin(mark, "coin", kCellSize.x * 0.45f);
+    // A coin cell shows its coin in the middle until the letter lands.
+    Node& mark = sized(face, "sepcialBg", kCellSize * kCoinShare);
+    look::coin(mark, "coin", kCellSize.x * kCoinShare);
     block.sepcialBg = &mark;
 
     Node& letter = sized(face, "Answer", kCellSize / kCellLetterScale);
@@ -160,6 +162,7 @@ Node& buildGameLetter(Node& parent) {
     line.rect.pivot = {0, 0.5f};
     auto& bar = stretched(line, "barBG").add<engine::Shape>();
     bar.color = look::palette::coral;
+    bar.radii = engine::CornerRadii::all(kLineRound);
     bar.raycastTarget = false;
     letter.Line = &line;
     letter.barBG = &bar;
@@ -177,6 +180,13 @@ Node& buildGameLetter(Node& parent) {
 }
 
 } // namespace
+
+const BoardLook& boardLook() {
+    auto colour = [](look::palette::Color c, float alpha) { return glm::vec4{c.r, c.g, c.b, alpha}; };
+    static const BoardLook shared{colour(look::palette::cream, 0.7f), colour(look::palette::white, 0.6f),
+                                  colour(look::palette::ink, 1), colour(look::palette::ink, 1)};
+    return shared;
+}
 
 void registerBoardPieces(engine::Scene& scene) {
     scene.registerTemplate(kBlockTemplate, buildBlock);

@@ -5,6 +5,9 @@
 #include "engine/ui/text.h"
 
 #include <array>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 void GameLetter::Init(const std::string& _tip, Colour color, Colour nColor, Colour sColor, int _length,
                       int _index) {
@@ -45,10 +48,24 @@ void GameLetter::animationEventOpen() {
 }
 
 void GameLetter::animationEventClose() {
-    if (Line) Line->rect.sizeDelta = {0, linLength};
+    dropLine();
     paintLabel(normalColor);
 }
 
 void GameLetter::paintLabel(Colour colour) {
     if (TipLetter) TipLetter->color = {colour.r, colour.g, colour.b, colour.a};
+}
+
+void GameLetter::aimLine(glm::vec3 world, int thickness) {
+    constexpr float kTinyDirection = 1e-5f;
+    if (!Line) return;
+    glm::vec2 d = glm::vec2(node().worldToLocal(world));
+    float length = glm::length(d);
+    glm::vec2 dir = length > kTinyDirection ? d / length : glm::vec2(0);
+    Line->localEuler.z = glm::degrees(std::atan2(dir.y, dir.x));
+    Line->rect.sizeDelta = {std::floor(length), static_cast<float>(thickness)};
+}
+
+void GameLetter::dropLine() {
+    if (Line) Line->rect.sizeDelta = {0, linLength};
 }

@@ -42,6 +42,10 @@ public:
     void setIndex(int _index) { index = _index; }
     int getIndex() const { return index; }
     const std::string& letter() const;
+    // Turns the line towards a world point and stretches it there, in the letter's own units.
+    void aimLine(glm::vec3 world, int thickness);
+    // The line drawn back into the letter.
+    void dropLine();
     // Animation events of the open and close clips.
     void animationEventOpen();
     void animationEventClose();

@@ -205,3 +205,22 @@ const GameLevel* GameMap::GetGameLevelWithIndex(int index) {
     DoReadLevelJson(*chapter);
     return findLoaded(n);
 }
+
+std::optional<GameMap::SectionChange> GameMap::sectionChange(int level) const {
+    const glm::vec2 a = certaninPage(level), b = certaninPage(level + 1);
+    if (a.y == b.y) return std::nullopt;
+    SectionChange change;
+    change.newChapter = a.x != b.x;
+    auto pa = static_cast<std::size_t>(a.x), pb = static_cast<std::size_t>(b.x);
+    if (pa >= levelMaps.size() || pb >= levelMaps.size()) return change;
+    LevelMap next = levelMaps[pb];
+    change.bigTitle = levelMaps[pa].Title;
+    change.information = fmt::format("LEVEL {}-{}", next.minLevel, next.maxLevel);
+    const int s = static_cast<int>(b.y);
+    if (s >= 0 && s < LevelMap::kSections) {
+        LevelMap::SectionRef section = next.section(s);
+        change.secTitle = *section.title;
+        change.information = *section.range;
+    }
+    return change;
+}

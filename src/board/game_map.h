@@ -67,6 +67,13 @@ public:
     glm::vec2 certaninPage(int level) const;
     int certainRadomPage(int item, int expand) const;
     LevelTheme levelTheme(int level) const;
+    // What the theme shows when the level after `level` opens a new section: the chapter's title, the
+    // coming section's title and its level range. Nothing while both stay in one section.
+    struct SectionChange {
+        std::string bigTitle, secTitle, information;
+        bool newChapter = false;
+    };
+    std::optional<SectionChange> sectionChange(int level) const;
     void returnLevlInfo(int level);
 
     // The level with 0-based index, or nothing: past the last chapter, or from a file that is missing.

@@ -1,6 +1,8 @@
 #include "board/ui_game.h"
 
 #include "board/block.h"
+#include "board/board_pieces.h"
+#include "board/board_shared.h"
 #include "board/game_letter.h"
 #include "board/game_map.h"
 #include "engine/anim/animator.h"
@@ -28,7 +30,6 @@ constexpr float kUnitsPerCell = 100;
 constexpr float kMaxCellScale = 2.6f;
 constexpr float kSmallBoardCellScale = 2.2f; // 5 columns and at most 4 rows
 constexpr float kCellGrowTime = 0.4f;
-constexpr float kCircleAlpha = 0.7f;
 constexpr float kLetterRectPerScale = 1 / 0.0016f;
 constexpr int kWheelStartAngle = 90;
 constexpr int kCountWrap = 3601;
@@ -137,7 +138,10 @@ bool UIGame::Init(int process) {
     enShowComboo = promoteEffectMode = false;
     ban3 = true;
     if (ban3Obj) ban3Obj->setActive(false);
+    offerQuote(false);
     nowlevel = process;
+    // Sets the event's end as it answers; a replayed earlier level never gives a cross tip.
+    isCrossTip = user.CheckCrossTipEvent() && process >= user.levelProcress;
     if (btnDictionary) btnDictionary->setActive(false);
 
     const GameLevel* level = links.gameMap ? links.gameMap->GetGameLevelWithIndex(process) : nullptr;
@@ -153,15 +157,8 @@ bool UIGame::Init(int process) {
     if (btnExtraWordText) btnExtraWordText->setText("");
     resetLevelLists();
 
-    answerList = &level->levelAsnwer;
-    levelData = &level->levelData;
-    speciladData = &level->specialData;
-    answerString = &level->answerString;
-    cheatAnswer = &level->levelAnswers;
-    cheatAnswerPos = &level->levelDatas;
+    board::borrowLevel(*this, *level);
     ExtraWordld = level->ExtraWord;
-    areaWidth = level->width;
-    areaLength = level->height;
     flyTextSpaceTime = areaLength > 0 ? 0.06f / static_cast<float>(areaLength) : 0.06f;
     ban3 = std::none_of(cheatAnswer->begin(), cheatAnswer->end(),
                         [](const std::string& w) { return w.size() == 3; });
@@ -184,15 +181,14 @@ bool UIGame::Init(int process) {
     offectX = static_cast<float>(areaWidth - 1) * scale * 50;
     offectY = static_cast<float>(areaLength - 1) * scale * 50;
     updateTipLetter();
-    if (useCircle)
-        useCircle->color = {theme.useCircleColor.r, theme.useCircleColor.g, theme.useCircleColor.b,
-                            kCircleAlpha};
+    const board::BoardLook& look = board::boardLook();
+    if (useCircle) useCircle->color = {look.wheel.r, look.wheel.g, look.wheel.b, look.wheel.a};
     creFlyTextColor = theme.useTextColor;
     if (tipLetterText)
         tipLetterText->color = {creFlyTextColor.r, creFlyTextColor.g, creFlyTextColor.b, creFlyTextColor.a};
+    comboColour = theme.useGreetingColorLeft;
     buildCells(theme, scale);
-    const float grey = theme.useCircleColor.r == 1 ? 0.0f : 1.0f;
-    buildWheel(theme, {grey, grey, grey, 1});
+    buildWheel(theme, look.wheelLetter);
 
     VelmorGame::GAEvent::boardLevel = [h = node().handle()]() -> std::optional<int> {
         if (!h || !h->activeInHierarchy()) return std::nullopt;
@@ -211,24 +207,18 @@ void UIGame::buildCells(const LevelTheme& theme, float scale) {
     blocks = links.blockPool ? links.blockPool(count) : std::vector<Block*>{};
     blocks.resize(std::min<std::size_t>(blocks.size(), levelData->size()));
     const float frame = node().scene().time().smoothDeltaTime;
-    const float grey = theme.useCircleColor.r == 1 ? 0.0f : 1.0f;
-    const Colour greyColour{grey, grey, grey, 1};
-    const Colour circle{theme.useCircleColor.r, theme.useCircleColor.g, theme.useCircleColor.b, kCircleAlpha};
+    const board::BoardLook& look = board::boardLook();
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         Block& cell = *blocks[i];
         engine::Node& n = cell.node();
         const glm::vec2 pos = (*levelData)[i];
-        if (blockParent) n.setParent(blockParent);
-        n.setActive(true);
-        n.rect.anchorMin = n.rect.anchorMax = {0.5f, 0.5f};
-        node().scene().tweens().killAll(n);
-        n.localScale = {0, 0, 1};
-        engine::tween::scale(n, {scale, scale, 1}, kCellGrowTime + static_cast<float>(i) * frame);
+        board::growCell(cell, blockParent, scale, kCellGrowTime + static_cast<float>(i) * frame);
         n.rect.anchoredPosition = {scale * pos.x * kUnitsPerCell - offectX,
                                    offectY - scale * pos.y * kUnitsPerCell};
         const bool coin = std::find(speciladData->begin(), speciladData->end(), pos) != speciladData->end();
-        cell.Init(pos, (*answerList)[i], coin, theme.useLevelColor, static_cast<int>(i), scale, circle,
-                  greyColour, theme.useTextColor, greyColour, greyColour, count);
+        cell.Init(pos, (*answerList)[i], coin, theme.useLevelColor, static_cast<int>(i), scale,
+                  look.blankCell, look.blankCell, theme.useTextColor, look.shownLetter, look.shownLetter,
+                  count);
         for (std::size_t j = 0; j < i; ++j) {
             glm::vec2 d = blocks[j]->Findpos - pos;
             if (glm::dot(d, d) >= kTwinDistance) continue;
@@ -335,6 +325,7 @@ void UIGame::checkData() {
     setAnswerToDic();
     enShowComboo = user.comboTestMode;
     promoteEffectMode = user.promoteEffectMode;
+    initComboo();
 }
 
 void UIGame::updateTipLetter() {

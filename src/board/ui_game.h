@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/level_map.h"
+#include "board/screen_links.h"
 #include "engine/routine/routine.h"
 #include "engine/tween/tween.h"
 #include "foundation/ui_dialog.h"
@@ -18,6 +19,8 @@ class GameLevel;
 class GameMap;
 class ExistingDBScript;
 class TouchBase;
+class UICombo;
+class UIGameQuoteBtn;
 namespace engine {
 class Text;
 class Button;
@@ -30,27 +33,12 @@ public:
     enum class GameState { Pause = 0, Play = 1, victory = 2, promote = 3 };
 
     // What the board asks of the controller and the screens around it; an unset link is skipped.
-    struct Links {
-        GameMap* gameMap = nullptr;
+    struct Links : board::ScreenLinks {
         ExistingDBScript* dictionary = nullptr;
-        std::function<std::vector<Block*>(int)> blockPool;       // UIControl::getBlockPool
-        std::function<std::vector<GameLetter*>(int)> letterPool; // UIControl::getLetterPool
-        std::function<void(Block&)> returnBlock;                 // back under UIControl::blockPool
-        std::function<void(GameLetter&)> returnLetter;           // back under UIControl::letterPool
-        std::function<LevelTheme()> theme;                       // UIControl's use… fields
-        std::function<bool()> onTop;                             // "UIGame" is last on UIControl::UIStack
-        std::function<glm::vec3(glm::vec3)> screenToWorld;       // the main camera
+        std::function<bool()> onTop; // "UIGame" is last on UIControl::UIStack
         // The level is not there: the board closes and the home screen opens instead.
         std::function<void()> levelMissing;
         std::function<void()> backToHome; // after the back button's clear-out
-        std::function<void(std::string_view)> playSound;
-        std::function<void()> showAds;   // UIControl::ShowAds; nothing waits for the ad
-        std::function<void()> updateTop; // UITop::UpdateMoney
-        std::function<void()> showTheme; // UITheme::Init with the coming level's pictures, then "Open"
-        // A section ended: the theme's big title, section title and level text of the coming section.
-        std::function<void(const std::string&, const std::string&, const std::string&)> chapterEnded;
-        // UITheme::levelPassAni; its end shows the board and starts InitNewGame.
-        std::function<void()> levelPass;
         // The shop, opened when a tool cannot be paid; the callback runs when it closes.
         std::function<void(std::function<void()> closed)> openShop;
         std::function<void(glm::vec3 from)> coinFly; // UICoinEff::CreExtraFly: one coin to the top bar
@@ -59,6 +47,7 @@ public:
         // Pooled flying texts (UIControl::getFlyTextPool): nodes carrying a text label.
         std::function<std::vector<engine::Node*>(int)> flyTextPool;
         std::function<void(engine::Node&)> returnFlyText; // back under UIControl::flyTextPool
+        UICombo* combo = nullptr;                         // UIControl::uICombo
     } links;
 
     // The counters of the level on the board, as the profile's cache keys them.
@@ -258,6 +247,26 @@ public:
     void RocketRingComplete();
     static engine::Routine starRockShow(engine::NodeHandle self, int index, bool insend);
 
+    // The way from the victory screen into the quote mode, offered at the level that unlocks it.
+    UIGameQuoteBtn* uIGameQuoteBtn = nullptr;
+    void victoryToQuote();
+    void victoryGiftQuoteAni();
+    void victoryToQuoteAniEnd();
+    // The button is offered when the won level unlocks the quote mode, and takes presses only once Next
+    // does: pressed earlier it would leave for the quote canvas with the victory still running.
+    void offerQuote(bool offered);
+    void quoteTakesPresses();
+
+    // Praise banners and the cross tip, after each found word has landed.
+    bool isCrossTip = false;
+    Colour comboColour{1, 1, 1, 1}; // the banner's ground: the chapter's greeting colour
+    void initComboo();
+    void checkComboo(const std::string& inputText, int nowIndex);
+    void comboWon();
+    void CheckCrossTip(int nowIndex);
+    // Whether two words of the level share a cell.
+    bool wordsCross(int a, int b) const;
+
     // The wheel's geometry for a letter count.
     struct WheelSize {
         float letterScale, radius;
@@ -282,7 +291,6 @@ private:
     void finishCheck();
     void win();
     void sound(std::string_view name) const;
-    glm::vec3 screenToWorld(glm::vec3 screen) const;
     void solveCellsAt(glm::vec2 pos, int state);
     enum class Tool { Tip, Hummer, Rocket };
     bool payTool(Tool tool);
@@ -290,5 +298,7 @@ private:
     struct Flight;
     void letterArrived(const std::shared_ptr<Flight>& flight, int cell, engine::Node* text, bool last);
     void countToolPress();
-    void tipReveal(int index);
+    // The spark flies from its place, or from `from` in the world, and reveals the cell like a hint.
+    void tipReveal(int index, const glm::vec3* from = nullptr);
+    void crossTip(const Block& crossing);
 };

@@ -1,6 +1,8 @@
 #include "board/block.h"
+#include "board/board_screen_parts.h"
 #include "board/layout_parts.h"
 #include "board/ui_game.h"
+#include "board/ui_game_tipletter.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clip.h"
 #include "engine/core/scene.h"
@@ -12,6 +14,7 @@
 #include "look/palette.h"
 #include "look/type.h"
 #include "look/widgets.h"
+#include "screens/ui_game_quote_btn.h"
 
 #include <fmt/format.h>
 #include <memory>
@@ -29,78 +32,43 @@ namespace palette = look::palette;
 // Canvas units of the reference screen (1280 x 2276), from its centre.
 constexpr glm::vec2 kBoardArea{1120, 1000};
 constexpr float kBoardY = 330;
-constexpr float kWheelDiameter = 760;
-constexpr float kWheelY = -640;
-constexpr float kWordY = -175;
 constexpr float kSideButton = 150;
 constexpr float kSideX = 500;
 constexpr float kTopY = 1030;
-constexpr float kIntroSeconds = 0.45f;
-
-Node& anchoredTop(Node& parent, std::string name, glm::vec2 size, glm::vec2 at) {
-    Node& node = sized(parent, std::move(name), size, at);
-    node.rect.anchorMin = node.rect.anchorMax = {0.5f, 1.0f};
-    return node;
-}
+constexpr float kQuoteButtonY = -720;
 
 void header(Node& root, UIGame& game) {
-    Node& back = look::roundButton(root, "btnBack", look::glyph::back, 120).node();
-    back.rect.anchorMin = back.rect.anchorMax = {0, 1};
-    back.rect.anchoredPosition = {110, -110};
-    back.get<engine::Button>()->onClick.connect([h = root.handle()] {
+    const layout::Header parts = layout::header(root);
+    parts.back->onClick.connect([h = root.handle()] {
         if (h) h->get<UIGame>()->btnBackClick();
     });
-    Node& title = anchoredTop(root, "levelInfoObj", {700, 180}, {0, -120});
-    game.Title = &look::label(sized(title, "Title", {700, 100}, {0, 30}), "label", "", look::type::headline,
-                              palette::white);
-    game.SecTitle = &look::label(sized(title, "SecTitle", {700, 60}, {0, -50}), "label", "",
-                                 look::type::caption, palette::white);
-    game.ban3Obj = &anchoredTop(root, "ban3Obj", {900, 60}, {0, -260});
+    game.Title = parts.title;
+    game.SecTitle = parts.secTitle;
+    game.ban3Obj = &sized(root, "ban3Obj", {900, 60}, {0, -260});
+    game.ban3Obj->rect.anchorMin = game.ban3Obj->rect.anchorMax = {0.5f, 1.0f};
     look::label(*game.ban3Obj, "label", "No three-letter words in this level", look::type::small,
                 palette::white.withAlpha(0.85f));
 }
 
 void wordDisplay(Node& root, UIGame& game) {
-    Node& display = sized(root, "TipLetter", {0, 120}, {0, kWordY});
-    auto& pill = display.add<engine::Shape>();
-    pill.color = palette::coral;
-    pill.radii = engine::CornerRadii::all(60);
-    pill.raycastTarget = false;
-    game.TipLetter = &display;
-    Node& text = sized(display, "tipLetterText", {0, 120});
-    game.tipLetterTextRect = &text;
-    game.tipLetterText = &look::label(text, "label", "", look::type::title, palette::white);
-    game.TipAni = &display.add<engine::Animator>();
-    auto pop = [](std::string name, float peak) {
-        auto clip = std::make_shared<Clip>(std::move(name), 0.3f);
-        clip->scale("", {{0, {1, 1, 1}}, {0.12f, {peak, peak, 1}}, {0.3f, {1, 1, 1}}}, Interp::Smooth)
-            .event(0.3f, "tipLetterDone");
-        return clip;
-    };
-    auto wrong = std::make_shared<Clip>("Wrong", 0.3f);
-    wrong->euler("", {{0, {0, 0, 0}}, {0.08f, {0, 0, 6}}, {0.16f, {0, 0, -6}}, {0.3f, {0, 0, 0}}})
-        .event(0.3f, "tipLetterDone");
-    game.TipAni->addState("Idle", pop("Idle", 1))
-        .addState("Win", pop("Win", 1.15f))
-        .addState("Repeat", pop("Repeat", 1.05f))
-        .addState("Wrong", wrong);
-    for (const char* to : {"Idle", "Win", "Repeat", "Wrong"})
-        game.TipAni->addTransition({"", to, to});
+    const layout::WordPill pill = layout::wordPill(root);
+    game.TipLetter = pill.box;
+    game.tipLetterTextRect = pill.textRect;
+    game.tipLetterText = pill.text;
+    game.TipAni = pill.ani;
     // After its answer the display hands back to the swipe in progress, empty after a release.
-    game.TipAni->on("tipLetterDone", [h = root.handle()] {
-        if (h) h->get<UIGame>()->updateTipLetter();
+    auto& relay = pill.box->add<UIGame_Tipletter>();
+    relay.uIGame = &game;
+    game.TipAni->on("tipLetterDone", [h = pill.box->handle()] {
+        if (h) h->get<UIGame_Tipletter>()->Fade();
     });
 }
 
 void wheel(Node& root, UIGame& game) {
-    Node& area = sized(root, "wheel", {kWheelDiameter, kWheelDiameter}, {0, kWheelY});
-    auto& circle = stretched(area, "useCircle").add<engine::Shape>();
-    circle.circle = true;
-    circle.color = palette::white.withAlpha(0.7f);
-    circle.raycastTarget = false;
-    game.useCircle = &circle;
-    game.TipLetterParent = &stretched(area, "TipLetterParent");
-    game.TouchPos = &sized(root, "TouchPos", {0, 0});
+    const layout::Wheel parts = layout::wheel(root);
+    game.useCircle = parts.disc;
+    game.TipLetterParent = parts.letters;
+    game.TouchPos = parts.touchPos;
     game.TouchPosTra = game.TouchPos;
 }
 
@@ -110,10 +78,10 @@ void sideButtons(Node& root, UIGame& game) {
         char32_t glyph;
         glm::vec2 at;
     };
-    const Side sides[] = {{"btnChange", look::glyph::shuffle, {-kSideX, kWheelY + 260}},
-                          {"btnTip", look::glyph::bulb, {kSideX, kWheelY + 260}},
-                          {"btnHummer", look::glyph::hammer, {-kSideX, kWheelY - 260}},
-                          {"btnRock", look::glyph::rocket, {kSideX, kWheelY - 260}}};
+    const Side sides[] = {{"btnChange", look::glyph::shuffle, {-kSideX, layout::kWheelY + 260}},
+                          {"btnTip", look::glyph::bulb, {kSideX, layout::kWheelY + 260}},
+                          {"btnHummer", look::glyph::hammer, {-kSideX, layout::kWheelY - 260}},
+                          {"btnRock", look::glyph::rocket, {kSideX, layout::kWheelY - 260}}};
     for (const Side& side : sides) {
         Node& button = look::roundButton(root, side.name, side.glyph, kSideButton).node();
         button.rect.anchoredPosition = side.at;
@@ -150,7 +118,7 @@ void sideButtons(Node& root, UIGame& game) {
                                    palette::white);
         *b.cost = &cost;
     }
-    Node& spark = sized(root, "TipParticale", {60, 60}, {kSideX, kWheelY + 260});
+    Node& spark = sized(root, "TipParticale", {60, 60}, {kSideX, layout::kWheelY + 260});
     auto& glow = spark.add<engine::Shape>();
     glow.circle = true;
     glow.color = palette::gold;
@@ -167,7 +135,7 @@ void sideButtons(Node& root, UIGame& game) {
         if (h) h->get<UIGame>()->btnDictionaryClick();
     });
     Node& extra = look::roundButton(root, "btnExtraWord", look::glyph::star, 120).node();
-    extra.rect.anchoredPosition = {-kSideX, kWheelY + 450};
+    extra.rect.anchoredPosition = {-kSideX, layout::kWheelY + 450};
     extra.setActive(false);
     extra.get<engine::Button>()->onClick.connect([h = root.handle()] {
         if (h) h->get<UIGame>()->btnExtraWordClick();
@@ -178,36 +146,25 @@ void sideButtons(Node& root, UIGame& game) {
 
 // The victory panel, hidden until the victory timeline brings it in.
 void victoryPanel(Node& root, UIGame& game) {
-    Node& panel = sized(root, "victory", {1100, 1200}, {0, 120});
-    panel.add<engine::CanvasGroup>();
-    panel.setActive(false);
-    game.victoryPanel = &panel;
-    game.VictoryText = &look::label(sized(panel, "VictoryText", {1100, 140}, {0, 420}), "label", "",
-                                    look::type::headline, palette::white);
-    Node& star = sized(panel, "star", {160, 160}, {0, 210});
-    look::icon(star, "icon", look::glyph::star, 150, palette::gold);
-    game.brillanceText = &look::label(sized(panel, "brillanceText", {600, 100}, {0, 70}), "label", "",
-                                      look::type::headline, palette::white);
-    Node& bar = sized(panel, "bar", {930, 70}, {0, -90});
-    auto& well = bar.add<engine::Shape>();
-    well.color = palette::white.withAlpha(0.25f);
-    well.radii = engine::CornerRadii::all(35);
-    Node& fill = sized(bar, "barSize", {0, 70});
-    fill.rect.anchorMin = fill.rect.anchorMax = {0, 0.5f};
-    fill.rect.pivot = {0, 0.5f};
-    auto& fillShape = fill.add<engine::Shape>();
-    fillShape.color = palette::gold;
-    fillShape.radii = engine::CornerRadii::all(35);
-    game.barSize = &fill;
-    game.BarText = &look::label(stretched(bar, "BarText"), "label", "", look::type::small, palette::ink);
-    engine::Button& next = look::pillButton(panel, "btnNext", "", look::ButtonStyle::Go);
-    next.node().rect.anchoredPosition = {0, -330};
-    next.onClick.connect([h = root.handle()] {
+    const layout::Victory parts = layout::victoryPanel(root);
+    game.victoryPanel = parts.panel;
+    game.VictoryText = parts.texts.VictoryText;
+    game.brillanceText = parts.texts.brillanceText;
+    game.BarText = parts.texts.BarText;
+    game.barSize = parts.texts.barSize;
+    game.GiftImage = parts.gift;
+    parts.next->onClick.connect([h = root.handle()] {
         if (h) h->get<UIGame>()->btnNextClick();
     });
-    next.node().setActive(false);
-    game.btnNext = &next.node();
-    game.btnNextText = next.node().find("face/text/label")->get<engine::Text>();
+    game.btnNext = &parts.next->node();
+    game.btnNextText = parts.texts.btnNextText;
+    // Under the panel, at the level that unlocks the quote mode.
+    engine::Button& quote =
+        look::pillButton(*parts.panel, "uIGameQuoteBtn", "QUOTE", look::ButtonStyle::Second);
+    quote.node().rect.anchoredPosition = {0, kQuoteButtonY};
+    game.uIGameQuoteBtn = &quote.node().add<UIGameQuoteBtn>();
+    game.uIGameQuoteBtn->quoteBtn = &quote;
+    quote.node().setActive(false);
     game.Mask = &stretched(root, "Mask");
     game.Mask->setActive(false);
 }
@@ -218,7 +175,7 @@ void rocket(Node& root, UIGame& game) {
     Node& trans = stretched(root, "RocketTrans");
     game.RocketTrans = &trans;
     game.RocketTarPos = &sized(trans, "RocketTarPos", {0, 0}, {0, kBoardY + 300});
-    Node& from = sized(trans, "launch", {0, 0}, {kSideX, kWheelY - 260});
+    Node& from = sized(trans, "launch", {0, 0}, {kSideX, layout::kWheelY - 260});
     Node& rocketNode = sized(from, "Rocket", {150, 150});
     look::icon(rocketNode, "icon", look::glyph::rocket, 130, palette::gold);
     game.Rocket = &rocketNode;
@@ -270,12 +227,12 @@ void hammerMask(Node& root, UIGame& game) {
 
 // Board out, panel in (resting at aniStop until Next), panel out ending in starNext.
 void victoryTimeline(engine::Animator& anim, Node& root) {
-    auto fade = [](Node& node, float a) {
-        if (auto* group = node.get<engine::CanvasGroup>()) group->alpha = a;
-    };
+    auto fade = layout::fadeGroup;
+    // The wheel, the word display and the tools beside the wheel make way for the panel.
+    const char* const around[] = {"wheel", "TipLetter", "btnChange", "btnTip", "btnHummer", "btnRock"};
     auto first = std::make_shared<Clip>("Vitory_Game_Out_First", 0.3f);
-    first->scale("wheel", {{0, {1, 1, 1}}, {0.3f, {0, 0, 1}}}, Interp::Smooth)
-        .scale("TipLetter", {{0, {1, 1, 1}}, {0.3f, {0, 0, 1}}});
+    for (const char* part : around)
+        first->scale(part, {{0, {1, 1, 1}}, {0.3f, {0, 0, 1}}}, Interp::Smooth);
     auto second = std::make_shared<Clip>("Vitory_Game_Out_Second", 0.2f);
     second->active("victory", {{0, false}}).event(0, "clearAll");
     auto enter = [&](const char* name) {
@@ -291,11 +248,21 @@ void victoryTimeline(engine::Animator& anim, Node& root) {
         auto clip = std::make_shared<Clip>(name, 0.3f);
         clip->value("victory", {{0, {1, 0, 0}}, {0.3f, {0, 0, 0}}}, fade)
             .active("victory", {{0.3f, false}})
-            .scale("wheel", {{0, {1, 1, 1}}})
-            .scale("TipLetter", {{0, {1, 1, 1}}})
             .event(0.3f, "starNext");
+        for (const char* part : around)
+            clip->scale(part, {{0, {1, 1, 1}}});
         return clip;
     };
+    // Into the quote mode: the whole board fades away, then hides.
+    auto toQuote = [&](const char* name) {
+        auto clip = std::make_shared<Clip>(name, 0.3f);
+        clip->value("", {{0, {1, 0, 0}}, {0.3f, {0, 0, 0}}}, fade).event(0.3f, "victoryToQuoteAniEnd");
+        return clip;
+    };
+    anim.addState("UIGame_To_Quote", toQuote("UIGame_To_Quote"))
+        .addState("UIGame_To_Quote_Gift", toQuote("UIGame_To_Quote_Gift"));
+    for (const char* to : {"UIGame_To_Quote", "UIGame_To_Quote_Gift"})
+        anim.addTransition({"", to, to});
     auto rest = std::make_shared<Clip>("NextButton", 0.1f);
     rest->active("victory", {{0, true}});
     anim.addState("Vitory_Game_Out_First", first)
@@ -315,7 +282,8 @@ void victoryTimeline(engine::Animator& anim, Node& root) {
     const std::pair<const char*, Call> events[] = {{"clearAll", &UIGame::victoryReadyToShow},
                                                    {"GiftOpenNext", &UIGame::GiftOpenNext},
                                                    {"aniStop", &UIGame::aniStop},
-                                                   {"starNext", &UIGame::starNext}};
+                                                   {"starNext", &UIGame::starNext},
+                                                   {"victoryToQuoteAniEnd", &UIGame::victoryToQuoteAniEnd}};
     for (auto [name, call] : events)
         anim.on(name, [h = root.handle(), call] {
             if (h) (h->get<UIGame>()->*call)();
@@ -324,18 +292,7 @@ void victoryTimeline(engine::Animator& anim, Node& root) {
 
 // "Open" switches the state object on and slides the board in; it ends with the wheel at rest.
 void timelines(Node& root, UIGame& game) {
-    auto& anim = root.add<engine::Animator>();
-    auto fade = [](Node& node, float a) {
-        if (auto* group = node.get<engine::CanvasGroup>()) group->alpha = a;
-    };
-    auto open = std::make_shared<Clip>("Open", kIntroSeconds);
-    open->active("aniObjState", {{0, true}})
-        .value("", {{0, {0, 0, 0}}, {kIntroSeconds * 0.6f, {1, 0, 0}}}, fade)
-        .scale("wheel", {{0, {0.85f, 0.85f, 1}}, {kIntroSeconds, {1, 1, 1}}}, Interp::Smooth)
-        .event(kIntroSeconds, "gameInComplete");
-    auto close = std::make_shared<Clip>("Close", 0.2f);
-    close->value("", {{0, {1, 0, 0}}, {0.2f, {0, 0, 0}}}, fade).active("aniObjState", {{0.2f, false}});
-    anim.addState("Open", open).addState("Close", close);
+    engine::Animator& anim = layout::screenClips(root);
     anim.on("gameInComplete", [h = root.handle()] {
         if (h) h->get<UIGame>()->gameInComplete();
     });

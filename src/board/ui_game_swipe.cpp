@@ -1,4 +1,5 @@
 #include "board/block.h"
+#include "board/board_shared.h"
 #include "board/existing_db_script.h"
 #include "board/game_letter.h"
 #include "board/ui_game.h"
@@ -20,12 +21,8 @@
 
 namespace {
 
-constexpr float kTinyDirection = 1e-5f;
-constexpr float kShakeStep = 0.1f;
 constexpr int kCountWrap = 3600;
 constexpr std::size_t kShortWord = 3;
-constexpr std::size_t kSelectSounds = 7;
-constexpr int kLastSelectSound = 8;
 
 void trigger(engine::Animator* animator, std::string_view name) {
     if (animator) animator->setTrigger(name);
@@ -35,30 +32,7 @@ glm::vec2 anchored(const engine::Node& node) {
     return node.rect.anchoredPosition;
 }
 
-// Turns the letter's line towards a world point and stretches it there, in the letter's own units.
-void aimLine(engine::Node& letter, engine::Node& line, glm::vec3 world, int thickness) {
-    glm::vec2 d = glm::vec2(letter.worldToLocal(world));
-    float length = glm::length(d);
-    glm::vec2 dir = length > kTinyDirection ? d / length : glm::vec2(0);
-    line.localEuler.z = glm::degrees(std::atan2(dir.y, dir.x));
-    line.rect.sizeDelta = {std::floor(length), static_cast<float>(thickness)};
-}
-
-// One chain sound a letter up to seven, then the last one.
-std::string selectSound(std::size_t count) {
-    return fmt::format("letter_select_{:02}",
-                       count > kSelectSounds ? kLastSelectSound : static_cast<int>(count));
-}
-
 } // namespace
-
-// Through the board's own canvas, whose height is the interface camera's view.
-glm::vec3 UIGame::screenToWorld(glm::vec3 screen) const {
-    const engine::Canvas* canvas = engine::Canvas::of(node());
-    if (!canvas) return screen;
-    auto local = canvas->toLocal(canvas->node(), glm::vec2(screen));
-    return local ? canvas->node().localToWorld({*local, 0}) : screen;
-}
 
 void UIGame::OnTouched(int, int touchType, glm::vec3 touchPos) {
     const bool open =
@@ -68,14 +42,7 @@ void UIGame::OnTouched(int, int touchType, glm::vec3 touchPos) {
         if (!saveIndex.empty()) cancelSwipe();
         return;
     }
-    glm::vec3 world = links.screenToWorld ? links.screenToWorld(touchPos) : screenToWorld(touchPos);
-    world.z = 0;
-    if (TouchPos) TouchPos->setWorldPosition(world);
-    using Type = TouchBase::TouchBaseType;
-    if (touchType == static_cast<int>(Type::TouchMove))
-        HoldTouch(world, touchPos);
-    else if (touchType == static_cast<int>(Type::TouchFinished))
-        EndTouch(world, touchPos);
+    board::passTouch(*this, touchType, touchPos);
 }
 
 void UIGame::HoldTouch(glm::vec2 holdPos, glm::vec2 viewPos) {
@@ -90,7 +57,7 @@ void UIGame::HoldTouch(glm::vec2 holdPos, glm::vec2 viewPos) {
             touchText += letter.letter();
             letter.UpdateState(GameLetter::Open);
             saveIndex.push_back(index);
-            sound(selectSound(saveIndex.size()));
+            sound(board::selectSound(saveIndex.size()));
             DrawStarPos = anchored(letter.node());
             if (saveIndex.size() >= 2) LineConnect(saveIndex[saveIndex.size() - 2], index);
             continue;
@@ -112,13 +79,13 @@ void UIGame::DarwLine(glm::vec2 holdPos, glm::vec2) {
     if (saveIndex.empty()) return;
     trigger(TipAni, "Idle");
     GameLetter& last = *gameLetters[static_cast<std::size_t>(saveIndex.back())];
-    if (last.Line) aimLine(last.node(), *last.Line, glm::vec3(holdPos, 0), Linelength);
+    last.aimLine(glm::vec3(holdPos, 0), Linelength);
 }
 
 void UIGame::LineConnect(int C1, int C2) {
     GameLetter& from = *gameLetters[static_cast<std::size_t>(C1)];
     GameLetter& to = *gameLetters[static_cast<std::size_t>(C2)];
-    if (from.Line) aimLine(from.node(), *from.Line, to.node().worldPosition(), Linelength);
+    from.aimLine(to.node().worldPosition(), Linelength);
     to.node().setAsLastSibling();
 }
 
@@ -149,16 +116,7 @@ void UIGame::cancelSwipe() {
 void UIGame::shakeWord(const std::string& word) {
     auto first = std::find(cheatAnswer->begin(), cheatAnswer->end(), word);
     auto k = static_cast<std::size_t>(first - cheatAnswer->begin());
-    if (k >= useBlocks.size() || useBlocks[k].empty()) return;
-    const std::vector<Block*>& group = useBlocks[k];
-    const bool vertical = group.size() > 1 && group[0]->Findpos.x == group[1]->Findpos.x;
-    const glm::vec3 step = vertical ? glm::vec3(0, kShakeStep, 0) : glm::vec3(kShakeStep, 0, 0);
-    for (const Block* member : group)
-        for (Block* cell : blocks) {
-            if (!cell->node().activeInHierarchy() || cell->Findpos != member->Findpos) continue;
-            glm::vec3 p = cell->node().worldPosition();
-            cell->creColorTweeen({p, p - step, p + step, p - step, p});
-        }
+    if (k < useBlocks.size()) board::shakeWord(useBlocks[k], blocks);
 }
 
 bool UIGame::isBonusWord(const std::string& word) const {
@@ -256,13 +214,6 @@ constexpr float kLetterCoinStep = 0.006f, kWordCoinStep = 0.012f;
 constexpr float kExtraWait = 0.32f, kExtraFlight = 0.68f, kExtraEndScale = 0.2f;
 constexpr int kExtraPathPoints = 10;
 
-// Where the letters of an n-letter word sit in the word display, and how far apart.
-std::pair<float, float> letterLayout(int n) {
-    if (n == 1) return {0, 0};
-    if (n % 2 == 0) return {50 - static_cast<float>(n / 2) * 80, 80};
-    return {-static_cast<float>(n / 2) * 84 - 22, 86};
-}
-
 void showLetter(engine::Node& text, engine::Node* parent, const std::string& letter, Colour colour,
                 glm::vec2 at) {
     if (parent) text.setParent(parent);
@@ -283,7 +234,7 @@ void UIGame::creFlyText(int index, const std::string& word) {
     auto flight = std::make_shared<Flight>(Flight{word, index, 0, 0});
     std::vector<engine::Node*> texts =
         links.flyTextPool ? links.flyTextPool(n) : std::vector<engine::Node*>{};
-    const auto [firstX, step] = letterLayout(n);
+    const auto [firstX, step] = board::flyLetterStart(n);
     const float frame = node().scene().time().deltaTime;
     const std::vector<glm::vec2>& cells = (*cheatAnswerPos)[static_cast<std::size_t>(index)];
     GameUser& user = GameUser::Instance();
@@ -338,6 +289,8 @@ void UIGame::letterArrived(const std::shared_ptr<Flight>& flight, int j, engine:
     if (cell.returnIsPupa()) callLink(links.pupaFly, cell);
     cell.UpdateAniState(Block::Solved, true);
     if (!last) return;
+    checkComboo(flight->word, flight->index);
+    CheckCrossTip(flight->index);
     lastOperaStr = flight->word;
     lastIndex = flight->index;
 }

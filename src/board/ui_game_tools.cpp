@@ -143,7 +143,7 @@ void UIGame::btnTipClick() {
     tipReveal(index);
 }
 
-void UIGame::tipReveal(int index) {
+void UIGame::tipReveal(int index, const glm::vec3* start) {
     Block& cell = *blocks[static_cast<std::size_t>(index)];
     auto land = [h = node().handle(), index] {
         if (!h) return;
@@ -176,6 +176,7 @@ void UIGame::tipReveal(int index) {
     }
     TipParticale->setActive(true);
     TipParticale->localPosition = {0, 0, 0};
+    if (start) TipParticale->setWorldPosition(*start);
     if (TipParticaleAni) TipParticaleAni->setTrigger("Idle");
     const glm::vec3 from = TipParticale->worldPosition(), to = cell.node().worldPosition();
     auto path = Belizer::GetBeizerList(from, {to.x, from.y, 0}, to, kPathPoints);

@@ -1,4 +1,5 @@
 #include "board/block.h"
+#include "board/board_shared.h"
 #include "board/game_letter.h"
 #include "board/game_map.h"
 #include "board/ui_game.h"
@@ -106,8 +107,10 @@ void UIGame::win() {
                                                 {"change_times", static_cast<long long>(changeNum)},
                                                 {"word_click_times", static_cast<long long>(wordClickNum)}});
     user.ClearGamePlayCatch();
+    comboWon();
     NextCanClick = false;
     if (ban3Obj) ban3Obj->setActive(false);
+    offerQuote(user.quoteUnlockLevel == nowlevel + 1);
     VelmorGame::GAEvent::Instance()->SendProgression(kProgressionComplete);
     VelmorGame::GAEvent::Instance()->SendCompleteNewLevel();
     gameState = GameState::victory;
@@ -179,20 +182,6 @@ void UIGame::gameInComplete() {
 namespace {
 constexpr float kFadeSeconds = 0.48f;
 constexpr float kMoveFrames = 30, kGroupFrames = 3.2f;
-constexpr float kBarWidth = 930, kBarHeight = 70;
-
-std::string points(long long value) {
-    std::string digits = std::to_string(value < 0 ? -value : value), out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return value < 0 ? "-" + out : out;
-}
-
-std::string number(float value) {
-    return fmt::format("{}", value);
-}
 } // namespace
 
 void UIGame::victoryReadyToShow() {
@@ -240,22 +229,9 @@ void UIGame::TextAnimEnd() {
 }
 
 void UIGame::VictoryInit() {
-    const GameUser& user = GameUser::Instance();
-    if (brillanceText)
-        brillanceText->setText(points(static_cast<long long>(user.Brilliance - user.BrilliancePool)));
-    if (BarText)
-        BarText->setText(fmt::format("{} {}/{}", SecTitle ? SecTitle->text() : "", number(user.gift.x),
-                                     number(user.gift.y)));
-    if (btnNextText)
-        btnNextText->setText(giftOpen ? "COLLECT" : fmt::format("LEVEL {}", user.levelProcress + 1));
-    if (VictoryText) VictoryText->setText((Title ? Title->text() : "") + " COMPLETE");
-    if (!barSize) return;
-    if (isNew && user.gift.y > 0) {
-        space = kBarWidth / user.gift.y;
-        barSize->rect.sizeDelta = {std::min(space * (user.gift.x - 1), kBarWidth), kBarHeight};
-    } else {
-        barSize->rect.sizeDelta = {0, 0};
-    }
+    space = board::fillVictoryPanel({brillanceText, BarText, btnNextText, VictoryText, barSize},
+                                    Title ? Title->text() : "", SecTitle ? SecTitle->text() : "", isNew,
+                                    giftOpen);
 }
 
 void UIGame::GiftOpenNext() {
@@ -275,10 +251,12 @@ void UIGame::aniPlay() {
 void UIGame::btnNextCanClick() {
     showRankTips = false;
     NextCanClick = true;
+    quoteTakesPresses();
 }
 
 void UIGame::btnNextClick() {
     needBigChapeter = false;
+    offerQuote(false);
     // One press a victory: a second press, or one before the timeline allows it, does nothing more.
     if (!NextCanClick) return;
     NextCanClick = false;
@@ -299,33 +277,18 @@ void UIGame::btnNextClick() {
 }
 
 void UIGame::UiThemeChaptor() {
-    const GameUser& user = GameUser::Instance();
-    if (!links.gameMap || nowlevel + 1 != user.levelProcress) {
+    std::optional<GameMap::SectionChange> change;
+    if (links.gameMap && nowlevel + 1 == GameUser::Instance().levelProcress)
+        change = links.gameMap->sectionChange(nowlevel);
+    if (!change) {
         callLink(links.showTheme);
         if (Mask) Mask->setActive(false);
         return;
     }
-    const glm::vec2 a = links.gameMap->certaninPage(nowlevel), b = links.gameMap->certaninPage(nowlevel + 1);
-    if (a == b || a.y == b.y) {
-        callLink(links.showTheme);
-        if (Mask) Mask->setActive(false);
-        return;
-    }
-    needBigChapeter = a.x != b.x;
+    needBigChapeter = change->newChapter;
     needChapter = true;
     if (Mask) Mask->setActive(true);
-    const std::vector<LevelMap>& maps = links.gameMap->levelMaps;
-    auto pa = static_cast<std::size_t>(a.x), pb = static_cast<std::size_t>(b.x);
-    if (pa >= maps.size() || pb >= maps.size()) return;
-    LevelMap next = maps[pb];
-    const int s = static_cast<int>(b.y);
-    std::string secTitle, info = fmt::format("LEVEL {}-{}", next.minLevel, next.maxLevel);
-    if (s >= 0 && s < LevelMap::kSections) {
-        LevelMap::SectionRef section = next.section(s);
-        secTitle = *section.title;
-        info = *section.range;
-    }
-    callLink(links.chapterEnded, maps[pa].Title, secTitle, info);
+    callLink(links.chapterEnded, change->bigTitle, change->secTitle, change->information);
 }
 
 void UIGame::starNext() {

@@ -3,12 +3,12 @@
 #include "board/game_letter.h"
 #include "board/game_map.h"
 #include "board/ui_game.h"
+#include "board_screen_fixture.h"
 #include "engine/anim/animator.h"
 #include "engine/render/painter.h"
 #include "engine/render/window.h"
 #include "engine/ui/shape.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_fixture.h"
 #include "foundation/local_store.h"
 #include "foundation/player/game_user.h"
 #include "foundation/touch_base.h"
@@ -22,115 +22,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The board screen from its template on a real canvas, played by pointer events.
-class BoardScreen : public UiFixture {
-protected:
-    std::filesystem::path root =
-        std::filesystem::temp_directory_path() / fmt::format("board-screen-{}", ::getpid());
-    platform::MemoryPreferences prefs;
-    GameMap* map = nullptr;
-    UIGame* game = nullptr;
-    int flying = 0;
-
-    void SetUp() override {
-        foundation::LocalStore::bind(&prefs);
-        GameUser::ResetForTests();
-        GameUser::ReadFromLocal();
-        GameUser::Instance().ABTEXT = "ATEXT";
-        std::filesystem::remove_all(root);
-        write("MapData/UI_leveldata.csv", "h\n1,One,0-0,a,2,p,p,,0,,,,0,,,,0,,,,0,,\n");
-        write("LevelA/base_level_group_0_1.json",
-              R"({"level_001":{"b":"CATR","e":["0,0,H,CAT","0,0,V,CAR"],"c":"3","d":"3"},)"
-              R"("level_002":{"b":"DOG","e":["0,0,H,DOG"],"c":"3","d":"1"}})");
-        board::registerBoardPieces(scene);
-        board::registerBoardScreen(scene);
-        engine::Node& pool = scene.create("pool");
-        map = &scene.create("GameMap").add<GameMap>();
-        map->resourceRoot = root;
-        map->levelName = GameMap::levelNamesFor("ATEXT", map->mTotalJson);
-        map->loadStep1();
-        game = scene.instantiate("Prefabs/UIGame", canvas->node())->get<UIGame>();
-        game->links.gameMap = map;
-        game->links.theme = [] {
-            LevelTheme theme;
-            theme.useLevelColor = {0xf0 / 255.0f, 0x6a / 255.0f, 0x4f / 255.0f, 1};
-            theme.useCircleColor = {1, 1, 1, 1};
-            theme.useTextColor = {1, 1, 1, 1};
-            return theme;
-        };
-        auto take = [this, &pool](const char* path, int n) {
-            std::vector<engine::Node*> out;
-            for (int i = 0; i < n; ++i)
-                out.push_back(scene.instantiate(path, pool));
-            return out;
-        };
-        game->links.blockPool = [take](int n) {
-            std::vector<Block*> cells;
-            for (engine::Node* node : take(board::kBlockTemplate, n))
-                cells.push_back(node->get<Block>());
-            return cells;
-        };
-        game->links.letterPool = [take](int n) {
-            std::vector<GameLetter*> letters;
-            for (engine::Node* node : take(board::kLetterTemplate, n))
-                letters.push_back(node->get<GameLetter>());
-            return letters;
-        };
-        game->links.flyTextPool = [this, &pool](int n) {
-            std::vector<engine::Node*> texts;
-            for (int i = 0; i < n; ++i) {
-                engine::Node& text = scene.create("FlyText", &pool);
-                text.rect.sizeDelta = {200, 200};
-                text.add<engine::Text>();
-                texts.push_back(&text);
-            }
-            flying += n;
-            return texts;
-        };
-        game->links.returnFlyText = [this, &pool](engine::Node& text) {
-            text.setParent(&pool);
-            --flying;
-        };
-        TouchBase::BindInput(input, scene);
-        canvas->layoutNow();
-        ASSERT_TRUE(game->Init(0));
-        for (int i = 0; i < 40; ++i)
-            frame();
-    }
-    void TearDown() override {
-        TouchBase::readPointer = nullptr;
-        std::filesystem::remove_all(root);
-        foundation::LocalStore::bind(nullptr);
-        GameUser::ResetForTests();
-    }
-    void write(const std::string& name, const std::string& text) {
-        std::filesystem::create_directories((root / name).parent_path());
-        std::ofstream(root / name) << text;
-    }
-    glm::vec2 letterAt(const std::string& letter) {
-        for (const UIGame::WheelLetter& l : game->wheelLetters())
-            if (l.letter == letter) return centre(*l.node);
-        ADD_FAILURE() << "no letter " << letter;
-        return {};
-    }
-    // Drags through the letters of the word in small steps, as a finger would.
-    void swipe(const std::string& word) {
-        glm::vec2 at = letterAt(word.substr(0, 1));
-        input.pointerDown(at);
-        frame();
-        for (std::size_t i = 1; i < word.size(); ++i) {
-            glm::vec2 to = letterAt(word.substr(i, 1));
-            for (int s = 1; s <= 8; ++s) {
-                input.pointerMove(at + (to - at) * (static_cast<float>(s) / 8));
-                frame();
-            }
-            at = to;
-        }
-        input.pointerUp(at);
-        frame();
-    }
-};
 
 TEST_F(BoardScreen, APointerSwipeOverTheWheelFindsTheWord) {
     swipe("CAT");

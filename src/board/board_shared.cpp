@@ -1,0 +1,88 @@
+#include "board/board_shared.h"
+
+#include "board/block.h"
+#include "engine/core/scene.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "foundation/player/game_user.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace board {
+namespace {
+constexpr float kShakeStep = 0.1f;
+constexpr std::size_t kSelectSounds = 7;
+constexpr int kLastSelectSound = 8;
+} // namespace
+
+glm::vec3 screenToWorld(const engine::Node& node, glm::vec3 screen) {
+    const engine::Canvas* canvas = engine::Canvas::of(node);
+    if (!canvas) return screen;
+    auto local = canvas->toLocal(canvas->node(), glm::vec2(screen));
+    return local ? canvas->node().localToWorld({*local, 0}) : screen;
+}
+
+// One chain sound a letter up to seven, then the last one.
+std::string selectSound(std::size_t count) {
+    return fmt::format("letter_select_{:02}",
+                       count > kSelectSounds ? kLastSelectSound : static_cast<int>(count));
+}
+
+std::pair<float, float> flyLetterStart(int n) {
+    if (n == 1) return {0, 0};
+    if (n % 2 == 0) return {50 - static_cast<float>(n / 2) * 80, 80};
+    return {-static_cast<float>(n / 2) * 84 - 22, 86};
+}
+
+void shakeWord(const std::vector<Block*>& word, const std::vector<Block*>& cells) {
+    if (word.empty()) return;
+    const bool vertical = word.size() > 1 && word[0]->Findpos.x == word[1]->Findpos.x;
+    const glm::vec3 step = vertical ? glm::vec3(0, kShakeStep, 0) : glm::vec3(kShakeStep, 0, 0);
+    for (const Block* member : word)
+        for (Block* cell : cells) {
+            if (!cell->node().activeInHierarchy() || cell->Findpos != member->Findpos) continue;
+            glm::vec3 p = cell->node().worldPosition();
+            cell->creColorTweeen({p, p - step, p + step, p - step, p});
+        }
+}
+
+engine::Tween& growCell(Block& cell, engine::Node* parent, float scale, float seconds) {
+    engine::Node& n = cell.node();
+    if (parent) n.setParent(parent);
+    n.setActive(true);
+    n.rect.anchorMin = n.rect.anchorMax = {0.5f, 0.5f};
+    n.scene().tweens().killAll(n);
+    n.localScale = {0, 0, 1};
+    return engine::tween::scale(n, {scale, scale, 1}, seconds);
+}
+
+std::string points(long long value) {
+    std::string digits = std::to_string(value < 0 ? -value : value), out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return value < 0 ? "-" + out : out;
+}
+
+float fillVictoryPanel(const VictoryPanel& panel, const std::string& title, const std::string& section,
+                       bool isNew, bool giftOpen) {
+    const GameUser& user = GameUser::Instance();
+    if (panel.brillanceText)
+        panel.brillanceText->setText(points(static_cast<long long>(user.Brilliance - user.BrilliancePool)));
+    if (panel.BarText) panel.BarText->setText(fmt::format("{} {}/{}", section, user.gift.x, user.gift.y));
+    if (panel.btnNextText)
+        panel.btnNextText->setText(giftOpen ? "COLLECT" : fmt::format("LEVEL {}", user.levelProcress + 1));
+    if (panel.VictoryText) panel.VictoryText->setText(title + " COMPLETE");
+    float space = 0;
+    if (isNew && user.gift.y > 0) space = kGiftBarWidth / user.gift.y;
+    if (panel.barSize)
+        panel.barSize->rect.sizeDelta =
+            space > 0 ? glm::vec2{std::min(space * (user.gift.x - 1), kGiftBarWidth), kGiftBarHeight}
+                      : glm::vec2{0, 0};
+    return space;
+}
+
+} // namespace board

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "board/game_level.h"
+#include "board/screen_links.h"
+#include "foundation/touch_base.h"
+
+#include <cstddef>
+#include <glm/vec3.hpp>
+#include <string>
+#include <utility>
+#include <vector>
+
+class Block;
+namespace engine {
+class Node;
+class Text;
+class Tween;
+} // namespace engine
+
+// What the board screen and the guided level do alike.
+namespace board {
+
+// Where the first letter of an n-letter word sits in the word display, and the step to the next.
+std::pair<float, float> flyLetterStart(int n);
+
+// A screen point in the world, through the canvas of `node`, whose height is the interface camera's view.
+glm::vec3 screenToWorld(const engine::Node& node, glm::vec3 screen);
+
+// A touch of the screen's pump: the marker follows the finger in the world, and a move or a lift goes on
+// to the screen's HoldTouch or EndTouch.
+template <class Screen> void passTouch(Screen& screen, int touchType, glm::vec3 touchPos) {
+    const ScreenLinks& links = screen.links;
+    glm::vec3 world =
+        links.screenToWorld ? links.screenToWorld(touchPos) : screenToWorld(screen.node(), touchPos);
+    world.z = 0;
+    if (screen.TouchPos) screen.TouchPos->setWorldPosition(world);
+    using Type = TouchBase::TouchBaseType;
+    if (touchType == static_cast<int>(Type::TouchMove))
+        screen.HoldTouch(world, touchPos);
+    else if (touchType == static_cast<int>(Type::TouchFinished))
+        screen.EndTouch(world, touchPos);
+}
+
+// The screen takes the level's own lists, never copies, and its grid size.
+template <class Screen> void borrowLevel(Screen& screen, const GameLevel& level) {
+    screen.answerList = &level.levelAsnwer;
+    screen.levelData = &level.levelData;
+    screen.speciladData = &level.specialData;
+    screen.answerString = &level.answerString;
+    screen.cheatAnswer = &level.levelAnswers;
+    screen.cheatAnswerPos = &level.levelDatas;
+    screen.areaWidth = level.width;
+    screen.areaLength = level.height;
+}
+
+// A pooled cell under `parent`, shown and centred, with nothing of its last level, growing from nothing
+// to `scale` over `seconds`.
+engine::Tween& growCell(Block& cell, engine::Node* parent, float scale, float seconds);
+
+// The chain sound of the count-th chosen wheel letter.
+std::string selectSound(std::size_t count);
+
+// Every shown cell at the positions of `word` shakes along the word's direction.
+void shakeWord(const std::vector<Block*>& word, const std::vector<Block*>& cells);
+
+// The victory panel's texts and gift bar.
+struct VictoryPanel {
+    engine::Text* brillanceText = nullptr;
+    engine::Text* BarText = nullptr;
+    engine::Text* btnNextText = nullptr;
+    engine::Text* VictoryText = nullptr;
+    engine::Node* barSize = nullptr;
+};
+inline constexpr float kGiftBarWidth = 930, kGiftBarHeight = 70;
+
+// Fills the panel for the level just won; returns the bar's step for one level (0 when not shown).
+float fillVictoryPanel(const VictoryPanel& panel, const std::string& title, const std::string& section,
+                       bool isNew, bool giftOpen);
+
+// Points grouped by thousands, as the panel shows them.
+std::string points(long long value);
+
+} // namespace board
