@@ -34,6 +34,7 @@ struct GameServices {
     ~GameServices() {
         UIControl::lifetimeSpend = nullptr;
         unbindQuoteLinks();
+        unbindFlightLinks();
         unbindScreenLinks();
         FirebaseManager::remoteConfig = nullptr;
         VelmorSDK::AssetDownloader::http = nullptr;
@@ -110,6 +111,7 @@ GameServicesPtr assembleScene(Game& game) {
     control->ApplySettings(device.settings());
     placeMainScreens(game, main, *control);
     placeQuote(game, quote, *control);
+    placeFlights(scene, *control);
     bindScreenLinks(*control);
     bindQuoteLinks(*control);
     // The game opens on the main canvas; entering a quote or the butterflies switches.

@@ -11,6 +11,8 @@
 #include "quote/quote_rules.h"
 #include "quote/quote_text_layout.h"
 #include "quote/ui_quote_bg.h"
+#include "quote/ui_quote_top.h"
+#include "screens/ui_top.h"
 
 #include <algorithm>
 #include <spdlog/spdlog.h>
@@ -164,6 +166,15 @@ void UIQuoteGame::ClearGameFiled() {
 void UIQuoteGame::GotoLevel(int levelIndex) {
     ClearGameFiled();
     InitGameField(levelIndex);
+    SettleWheels();
+}
+
+// Once the layout has settled: every wheel's letters know their homes; the others wait gathered.
+void UIQuoteGame::SettleWheels() {
+    for (LetterPlate* plate : letterPlates) {
+        plate->SetLettersPos();
+        if (plate != _curLetterPlate) plate->LettertoZero();
+    }
 }
 
 engine::Routine UIQuoteGame::DoInitGame(UIQuoteGame* self, int process) {
@@ -213,63 +224,27 @@ void UIQuoteGame::BeforeShow() {
     if (!c) return;
     if (!c->InStack(StackName())) c->PushStack(StackName());
     if (c->uIQuoteBg) c->uIQuoteBg->Show(true);
+    if (quoteTop && !quoteTop->node().activeSelf()) quoteTop->Show(true);
+    if (quoteTop) quoteTop->UpdateMoney();
+}
+
+void UIQuoteGame::AfterShow() {
+    SettleWheels();
 }
 
 void UIQuoteGame::BeforeClose() {
     if (auto* c = control(); c && c->uIQuoteBg) c->uIQuoteBg->Close(true);
+    if (quoteTop) quoteTop->Close(true);
 }
 
 void UIQuoteGame::AfterClose() {
-    if (auto* c = control()) c->PopStack(StackName());
-}
-
-void UIQuoteGame::GameWin(int) {
-    GameUser& user = GameUser::Instance();
-    user.CleatQuoteGameCatch();
-    if (guided_) {
-        // No pacing and no coins; the frontier moves past level 0.
-        ++user.quoteLevelProcess;
-        user.curInLevel = user.quoteLevelProcess;
-        GameUser::Save();
-        user.quotePassLevel(false);
-    } else {
-        quote_rules::CountWinForAds(user);
-        user.quotePassLevel(_isInOldLevel);
-        if (_isInOldLevel) _tempQuoteLevelTipList.clear();
-        quote_rules::AdvanceAfterWin(user);
-    }
-    GameUser::Save();
-    OnWon();
-    gameState = QuoteGameState::VICTORY;
-    if (_curLetterPlate) _curLetterPlate->node().setActive(false);
-    if (GameFieldObj) GameFieldObj->setActive(false);
-    if (VictoryObj) VictoryObj->setActive(true);
-}
-
-// Once per victory: a second press finds the state moved on.
-void UIQuoteGame::GoNextLevel() {
-    if (gameState != QuoteGameState::VICTORY) return;
-    if (pvpBtn) pvpBtn->node().setActive(false);
-    gameState = QuoteGameState::PAUSE;
-    InitNextGame();
-}
-
-void UIQuoteGame::InitNextGame() {
-    const GameUser& user = GameUser::Instance();
-    if (VictoryObj) VictoryObj->setActive(false);
-    if (GameFieldObj) GameFieldObj->setActive(true);
-    if (user.curInLevel < user.quoteUnlockLevelCount) {
-        Show(false);
-        node().scene().routines().start(node(), DoInitGame(this, user.curInLevel));
-        return;
-    }
-    ClearGameFiled();
-    if (auto* c = control()) {
-        c->PopStack(StackName());
-        c->openUICanves();
-    }
-    node().setActive(false);
-    call(links.backToBoard);
+    UIControl* c = control();
+    if (!c) return;
+    c->PopStack(StackName());
+    if (guided_ || !c->uITop) return;
+    c->uITop->Show(true);
+    c->uITop->UpdateMoney();
+    c->uITop->showAni();
 }
 
 void UIQuoteGame::GoLevelClick() {

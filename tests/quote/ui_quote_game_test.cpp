@@ -1,5 +1,6 @@
 #include "board/board_pieces.h"
 #include "board/game_letter.h"
+#include "engine/anim/animator.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/render/fonts.h"
@@ -12,6 +13,8 @@
 #include "quote/quote_pieces.h"
 #include "quote/ui_quote_game.h"
 #include "quote_fixture.h"
+
+#include <glm/geometric.hpp>
 
 namespace {
 
@@ -66,6 +69,12 @@ protected:
             free.erase(found);
         }
         screen.OnTouched(0, static_cast<int>(TouchBase::TouchBaseType::TouchFinished), {0, 0, 0});
+    }
+    // Runs frames until `done` holds or the seconds are up; true when it held.
+    template <class Done> bool runUntil(Done done, float seconds = 5) {
+        for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i)
+            scene.step(1.0f / 60);
+        return done();
     }
     int solvedShown() const {
         int shown = 0;
@@ -177,19 +186,31 @@ TEST_F(QuoteScreen, SpellingOnTheWheelSolvesItsBlankAndTheLastWinsTheLevel) {
     EXPECT_EQ(game->_blankIndex, 1);
     EXPECT_EQ(game->WheelLetters().size(), game->_curPartList[1].size());
 
+    const int coins = user().GameMoney;
+    const int points = user().Brilliance;
     swipe(answers[1]);
     EXPECT_EQ(game->gameState, QuoteGameState::VICTORY);
     EXPECT_EQ(user().quoteLevelProcess, two + 1);
     EXPECT_TRUE(user().quoteLevelState.empty());
-    EXPECT_TRUE(game->VictoryObj->activeSelf());
+    EXPECT_FALSE(game->VictoryObj->activeSelf()) << "the coins go first";
+    game->GoNextLevel();
+    EXPECT_FALSE(game->anim->triggerPending("Victory_Out")) << "next waits for the victory view";
+
+    ASSERT_TRUE(runUntil([&] { return game->VictoryObj->activeInHierarchy(); }));
+    EXPECT_EQ(user().GameMoney, coins + 2) << "one coin a blank";
+    EXPECT_FALSE(game->GameFieldObj->activeSelf());
+    ASSERT_TRUE(runUntil([&] { return game->brillianceText->text() == std::to_string(user().Brilliance); }));
+    EXPECT_GT(user().Brilliance, points);
 
     game->GoNextLevel();
-    game->GoNextLevel(); // a double tap builds the next level once
-    for (int i = 0; i < 4; ++i)
-        scene.step(1.0f / 60);
+    scene.step(1.0f / 60);
+    game->GoNextLevel(); // a double tap builds the next level once and leaves nothing pending
+    EXPECT_FALSE(game->anim->triggerPending("Victory_Out"));
+    ASSERT_TRUE(runUntil([&] { return game->gameState == QuoteGameState::PLAY; }));
     EXPECT_EQ(game->level, two + 1);
-    EXPECT_EQ(game->gameState, QuoteGameState::PLAY);
     EXPECT_EQ(user().quoteLevelProcess, two + 1);
+    EXPECT_FALSE(game->VictoryObj->activeSelf());
+    EXPECT_FALSE(game->anim->triggerPending("Victory_Out"));
 }
 
 TEST_F(QuoteScreen, DraggingBackGivesUpTheLastLetterAndLettersGoBackUpright) {
@@ -301,16 +322,24 @@ TEST_F(QuoteScreen, TheTutorialGuidesLevelZeroAndOpensTheScreenOnLevelOne) {
     scene.step(1.0f / 60);
     tutorial.Show(false);
     scene.routines().start(tutorial.node(), UIQuoteTutorial::DoInitTutorail(&tutorial));
-    for (int i = 0; i < 3; ++i)
-        scene.step(1.0f / 60);
+    ASSERT_TRUE(runUntil([&] { return tutorial.gameState == QuoteGameState::PLAY; }));
     EXPECT_EQ(tutorial.levelText->text(), "TUTORIAL");
     ASSERT_EQ(tutorial._curAnsweList, (std::vector<std::string>{"Fame"}));
     std::string guided;
     for (const GameLetter* letter : tutorial.guideLetters)
         guided += letter->letter();
     EXPECT_EQ(guided, "FAME");
-    EXPECT_TRUE(tutorial.finger->activeInHierarchy());
-    const auto* hand = tutorial.finger->child("glyph")->get<engine::Text>();
+    // The finger sets out from the first letter and reaches the fourth, twice over.
+    ASSERT_TRUE(runUntil([&] { return tutorial.finger->activeInHierarchy(); }));
+    const glm::vec3 fourth = tutorial.guideLetters[3]->node().worldPosition();
+    EXPECT_LT(
+        glm::distance(tutorial.finger->worldPosition(), tutorial.guideLetters[0]->node().worldPosition()),
+        0.01f);
+    ASSERT_TRUE(runUntil([&] { return glm::distance(tutorial.finger->worldPosition(), fourth) < 0.01f; }));
+    EXPECT_GT(tutorial.lineGuideFill[2]->rect.sizeDelta.x, 0);
+    ASSERT_TRUE(runUntil([&] { return !tutorial.finger->activeInHierarchy(); }));
+    ASSERT_TRUE(runUntil([&] { return tutorial.finger->activeInHierarchy(); })) << "a new pass";
+    const auto* hand = tutorial.finger->find("hand/glyph")->get<engine::Text>();
     EXPECT_TRUE(engine::Fonts::shared()
                     .get(engine::FontFamily::Icons, engine::FontStyle::Normal, 48)
                     ->hasGlyph(engine::decodeUtf8(hand->text()).front()));
@@ -329,9 +358,11 @@ TEST_F(QuoteScreen, TheTutorialGuidesLevelZeroAndOpensTheScreenOnLevelOne) {
     EXPECT_EQ(user().curIntervalAccum, 0);
     EXPECT_TRUE(user().quoteLevelState.empty());
 
+    EXPECT_FALSE(tutorial.guiding());
+    ASSERT_TRUE(runUntil([&] { return tutorial.VictoryObj->activeInHierarchy(); }));
+    EXPECT_EQ(user().GameMoney, coins) << "the tutorial pays nothing";
     tutorial.GoNextLevel();
-    for (int i = 0; i < 4; ++i)
-        scene.step(1.0f / 60);
+    ASSERT_TRUE(runUntil([&] { return game->gameState == QuoteGameState::PLAY; }));
     EXPECT_FALSE(tutorial.node().activeSelf());
     EXPECT_EQ(game->gameState, QuoteGameState::PLAY);
     EXPECT_EQ(game->levelText->text(), "QUOTE 2");
