@@ -54,12 +54,13 @@ void placeQuote(Game& game, engine::Node& quote, UIControl& control) {
     QuoteWordPool& pool = pools.add<QuoteWordPool>();
     pool.InitPool();
 
-    // Drawing order: the background, the two quote screens, the chapter list, then the bar over them.
+    // Drawing order: the background, the two quote screens, the bar over them, then the chapter list,
+    // which covers the bar.
     control.uIQuoteBg = &UIQuoteBg::build(quote);
     UIQuoteGame& game_ = UIQuoteGame::build(quote);
     UIQuoteTutorial& tutorial = UIQuoteTutorial::build(quote);
-    UILevels_Challenge& chapters = UILevels_Challenge::build(quote);
     UIQuoteTop& top = UIQuoteTop::build(quote);
+    UILevels_Challenge& chapters = UILevels_Challenge::build(quote);
     for (UIQuoteGame* screen : {static_cast<UIQuoteGame*>(&game_), static_cast<UIQuoteGame*>(&tutorial)}) {
         screen->levels = &levels.store;
         screen->pool = &pool;
@@ -71,6 +72,8 @@ void placeQuote(Game& game, engine::Node& quote, UIControl& control) {
     tutorial.quoteGame = &game_;
     chapters.levels = &levels.store;
     chapters.quoteGame = &game_;
+    // Built before the levels are read: its rows bind when they are shown.
+    chapters.InitListView();
     control.uiQuoteGame = &game_;
     control.uIQuoteTutorial = &tutorial;
     control.uILevels_Challenge = &chapters;

@@ -108,6 +108,13 @@ std::vector<std::string> PlayProbe::missingAnswers() {
 }
 
 std::string PlayProbe::levelJson() {
+    // The open quote: its current wheel and the answers still missing.
+    if (openQuote()) {
+        std::string letters;
+        for (const WheelKey& key : wheel())
+            letters += key.letter;
+        return nlohmann::json{{"letters", letters}, {"answers", missingAnswers()}}.dump();
+    }
     const UIGame* board = openBoard();
     if (!board || !board->links.gameMap) return "null";
     const GameLevel* level = board->links.gameMap->GetGameLevelWithIndex(board->nowlevel);

@@ -40,8 +40,10 @@ void buildGuide(UIQuoteTutorial& tutorial) {
     tutorial.guideMask = &mask;
 
     const Node& wheel = *tutorial.plateCircle;
-    Node& window = quote_kit::place(field, "guideWindow", wheel.rect.sizeDelta + glm::vec2{kWindowMargin},
-                                    wheel.rect.anchorMin, wheel.rect.anchoredPosition);
+    // Centred on the wheel, which stands on its bottom edge.
+    Node& window =
+        quote_kit::place(field, "guideWindow", wheel.rect.sizeDelta + glm::vec2{kWindowMargin},
+                         wheel.rect.anchorMin, wheel.rect.anchoredPosition - glm::vec2{0, kWindowMargin / 2});
     auto& ring = flat(window, engine::Color::clear(), 0);
     ring.circle = true;
     ring.outlineColor = palette::gold;
