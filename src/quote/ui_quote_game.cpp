@@ -169,11 +169,15 @@ void UIQuoteGame::GotoLevel(int levelIndex) {
     SettleWheels();
 }
 
-// Once the layout has settled: every wheel's letters know their homes; the others wait gathered.
+// Once the layout has settled: the current wheel's letters take their homes; the others wait gathered,
+// keeping the homes their layout gave them.
 void UIQuoteGame::SettleWheels() {
     for (LetterPlate* plate : letterPlates) {
-        plate->SetLettersPos();
-        if (plate != _curLetterPlate) plate->LettertoZero();
+        if (plate == _curLetterPlate) {
+            plate->SetLettersPos();
+        } else {
+            plate->LettertoZero();
+        }
     }
 }
 

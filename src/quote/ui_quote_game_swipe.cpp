@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
+#include "foundation/game_music.h"
 #include "foundation/player/game_user.h"
 #include "foundation/touch_base.h"
 #include "quote/letter_plate.h"
@@ -14,6 +15,8 @@
 #include <glm/geometric.hpp>
 
 namespace {
+
+using VelmorGame::GameMusic;
 
 constexpr float kUnitsPerWorld = 2276.0f / 6.4f; // canvas units in one world unit of the interface camera
 constexpr float kTipLetter = 76;
@@ -33,21 +36,41 @@ bool OnTop(const std::string& name) {
 
 } // namespace
 
+// The current wheel folds in before the next one opens.
 void UIQuoteGame::SwitchCurBlank(int index) {
     if (index == _blankIndex || index < 0 || index >= static_cast<int>(letterPlates.size())) return;
-    if (_curLetterPlate) _curLetterPlate->node().setActive(false);
-    _blankIndex = index;
-    SetCurLetterPlate(index);
+    gameState = QuoteGameState::PAUSE;
+    if (_blankIndex < 0 || !_curLetterPlate) {
+        _blankIndex = index;
+        SetCurLetterPlate(index, true);
+        return;
+    }
+    if (GameMusic::instance) GameMusic::instance->playMusicSound(GameMusic::attaboy);
+    _curLetterPlate->PackUp([h = node().handle(), index] {
+        auto* self = h ? h->get<UIQuoteGame>() : nullptr;
+        if (!self || !self->_curLetterPlate) return;
+        self->_curLetterPlate->node().setActive(false);
+        self->_blankIndex = index;
+        self->SetCurLetterPlate(index, false);
+    });
 }
 
-void UIQuoteGame::SetCurLetterPlate(int index) {
+void UIQuoteGame::SetCurLetterPlate(int index, bool isInit) {
     if (index < 0 || index >= static_cast<int>(letterPlates.size())) return;
     _curLetterPlate = letterPlates[static_cast<std::size_t>(index)];
     _curLetterPlate->node().localPosition = {0, 0, 0};
     _curLetterPlate->node().setActive(true);
-    _curLetterPlate->SetLettersPos();
     maxFingerDis = LetterPlate::FingerDistance(static_cast<int>(_curLetterPlate->gameLetters.size()));
-    gameState = QuoteGameState::PLAY;
+    if (isInit) {
+        gameState = QuoteGameState::PLAY;
+        return;
+    }
+    _curLetterPlate->Bloom([h = node().handle()] {
+        auto* self = h ? h->get<UIQuoteGame>() : nullptr;
+        if (!self || !self->_curLetterPlate) return;
+        self->_curLetterPlate->SetLettersPos();
+        self->gameState = QuoteGameState::PLAY;
+    });
 }
 
 void UIQuoteGame::OnTouched(int, int touchBaseType, glm::vec3 touchPos) {

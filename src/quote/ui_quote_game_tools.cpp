@@ -69,6 +69,6 @@ void UIQuoteGame::ChangeLetterPosClick() {
     for (std::size_t k = 0; k < cycle.size(); ++k) {
         GameLetter& letter = *letters[static_cast<std::size_t>(cycle[k])];
         letter.node().localPosition = homes[(k + 1) % homes.size()];
-        letter.setPos();
     }
+    _curLetterPlate->SetLettersPos();
 }

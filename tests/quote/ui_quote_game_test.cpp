@@ -170,6 +170,7 @@ TEST_F(QuoteScreen, SpellingOnTheWheelSolvesItsBlankAndTheLastWinsTheLevel) {
         ++two;
     user().quoteLevelProcess = user().curInLevel = two;
     game->InitGameField(two);
+    game->SettleWheels(); // as the opening's end does: the other wheels wait gathered
     scene.step(1.0f / 60);
     const auto answers = game->_curAnsweList;
     ASSERT_EQ(game->WheelLetters().size(), game->_curPartList[0].size());
@@ -183,8 +184,14 @@ TEST_F(QuoteScreen, SpellingOnTheWheelSolvesItsBlankAndTheLastWinsTheLevel) {
     swipe(answers[0]);
     EXPECT_EQ(game->MissingAnswers(), (std::vector<std::string>{answers[1]}));
     EXPECT_EQ(user().quoteLevelState, (std::vector<int>{1, 0}));
+    EXPECT_EQ(game->gameState, QuoteGameState::PAUSE) << "the first wheel folds, the second opens";
+    ASSERT_TRUE(runUntil([&] { return game->gameState == QuoteGameState::PLAY; }, 1));
     EXPECT_EQ(game->_blankIndex, 1);
-    EXPECT_EQ(game->WheelLetters().size(), game->_curPartList[1].size());
+    const auto second = game->WheelLetters();
+    ASSERT_EQ(second.size(), game->_curPartList[1].size());
+    // Spread on their ring, not left gathered at the centre.
+    for (std::size_t i = 1; i < second.size(); ++i)
+        EXPECT_GT(glm::distance(second[i]->node().localPosition, second[0]->node().localPosition), 50) << i;
 
     const int coins = user().GameMoney;
     const int points = user().Brilliance;
