@@ -139,11 +139,15 @@ void UIQuoteGame::SetLevelTxt(int levelProcess) {
 }
 
 void UIQuoteGame::ClearGameFiled() {
+    flyingBlank_ = -1;
     if (pool) {
+        for (engine::Text* letter : flyTextItemList)
+            pool->RecycleFlyText(*letter);
         placed_.Recycle(*pool);
         for (LetterPlate* plate : letterPlates)
             pool->RecycleLetterPlate(*plate);
     }
+    flyTextItemList.clear();
     letterPlates.clear();
     _curLetterPlate = nullptr;
     _selectIndex.clear();

@@ -88,6 +88,8 @@ public:
     engine::Node* letterPlateFather = nullptr;
     engine::Node* tipLetterRect = nullptr;
     engine::Text* tipLetterText = nullptr;
+    engine::Node* flyTextFather = nullptr;
+    std::vector<engine::Text*> flyTextItemList;
 
     // Template references.
     engine::Text* levelText = nullptr;
@@ -134,9 +136,14 @@ public:
     void HoldTouch(glm::vec2 screenPoint);
     void EndTouch();
     void FindAnswer();
+    std::vector<glm::vec3> SelectTxtCharPos() const;
+    std::vector<glm::vec3> AnswerCharPos(int index) const;
+    static engine::Routine DoTextFly(engine::NodeHandle self, std::string word, std::vector<glm::vec3> from,
+                                     std::vector<glm::vec3> to, std::function<void(UIQuoteGame&)> landed);
     void UpdateTipLetter();
     void GameWin(int state);
     void ADsShowJudge();
+    void ToVictory();
     static engine::Routine DoCoinFly(engine::NodeHandle self, float dua, float delay);
     std::vector<glm::vec3> CoinStarts() const;
     void GametoVictoryEvent();
@@ -169,6 +176,11 @@ protected:
     std::string StackName() const { return guided_ ? "UIQuoteTutorial" : "UIQuoteGame"; }
     virtual void OnWon() {}
     void VictoryTrigger(std::string_view trigger);
+    // The right word's letters fly from the bubble into their blank, then `landed` runs.
+    void StartTextFly(std::function<void(UIQuoteGame&)> landed);
+    void LandTextFly();
+    std::vector<glm::vec3> flyFrom_;
+    int flyingBlank_ = -1;
     bool victoryShown_ = false;  // the victory view waits for its next button
     bool victoryTapped_ = false; // and has had it
 

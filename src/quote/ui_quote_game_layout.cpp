@@ -192,6 +192,8 @@ void buildQuoteScreen(Node& root, UIQuoteGame& game) {
     buildTop(game, field);
     buildQuote(game, field);
     buildWheelRow(game, field);
+    // Over the quote and the wheel: the letters of a right word on their way into the blank.
+    game.flyTextFather = &fill(field, "flyTextFather");
     field.add<engine::CanvasGroup>();
     game.VictoryObj = &fill(root, "VictoryObj");
     game.VictoryObj->add<engine::CanvasGroup>();

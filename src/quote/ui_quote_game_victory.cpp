@@ -31,6 +31,7 @@ constexpr float kCoinGap = 0.1f;
 constexpr float kCoinSeconds = 0.55f;
 constexpr float kPointsSeconds = 0.5f;
 constexpr float kVictoryPad = 110;
+constexpr int kWonBySpelling = 0;
 
 UIControl* control() {
     return UIControl::selfInstance;
@@ -113,14 +114,22 @@ void UIQuoteGame::GameWin(int state) {
                                                static_cast<long long>(user.quoteLevelProcess));
     }
     GameUser::Save();
-    gameState = QuoteGameState::VICTORY;
+    gameState = QuoteGameState::PAUSE;
     victoryTapped_ = false;
-    // The tutorial pays nothing: its victory follows at once.
+    if (state == kWonBySpelling) {
+        StartTextFly([](UIQuoteGame& self) { self.ToVictory(); });
+    } else {
+        ToVictory();
+    }
+}
+
+// The tutorial pays nothing: its victory follows at once; a quote pays its coins first.
+void UIQuoteGame::ToVictory() {
+    gameState = QuoteGameState::VICTORY;
     if (guided_ || _curAnswerItems.empty()) {
         VictoryTrigger("CloseBeforeVictory");
         return;
     }
-    (void)state;
     node().scene().routines().start(node(), DoCoinFly(node().handle(), kCoinSeconds, 0));
 }
 

@@ -184,8 +184,11 @@ TEST_F(QuoteScreen, SpellingOnTheWheelSolvesItsBlankAndTheLastWinsTheLevel) {
     swipe(answers[0]);
     EXPECT_EQ(game->MissingAnswers(), (std::vector<std::string>{answers[1]}));
     EXPECT_EQ(user().quoteLevelState, (std::vector<int>{1, 0}));
-    EXPECT_EQ(game->gameState, QuoteGameState::PAUSE) << "the first wheel folds, the second opens";
-    ASSERT_TRUE(runUntil([&] { return game->gameState == QuoteGameState::PLAY; }, 1));
+    EXPECT_EQ(game->gameState, QuoteGameState::PAUSE) << "the letters fly in, the wheels change";
+    EXPECT_FALSE(game->_curAnswerItems[0]->_isCovered) << "until its letters land";
+    ASSERT_TRUE(runUntil([&] { return game->gameState == QuoteGameState::PLAY; }, 2));
+    EXPECT_TRUE(game->_curAnswerItems[0]->_isCovered);
+    EXPECT_TRUE(game->flyTextItemList.empty()) << "the flying letters went back";
     EXPECT_EQ(game->_blankIndex, 1);
     const auto second = game->WheelLetters();
     ASSERT_EQ(second.size(), game->_curPartList[1].size());
@@ -196,8 +199,8 @@ TEST_F(QuoteScreen, SpellingOnTheWheelSolvesItsBlankAndTheLastWinsTheLevel) {
     const int coins = user().GameMoney;
     const int points = user().Brilliance;
     swipe(answers[1]);
-    EXPECT_EQ(game->gameState, QuoteGameState::VICTORY);
-    EXPECT_EQ(user().quoteLevelProcess, two + 1);
+    EXPECT_EQ(user().quoteLevelProcess, two + 1) << "booked at once";
+    ASSERT_TRUE(runUntil([&] { return game->gameState == QuoteGameState::VICTORY; }, 2));
     EXPECT_TRUE(user().quoteLevelState.empty());
     EXPECT_FALSE(game->VictoryObj->activeSelf()) << "the coins go first";
     game->GoNextLevel();
@@ -357,7 +360,7 @@ TEST_F(QuoteScreen, TheTutorialGuidesLevelZeroAndOpensTheScreenOnLevelOne) {
     swipe("Emaf", tutorial);
     EXPECT_EQ(tutorial.quoteWrong, 0) << "the tutorial counts no wrong words";
     swipe("fame", tutorial);
-    EXPECT_EQ(tutorial.gameState, QuoteGameState::VICTORY);
+    ASSERT_TRUE(runUntil([&] { return tutorial.gameState == QuoteGameState::VICTORY; }, 2));
     EXPECT_FALSE(tutorial.finger->activeInHierarchy());
     EXPECT_EQ(user().quoteLevelProcess, 1);
     EXPECT_EQ(user().curInLevel, 1);
