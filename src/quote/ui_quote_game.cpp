@@ -13,6 +13,9 @@
 #include "quote/ui_quote_bg.h"
 #include "quote/ui_quote_top.h"
 #include "screens/ui_top.h"
+#include "services/analytics/attribution_event.h"
+#include "services/analytics/firebase_event.h"
+#include "services/analytics/ta_event.h"
 
 #include <algorithm>
 #include <spdlog/spdlog.h>
@@ -30,6 +33,18 @@ UIControl* control() {
 
 void call(const std::function<void()>& link) {
     if (link) link();
+}
+
+void SendStartEvents(const GameUser& user, int level, bool replay) {
+    if (user.quoteLevelProcess == 1) {
+        AttributionEvent::Send("quote_1st", {{"af_quote_game", std::string{"start"}}});
+        FirebaseEvent::OnEvent("fa_quote_1st", {{"quote_game", std::string{"start"}}});
+    }
+    VelmorGame::TAEvent::SendEvent("quote_game_star",
+                                   {{"quote_game_id", quote_rules::GameId(level)},
+                                    {"cur_quote_levels_process", quote_rules::GameId(user.quoteLevelProcess)},
+                                    {"start_type", std::string{replay ? "restar" : "new_game"}},
+                                    {"now_money", static_cast<long long>(user.GameMoney)}});
 }
 
 } // namespace
@@ -56,6 +71,7 @@ void UIQuoteGame::InitGameField(int levelProcess) {
     }
     level = levelProcess;
     _isInOldLevel = !guided_ && levelProcess < user.quoteLevelProcess;
+    if (!guided_) SendStartEvents(user, levelProcess, _isInOldLevel);
     _isHaventfinished = !guided_ && (!user.quoteLevelState.empty() || !user.quoteLevelTipState.empty());
     _filledBlankNum = 0;
     TextAnalysis(record->b, record->d, record->c);

@@ -21,7 +21,6 @@
 #include "services/analytics/ta_event.h"
 
 #include <cmath>
-#include <fmt/format.h>
 
 namespace {
 
@@ -39,10 +38,6 @@ UIControl* control() {
 
 void play(std::string_view sound) {
     if (GameMusic::instance) GameMusic::instance->playMusicSound(sound);
-}
-
-std::string gameId(int n) {
-    return fmt::format("n{:06d}", n);
 }
 
 void showTopBar() {
@@ -91,8 +86,8 @@ void UIQuoteGame::GameWin(int state) {
     GameUser& user = GameUser::Instance();
     if (!guided_) ADsShowJudge();
     VelmorGame::TAEvent::SendEvent("quote_game_victory",
-                                   {{"quote_game_id", gameId(user.curInLevel)},
-                                    {"cur_quote_levels_process", gameId(user.quoteLevelProcess)},
+                                   {{"quote_game_id", quote_rules::GameId(user.curInLevel)},
+                                    {"cur_quote_levels_process", quote_rules::GameId(user.quoteLevelProcess)},
                                     {"game_time", static_cast<long long>(quotePlayTime)},
                                     {"fail_times", static_cast<long long>(quoteWrong)},
                                     {"change_times", static_cast<long long>(quoteChange)},
@@ -250,8 +245,8 @@ void UIQuoteGame::InitNextGame() {
         }
     }
     VelmorGame::TAEvent::SendEvent("quote_to_classic",
-                                   {{"quote_game_id", gameId(user.curInLevel)},
-                                    {"cur_quote_levels_process", gameId(user.quoteLevelProcess)},
+                                   {{"quote_game_id", quote_rules::GameId(user.curInLevel)},
+                                    {"cur_quote_levels_process", quote_rules::GameId(user.quoteLevelProcess)},
                                     {"start_type", "quote_settle"}});
 }
 
@@ -266,9 +261,9 @@ void UIQuoteGame::SetQuoteUnlockLevelCount() {
                                        static_cast<long long>(user.quoteUnlockLevelCount));
     VelmorGame::TAEvent::SendUserProps(VelmorGame::TAEventType::SET, "quote_chapter_unlock_count",
                                        static_cast<long long>(user.quoteUnlockChapterCount));
-    VelmorGame::TAEvent::SendEvent("unlock_new_quotelevel",
-                                   {{"game_id", gameId(user.levelProcress)},
-                                    {"cur_quote_levels_process", gameId(user.quoteLevelProcess)}});
+    VelmorGame::TAEvent::SendEvent(
+        "unlock_new_quotelevel", {{"game_id", quote_rules::GameId(user.levelProcress)},
+                                  {"cur_quote_levels_process", quote_rules::GameId(user.quoteLevelProcess)}});
 }
 
 void UIQuoteGame::ShowQuoteGuide() {

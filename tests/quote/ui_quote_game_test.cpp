@@ -12,6 +12,7 @@
 #include "quote/letter_plate.h"
 #include "quote/quote_pieces.h"
 #include "quote/ui_quote_game.h"
+#include "quote/ui_quote_top.h"
 #include "quote_fixture.h"
 
 #include <glm/geometric.hpp>
@@ -274,6 +275,8 @@ TEST_F(QuoteScreen, HintsAreFreeThenPaidThenTheShopAndTheLastLetterSolvesTheBlan
     user().GameMoney = 199;
     int shops = 0;
     UIQuoteGame::links.openFreeCoinShop = [&] { ++shops; };
+    game->quoteTop = &UIQuoteTop::build(canvas->node());
+    game->quoteTop->UpdateMoney();
     game->InitGameField(0); // "Fame": four letters, one blank
     ASSERT_EQ(game->_curAnsweList, (std::vector<std::string>{"Fame"}));
     game->HintClick();
@@ -283,6 +286,7 @@ TEST_F(QuoteScreen, HintsAreFreeThenPaidThenTheShopAndTheLastLetterSolvesTheBlan
     EXPECT_TRUE(game->objQuoteTipCost->activeSelf());
     game->HintClick();
     EXPECT_EQ(user().GameMoney, 99);
+    EXPECT_EQ(game->quoteTop->moneyText->text(), "99") << "the bar shows what the hint cost";
     EXPECT_EQ(user().quoteLevelTipState, (std::vector<int>{3}));
     EXPECT_EQ(game->_curAnswerItems[0]->tipList.size(), 3u);
     EXPECT_EQ(game->_curAnswerItems[0]->tipList[2]->text(), "m");
