@@ -36,7 +36,8 @@ void placeFlights(engine::Scene& scene, UIControl& control) {
     UICoinEff& eff = UICoinEff::build(canvas);
     control.uICoinEff = &eff;
     if (control.uITop && control.uITop->CoinBar) eff.shopCoin = control.uITop->CoinBar->child("coin");
-    if (control.quoteCanvas) eff.quoteShopCoin = control.quoteCanvas->node().find("UIQuoteTop/CoinBar/coin");
+    if (control.quoteCanvas)
+        eff.quoteShopCoin = control.quoteCanvas->node().find("UIQuoteTop/CoinBar/coin/icon");
     if (control.uIGame) {
         UIGame& board = *control.uIGame;
         board.links.coinFly = [&eff, &board](glm::vec3 from) {
