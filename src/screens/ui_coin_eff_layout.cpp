@@ -32,10 +32,10 @@ engine::ParticleSettings sparkles() {
     s.duration = 0.8f;
     s.looping = false;
     s.rate = 0;
-    s.bursts = {{0, 28}};
+    s.bursts = {{0, 36}};
     s.lifetime = {0.4f, 0.8f};
     s.speed = {260, 620};
-    s.size = {16, 34};
+    s.size = {26, 52};
     s.color = {{kGold.r, kGold.g, kGold.b, 1}, {1, 0.96f, 0.76f, 1}};
     s.colorOverLife = {{0, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}};
     s.sizeOverLife = {{0, 1}, {1, 0.3f}};

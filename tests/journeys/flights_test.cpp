@@ -28,6 +28,26 @@ TEST(CoinFlightRoad, ABoardCoinIsCreditedWhenItReachesTheBar) {
     EXPECT_EQ(dumps[1]["profile"]["GameMoney"], dumps[0]["profile"]["GameMoney"].get<int>() + 1);
 }
 
+// A level gift of coins bursts from the victory screen to the bar; the burst's end leads on to the
+// next level.
+TEST(CoinFlightRoad, AGiftOfCoinsBurstsToTheBarAndThenTheNextLevelOpens) {
+    Journey journey("flights-gift");
+    ASSERT_EQ(journey.play(R"(profile {"needGuide": false, "levelProcress": 31})"
+                           "\nstart\ntap UIHome/btnStarGame\nwait 1\ndump\nsolve\nwait 4\ndump\n"
+                           "tap UIGame/btnNext\nwait 4\ndump\n"),
+              0)
+        << journey.errors();
+    const std::vector<json> dumps = dumpsOf(journey);
+    ASSERT_EQ(dumps.size(), 3u);
+    EXPECT_TRUE(dumps[1]["profile"]["openGift"].get<bool>());
+    EXPECT_GT(dumps[1]["profile"]["GameMoney"].get<int>(), dumps[0]["profile"]["GameMoney"].get<int>())
+        << "the gift is paid with the win";
+    EXPECT_EQ(dumps[2]["profile"]["GameMoney"], dumps[1]["profile"]["GameMoney"]) << "the burst pays nothing";
+    EXPECT_EQ(dumps[2]["stack"].back(), "UIGame");
+    EXPECT_FALSE(dumps[2]["level"]["answers"].empty());
+    EXPECT_NE(dumps[2]["level"]["answers"], dumps[0]["level"]["answers"]) << "the next level is on the board";
+}
+
 // A quote win pays one coin a blank, each credited as its coin lands on the bar, and the victory view
 // follows the last coin.
 TEST(CoinFlightRoad, QuoteCoinsLandBeforeTheVictoryView) {
