@@ -3,6 +3,7 @@
 #include "board/level_map.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/shape.h"
 #include "foundation/app/ui_control.h"
@@ -108,7 +109,16 @@ void UITheme::aniEnd() {
     if (links.startNextLevel) links.startNextLevel();
 }
 
+void UITheme::CoverCanvas() {
+    const engine::Canvas* canvas = engine::Canvas::of(node());
+    if (!pictures || !canvas) return;
+    const glm::vec2 size = canvas->size();
+    const float cover = std::max({1.0f, size.x / kPictureWidth, size.y / kPictureHeight});
+    pictures->localScale = {cover, cover, 1};
+}
+
 void UITheme::update(float dt) {
+    CoverCanvas();
     if (!isStarTween) return;
     if (colorTime >= 1) {
         isStarTween = false;

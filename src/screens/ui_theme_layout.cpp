@@ -18,7 +18,7 @@ using engine::Node;
 namespace kit = screens::kit;
 namespace palette = look::palette;
 
-constexpr glm::vec2 kPicture{1280, 2276};
+constexpr glm::vec2 kPicture{UITheme::kPictureWidth, UITheme::kPictureHeight};
 constexpr float kSwitchSeconds = 1.2f;
 constexpr float kBlendAt = 0.45f;
 constexpr float kEndHold = 0.05f;
@@ -100,6 +100,7 @@ UITheme& UITheme::build(Node& canvas) {
     theme.gradientBkg->gradient = engine::Gradient::Vertical;
     theme.gradientBkg->raycastTarget = false;
     Node& pictures = kit::fill(root, "pictures");
+    theme.pictures = &pictures;
     theme.gameBkg = &picture(pictures, "gameBkg", 0);
     theme.nextBkg = &picture(pictures, "nextBkg", kPicture.x);
     theme.particaleTra = &kit::fill(root, "particaleTra");
