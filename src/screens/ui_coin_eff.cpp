@@ -152,9 +152,11 @@ void UICoinEff::openPartical() {
 }
 
 glm::vec3 UICoinEff::CoinTarget() const {
+    // The quote's bar while it shows: the main bar lies under the quote then.
     const UIControl* c = control();
-    const bool quoteShown = c && c->quoteCanvas && c->quoteCanvas->node().activeSelf();
-    engine::Node* target = quoteShown && quoteShopCoin ? quoteShopCoin : shopCoin;
+    const bool quoteShown = c && c->quoteCanvas && c->quoteCanvas->alpha > 0;
+    const bool quoteBar = quoteShown && quoteShopCoin && quoteShopCoin->activeInHierarchy();
+    engine::Node* target = quoteBar ? quoteShopCoin : shopCoin;
     return target ? target->worldPosition() : glm::vec3{0, 0, 0};
 }
 

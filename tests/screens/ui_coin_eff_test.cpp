@@ -145,3 +145,23 @@ TEST_F(CoinFlights, PupaIconsAreTakenInTurn) {
     EXPECT_FALSE(icons[0]->activeSelf());
     UICoinEff::links = {};
 }
+
+// Coins head for the bar that shows: the quote's while the quote canvas is up, else the main one.
+TEST_F(CoinFlights, CoinsHeadForTheBarThatShows) {
+    engine::Node& quote = scene.create("quoteCanvas");
+    control->quoteCanvas = &quote.add<engine::CanvasGroup>();
+    engine::Node& quoteCoin = scene.create("quoteCoin", &canvas->node());
+    quoteCoin.rect.anchoredPosition = {-400, -600};
+    eff->quoteShopCoin = &quoteCoin;
+    auto local = [&](engine::Node& coin) {
+        glm::vec3 at = eff->RewardContent->worldToLocal(coin.worldPosition());
+        at.z = 0;
+        return at;
+    };
+    for (auto [alpha, active, main] :
+         {std::tuple{0.0f, true, true}, {1.0f, true, false}, {1.0f, false, true}}) {
+        control->quoteCanvas->alpha = alpha;
+        quoteCoin.setActive(active);
+        EXPECT_EQ(eff->ShopLocalPos(), local(main ? *eff->shopCoin : quoteCoin)) << alpha << active;
+    }
+}
