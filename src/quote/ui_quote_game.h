@@ -130,6 +130,7 @@ public:
     void UpdatePromote();
 
     void SwitchCurBlank(int index);
+    void SetUnderLineShake(int index);
     void SetCurLetterPlate(int index, bool isInit);
     void OnTouched(int index, int touchBaseType, glm::vec3 touchPos);
     // The finger at a screen point, in pixels.

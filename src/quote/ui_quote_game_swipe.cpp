@@ -51,6 +51,7 @@ void UIQuoteGame::SwitchCurBlank(int index) {
     if (_blankIndex < 0 || !_curLetterPlate) {
         _blankIndex = index;
         SetCurLetterPlate(index, true);
+        SetUnderLineShake(index);
         return;
     }
     play(GameMusic::attaboy);
@@ -60,7 +61,19 @@ void UIQuoteGame::SwitchCurBlank(int index) {
         self->_curLetterPlate->node().setActive(false);
         self->_blankIndex = index;
         self->SetCurLetterPlate(index, false);
+        self->SetUnderLineShake(index);
     });
+}
+
+// The current blank's line stands out; a negative index rests them all.
+void UIQuoteGame::SetUnderLineShake(int index) {
+    for (std::size_t k = 0; k < _underLines.size(); ++k) {
+        if (static_cast<int>(k) == index) {
+            _underLines[k]->Shake();
+        } else {
+            _underLines[k]->Quite();
+        }
+    }
 }
 
 void UIQuoteGame::SetCurLetterPlate(int index, bool isInit) {

@@ -121,6 +121,7 @@ void UIQuoteGame::GameWin(int state) {
 // The tutorial pays nothing: its victory follows at once; a quote pays its coins first.
 void UIQuoteGame::ToVictory() {
     gameState = QuoteGameState::VICTORY;
+    SetUnderLineShake(-1);
     if (guided_ || _curAnswerItems.empty()) {
         VictoryTrigger("CloseBeforeVictory");
         return;

@@ -6,9 +6,11 @@
 #include "engine/render/fonts.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/shape.h"
 #include "engine/ui/text.h"
 #include "foundation/profile_fixture.h"
 #include "foundation/touch_base.h"
+#include "look/palette.h"
 #include "quote/letter_plate.h"
 #include "quote/quote_pieces.h"
 #include "quote/ui_quote_game.h"
@@ -175,6 +177,10 @@ TEST_F(QuoteScreen, SpellingOnTheWheelSolvesItsBlankAndTheLastWinsTheLevel) {
     scene.step(1.0f / 60);
     const auto answers = game->_curAnsweList;
     ASSERT_EQ(game->WheelLetters().size(), game->_curPartList[0].size());
+    auto marked = [&](std::size_t k) {
+        return game->_underLines[k]->line->get<engine::Shape>()->color == look::palette::coral;
+    };
+    EXPECT_TRUE(marked(0) && !marked(1));
 
     const std::string backwards(answers[0].rbegin(), answers[0].rend());
     ASSERT_NE(backwards, answers[0]);
@@ -189,6 +195,7 @@ TEST_F(QuoteScreen, SpellingOnTheWheelSolvesItsBlankAndTheLastWinsTheLevel) {
     EXPECT_FALSE(game->_curAnswerItems[0]->_isCovered) << "until its letters land";
     ASSERT_TRUE(runUntil([&] { return game->gameState == QuoteGameState::PLAY; }, 2));
     EXPECT_TRUE(game->_curAnswerItems[0]->_isCovered);
+    EXPECT_TRUE(marked(1) && !marked(0)) << "the line of the blank being spelled stands out";
     EXPECT_TRUE(game->flyTextItemList.empty()) << "the flying letters went back";
     EXPECT_EQ(game->_blankIndex, 1);
     const auto second = game->WheelLetters();
