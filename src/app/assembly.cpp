@@ -38,6 +38,7 @@ struct GameServices {
         foundation::SingletonHost::bind(nullptr);
         UIControl::lifetimeSpend = nullptr;
         unbindQuoteLinks();
+        unbindFlightLinks();
         unbindScreenLinks();
         unbindMetaLinks();
         unbindGiftLinks();
@@ -125,6 +126,7 @@ GameServicesPtr assembleScene(Game& game) {
     placeMainScreens(game, main, *control);
     placeQuote(game, quote, *control);
     placeMeta(game, activity, main, *control);
+    placeFlights(scene, *control);
     bindScreenLinks(*control);
     bindGuideLinks(*control);
     bindQuoteLinks(*control);

@@ -4,7 +4,8 @@ class UIControl;
 
 namespace engine {
 class Node;
-}
+class Scene;
+} // namespace engine
 
 namespace letterwing {
 
@@ -28,6 +29,11 @@ void bindGuideLinks(UIControl& control);
 void placeQuote(Game& game, engine::Node& quote, UIControl& control);
 void bindQuoteLinks(UIControl& control);
 void unbindQuoteLinks();
+
+// The reward-flight overlay on a canvas of its own above the others, its coin pool, and the board's
+// single coins; after the main and quote screens, whose coins it flies to.
+void placeFlights(engine::Scene& scene, UIControl& control);
+void unbindFlightLinks();
 
 // The links between the placed screens, the board and the controller.
 void bindScreenLinks(UIControl& control);

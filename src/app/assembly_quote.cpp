@@ -4,6 +4,7 @@
 #include "board/ui_game.h"
 #include "engine/core/scene.h"
 #include "foundation/app/ui_control.h"
+#include "foundation/player/game_user.h"
 #include "platform/device.h"
 #include "quote/letter_plate.h"
 #include "quote/quote_level_data.h"
@@ -32,12 +33,6 @@ void startQuoteLevel(UIQuoteGame& game, int level) {
     game.node().scene().routines().start(game.node(), UIQuoteGame::DoInitGame(&game, level));
 }
 
-void startQuoteGuide(UIQuoteTutorial& tutorial) {
-    tutorial.node().setActive(true);
-    tutorial.Show(true);
-    tutorial.node().scene().routines().start(tutorial.node(), UIQuoteTutorial::DoInitTutorail(&tutorial));
-}
-
 void backToBoard(UIControl& control) {
     control.openUICanves();
     control.uITheme->Show(true);
@@ -59,22 +54,26 @@ void placeQuote(Game& game, engine::Node& quote, UIControl& control) {
     QuoteWordPool& pool = pools.add<QuoteWordPool>();
     pool.InitPool();
 
-    // Drawing order: the background, the two quote screens, the chapter list, then the bar over them.
+    // Drawing order: the background, the two quote screens, the bar over them, then the chapter list,
+    // which covers the bar.
     control.uIQuoteBg = &UIQuoteBg::build(quote);
     UIQuoteGame& game_ = UIQuoteGame::build(quote);
     UIQuoteTutorial& tutorial = UIQuoteTutorial::build(quote);
+    UIQuoteTop& top = UIQuoteTop::build(quote);
     UILevels_Challenge& chapters = UILevels_Challenge::build(quote);
-    UIQuoteTop::build(quote);
     for (UIQuoteGame* screen : {static_cast<UIQuoteGame*>(&game_), static_cast<UIQuoteGame*>(&tutorial)}) {
         screen->levels = &levels.store;
         screen->pool = &pool;
     }
     // Hidden until the player enters a quote; they show themselves.
-    for (engine::Node* root : {&control.uIQuoteBg->node(), &game_.node(), &tutorial.node()})
+    for (engine::Node* root : {&control.uIQuoteBg->node(), &game_.node(), &tutorial.node(), &top.node()})
         root->setActive(false);
+    game_.quoteTop = &top;
     tutorial.quoteGame = &game_;
     chapters.levels = &levels.store;
     chapters.quoteGame = &game_;
+    // Built before the levels are read: its rows bind when they are shown.
+    chapters.InitListView();
     control.uiQuoteGame = &game_;
     control.uIQuoteTutorial = &tutorial;
     control.uILevels_Challenge = &chapters;
@@ -92,11 +91,14 @@ void bindQuoteLinks(UIControl& control) {
     };
     UIGameQuoteBtn::links.levelOutBorder = [] { return UIQuoteGame::IsLevelOutBorder(); };
     UIGameQuoteBtn::links.openChapterList = [&control] { control.uILevels_Challenge->Show(true); };
-    UIGameQuoteBtn::links.showQuoteGuide = [&control] { startQuoteGuide(*control.uIQuoteTutorial); };
+    UIGameQuoteBtn::links.showQuoteGuide = [] { UIQuoteGame::ShowQuoteGuide(); };
     UIGameQuoteBtn::links.startQuoteLevel = [&control](int level) {
         startQuoteLevel(*control.uiQuoteGame, level);
     };
 
+    // The main game's level pass unlocks chapters; the list's rows follow the unlocked count.
+    GameUser::Links().unlockQuoteChapter = [] { UIQuoteGame::SetQuoteUnlockLevelCount(); };
+    GameUser::Links().setQuoteChapters = [&control](int) { control.uILevels_Challenge->ResetRows(); };
     UIQuoteGame::links.showHome = showHome;
     UIQuoteGame::links.closeTheme = [&control] { control.uITheme->Close(true); };
     UIQuoteGame::links.showChapters = [&control] { control.uILevels_Challenge->Show(true); };
@@ -107,12 +109,13 @@ void bindQuoteLinks(UIControl& control) {
         control.uITop->UpdateMoney();
     };
     if (control.uIGame) {
-        UIQuoteGame::links.backToBoard = [&control] { backToBoard(control); };
         UILevels_Challenge::links.toClassic = [&control] { backToBoard(control); };
     }
 }
 
 void unbindQuoteLinks() {
+    GameUser::Links().unlockQuoteChapter = nullptr;
+    GameUser::Links().setQuoteChapters = nullptr;
     LetterPlate::links = {};
     UIGameQuoteBtn::links = {};
     UIQuoteGame::links = {};

@@ -23,6 +23,7 @@
 #include "screens/ui_theme.h"
 #include "screens/ui_tips.h"
 
+#include <algorithm>
 #include <cctype>
 #include <nlohmann/json.hpp>
 
@@ -59,6 +60,46 @@ const UIQuoteGame* openQuote() {
     if (!control) return nullptr;
     if (open(control->uIQuoteTutorial)) return control->uIQuoteTutorial;
     return open(control->uiQuoteGame) ? control->uiQuoteGame : nullptr;
+}
+
+// Screens a player leaves by playing on, not pop-ups that `dismiss` closes.
+constexpr std::string_view kScreens[] = {"UIHome",    "UIGame",          "UIGameGuide",       "UITheme",
+                                         "UITop",     "UIQuoteGame",     "UIQuoteBg",         "UIQuoteTop",
+                                         "UICoinEff", "UITipsBanner",    "UICombo",           "UIButterfly",
+                                         "UIloading", "UIQuoteTutorial", "UILevels_Challenge"};
+
+// A pop-up's own way out, in the order a player would look for it.
+constexpr std::string_view kCloseButtons[] = {"btnClose", "btnCalm", "btnCancel",
+                                              "btnBack",  "btnNo",   "btnOK"};
+
+const engine::Node* closeButtonBelow(const engine::Node& node, std::string_view name) {
+    for (const auto& child : node.children()) {
+        if (!child->activeSelf()) continue;
+        if (child->name() == name) {
+            if (const auto* button = child->get<engine::Button>(); button && button->isInteractable())
+                return child.get();
+        }
+        if (const engine::Node* found = closeButtonBelow(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+// The topmost open pop-up that is not in the table of known ones, closed by a button of a usual name.
+std::string anyPopUpClose(const engine::Scene& scene) {
+    const auto canvases = engine::Canvas::all(scene);
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        const auto& dialogs = (*canvas)->node().children();
+        for (auto dialog = dialogs.rbegin(); dialog != dialogs.rend(); ++dialog) {
+            const engine::Node& root = **dialog;
+            if (!root.activeInHierarchy() || !root.get<VelmorGame::UIDialog>()) continue;
+            if (std::find(std::begin(kScreens), std::end(kScreens), root.name()) != std::end(kScreens))
+                continue;
+            for (std::string_view name : kCloseButtons) {
+                if (const engine::Node* button = closeButtonBelow(root, name)) return button->path();
+            }
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -123,6 +164,13 @@ std::vector<std::string> PlayProbe::missingAnswers() {
 }
 
 std::string PlayProbe::levelJson() {
+    // The open quote: its current wheel and the answers still missing.
+    if (openQuote()) {
+        std::string letters;
+        for (const WheelKey& key : wheel())
+            letters += key.letter;
+        return nlohmann::json{{"letters", letters}, {"answers", missingAnswers()}}.dump();
+    }
     const UIGame* board = openBoard();
     if (!board || !board->links.gameMap) return "null";
     const GameLevel* level = board->links.gameMap->GetGameLevelWithIndex(board->nowlevel);
@@ -164,7 +212,7 @@ std::string PlayProbe::dismissButton(const engine::Scene& scene) {
         if (!open(dialog)) continue;
         if (std::string path = pathOf(button); !path.empty()) return path;
     }
-    return {};
+    return anyPopUpClose(scene);
 }
 
 std::string PlayProbe::advanceButton(const engine::Scene&) {

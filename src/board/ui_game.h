@@ -218,6 +218,8 @@ public:
     void aniPlay();
     void btnNextCanClick();
     void btnNextClick();
+    // A level gift of coins: the burst from the gift to the bar, which then leads on. False for other gifts.
+    bool GiftCoinsFly();
     void UiThemeChaptor();
     void starNext();
     int returnAnswerCount() const { return cheatAnswer ? static_cast<int>(cheatAnswer->size()) : 0; }

@@ -9,8 +9,10 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
 #include "foundation/player/profile_links.h"
+#include "screens/ui_coin_eff.h"
 #include "services/analytics/ga_event.h"
 #include "services/analytics/ta_event.h"
 
@@ -264,16 +266,34 @@ void UIGame::btnNextClick() {
     if (links.gameMap) links.gameMap->returnLevlInfo(GameUser::Instance().levelProcress);
     // Every exit plays on from where the timeline rested.
     aniPlay();
-    callLink(links.showAds);
     needChapter = false;
-    UiThemeChaptor();
-    if (giftOpen) {
-        SetAnimTrigger("Victory_Gift_Out");
-    } else {
-        SetAnimTrigger("Victory_No_Gift_Out");
-        gameState = GameState::victory;
+    // A gift of coins flies them to the bar first; the burst's end plays the exit and asks for the ad.
+    if (!giftOpen || !GiftCoinsFly()) {
+        callLink(links.showAds);
+        UiThemeChaptor();
+        if (giftOpen) {
+            SetAnimTrigger("Victory_Gift_Out");
+        } else {
+            SetAnimTrigger("Victory_No_Gift_Out");
+            gameState = GameState::victory;
+        }
     }
     VelmorGame::TAEvent::SendEvent("victory_into_next", {});
+}
+
+bool UIGame::GiftCoinsFly() {
+    const GameUser& user = GameUser::Instance();
+    UIControl* control = UIControl::selfInstance;
+    const auto index = static_cast<std::size_t>(user.giftIndex);
+    // From the gift's picture, or the collect button while the board shows none.
+    engine::Node* from = GiftImage ? GiftImage : btnNext;
+    if (!control || !control->uICoinEff || !from || user.giftIndex < 0 ||
+        index >= control->levelGifts.size() || control->levelGifts[index].coin == 0)
+        return false;
+    UiThemeChaptor();
+    control->uICoinEff->Init();
+    control->uICoinEff->CreBoxFly(from->worldPosition());
+    return true;
 }
 
 void UIGame::UiThemeChaptor() {

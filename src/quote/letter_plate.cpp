@@ -1,6 +1,9 @@
 #include "quote/letter_plate.h"
 
 #include "board/game_letter.h"
+#include "engine/core/scene.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/text.h"
 
 #include <cmath>
@@ -8,6 +11,8 @@
 #include <iterator>
 
 namespace {
+
+constexpr float kFoldSeconds = 0.2f;
 
 constexpr int kTabledFrom = 3;
 constexpr LetterPlate::Sizes kSizes[] = {{46, 0.32f}, {46, 0.31f}, {42, 0.30f}, {40, 0.28f},
@@ -66,11 +71,40 @@ void LetterPlate::InitSelf(const std::vector<std::string>& partList, Colour colo
         letter.Init(partList[i], color, ncolor, scolor, static_cast<int>(sizes.line), static_cast<int>(i));
     }
     if (cycle) cycle->SetCycleLayout();
+    homes_.clear();
+    for (GameLetter* letter : gameLetters)
+        homes_.push_back(letter->node().localPosition);
 }
 
 void LetterPlate::SetLettersPos() {
-    for (GameLetter* letter : gameLetters)
+    homes_.clear();
+    for (GameLetter* letter : gameLetters) {
         letter->setPos();
+        homes_.push_back(letter->node().localPosition);
+    }
+}
+
+void LetterPlate::Bloom(std::function<void()> action) {
+    MoveAll(true, std::move(action));
+}
+
+void LetterPlate::PackUp(std::function<void()> action) {
+    MoveAll(false, std::move(action));
+}
+
+void LetterPlate::MoveAll(bool home, std::function<void()> action) {
+    if (gameLetters.empty()) {
+        if (action) action();
+        return;
+    }
+    for (std::size_t i = 0; i < gameLetters.size(); ++i) {
+        engine::Node& node = gameLetters[i]->node();
+        scene().tweens().killAll(node);
+        const glm::vec3 to = home && i < homes_.size() ? homes_[i] : glm::vec3{0, 0, 0};
+        engine::Tween& move = engine::tween::move(node, to, kFoldSeconds);
+        move.setEase(home ? engine::Ease::OutQuad : engine::Ease::InQuad);
+        if (i + 1 == gameLetters.size() && action) move.onComplete(std::move(action));
+    }
 }
 
 void LetterPlate::LettertoZero() {

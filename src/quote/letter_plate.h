@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <string>
 #include <vector>
@@ -44,8 +45,17 @@ public:
     static float FingerDistance(int letters);
 
     void InitSelf(const std::vector<std::string>& partList, Colour color, Colour ncolor, Colour scolor);
+    // Each letter's place now is its home.
     void SetLettersPos();
     void LettertoZero();
+    // The letters spread to their homes, or gather at the centre; `action` runs when the last arrives.
+    void Bloom(std::function<void()> action);
+    void PackUp(std::function<void()> action);
+    const std::vector<glm::vec3>& homes() const { return homes_; }
     void RecycleLetters();
     void ClearSelf() { gameLetters.clear(); }
+
+private:
+    void MoveAll(bool home, std::function<void()> action);
+    std::vector<glm::vec3> homes_; // in the wheel's own units
 };

@@ -1,5 +1,8 @@
 #include "quote/quote_pieces.h"
 
+#include "engine/core/scene.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/shape.h"
 #include "engine/ui/text.h"
@@ -13,6 +16,8 @@ namespace {
 
 constexpr float kUnderLineHeight = 8;
 constexpr float kUnderLineDrop = 0.5f; // of the line height, below the blank's middle
+constexpr float kCurrentThicker = 1.5f, kRestAlpha = 0.55f;
+constexpr float kWobble = 1.08f, kWobbleSeconds = 0.12f;
 
 engine::Text& QuoteText(engine::Node& node, int size) {
     auto& text = node.add<engine::Text>();
@@ -148,6 +153,24 @@ void UnderLine::InitSelf(glm::vec2 pos, float len) {
     node().rect.anchoredPosition = pos;
     node().rect.sizeDelta.x = len;
     line->rect.sizeDelta.x = len;
+    Quite();
+}
+
+void UnderLine::Shake() {
+    if (auto* shape = line->get<engine::Shape>()) shape->color = look::palette::coral;
+    line->rect.sizeDelta.y = kUnderLineHeight * kCurrentThicker;
+    scene().tweens().killAll(*line);
+    line->localScale = {1, 1, 1};
+    engine::tween::sequence(*line)
+        .append(engine::tween::scale(*line, {kWobble, 1, 1}, kWobbleSeconds).setEase(engine::Ease::OutQuad))
+        .append(engine::tween::scale(*line, {1, 1, 1}, kWobbleSeconds).setEase(engine::Ease::InOutSine));
+}
+
+void UnderLine::Quite() {
+    if (auto* shape = line->get<engine::Shape>()) shape->color = look::palette::second.withAlpha(kRestAlpha);
+    line->rect.sizeDelta.y = kUnderLineHeight;
+    scene().tweens().killAll(*line);
+    line->localScale = {1, 1, 1};
 }
 
 void QuoteWordPool::InitPool() {

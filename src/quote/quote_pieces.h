@@ -40,6 +40,9 @@ class UnderLine : public engine::Component {
 public:
     engine::Node* line = nullptr;
     void InitSelf(glm::vec2 pos, float len);
+    // "shake": the line of the blank being spelled stands out and wobbles; "quite": it rests, muted.
+    void Shake();
+    void Quite();
 };
 
 // The pools of the quote pieces: a level takes what it needs and gives it back when cleared; a pool

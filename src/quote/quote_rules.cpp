@@ -174,6 +174,10 @@ std::string NextLevelText(const GameUser& user, int level) {
     return user.quoteUnlockLevelCount < level + 2 ? "Unlock More" : fmt::format("QUOTE {}", level + 2);
 }
 
+std::string GameId(int level) {
+    return fmt::format("n{:06d}", level);
+}
+
 int VictoryFontSize(std::size_t quoteLength) {
     for (const VictorySize& step : kVictorySizes) {
         if (quoteLength < step.below) return step.size;

@@ -59,5 +59,7 @@ std::string LevelText(int level);
 std::string VictoryLevelText(int level);
 std::string NextLevelText(const GameUser& user, int level);
 int VictoryFontSize(std::size_t quoteLength);
+// A level number as analytics reports it: "n" and six digits.
+std::string GameId(int level);
 
 } // namespace quote_rules

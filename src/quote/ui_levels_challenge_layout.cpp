@@ -73,6 +73,8 @@ UILevels_Challenge& UILevels_Challenge::build(Node& canvas) {
     Node& root = fill(canvas, "UILevels_Challenge");
     root.setActive(false);
     look::backdrop(root, "mask");
+    // A screen of its own over the quote: the quote below would show through the rows.
+    quote_kit::sky(fill(root, "sky"));
     Node& frame = fill(root, "content");
     Node& view = fill(frame, "scroll");
     view.rect.sizeDelta = {0, -kListTop};

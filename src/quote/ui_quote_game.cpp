@@ -11,6 +11,11 @@
 #include "quote/quote_rules.h"
 #include "quote/quote_text_layout.h"
 #include "quote/ui_quote_bg.h"
+#include "quote/ui_quote_top.h"
+#include "screens/ui_top.h"
+#include "services/analytics/attribution_event.h"
+#include "services/analytics/firebase_event.h"
+#include "services/analytics/ta_event.h"
 
 #include <algorithm>
 #include <spdlog/spdlog.h>
@@ -28,6 +33,18 @@ UIControl* control() {
 
 void call(const std::function<void()>& link) {
     if (link) link();
+}
+
+void SendStartEvents(const GameUser& user, int level, bool replay) {
+    if (user.quoteLevelProcess == 1) {
+        AttributionEvent::Send("quote_1st", {{"af_quote_game", std::string{"start"}}});
+        FirebaseEvent::OnEvent("fa_quote_1st", {{"quote_game", std::string{"start"}}});
+    }
+    VelmorGame::TAEvent::SendEvent("quote_game_star",
+                                   {{"quote_game_id", quote_rules::GameId(level)},
+                                    {"cur_quote_levels_process", quote_rules::GameId(user.quoteLevelProcess)},
+                                    {"start_type", std::string{replay ? "restar" : "new_game"}},
+                                    {"now_money", static_cast<long long>(user.GameMoney)}});
 }
 
 } // namespace
@@ -54,6 +71,7 @@ void UIQuoteGame::InitGameField(int levelProcess) {
     }
     level = levelProcess;
     _isInOldLevel = !guided_ && levelProcess < user.quoteLevelProcess;
+    if (!guided_) SendStartEvents(user, levelProcess, _isInOldLevel);
     _isHaventfinished = !guided_ && (!user.quoteLevelState.empty() || !user.quoteLevelTipState.empty());
     _filledBlankNum = 0;
     TextAnalysis(record->b, record->d, record->c);
@@ -137,11 +155,15 @@ void UIQuoteGame::SetLevelTxt(int levelProcess) {
 }
 
 void UIQuoteGame::ClearGameFiled() {
+    flyingBlank_ = -1;
     if (pool) {
+        for (engine::Text* letter : flyTextItemList)
+            pool->RecycleFlyText(*letter);
         placed_.Recycle(*pool);
         for (LetterPlate* plate : letterPlates)
             pool->RecycleLetterPlate(*plate);
     }
+    flyTextItemList.clear();
     letterPlates.clear();
     _curLetterPlate = nullptr;
     _selectIndex.clear();
@@ -164,6 +186,19 @@ void UIQuoteGame::ClearGameFiled() {
 void UIQuoteGame::GotoLevel(int levelIndex) {
     ClearGameFiled();
     InitGameField(levelIndex);
+    SettleWheels();
+}
+
+// Once the layout has settled: the current wheel's letters take their homes; the others wait gathered,
+// keeping the homes their layout gave them.
+void UIQuoteGame::SettleWheels() {
+    for (LetterPlate* plate : letterPlates) {
+        if (plate == _curLetterPlate) {
+            plate->SetLettersPos();
+        } else {
+            plate->LettertoZero();
+        }
+    }
 }
 
 engine::Routine UIQuoteGame::DoInitGame(UIQuoteGame* self, int process) {
@@ -213,63 +248,27 @@ void UIQuoteGame::BeforeShow() {
     if (!c) return;
     if (!c->InStack(StackName())) c->PushStack(StackName());
     if (c->uIQuoteBg) c->uIQuoteBg->Show(true);
+    if (quoteTop && !quoteTop->node().activeSelf()) quoteTop->Show(true);
+    if (quoteTop) quoteTop->UpdateMoney();
+}
+
+void UIQuoteGame::AfterShow() {
+    SettleWheels();
 }
 
 void UIQuoteGame::BeforeClose() {
     if (auto* c = control(); c && c->uIQuoteBg) c->uIQuoteBg->Close(true);
+    if (quoteTop) quoteTop->Close(true);
 }
 
 void UIQuoteGame::AfterClose() {
-    if (auto* c = control()) c->PopStack(StackName());
-}
-
-void UIQuoteGame::GameWin(int) {
-    GameUser& user = GameUser::Instance();
-    user.CleatQuoteGameCatch();
-    if (guided_) {
-        // No pacing and no coins; the frontier moves past level 0.
-        ++user.quoteLevelProcess;
-        user.curInLevel = user.quoteLevelProcess;
-        GameUser::Save();
-        user.quotePassLevel(false);
-    } else {
-        quote_rules::CountWinForAds(user);
-        user.quotePassLevel(_isInOldLevel);
-        if (_isInOldLevel) _tempQuoteLevelTipList.clear();
-        quote_rules::AdvanceAfterWin(user);
-    }
-    GameUser::Save();
-    OnWon();
-    gameState = QuoteGameState::VICTORY;
-    if (_curLetterPlate) _curLetterPlate->node().setActive(false);
-    if (GameFieldObj) GameFieldObj->setActive(false);
-    if (VictoryObj) VictoryObj->setActive(true);
-}
-
-// Once per victory: a second press finds the state moved on.
-void UIQuoteGame::GoNextLevel() {
-    if (gameState != QuoteGameState::VICTORY) return;
-    if (pvpBtn) pvpBtn->node().setActive(false);
-    gameState = QuoteGameState::PAUSE;
-    InitNextGame();
-}
-
-void UIQuoteGame::InitNextGame() {
-    const GameUser& user = GameUser::Instance();
-    if (VictoryObj) VictoryObj->setActive(false);
-    if (GameFieldObj) GameFieldObj->setActive(true);
-    if (user.curInLevel < user.quoteUnlockLevelCount) {
-        Show(false);
-        node().scene().routines().start(node(), DoInitGame(this, user.curInLevel));
-        return;
-    }
-    ClearGameFiled();
-    if (auto* c = control()) {
-        c->PopStack(StackName());
-        c->openUICanves();
-    }
-    node().setActive(false);
-    call(links.backToBoard);
+    UIControl* c = control();
+    if (!c) return;
+    c->PopStack(StackName());
+    if (guided_ || !c->uITop) return;
+    c->uITop->Show(true);
+    c->uITop->UpdateMoney();
+    c->uITop->showAni();
 }
 
 void UIQuoteGame::GoLevelClick() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/routine/routine.h"
+#include "engine/tween/tween.h"
 #include "foundation/ui_dialog.h"
 #include "quote/quote_pieces.h"
 
@@ -8,10 +9,12 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
 class Button;
+class CanvasGroup;
 class Node;
 class Text;
 } // namespace engine
@@ -20,6 +23,20 @@ class LetterPlate;
 class QuoteLevelStore;
 class QuoteWordPool;
 class TouchBase;
+class UIQuoteTop;
+
+// Stacks the victory view's quote and author in the middle of its rectangle, `spaceY` apart.
+class VictoryQuoteContainer : public engine::Component {
+public:
+    engine::Node* selfRect = nullptr;
+    engine::Node* quoteRect = nullptr;
+    engine::Node* authorRect = nullptr;
+    engine::Text* quoteText = nullptr;
+    engine::Text* authorText = nullptr;
+    float spaceY = 100;
+
+    void DoArrange();
+};
 
 enum class QuoteGameState { PLAY = 0, PAUSE = 1, VICTORY = 2, PROMATE = 3, NOTREADY = 4 };
 
@@ -30,7 +47,6 @@ public:
     struct Links {
         std::function<void()> showHome;         // UIHome, after the exit's close
         std::function<void()> closeTheme;       // UITheme
-        std::function<void()> backToBoard;      // after the last unlocked level: UITheme, UIGame::InitNewGame
         std::function<void()> showChapters;     // UILevels_Challenge over the screen
         std::function<void()> openFreeCoinShop; // UIShop with the situation "ShopFreeCoin2"
     };
@@ -41,6 +57,7 @@ public:
     // The quote levels and pools the controller keeps.
     QuoteLevelStore* levels = nullptr;
     QuoteWordPool* pool = nullptr;
+    UIQuoteTop* quoteTop = nullptr; // the quote canvas's coin bar, shown with this screen
 
     QuoteGameState gameState = QuoteGameState::NOTREADY;
     std::string _curAuthor;
@@ -71,6 +88,8 @@ public:
     engine::Node* letterPlateFather = nullptr;
     engine::Node* tipLetterRect = nullptr;
     engine::Text* tipLetterText = nullptr;
+    engine::Node* flyTextFather = nullptr;
+    std::vector<engine::Text*> flyTextItemList;
 
     // Template references.
     engine::Text* levelText = nullptr;
@@ -88,6 +107,7 @@ public:
     engine::Node* quoteWordContainer = nullptr;
     engine::Node* GameFieldObj = nullptr;
     engine::Node* VictoryObj = nullptr;
+    VictoryQuoteContainer* victoryQuoteContainer = nullptr;
     engine::Button* changeLetterBtn = nullptr;
     engine::Button* hintBtn = nullptr;
     engine::Button* exitBtn = nullptr;
@@ -103,20 +123,38 @@ public:
     void SetLevelTxt(int levelProcess);
     void ClearGameFiled();
     void GotoLevel(int levelIndex);
+    void SettleWheels();
     static engine::Routine DoInitGame(UIQuoteGame* self, int process);
     void ExitClick();
     // The hint button's free count or price.
     void UpdatePromote();
 
     void SwitchCurBlank(int index);
-    void SetCurLetterPlate(int index);
+    void SetUnderLineShake(int index);
+    void SetCurLetterPlate(int index, bool isInit);
     void OnTouched(int index, int touchBaseType, glm::vec3 touchPos);
     // The finger at a screen point, in pixels.
     void HoldTouch(glm::vec2 screenPoint);
     void EndTouch();
     void FindAnswer();
+    std::vector<glm::vec3> SelectTxtCharPos() const;
+    std::vector<glm::vec3> AnswerCharPos(int index) const;
+    static engine::Routine DoTextFly(engine::NodeHandle self, std::string word, std::vector<glm::vec3> from,
+                                     std::vector<glm::vec3> to, std::function<void(UIQuoteGame&)> landed);
     void UpdateTipLetter();
     void GameWin(int state);
+    void ADsShowJudge();
+    void ToVictory();
+    static engine::Routine DoCoinFly(engine::NodeHandle self, float dua, float delay);
+    std::vector<glm::vec3> CoinStarts() const;
+    void GametoVictoryEvent();
+    static engine::Routine DoFitVictoryQuote(engine::NodeHandle self);
+    void BrillianceJump();
+    void MusicVictoryIn();
+    void MusicNextBtnIn();
+    // The next quote chapter; called by the main game's level pass at its unlock levels.
+    static void SetQuoteUnlockLevelCount();
+    static void ShowQuoteGuide();
     void HintClick();
     void ChangeLetterPosClick();
     void GoNextLevel();
@@ -127,6 +165,7 @@ public:
     std::vector<std::string> MissingAnswers() const;
 
     void BeforeShow() override;
+    void AfterShow() override;
     void BeforeClose() override;
     void AfterClose() override;
     void update(float dt) override;
@@ -137,32 +176,57 @@ protected:
     bool guided_ = false;
     std::string StackName() const { return guided_ ? "UIQuoteTutorial" : "UIQuoteGame"; }
     virtual void OnWon() {}
+    void VictoryTrigger(std::string_view trigger);
+    // The right word's letters fly from the bubble into their blank, then `landed` runs.
+    void StartTextFly(std::function<void(UIQuoteGame&)> landed);
+    void LandTextFly();
+    std::vector<glm::vec3> flyFrom_;
+    int flyingBlank_ = -1;
+    bool victoryShown_ = false;  // the victory view waits for its next button
+    bool victoryTapped_ = false; // and has had it
 
 private:
     PlacedQuote placed_;
 };
 
-// The guided first quote level; its next button opens the quote screen on level 1.
+// The guided first quote level; its next button opens the quote screen on level 1. A finger keeps
+// tracing the first four letters of the answer while the guide lines fill behind it.
 class UIQuoteTutorial : public UIQuoteGame {
 public:
+    static constexpr int kGuideStops = 4;
+
     static UIQuoteTutorial& build(engine::Node& canvas);
     UIQuoteTutorial() { guided_ = true; }
 
     UIQuoteGame* quoteGame = nullptr; // where the next button leads
     engine::Node* finger = nullptr;
     engine::Node* guideMask = nullptr;
+    engine::CanvasGroup* guideMaskGroup = nullptr;
+    engine::Node* guideWindow = nullptr;
     engine::Node* guideObj = nullptr;
+    std::vector<engine::Node*> lineGuides;
+    std::vector<engine::Node*> lineGuideFill;
     std::vector<GameLetter*> guideLetters;
     bool _fingerGo = false;
 
     static engine::Routine DoInitTutorail(UIQuoteTutorial* self);
     // The first wheel letter of each character of the answer, in order.
     void SetGuideLetters(const std::string& answer);
+    void SetGuideLineandFinger();
+    void DoFingerGo();
+    void StopGuide();
+    bool guiding() const { return pass_.active() || wait_.active(); }
 
     void InitNextGame() override;
+    void update(float dt) override;
 
 protected:
-    void OnWon() override;
+    void OnWon() override { StopGuide(); }
+
+private:
+    void PlaceLine(int k);
+    void EmptyFills();
+    engine::TweenRef pass_, wait_;
 };
 
 // The screen's pieces under its root, shared by the quote screen and the tutorial.

@@ -1,5 +1,9 @@
+#include "engine/anim/animator.h"
+#include "engine/anim/clip.h"
 #include "engine/core/scene.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/shape.h"
 #include "engine/ui/text.h"
 #include "foundation/touch_base.h"
@@ -12,6 +16,7 @@
 
 namespace {
 
+using engine::Clip;
 using engine::Node;
 namespace palette = look::palette;
 namespace glyph = look::glyph;
@@ -22,7 +27,14 @@ constexpr float kWheel = 760;  // the wheel backdrop
 constexpr float kWheelY = 560; // its centre above the bottom edge
 constexpr float kSide = 150;   // round buttons
 constexpr float kSideX = 120;  // their centres from the side edges
-constexpr float kTopY = -120;  // the top row's centres below the top edge
+constexpr float kGap = 30;
+constexpr float kPointsStar =
+    30; // the points' star, left of the middle     // between two round buttons side by side
+constexpr float kTopY = -120; // the top row's centres below the top edge
+constexpr float kFieldOut = 0.4f;
+constexpr float kVictoryIn = 1.1f;
+constexpr float kNextIn = 0.8f; // the next button comes last
+constexpr float kVictoryOut = 0.35f;
 
 using quote_kit::fill;
 using quote_kit::place;
@@ -37,11 +49,11 @@ engine::Button& corner(Node& parent, std::string name, char32_t icon, glm::vec2 
 
 void buildTop(UIQuoteGame& game, Node& field) {
     game.exitBtn = &corner(field, "exitBtn", glyph::back, {0, 1}, kTopY);
-    game.levelBtn = &corner(field, "levelBtn", glyph::book, {1, 1}, kTopY);
+    // Beside the way out: the top right holds the coin bar.
+    game.levelBtn = &corner(field, "levelBtn", glyph::book, {0, 1}, kTopY);
+    game.levelBtn->node().rect.anchoredPosition.x += kSide + kGap;
     Node& title = place(field, "levelTitle", {560, 110}, {0.5f, 1}, {0, -65});
     game.levelText = &look::label(title, "levelText", "", look::type::title, palette::white);
-    Node& points = place(field, "brilliance", {400, 60}, {0.5f, 1}, {0, -175});
-    game.brillianceText = &look::label(points, "brillianceText", "", look::type::caption, palette::gold);
     game.pvpBtn = &corner(field, "pvpBtn", glyph::trophy, {1, 1}, kTopY - 190);
     game.pvpBtn->node().setActive(false);
 }
@@ -94,24 +106,81 @@ void buildWheelRow(UIQuoteGame& game, Node& field) {
 
 // The whole quote, its author, the level label and the next button; shown after a win.
 void buildVictory(UIQuoteGame& game, Node& victory) {
-    Node& title = place(victory, "victoryTitle", {900, 110}, {0.5f, 1}, {0, -180});
+    Node& title = place(victory, "victoryTitle", {1000, 110}, {0.5f, 1}, {0, -65});
     game.victoryLevelText = &look::label(title, "victoryLevelText", "", look::type::title, palette::white);
     Node& panel = look::panel(victory, "victoryPanel", kField + glm::vec2{80, 200});
     panel.rect.anchoredPosition = {0, kPanelY - 60};
-    Node& quote = place(panel, "victoryQuoteContainer", kField, {0.5f, 0.5f}, {0, 40});
-    Node& text = fill(quote, "victoryQuoteText");
+    Node& quote = place(panel, "victoryQuoteContainer", kField, {0.5f, 0.5f}, {0, 0});
+    auto& container = quote.add<VictoryQuoteContainer>();
+    container.selfRect = &quote;
+    Node& text = place(quote, "victoryQuoteText", kField);
     game.victoryQuoteText = &text.add<engine::Text>();
     game.victoryQuoteText->settings.family = engine::FontFamily::Quote;
     game.victoryQuoteText->settings.vAlign = engine::VAlign::Middle;
     game.victoryQuoteText->color = palette::ink;
-    Node& author = place(panel, "victoryAuthor", {kField.x, 80}, {0.5f, 0}, {0, 30});
+    Node& author = place(quote, "victoryAuthor", {kField.x, 80});
     game.victoryAuthorText = &look::label(author, "victoryAuthorText", "", look::type::body, palette::inkSoft,
                                           engine::HAlign::Right);
+    container.quoteRect = &text;
+    container.authorRect = &author;
+    container.quoteText = game.victoryQuoteText;
+    container.authorText = game.victoryAuthorText;
+    game.victoryQuoteContainer = &container;
     game.nextBtn = &look::pillButton(victory, "nextBtn", "", look::ButtonStyle::Go);
     Node& next = game.nextBtn->node();
     next.rect.anchorMin = next.rect.anchorMax = {0.5f, 0};
     next.rect.anchoredPosition = {0, kWheelY - 160};
     game.nextLevelText = next.find("face/text/label")->get<engine::Text>();
+}
+
+void groupAlpha(Node& node, float alpha) {
+    if (auto* group = node.get<engine::CanvasGroup>()) group->alpha = alpha;
+}
+
+// The screen's motion: the standard opening over the field, the field giving way to the victory
+// view once the coins are in, and the victory view leaving for the next level.
+engine::Animator& addQuoteTimelines(Node& root, UIQuoteGame& game) {
+    auto& anim = root.add<engine::Animator>();
+    auto open = look::openClip("GameFieldObj");
+    open->active("GameFieldObj", {{0, true}})
+        .active("VictoryObj", {{0, false}})
+        .value("GameFieldObj", {{0, {1, 0, 0}}}, groupAlpha, engine::Interp::Step);
+    auto toVictory = std::make_shared<Clip>("CloseBeforeVictory", kFieldOut);
+    toVictory->value("GameFieldObj", {{0, {1, 0, 0}}, {kFieldOut, {0, 0, 0}}}, groupAlpha)
+        .scale("GameFieldObj", {{0, {1, 1, 1}}, {kFieldOut, {0.96f, 0.96f, 1}}}, engine::Interp::Smooth)
+        .event(kFieldOut, "GametoVictoryEvent");
+    auto in = std::make_shared<Clip>("Victory_In", kVictoryIn);
+    in->active("GameFieldObj", {{0, false}})
+        .active("VictoryObj", {{0, true}})
+        .value("VictoryObj", {{0, {0, 0, 0}}, {0.3f, {1, 0, 0}}}, groupAlpha)
+        .scale("VictoryObj/victoryPanel",
+               {{0, {0.8f, 0.8f, 1}}, {0.35f, {1.04f, 1.04f, 1}}, {0.5f, {1, 1, 1}}}, engine::Interp::Smooth)
+        .scale("VictoryObj/nextBtn",
+               {{0, {0, 0, 1}},
+                {kNextIn, {0, 0, 1}},
+                {kNextIn + 0.2f, {1.1f, 1.1f, 1}},
+                {kVictoryIn, {1, 1, 1}}},
+               engine::Interp::Smooth)
+        .event(0.1f, "MusicVictoryIn")
+        .event(0.5f, "BrillianceJump")
+        .event(kNextIn, "MusicNextBtnIn");
+    auto out = std::make_shared<Clip>("Victory_Out", kVictoryOut);
+    out->value("VictoryObj", {{0, {1, 0, 0}}, {kVictoryOut, {0, 0, 0}}}, groupAlpha)
+        .scale("VictoryObj/victoryPanel", {{0, {1, 1, 1}}, {kVictoryOut, {0.9f, 0.9f, 1}}},
+               engine::Interp::Smooth)
+        .event(kVictoryOut, "InitNextGame");
+    anim.addState("Open", open).addState("Close", look::closeClip("GameFieldObj"));
+    anim.addState("CloseBeforeVictory", toVictory).addState("Victory_In", in).addState("Victory_Out", out);
+    for (const char* state : {"CloseBeforeVictory", "Victory_In", "Victory_Out"})
+        anim.addTransition({"", state, state});
+    anim.on("GametoVictoryEvent", [&game] { game.GametoVictoryEvent(); });
+    anim.on("BrillianceJump", [&game] { game.BrillianceJump(); });
+    anim.on("MusicVictoryIn", [&game] { game.MusicVictoryIn(); });
+    anim.on("MusicNextBtnIn", [&game] { game.MusicNextBtnIn(); });
+    // Out of the animator's own step: the next level shows the screen again, which resets it.
+    anim.on("InitNextGame",
+            [&game] { engine::tween::delayedCall(game.node(), 0, [&game] { game.InitNextGame(); }); });
+    return anim;
 }
 
 } // namespace
@@ -123,10 +192,21 @@ void buildQuoteScreen(Node& root, UIQuoteGame& game) {
     buildTop(game, field);
     buildQuote(game, field);
     buildWheelRow(game, field);
+    // Over the quote and the wheel: the letters of a right word on their way into the blank.
+    game.flyTextFather = &fill(field, "flyTextFather");
+    field.add<engine::CanvasGroup>();
     game.VictoryObj = &fill(root, "VictoryObj");
+    game.VictoryObj->add<engine::CanvasGroup>();
     buildVictory(game, *game.VictoryObj);
     game.VictoryObj->setActive(false);
-    game.anim = &look::addDialogTimelines(root, "GameFieldObj");
+    // Over both views: the points count up on the victory view.
+    Node& points = place(root, "brilliance", {400, 64}, {0.5f, 1}, {0, -175});
+    Node& star = place(points, "star", {64, 64}, {0.5f, 0.5f}, {-kPointsStar, 0});
+    look::icon(star, "glyph", glyph::star, 60, palette::gold);
+    Node& number = place(points, "number", {400 - kPointsStar, 64}, {0, 0.5f}, {200 - kPointsStar + 44, 0});
+    game.brillianceText =
+        &look::label(number, "brillianceText", "", look::type::caption, palette::gold, engine::HAlign::Left);
+    game.anim = &addQuoteTimelines(root, game);
     game.nextBtn->onClick.connect([&game] { game.GoNextLevel(); });
     game.touchBase = &root.add<TouchBase>();
     game.touchBase->RegistTouchFunc([&game](int index, TouchBase::TouchBaseType type, glm::vec3 at) {

@@ -1,10 +1,13 @@
 #include "board/game_letter.h"
 #include "engine/core/scene.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
+#include "foundation/game_music.h"
 #include "foundation/player/game_user.h"
 #include "foundation/touch_base.h"
+#include "look/palette.h"
 #include "quote/letter_plate.h"
 #include "quote/quote_rules.h"
 #include "quote/ui_quote_game.h"
@@ -15,10 +18,18 @@
 
 namespace {
 
+using VelmorGame::GameMusic;
+
 constexpr float kUnitsPerWorld = 2276.0f / 6.4f; // canvas units in one world unit of the interface camera
 constexpr float kTipLetter = 76;
 constexpr float kTipHeight = 120;
 constexpr float kTipTextPad = 50;
+
+constexpr float kFlySeconds = 0.5f, kFlyGrowSeconds = 0.15f, kFlyGrow = 1.15f, kFlyShrink = 0.6f;
+
+void play(std::string_view sound) {
+    if (GameMusic::instance) GameMusic::instance->playMusicSound(sound);
+}
 
 std::string Lower(std::string text) {
     for (char& c : text)
@@ -33,21 +44,54 @@ bool OnTop(const std::string& name) {
 
 } // namespace
 
+// The current wheel folds in before the next one opens.
 void UIQuoteGame::SwitchCurBlank(int index) {
     if (index == _blankIndex || index < 0 || index >= static_cast<int>(letterPlates.size())) return;
-    if (_curLetterPlate) _curLetterPlate->node().setActive(false);
-    _blankIndex = index;
-    SetCurLetterPlate(index);
+    gameState = QuoteGameState::PAUSE;
+    if (_blankIndex < 0 || !_curLetterPlate) {
+        _blankIndex = index;
+        SetCurLetterPlate(index, true);
+        SetUnderLineShake(index);
+        return;
+    }
+    play(GameMusic::attaboy);
+    _curLetterPlate->PackUp([h = node().handle(), index] {
+        auto* self = h ? h->get<UIQuoteGame>() : nullptr;
+        if (!self || !self->_curLetterPlate) return;
+        self->_curLetterPlate->node().setActive(false);
+        self->_blankIndex = index;
+        self->SetCurLetterPlate(index, false);
+        self->SetUnderLineShake(index);
+    });
 }
 
-void UIQuoteGame::SetCurLetterPlate(int index) {
+// The current blank's line stands out; a negative index rests them all.
+void UIQuoteGame::SetUnderLineShake(int index) {
+    for (std::size_t k = 0; k < _underLines.size(); ++k) {
+        if (static_cast<int>(k) == index) {
+            _underLines[k]->Shake();
+        } else {
+            _underLines[k]->Quite();
+        }
+    }
+}
+
+void UIQuoteGame::SetCurLetterPlate(int index, bool isInit) {
     if (index < 0 || index >= static_cast<int>(letterPlates.size())) return;
     _curLetterPlate = letterPlates[static_cast<std::size_t>(index)];
     _curLetterPlate->node().localPosition = {0, 0, 0};
     _curLetterPlate->node().setActive(true);
-    _curLetterPlate->SetLettersPos();
     maxFingerDis = LetterPlate::FingerDistance(static_cast<int>(_curLetterPlate->gameLetters.size()));
-    gameState = QuoteGameState::PLAY;
+    if (isInit) {
+        gameState = QuoteGameState::PLAY;
+        return;
+    }
+    _curLetterPlate->Bloom([h = node().handle()] {
+        auto* self = h ? h->get<UIQuoteGame>() : nullptr;
+        if (!self || !self->_curLetterPlate) return;
+        self->_curLetterPlate->SetLettersPos();
+        self->gameState = QuoteGameState::PLAY;
+    });
 }
 
 void UIQuoteGame::OnTouched(int, int touchBaseType, glm::vec3 touchPos) {
@@ -101,27 +145,123 @@ void UIQuoteGame::FindAnswer() {
     if (_blankIndex < 0 || blank >= _curAnsweList.size() ||
         Lower(_selectTxt) != Lower(_curAnsweList[blank])) {
         if (!guided_) ++quoteWrong;
+        play(GameMusic::WORD_INVALID);
         gameState = QuoteGameState::PLAY;
         return;
     }
+    play(GameMusic::WORD_VALID);
     GameUser& user = GameUser::Instance();
     if (!_isInOldLevel && !guided_ && blank < user.quoteLevelState.size()) {
         user.quoteLevelState[blank] = 1;
         GameUser::Save();
     }
     ++_filledBlankNum;
-    _curAnswerItems[blank]->CoverSelf();
+    flyFrom_ = SelectTxtCharPos();
+    flyingBlank_ = _blankIndex;
     if (_filledBlankNum >= static_cast<int>(_curAnswerItems.size())) {
         GameWin(0);
         return;
     }
-    gameState = QuoteGameState::PLAY;
-    for (QuoteAnswer* answer : _curAnswerItems) {
-        if (!answer->_isCovered) {
-            SwitchCurBlank(answer->_index);
-            break;
+    StartTextFly([](UIQuoteGame& self) {
+        self.gameState = QuoteGameState::PLAY;
+        for (QuoteAnswer* answer : self._curAnswerItems) {
+            if (!answer->_isCovered) {
+                self.SwitchCurBlank(answer->_index);
+                break;
+            }
+        }
+    });
+}
+
+// Where each character of the spelled word stands in the bubble, in world units.
+std::vector<glm::vec3> UIQuoteGame::SelectTxtCharPos() const {
+    std::vector<glm::vec3> points;
+    if (!tipLetterText) return points;
+    const engine::Node& text = tipLetterText->node();
+    const float start = text.localRect().center().x - tipLetterText->measure(_selectTxt) / 2;
+    for (std::size_t i = 0; i < _selectTxt.size(); ++i) {
+        const float before = tipLetterText->measure(_selectTxt.substr(0, i));
+        const float advance = tipLetterText->measure(_selectTxt.substr(0, i + 1)) - before;
+        points.push_back(text.localToWorld({start + before + advance / 2, text.localRect().center().y, 0}));
+    }
+    return points;
+}
+
+// The centre of each character of a blank's answer, in world units, measured as its hint letters are.
+std::vector<glm::vec3> UIQuoteGame::AnswerCharPos(int index) const {
+    std::vector<glm::vec3> points;
+    if (index < 0 || index >= static_cast<int>(_curAnswerItems.size())) return points;
+    const QuoteAnswer& answer = *_curAnswerItems[static_cast<std::size_t>(index)];
+    const std::string& word = answer.answerTxt->text();
+    const engine::Rect box = answer.node().localRect();
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const float before = answer.answerTxt->measure(word.substr(0, i));
+        const float advance = answer.answerTxt->measure(word.substr(0, i + 1)) - before;
+        points.push_back(answer.node().localToWorld({box.min.x + before + advance / 2, box.center().y, 0}));
+    }
+    return points;
+}
+
+void UIQuoteGame::StartTextFly(std::function<void(UIQuoteGame&)> landed) {
+    const std::string word = flyingBlank_ >= 0 ? _curAnsweList[static_cast<std::size_t>(flyingBlank_)] : "";
+    node().scene().routines().start(
+        node(), DoTextFly(node().handle(), word, flyFrom_, AnswerCharPos(flyingBlank_), std::move(landed)));
+}
+
+// One letter a frame from the bubble into the blank; the blank shows solved when the last lands.
+engine::Routine UIQuoteGame::DoTextFly(engine::NodeHandle self, std::string word, std::vector<glm::vec3> from,
+                                       std::vector<glm::vec3> to, std::function<void(UIQuoteGame&)> landed) {
+    auto* game = self ? self->get<UIQuoteGame>() : nullptr;
+    if (!game) co_return;
+    game->flyTextItemList.clear();
+    const std::size_t n = std::min({word.size(), from.size(), to.size()});
+    auto finish = [self, landed] {
+        auto* screen = self ? self->get<UIQuoteGame>() : nullptr;
+        if (!screen) return;
+        screen->LandTextFly();
+        if (landed) landed(*screen);
+        play(GameMusic::LETTER_FALL);
+    };
+    if (n == 0 || !game->pool) {
+        finish();
+        co_return;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        co_await engine::EndOfFrame{};
+        game = self ? self->get<UIQuoteGame>() : nullptr;
+        if (!game || !game->pool) co_return;
+        engine::Node& father = game->flyTextFather ? *game->flyTextFather : game->node();
+        engine::Text& letter = game->pool->GetFlyTxt(father);
+        game->flyTextItemList.push_back(&letter);
+        letter.setText(Lower(std::string(1, word[i])));
+        letter.color = look::palette::ink;
+        engine::Node& fly = letter.node();
+        fly.setActive(true);
+        fly.setWorldPosition(from[i]);
+        engine::tween::sequence(fly)
+            .append(engine::tween::scale(fly, glm::vec3{kFlyGrow, kFlyGrow, 1}, kFlyGrowSeconds))
+            .append(engine::tween::scale(fly, glm::vec3{kFlyShrink, kFlyShrink, 1},
+                                         kFlySeconds - kFlyGrowSeconds));
+        engine::Tween& move =
+            engine::tween::moveWorld(fly, to[i], kFlySeconds).setEase(engine::Ease::OutQuad);
+        if (i + 1 == n) {
+            move.onComplete(finish);
+        } else {
+            move.onComplete([] { play(GameMusic::LETTER_FALL); });
         }
     }
+}
+
+// The blank shows its answer and the flying letters go back.
+void UIQuoteGame::LandTextFly() {
+    if (flyingBlank_ >= 0 && flyingBlank_ < static_cast<int>(_curAnswerItems.size()))
+        _curAnswerItems[static_cast<std::size_t>(flyingBlank_)]->CoverSelf();
+    flyingBlank_ = -1;
+    if (pool) {
+        for (engine::Text* letter : flyTextItemList)
+            pool->RecycleFlyText(*letter);
+    }
+    flyTextItemList.clear();
 }
 
 void UIQuoteGame::UpdateTipLetter() {
@@ -142,8 +282,10 @@ std::vector<GameLetter*> UIQuoteGame::WheelLetters() const {
 
 std::vector<std::string> UIQuoteGame::MissingAnswers() const {
     std::vector<std::string> missing;
+    // A blank whose letters are in the air is found already.
     for (const QuoteAnswer* answer : _curAnswerItems) {
-        if (!answer->_isCovered) missing.push_back(_curAnsweList[static_cast<std::size_t>(answer->_index)]);
+        if (!answer->_isCovered && answer->_index != flyingBlank_)
+            missing.push_back(_curAnsweList[static_cast<std::size_t>(answer->_index)]);
     }
     return missing;
 }

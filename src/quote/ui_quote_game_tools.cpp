@@ -6,6 +6,7 @@
 #include "quote/letter_plate.h"
 #include "quote/quote_rules.h"
 #include "quote/ui_quote_game.h"
+#include "quote/ui_quote_top.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ void UIQuoteGame::HintClick() {
     ++quoteTips;
     user.increaseQuoteTip();
     UpdatePromote();
+    if (quoteTop) quoteTop->UpdateMoney();
     const auto blank = static_cast<std::size_t>(_blankIndex);
     std::vector<int>& counts = _isInOldLevel ? _tempQuoteLevelTipList : user.quoteLevelTipState;
     if (counts.size() != _curAnswerItems.size()) counts.assign(_curAnswerItems.size(), 0);
@@ -69,6 +71,6 @@ void UIQuoteGame::ChangeLetterPosClick() {
     for (std::size_t k = 0; k < cycle.size(); ++k) {
         GameLetter& letter = *letters[static_cast<std::size_t>(cycle[k])];
         letter.node().localPosition = homes[(k + 1) % homes.size()];
-        letter.setPos();
     }
+    _curLetterPlate->SetLettersPos();
 }

@@ -1,52 +1,42 @@
 #include "quote/ui_quote_top.h"
 
+#include "engine/anim/animator.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/shape.h"
 #include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
-#include "foundation/player/game_user.h"
+#include "foundation/game_music.h"
 #include "look/palette.h"
 #include "look/type.h"
 #include "look/widgets.h"
 #include "quote/layout_kit.h"
 
-#include <array>
-#include <string>
-#include <string_view>
-
-namespace {
-
-constexpr float kPerDigit = 34, kBarBase = 124, kBarHeight = 100;
-// The shop does not open over itself or over the screens that sell.
-constexpr std::array<std::string_view, 4> kSelling = {"UIShop", "UIFreeCoins", "UIGiftVideoCoin",
-                                                      "uIPayResult"};
-
-} // namespace
-
 void UIQuoteTop::ShopClick() {
-    const UIControl* c = UIControl::selfInstance;
-    if (c && !c->UIStack.empty()) {
-        for (std::string_view name : kSelling) {
-            if (c->UIStack.back() == name) return;
-        }
-    }
+    if (CoinPlate::ShopBusy()) return;
+    if (VelmorGame::GameMusic::instance)
+        VelmorGame::GameMusic::instance->playMusicSound(VelmorGame::GameMusic::BTN_CLICK);
     if (links.openShop) links.openShop();
 }
 
 void UIQuoteTop::UpdateMoney() {
-    checkbkgLength();
-    moneyText->setText(std::to_string(GameUser::Instance().GameMoney));
+    plate().UpdateMoney();
 }
 
 void UIQuoteTop::UpdateSpecialCoinMoney() {
-    checkbkgLength();
-    moneyText->setText(std::to_string(std::stoll("0" + moneyText->text()) + 1));
+    plate().UpdateSpecialCoinMoney();
 }
 
 void UIQuoteTop::checkbkgLength() {
-    const auto digits = std::to_string(GameUser::Instance().GameMoney).size();
-    CoinBar->rect.sizeDelta = {kPerDigit * static_cast<float>(digits) + kBarBase, kBarHeight};
+    plate().checkbkgLength();
+}
+
+void UIQuoteTop::starGrowCoin(float times) {
+    if (node().activeInHierarchy()) plate().starGrowCoin(node(), times);
+}
+
+void UIQuoteTop::starResoyrcesMoney() {
+    if (node().activeInHierarchy()) plate().starResoyrcesMoney(node());
 }
 
 void UIQuoteTop::topTodown() {
@@ -56,12 +46,17 @@ void UIQuoteTop::topTotop() {
     node().setSiblingIndex(kRest);
 }
 
+void UIQuoteTop::SetTrigger(std::string_view trigger) {
+    if (topAni) topAni->setTrigger(trigger);
+}
+
 UIQuoteTop& UIQuoteTop::build(engine::Node& canvas) {
     engine::Node& root = quote_kit::fill(canvas, "UIQuoteTop");
     auto& top = root.add<UIQuoteTop>();
-    top.CoinBar = &quote_kit::place(root, "CoinBar", {kBarBase + kPerDigit, kBarHeight}, {1, 1}, {-60, -70});
+    top.CoinBar = &quote_kit::place(root, "CoinBar", {CoinPlate::plateWidth(1), CoinPlate::kPlateHeight},
+                                    {1, 1}, {-60, -70});
     auto& plate = top.CoinBar->add<engine::Shape>();
-    plate.radii = engine::CornerRadii::all(kBarHeight / 2);
+    plate.radii = engine::CornerRadii::all(CoinPlate::kPlateHeight / 2);
     plate.color = look::palette::glass;
     engine::Node& coin = quote_kit::place(*top.CoinBar, "coin", {110, 110}, {0, 0.5f});
     look::coin(coin, "icon", 110);

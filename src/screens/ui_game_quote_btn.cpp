@@ -40,27 +40,31 @@ void UIGameQuoteBtn::ShowQuote() {
 }
 
 void UIGameQuoteBtn::enterFromHome() {
-    auto* control = UIControl::selfInstance;
-    if (control) control->openQuoteCanvas();
+    EnterQuoteMode("star_quote_game_home");
+    if (auto* control = UIControl::selfInstance; control && control->uIHome)
+        control->uIHome->afterCloseCallback = nullptr;
+}
+
+void UIGameQuoteBtn::EnterQuoteMode(std::string_view event, const std::function<void()>& beforeLevel) {
+    if (auto* control = UIControl::selfInstance) control->openQuoteCanvas();
     if (links.levelOutBorder && links.levelOutBorder()) {
         if (links.openChapterList) links.openChapterList();
-    } else {
-        auto& user = GameUser::Instance();
-        VelmorGame::TAEvent::SendEvent("star_quote_game_home",
-                                       {{"game_id", gameId(user.levelProcress)},
-                                        {"cur_quote_levels_process", gameId(user.quoteLevelProcess)}});
-        if (GameMusic::instance) GameMusic::instance->PlayMusic(true);
-        user.curInLevel = user.quoteLevelProcess;
-        GameUser::Save();
-        if (user.quoteNeedGuide) {
-            user.quoteNeedGuide = false;
-            GameUser::Save();
-            if (links.showQuoteGuide) links.showQuoteGuide();
-        } else if (links.startQuoteLevel) {
-            links.startQuoteLevel(user.curInLevel);
-        }
+        return;
     }
-    if (control && control->uIHome) control->uIHome->afterCloseCallback = nullptr;
+    auto& user = GameUser::Instance();
+    VelmorGame::TAEvent::SendEvent(event, {{"game_id", gameId(user.levelProcress)},
+                                           {"cur_quote_levels_process", gameId(user.quoteLevelProcess)}});
+    if (GameMusic::instance) GameMusic::instance->PlayMusic(true);
+    user.curInLevel = user.quoteLevelProcess;
+    GameUser::Save();
+    if (beforeLevel) beforeLevel();
+    if (user.quoteNeedGuide) {
+        user.quoteNeedGuide = false;
+        GameUser::Save();
+        if (links.showQuoteGuide) links.showQuoteGuide();
+    } else if (links.startQuoteLevel) {
+        links.startQuoteLevel(user.curInLevel);
+    }
 }
 
 void UIGameQuoteBtn::newUnlcolLevel() {

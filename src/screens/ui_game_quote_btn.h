@@ -3,6 +3,7 @@
 #include "engine/core/node.h"
 
 #include <functional>
+#include <string_view>
 
 namespace engine {
 class Animator;
@@ -31,6 +32,10 @@ public:
     void ShowQuote();
     void newUnlcolLevel();
     void refreshState();
+
+    // Into the quote mode, reported under `event`: the chapter list when every unlocked level is won,
+    // else the tutorial or the frontier level; `beforeLevel` runs once the level is chosen.
+    static void EnterQuoteMode(std::string_view event, const std::function<void()>& beforeLevel = {});
 
 private:
     static void enterFromHome();

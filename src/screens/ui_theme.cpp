@@ -3,6 +3,7 @@
 #include "board/level_map.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/shape.h"
 #include "foundation/app/ui_control.h"

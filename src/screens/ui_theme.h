@@ -33,6 +33,8 @@ public:
     engine::Image* gameBkg = nullptr;
     engine::Image* nextBkg = nullptr;
     engine::Node* particaleTra = nullptr;
+    engine::Node* pictures = nullptr; // both pictures, scaled together to cover the screen
+    static constexpr float kPictureWidth = 1280, kPictureHeight = 2276;
     engine::Text *bigTitle = nullptr, *secTitle = nullptr, *information = nullptr;
     engine::Shape* gradientBkg = nullptr;
     std::string nextParticale;

@@ -19,7 +19,7 @@ using engine::Node;
 namespace kit = screens::kit;
 namespace palette = look::palette;
 
-constexpr glm::vec2 kPicture{1280, 2276};
+constexpr glm::vec2 kPicture{UITheme::kPictureWidth, UITheme::kPictureHeight};
 constexpr float kSwitchSeconds = 1.2f;
 constexpr float kBlendAt = 0.45f;
 constexpr float kEndHold = 0.05f;
@@ -103,6 +103,7 @@ UITheme& UITheme::build(Node& canvas) {
     // The pictures keep their shape and cover the window, however tall it is.
     Node& pictures = kit::place(root, "pictures", kPicture, {0.5f, 0.5f});
     pictures.add<engine::CoverFitter>();
+    theme.pictures = &pictures;
     theme.gameBkg = &picture(pictures, "gameBkg", 0);
     theme.nextBkg = &picture(pictures, "nextBkg", kPicture.x);
     theme.particaleTra = &kit::fill(root, "particaleTra");

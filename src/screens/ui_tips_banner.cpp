@@ -1,6 +1,7 @@
 #include "screens/ui_tips_banner.h"
 
 #include "engine/anim/animator.h"
+#include "engine/tween/tween.h"
 #include "engine/world/particle_system.h"
 #include "foundation/game_music.h"
 #include "foundation/player/game_user.h"
@@ -14,6 +15,8 @@ constexpr int kBandsPerColour = 5;
 void UITipsBanner::start(engine::Node* shown, engine::Node* hidden) {
     if (!isEnd) return;
     isEnd = false;
+    // Woken only while a banner shows: it counts as an open dialog then alone.
+    node().setActive(true);
     if (animator) animator->setTrigger("Open");
     if (shown) shown->setActive(true);
     if (hidden) hidden->setActive(false);
@@ -35,6 +38,15 @@ void UITipsBanner::endRepeat() {
 void UITipsBanner::endStar3Word() {
     close();
 }
+// Out of the animator's own step, and only if no new banner has started meanwhile.
+void UITipsBanner::setEndState() {
+    isEnd = true;
+    engine::tween::delayedCall(node(), 0, [h = node().handle()] {
+        auto* banner = h ? h->get<UITipsBanner>() : nullptr;
+        if (banner && banner->isEnd) h->setActive(false);
+    });
+}
+
 void UITipsBanner::endTipBanner() {
     if (!isEnd) close();
 }

@@ -27,7 +27,7 @@ public:
     void endRepeat();
     void endStar3Word();
     void endTipBanner();
-    void setEndState() { isEnd = true; }
+    void setEndState();
 
     static UITipsBanner& build(engine::Node& canvas);
 

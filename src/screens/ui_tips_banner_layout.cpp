@@ -53,5 +53,6 @@ UITipsBanner& UITipsBanner::build(Node& canvas) {
     anim.on("endTipBanner", [&banner] { banner.endTipBanner(); });
     anim.on("setEndState", [&banner] { banner.setEndState(); });
     banner.animator = &anim;
+    root.setActive(false);
     return banner;
 }

@@ -10,7 +10,6 @@
 #include "foundation/player/game_user.h"
 #include "services/analytics/ta_event.h"
 
-#include <array>
 #include <charconv>
 #include <string>
 
@@ -19,9 +18,6 @@ namespace {
 using VelmorGame::GameMusic;
 
 constexpr std::string_view kAdsGuide = "AdsGuide";
-// The shop button rests while one of these is on top of the name stack.
-constexpr std::array<std::string_view, 4> kShopBusy{"UIShop", "UIFreeCoins", "UIGiftVideoCoin",
-                                                    "uIPayResult"};
 
 void play(std::string_view sound) {
     if (GameMusic::instance) GameMusic::instance->playMusicSound(sound);
@@ -33,15 +29,6 @@ int readInt(const std::string& text) {
     return value;
 }
 
-UITop* alive(const engine::NodeHandle& self) {
-    return self ? self->get<UITop>() : nullptr;
-}
-
-bool topIs(std::string_view name) {
-    const auto* control = UIControl::selfInstance;
-    return control && !control->UIStack.empty() && control->UIStack.back() == name;
-}
-
 } // namespace
 
 void UITop::start() {
@@ -50,69 +37,28 @@ void UITop::start() {
 }
 
 int UITop::shownMoney() const {
-    return moneyText ? readInt(moneyText->text()) : 0;
-}
-
-void UITop::showMoney(int value) {
-    if (moneyText) moneyText->setText(std::to_string(value));
+    return plate().shownMoney();
 }
 
 void UITop::checkbkgLength() {
-    const int digits = static_cast<int>(std::to_string(GameUser::Instance().GameMoney).size());
-    if (CoinBar) CoinBar->rect.sizeDelta = {plateWidth(digits), kPlateHeight};
+    plate().checkbkgLength();
 }
 
 void UITop::UpdateMoney() {
-    checkbkgLength();
-    showMoney(GameUser::Instance().GameMoney);
+    plate().UpdateMoney();
 }
 
 void UITop::UpdateSpecialCoinMoney() {
-    checkbkgLength();
-    showMoney(shownMoney() + 1);
+    plate().UpdateSpecialCoinMoney();
 }
 
 void UITop::starGrowCoin(float times) {
     if (!node().activeInHierarchy()) return;
-    scene().routines().start(node(), CoinVoice(node().handle()));
-    const float from = static_cast<float>(shownMoney());
-    play(GameMusic::UI_COIN_SINGLE);
-    engine::tween::value(
-        node(), from, static_cast<float>(GameUser::Instance().GameMoney), times,
-        [this](float v) {
-            const std::string shown = std::to_string(static_cast<int>(v));
-            if (moneyText) moneyText->setText(shown);
-            if (CoinBar) CoinBar->rect.sizeDelta = {plateWidth(static_cast<int>(shown.size())), kPlateHeight};
-        })
-        .setEase(engine::Ease::InCubic)
-        .onComplete([h = node().handle()] {
-            if (auto* top = alive(h)) top->UpdateMoney();
-        });
-}
-
-engine::Routine UITop::CoinVoice(engine::NodeHandle self) {
-    for (int i = 0; i < kCoinVoices; ++i) {
-        if (!self) co_return;
-        play(GameMusic::UI_COIN_SINGLE);
-        co_await engine::Seconds{kCoinVoiceGap};
-    }
+    plate().starGrowCoin(node(), times);
 }
 
 void UITop::starResoyrcesMoney() {
-    scene().routines().start(node(), UpdateResourcesMoney(node().handle()));
-}
-
-engine::Routine UITop::UpdateResourcesMoney(engine::NodeHandle self) {
-    const int rate = kCountUpFrames;
-    const int usMoney = alive(self) ? alive(self)->shownMoney() : 0;
-    for (int i = 0; i < rate; ++i) {
-        UITop* top = alive(self);
-        if (!top) co_return;
-        top->showMoney(usMoney + (i + 1) * (GameUser::Instance().GameWaitAddMOneyPool / rate));
-        play(GameMusic::UI_COIN);
-        co_await engine::EndOfFrame{};
-    }
-    if (UITop* top = alive(self)) top->UpdateMoney();
+    plate().starResoyrcesMoney(node());
 }
 
 void UITop::setTrigger(engine::Animator* animator, std::string_view trigger) {
@@ -178,9 +124,7 @@ void UITop::ani_Bee_Bubble() {
 }
 
 void UITop::btnShopClick() {
-    for (auto busy : kShopBusy) {
-        if (topIs(busy)) return;
-    }
+    if (CoinPlate::ShopBusy()) return;
     play(GameMusic::BTN_CLICK);
     std::string_view mode = "WORD";
     if (!(links.boardActive && links.boardActive()) && links.quoteActive && links.quoteActive())

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/node.h"
-#include "engine/routine/routine.h"
 #include "foundation/ui_dialog.h"
+#include "screens/coin_plate.h"
 
 #include <functional>
 #include <string_view>
@@ -18,13 +18,8 @@ class Text;
 // digits, the shop button, the bee counter with its flying bees, and a one-time ads-guide bubble.
 class UITop : public VelmorGame::UIDialog {
 public:
-    static constexpr float kDigitWidth = 34;
-    static constexpr float kPlateBase = 124;
-    static constexpr float kPlateHeight = 100;
+    static constexpr float kPlateHeight = CoinPlate::kPlateHeight;
     static constexpr int kNormalIndex = 7;
-    static constexpr int kCountUpFrames = 60;
-    static constexpr int kCoinVoices = 10;
-    static constexpr float kCoinVoiceGap = 0.02f;
 
     // What the shop button needs of screens built elsewhere; the app binds them.
     struct Links {
@@ -79,13 +74,11 @@ public:
 
     // The number shown on the plate, read back as a plain integer (0 when it does not read).
     int shownMoney() const;
-    static float plateWidth(int characters) { return characters * kDigitWidth + kPlateBase; }
+    static float plateWidth(int characters) { return CoinPlate::plateWidth(characters); }
 
     static UITop& build(engine::Node& root);
 
 private:
-    void showMoney(int value);
+    CoinPlate plate() const { return {moneyText, CoinBar}; }
     void setTrigger(engine::Animator* animator, std::string_view trigger);
-    static engine::Routine CoinVoice(engine::NodeHandle self);
-    static engine::Routine UpdateResourcesMoney(engine::NodeHandle self);
 };

@@ -1,17 +1,23 @@
 #include "board/board_pieces.h"
 #include "board/game_letter.h"
+#include "engine/anim/animator.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/render/fonts.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/shape.h"
 #include "engine/ui/text.h"
 #include "foundation/profile_fixture.h"
 #include "foundation/touch_base.h"
+#include "look/palette.h"
 #include "quote/letter_plate.h"
 #include "quote/quote_pieces.h"
 #include "quote/ui_quote_game.h"
+#include "quote/ui_quote_top.h"
 #include "quote_fixture.h"
+
+#include <glm/geometric.hpp>
 
 namespace {
 
@@ -66,6 +72,12 @@ protected:
             free.erase(found);
         }
         screen.OnTouched(0, static_cast<int>(TouchBase::TouchBaseType::TouchFinished), {0, 0, 0});
+    }
+    // Runs frames until `done` holds or the seconds are up; true when it held.
+    template <class Done> bool runUntil(Done done, float seconds = 5) {
+        for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i)
+            scene.step(1.0f / 60);
+        return done();
     }
     int solvedShown() const {
         int shown = 0;
@@ -161,9 +173,14 @@ TEST_F(QuoteScreen, SpellingOnTheWheelSolvesItsBlankAndTheLastWinsTheLevel) {
         ++two;
     user().quoteLevelProcess = user().curInLevel = two;
     game->InitGameField(two);
+    game->SettleWheels(); // as the opening's end does: the other wheels wait gathered
     scene.step(1.0f / 60);
     const auto answers = game->_curAnsweList;
     ASSERT_EQ(game->WheelLetters().size(), game->_curPartList[0].size());
+    auto marked = [&](std::size_t k) {
+        return game->_underLines[k]->line->get<engine::Shape>()->color == look::palette::coral;
+    };
+    EXPECT_TRUE(marked(0) && !marked(1));
 
     const std::string backwards(answers[0].rbegin(), answers[0].rend());
     ASSERT_NE(backwards, answers[0]);
@@ -174,22 +191,44 @@ TEST_F(QuoteScreen, SpellingOnTheWheelSolvesItsBlankAndTheLastWinsTheLevel) {
     swipe(answers[0]);
     EXPECT_EQ(game->MissingAnswers(), (std::vector<std::string>{answers[1]}));
     EXPECT_EQ(user().quoteLevelState, (std::vector<int>{1, 0}));
+    EXPECT_EQ(game->gameState, QuoteGameState::PAUSE) << "the letters fly in, the wheels change";
+    EXPECT_FALSE(game->_curAnswerItems[0]->_isCovered) << "until its letters land";
+    ASSERT_TRUE(runUntil([&] { return game->gameState == QuoteGameState::PLAY; }, 2));
+    EXPECT_TRUE(game->_curAnswerItems[0]->_isCovered);
+    EXPECT_TRUE(marked(1) && !marked(0)) << "the line of the blank being spelled stands out";
+    EXPECT_TRUE(game->flyTextItemList.empty()) << "the flying letters went back";
     EXPECT_EQ(game->_blankIndex, 1);
-    EXPECT_EQ(game->WheelLetters().size(), game->_curPartList[1].size());
+    const auto second = game->WheelLetters();
+    ASSERT_EQ(second.size(), game->_curPartList[1].size());
+    // Spread on their ring, not left gathered at the centre.
+    for (std::size_t i = 1; i < second.size(); ++i)
+        EXPECT_GT(glm::distance(second[i]->node().localPosition, second[0]->node().localPosition), 50) << i;
 
+    const int coins = user().GameMoney;
+    const int points = user().Brilliance;
     swipe(answers[1]);
-    EXPECT_EQ(game->gameState, QuoteGameState::VICTORY);
-    EXPECT_EQ(user().quoteLevelProcess, two + 1);
+    EXPECT_EQ(user().quoteLevelProcess, two + 1) << "booked at once";
+    ASSERT_TRUE(runUntil([&] { return game->gameState == QuoteGameState::VICTORY; }, 2));
     EXPECT_TRUE(user().quoteLevelState.empty());
-    EXPECT_TRUE(game->VictoryObj->activeSelf());
+    EXPECT_FALSE(game->VictoryObj->activeSelf()) << "the coins go first";
+    game->GoNextLevel();
+    EXPECT_FALSE(game->anim->triggerPending("Victory_Out")) << "next waits for the victory view";
+
+    ASSERT_TRUE(runUntil([&] { return game->VictoryObj->activeInHierarchy(); }));
+    EXPECT_EQ(user().GameMoney, coins + 2) << "one coin a blank";
+    EXPECT_FALSE(game->GameFieldObj->activeSelf());
+    ASSERT_TRUE(runUntil([&] { return game->brillianceText->text() == std::to_string(user().Brilliance); }));
+    EXPECT_GT(user().Brilliance, points);
 
     game->GoNextLevel();
-    game->GoNextLevel(); // a double tap builds the next level once
-    for (int i = 0; i < 4; ++i)
-        scene.step(1.0f / 60);
+    scene.step(1.0f / 60);
+    game->GoNextLevel(); // a double tap builds the next level once and leaves nothing pending
+    EXPECT_FALSE(game->anim->triggerPending("Victory_Out"));
+    ASSERT_TRUE(runUntil([&] { return game->gameState == QuoteGameState::PLAY; }));
     EXPECT_EQ(game->level, two + 1);
-    EXPECT_EQ(game->gameState, QuoteGameState::PLAY);
     EXPECT_EQ(user().quoteLevelProcess, two + 1);
+    EXPECT_FALSE(game->VictoryObj->activeSelf());
+    EXPECT_FALSE(game->anim->triggerPending("Victory_Out"));
 }
 
 TEST_F(QuoteScreen, DraggingBackGivesUpTheLastLetterAndLettersGoBackUpright) {
@@ -243,6 +282,8 @@ TEST_F(QuoteScreen, HintsAreFreeThenPaidThenTheShopAndTheLastLetterSolvesTheBlan
     user().GameMoney = 199;
     int shops = 0;
     UIQuoteGame::links.openFreeCoinShop = [&] { ++shops; };
+    game->quoteTop = &UIQuoteTop::build(canvas->node());
+    game->quoteTop->UpdateMoney();
     game->InitGameField(0); // "Fame": four letters, one blank
     ASSERT_EQ(game->_curAnsweList, (std::vector<std::string>{"Fame"}));
     game->HintClick();
@@ -252,6 +293,7 @@ TEST_F(QuoteScreen, HintsAreFreeThenPaidThenTheShopAndTheLastLetterSolvesTheBlan
     EXPECT_TRUE(game->objQuoteTipCost->activeSelf());
     game->HintClick();
     EXPECT_EQ(user().GameMoney, 99);
+    EXPECT_EQ(game->quoteTop->moneyText->text(), "99") << "the bar shows what the hint cost";
     EXPECT_EQ(user().quoteLevelTipState, (std::vector<int>{3}));
     EXPECT_EQ(game->_curAnswerItems[0]->tipList.size(), 3u);
     EXPECT_EQ(game->_curAnswerItems[0]->tipList[2]->text(), "m");
@@ -301,16 +343,24 @@ TEST_F(QuoteScreen, TheTutorialGuidesLevelZeroAndOpensTheScreenOnLevelOne) {
     scene.step(1.0f / 60);
     tutorial.Show(false);
     scene.routines().start(tutorial.node(), UIQuoteTutorial::DoInitTutorail(&tutorial));
-    for (int i = 0; i < 3; ++i)
-        scene.step(1.0f / 60);
+    ASSERT_TRUE(runUntil([&] { return tutorial.gameState == QuoteGameState::PLAY; }));
     EXPECT_EQ(tutorial.levelText->text(), "TUTORIAL");
     ASSERT_EQ(tutorial._curAnsweList, (std::vector<std::string>{"Fame"}));
     std::string guided;
     for (const GameLetter* letter : tutorial.guideLetters)
         guided += letter->letter();
     EXPECT_EQ(guided, "FAME");
-    EXPECT_TRUE(tutorial.finger->activeInHierarchy());
-    const auto* hand = tutorial.finger->child("glyph")->get<engine::Text>();
+    // The finger sets out from the first letter and reaches the fourth, twice over.
+    ASSERT_TRUE(runUntil([&] { return tutorial.finger->activeInHierarchy(); }));
+    const glm::vec3 fourth = tutorial.guideLetters[3]->node().worldPosition();
+    EXPECT_LT(
+        glm::distance(tutorial.finger->worldPosition(), tutorial.guideLetters[0]->node().worldPosition()),
+        0.01f);
+    ASSERT_TRUE(runUntil([&] { return glm::distance(tutorial.finger->worldPosition(), fourth) < 0.01f; }));
+    EXPECT_GT(tutorial.lineGuideFill[2]->rect.sizeDelta.x, 0);
+    ASSERT_TRUE(runUntil([&] { return !tutorial.finger->activeInHierarchy(); }));
+    ASSERT_TRUE(runUntil([&] { return tutorial.finger->activeInHierarchy(); })) << "a new pass";
+    const auto* hand = tutorial.finger->find("hand/glyph")->get<engine::Text>();
     EXPECT_TRUE(engine::Fonts::shared()
                     .get(engine::FontFamily::Icons, engine::FontStyle::Normal, 48)
                     ->hasGlyph(engine::decodeUtf8(hand->text()).front()));
@@ -321,7 +371,7 @@ TEST_F(QuoteScreen, TheTutorialGuidesLevelZeroAndOpensTheScreenOnLevelOne) {
     swipe("Emaf", tutorial);
     EXPECT_EQ(tutorial.quoteWrong, 0) << "the tutorial counts no wrong words";
     swipe("fame", tutorial);
-    EXPECT_EQ(tutorial.gameState, QuoteGameState::VICTORY);
+    ASSERT_TRUE(runUntil([&] { return tutorial.gameState == QuoteGameState::VICTORY; }, 2));
     EXPECT_FALSE(tutorial.finger->activeInHierarchy());
     EXPECT_EQ(user().quoteLevelProcess, 1);
     EXPECT_EQ(user().curInLevel, 1);
@@ -329,9 +379,11 @@ TEST_F(QuoteScreen, TheTutorialGuidesLevelZeroAndOpensTheScreenOnLevelOne) {
     EXPECT_EQ(user().curIntervalAccum, 0);
     EXPECT_TRUE(user().quoteLevelState.empty());
 
+    EXPECT_FALSE(tutorial.guiding());
+    ASSERT_TRUE(runUntil([&] { return tutorial.VictoryObj->activeInHierarchy(); }));
+    EXPECT_EQ(user().GameMoney, coins) << "the tutorial pays nothing";
     tutorial.GoNextLevel();
-    for (int i = 0; i < 4; ++i)
-        scene.step(1.0f / 60);
+    ASSERT_TRUE(runUntil([&] { return game->gameState == QuoteGameState::PLAY; }));
     EXPECT_FALSE(tutorial.node().activeSelf());
     EXPECT_EQ(game->gameState, QuoteGameState::PLAY);
     EXPECT_EQ(game->levelText->text(), "QUOTE 2");

@@ -28,4 +28,25 @@ TEST_F(QuoteTop, TheBarFitsTheBalanceAndTheShopButtonOpensTheShop) {
     EXPECT_EQ(shops, 1);
 }
 
+// The bar shares the main bar's count-up: from the number shown to the balance, only while shown.
+TEST_F(QuoteTop, CountsUpFromTheShownNumberWhileShown) {
+    canvas.add<engine::Canvas>();
+    auto& top = UIQuoteTop::build(canvas);
+    user().GameMoney = 100;
+    top.UpdateMoney();
+    user().GameMoney = 340;
+    top.node().setActive(false);
+    top.starGrowCoin(0.4f);
+    top.node().setActive(true);
+    for (int i = 0; i < 30; ++i)
+        scene.step(1.0f / 60);
+    EXPECT_EQ(top.moneyText->text(), "100") << "a hidden bar counts nothing";
+    top.starGrowCoin(0.4f);
+    scene.step(1.0f / 60);
+    EXPECT_LT(std::stoi(top.moneyText->text()), 340);
+    for (int i = 0; i < 30; ++i)
+        scene.step(1.0f / 60);
+    EXPECT_EQ(top.moneyText->text(), "340");
+}
+
 } // namespace

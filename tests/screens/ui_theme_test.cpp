@@ -137,3 +137,16 @@ TEST_F(BoardTheme, ClosingRemovesTheEffect) {
     frame();
     EXPECT_EQ(effect(), nullptr);
 }
+
+// On a screen taller or wider than the pictures, they grow to cover it, keeping their shape.
+TEST_F(BoardTheme, PicturesCoverEveryScreenShape) {
+    theme->Show(false);
+    for (auto [size, scale] : {std::pair{glm::ivec2{540, 960}, 1.0f},
+                               {glm::ivec2{540, 1170}, 1170.0f / 960},
+                               {glm::ivec2{768, 1024}, (768.0f / 1024) / (540.0f / 960)}}) {
+        resize(size);
+        frame();
+        EXPECT_NEAR(theme->pictures->localScale.x, scale, 0.01f) << size.x << "x" << size.y;
+        EXPECT_EQ(theme->pictures->localScale.x, theme->pictures->localScale.y);
+    }
+}

@@ -16,8 +16,10 @@ protected:
 } // namespace
 
 TEST_F(TipsBanner, AMessageWhileOnePlaysIsDroppedAndTheEndMakesRoom) {
+    EXPECT_FALSE(banner->node().activeSelf()) << "no banner, no open dialog";
     banner->starNo3Word();
     frame();
+    EXPECT_TRUE(banner->node().activeSelf());
     EXPECT_FALSE(banner->isEnd);
     EXPECT_TRUE(banner->informationNo3Word->activeSelf());
     banner->starRepeat();
@@ -26,11 +28,13 @@ TEST_F(TipsBanner, AMessageWhileOnePlaysIsDroppedAndTheEndMakesRoom) {
     EXPECT_FALSE(banner->iformationRepeat->activeSelf());
     frame(120); // it stands, closes and ends by itself
     EXPECT_TRUE(banner->isEnd);
+    EXPECT_FALSE(banner->node().activeSelf());
     banner->starRepeat();
     frame();
     EXPECT_TRUE(banner->iformationRepeat->activeSelf());
     EXPECT_FALSE(banner->informationNo3Word->activeSelf());
     frame(120);
+    EXPECT_FALSE(banner->node().activeSelf());
     EXPECT_TRUE(banner->isEnd); // and again: the timeline always ends in its end state
 }
 
