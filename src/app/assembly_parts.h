@@ -18,6 +18,9 @@ void placeMainScreens(Game& game, engine::Node& main, UIControl& control);
 // place in the order.
 void placeBoard(Game& game, engine::Node& main, UIControl& control);
 
+// The board's dictionary and bonus-word list, above the top bar, and the board's reward links.
+void placeBoardDialogs(Game& game, engine::Node& main, UIControl& control);
+
 // The quote screens, their levels and pools, on the quote canvas.
 void placeQuote(Game& game, engine::Node& quote, UIControl& control);
 void bindQuoteLinks(UIControl& control);

@@ -32,6 +32,7 @@ void placeMainScreens(Game& game, engine::Node& main, UIControl& control) {
     control.uINet = &UINet::build(main);
     control.uIEmail = &UIEmail::build(main);
     control.uIPiggyBank = &UIPiggyBank::Build(main);
+    placeBoardDialogs(game, main, control);
     uIPayResult::Build(main).BindTo(control);
     control.uIloading = &UIloading::build(main);
 }

@@ -126,10 +126,8 @@ void Block::Init(glm::vec2 _pos, const std::string& _Anser, bool special, Colour
     textCompleteColor = _textCompleteColor;
     textNormalColor = _textNormalColor;
     refuseColor = refuseColour(completeColor);
-    if (sepcialBg) {
-        sepcialBg->setActive(false);
-        sepcialBg->setWorldPosition({0, 0, 0});
-    }
+    // The coin mark stays where the cell's layout put it, on the cell's corner.
+    if (sepcialBg) sepcialBg->setActive(false);
     cheatAnswer = _Anser;
     Findpos = _pos;
     setLabel("", textNormalColor);

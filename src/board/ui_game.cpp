@@ -3,6 +3,7 @@
 #include "board/block.h"
 #include "board/game_letter.h"
 #include "board/game_map.h"
+#include "board/ui_dictionary.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene.h"
 #include "engine/tween/tween.h"
@@ -138,6 +139,7 @@ bool UIGame::Init(int process) {
     ban3 = true;
     if (ban3Obj) ban3Obj->setActive(false);
     nowlevel = process;
+    initEvents(process);
     if (btnDictionary) btnDictionary->setActive(false);
 
     const GameLevel* level = links.gameMap ? links.gameMap->GetGameLevelWithIndex(process) : nullptr;
@@ -173,11 +175,13 @@ bool UIGame::Init(int process) {
         if (h) h->get<UIGame>()->btnHummerBack(index);
     };
     // A tap on a solved cell counts as a word tap and opens the dictionary.
-    Block::links().openDictionary = [h = node().handle()](const std::vector<std::string>&) {
+    Block::links().openDictionary = [h = node().handle()](const std::vector<std::string>& words) {
         if (!h) return;
         UIGame& game = *h->get<UIGame>();
         game.AddwordClickNum();
         game.btnDictionaryClick();
+        if (UIControl::selfInstance && UIControl::selfInstance->uIDictionary)
+            UIControl::selfInstance->uIDictionary->btnJumpDicIndex(words);
     };
     if (TipParticale) TipParticale->setActive(false);
     const float scale = cellScale(width, height, areaWidth, areaLength);
@@ -317,6 +321,7 @@ void UIGame::clearResumeSlot() {
     user.special.clear();
     user.Extra.clear();
     user.saveAnswer.clear();
+    user.pupaList.clear();
 }
 
 void UIGame::checkData() {
@@ -335,6 +340,9 @@ void UIGame::checkData() {
     setAnswerToDic();
     enShowComboo = user.comboTestMode;
     promoteEffectMode = user.promoteEffectMode;
+    InitActivityBlock();
+    updateActivity();
+    startBees();
 }
 
 void UIGame::updateTipLetter() {

@@ -285,6 +285,7 @@ void victoryTimeline(engine::Animator& anim, Node& root) {
             .scale("victory", {{0, {0.8f, 0.8f, 1}}, {0.4f, {1, 1, 1}}}, Interp::Smooth)
             .event(0.6f, "GiftOpenNext")
             .event(0.6f, "aniStop");
+        addRewardEvents(*clip, 0.6f);
         return clip;
     };
     auto leave = [&](const char* name) {
@@ -320,6 +321,7 @@ void victoryTimeline(engine::Animator& anim, Node& root) {
         anim.on(name, [h = root.handle(), call] {
             if (h) (h->get<UIGame>()->*call)();
         });
+    bindRewardEvents(anim, root);
 }
 
 // "Open" switches the state object on and slides the board in; it ends with the wheel at rest.
@@ -359,6 +361,7 @@ Node& buildUIGame(Node& parent) {
     wheel(root, game);
     sideButtons(root, game);
     victoryPanel(root, game);
+    buildRewards(root, game);
     rocket(root, game);
     hammerMask(root, game);
     timelines(root, game);

@@ -124,6 +124,7 @@ void UIGame::win() {
     giftOpen = user.openGift;
     user.clearData();
     if (!Extra.empty()) user.addExtarMoney(static_cast<int>(Extra.size()), "BounsWord");
+    fillDictionary();
     SetAnimTrigger("Vitory_Game_Out_First");
     engine::tween::delayedCall(node(), kFlyOutWait, [h = node().handle()] {
         if (h) h->get<UIGame>()->SetAnimTrigger("Vitory_Game_Out_Second");
@@ -166,6 +167,7 @@ void UIGame::clearData() {
 }
 
 void UIGame::gameToHomeEnd() {
+    stopBees();
     clearData();
     blocks.clear();
     useBlocks.clear();
@@ -180,15 +182,6 @@ namespace {
 constexpr float kFadeSeconds = 0.48f;
 constexpr float kMoveFrames = 30, kGroupFrames = 3.2f;
 constexpr float kBarWidth = 930, kBarHeight = 70;
-
-std::string points(long long value) {
-    std::string digits = std::to_string(value < 0 ? -value : value), out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return value < 0 ? "-" + out : out;
-}
 
 std::string number(float value) {
     return fmt::format("{}", value);
@@ -242,7 +235,7 @@ void UIGame::TextAnimEnd() {
 void UIGame::VictoryInit() {
     const GameUser& user = GameUser::Instance();
     if (brillanceText)
-        brillanceText->setText(points(static_cast<long long>(user.Brilliance - user.BrilliancePool)));
+        brillanceText->setText(formatPoints(static_cast<long long>(user.Brilliance - user.BrilliancePool)));
     if (BarText)
         BarText->setText(fmt::format("{} {}/{}", SecTitle ? SecTitle->text() : "", number(user.gift.x),
                                      number(user.gift.y)));
