@@ -4,6 +4,7 @@
 #include "board/ui_extra_words.h"
 #include "board_fixture.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
 #include "screens/ui_top.h"
 
