@@ -51,8 +51,9 @@ void bindRewards(UIControl& control, UIGame& board) {
 } // namespace
 
 void placeBoardDialogs(Game&, engine::Node& main, UIControl& control) {
-    control.uIDictionary = &UIDictionary::build(main);
+    // The list opens the dictionary over itself.
     control.uIExtraWords = &UIExtraWords::build(main);
+    control.uIDictionary = &UIDictionary::build(main);
     coinPool(main.scene(), control);
     if (control.uIGame) bindRewards(control, *control.uIGame);
 }

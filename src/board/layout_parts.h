@@ -34,4 +34,6 @@ void buildRewards(engine::Node& root, UIGame& game);
 // The reward events of a victory entry clip that rests at `restAt`, and their handlers.
 void addRewardEvents(engine::Clip& clip, float restAt);
 void bindRewardEvents(engine::Animator& anim, engine::Node& root);
+// The side buttons shrink away for the victory panel and come back with the next board.
+void sideButtonsTrack(engine::Clip& clip, bool away);
 } // namespace board

@@ -16,9 +16,10 @@ namespace {
 using engine::Node;
 namespace palette = look::palette;
 
-constexpr glm::vec2 kPanel{1220, 1300};
-constexpr glm::vec2 kView{UIExtraWords::kContentWidth, 1000};
-constexpr glm::vec2 kItem{350, 80};
+constexpr glm::vec2 kPanel{1120, 1300};
+// The grid's columns are placed off centre; the view is just wide enough for them.
+constexpr glm::vec2 kView{1100, 1000};
+constexpr glm::vec2 kItem{320, 80};
 constexpr float kCoin = 52;
 
 // A word in a soft pill with its coin; the whole pill is the button.

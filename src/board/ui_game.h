@@ -196,6 +196,8 @@ public:
     engine::Node* victoryButterfly = nullptr;
     engine::Node* activityBtnMask = nullptr;
     engine::Node* UIVictoryThesaurusContent = nullptr;
+    engine::Node* UIGameThesaurusContent = nullptr;
+    engine::Node* btnExtra = nullptr; // the bonus-word button's badge
     engine::Animator* uititleAni = nullptr;
     const engine::Texture *tape = nullptr, *description = nullptr, *star = nullptr;
     bool needChange = false;
@@ -386,6 +388,7 @@ private:
     static engine::Routine getBrillance(engine::NodeHandle self);
     static engine::Routine getBar(engine::NodeHandle self);
     void piggyCoinsArrived(int& counter, std::string_view fullTrigger);
-    void fillDictionary();
+    void victoryRewardsInit();
+    void placeExtraButton(engine::Node* under);
     int beeRun = 0; // bumped when the bee phase ends early, so that late flights do nothing
 };

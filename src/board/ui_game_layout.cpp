@@ -160,8 +160,8 @@ void sideButtons(Node& root, UIGame& game) {
     spark.setActive(false);
     game.TipParticale = &spark;
     Node& dictionary = look::roundButton(root, "btnDictionary", look::glyph::book, 120).node();
-    dictionary.rect.anchorMin = dictionary.rect.anchorMax = {1, 1};
-    dictionary.rect.anchoredPosition = {-110, -110};
+    // Across from the bonus-word button, clear of the top bar.
+    dictionary.rect.anchoredPosition = {kSideX, kWheelY + 450};
     game.btnDictionary = &dictionary;
     dictionary.get<engine::Button>()->onClick.connect([h = root.handle()] {
         if (h) h->get<UIGame>()->btnDictionaryClick();
@@ -276,6 +276,7 @@ void victoryTimeline(engine::Animator& anim, Node& root) {
     auto first = std::make_shared<Clip>("Vitory_Game_Out_First", 0.3f);
     first->scale("wheel", {{0, {1, 1, 1}}, {0.3f, {0, 0, 1}}}, Interp::Smooth)
         .scale("TipLetter", {{0, {1, 1, 1}}, {0.3f, {0, 0, 1}}});
+    sideButtonsTrack(*first, true);
     auto second = std::make_shared<Clip>("Vitory_Game_Out_Second", 0.2f);
     second->active("victory", {{0, false}}).event(0, "clearAll");
     auto enter = [&](const char* name) {
@@ -295,6 +296,7 @@ void victoryTimeline(engine::Animator& anim, Node& root) {
             .scale("wheel", {{0, {1, 1, 1}}})
             .scale("TipLetter", {{0, {1, 1, 1}}})
             .event(0.3f, "starNext");
+        sideButtonsTrack(*clip, false);
         return clip;
     };
     auto rest = std::make_shared<Clip>("NextButton", 0.1f);

@@ -34,12 +34,14 @@ float UIGame::pupaFlightTime(const Block& cell) const {
            kPupaBaseTime;
 }
 
-// The butterfly event of this board, decided before the cells are built.
+// The butterfly event of this board, decided before the cells are built; the bonus button back in its
+// place for play.
 void UIGame::initEvents(int process) {
     GameUser& user = GameUser::Instance();
     pupaType = UIControl::returnPupaType(user.ActivityCollectButterfly);
     isActivity = process >= user.levelProcress && user.checkButterflyEvent();
     InitActivity();
+    placeExtraButton(UIGameThesaurusContent);
 }
 
 void UIGame::InitActivity() {
@@ -47,6 +49,7 @@ void UIGame::InitActivity() {
     show(activityObj, on);
     show(levelInfoObj, !on);
     show(victoryPupa, false);
+    show(victoryButterfly, on);
 }
 
 void UIGame::InitActivityBlock() {

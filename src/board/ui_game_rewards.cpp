@@ -72,6 +72,8 @@ std::string UIGame::formatPoints(long long value) {
 // --- Bonus-word coins ---------------------------------------------------------------------------------
 
 void UIGame::CollectExtar() {
+    // The coins leave from the bonus-word button, on the panel now.
+    placeExtraButton(UIVictoryThesaurusContent);
     ExtarCallback = 0;
     if (Extra.empty()) return;
     setSpeed(uigameAni, 0);
@@ -114,15 +116,26 @@ void UIGame::ExtarCallbackNum() {
     ++ExtarCallback;
     const int left = static_cast<int>(Extra.size()) - ExtarCallback;
     if (btnExtraWordText) btnExtraWordText->setText(left > 0 ? std::to_string(left) : "");
+    show(btnExtra, left > 0);
     if (UITop* bar = top()) bar->UpdateSpecialCoinMoney();
     sound("ui_coin_single");
     if (left <= 0) setSpeed(uigameAni, 1);
 }
 
-// The win leaves the found words in the dictionary, for the victory screen's button.
-void UIGame::fillDictionary() {
+// The win leaves the found words in the dictionary and shows the bank as the win left it.
+void UIGame::victoryRewardsInit() {
     if (UIControl::selfInstance && UIControl::selfInstance->uIDictionary)
         UIControl::selfInstance->uIDictionary->Init(operaAnswer);
+    updatePiggyBankText();
+}
+
+void UIGame::placeExtraButton(engine::Node* under) {
+    if (!btnExtraWord || !under) return;
+    btnExtraWord->setParent(under);
+    btnExtraWord->rect.anchorMin = btnExtraWord->rect.anchorMax = {0.5f, 0.5f};
+    btnExtraWord->rect.anchoredPosition = {0, 0};
+    btnExtraWord->localPosition = {0, 0, 0};
+    show(btnExtra, true);
 }
 
 // --- Points and title ---------------------------------------------------------------------------------

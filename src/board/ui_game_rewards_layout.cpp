@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/clip.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/shape.h"
 #include "engine/ui/text.h"
 #include "look/palette.h"
@@ -25,7 +26,7 @@ namespace palette = look::palette;
 constexpr float kRowY = -190;
 constexpr float kRowItem = 130;
 constexpr int kPigCoins = 11;
-constexpr char32_t kPupa = 0x1F41B; // the emoji font's caterpillar stands for the pupa
+constexpr const char* kPupaPicture = "Pupa/pupa_0";
 
 void addStates(engine::Animator& anim, std::initializer_list<std::shared_ptr<Clip>> clips) {
     for (const auto& clip : clips) {
@@ -41,6 +42,13 @@ std::shared_ptr<Clip> pop(std::string name, std::string path, float peak, float 
     return clip;
 }
 
+void pupaPicture(Node& node) {
+    auto& picture = layout::stretched(node, "icon").add<engine::Image>();
+    picture.setSprite(kPupaPicture);
+    picture.preserveAspect = true;
+    picture.raycastTarget = false;
+}
+
 // The event panel in place of the level title: the butterfly the pupae fly to, and the count.
 void eventPanel(Node& root, UIGame& game) {
     game.levelInfoObj = root.child("levelInfoObj");
@@ -51,7 +59,7 @@ void eventPanel(Node& root, UIGame& game) {
     screens::kit::emoji(butterfly, "glyph", screens::glyph::butterfly, 100);
     game.ButterflyBkg = &butterfly;
     Node& pupa = sized(panel, "activityPupa", {90, 90}, {-40, 0});
-    screens::kit::emoji(pupa, "icon", kPupa, 72);
+    pupaPicture(pupa);
     game.activityPupa = &pupa.add<engine::Animator>();
     addStates(*game.activityPupa, {pop("Shake", "", 1.3f, 0.3f)});
     game.activityText = &look::label(sized(panel, "activityText", {220, 100}, {120, 0}), "label", "0/0",
@@ -77,9 +85,8 @@ void titleBadge(Node& panel, UIGame& game) {
 
 // Where bonus-word coins leave from on the victory panel.
 void bonusCoins(Node& panel, UIGame& game) {
-    Node& content = sized(panel, "UIVictoryThesaurusContent", {kRowItem, kRowItem}, {-400, kRowY});
-    look::icon(content, "icon", look::glyph::star, 90, palette::gold);
-    game.UIVictoryThesaurusContent = &content;
+    game.UIVictoryThesaurusContent =
+        &sized(panel, "UIVictoryThesaurusContent", {kRowItem, kRowItem}, {-400, kRowY});
 }
 
 // The piggy bank: its label counts up while coins drop into the pig.
@@ -132,7 +139,7 @@ void victoryEvent(Node& panel, UIGame& game) {
     shade.color = palette::dim;
     game.activityBtnMask = &mask;
     Node& pupa = sized(panel, "victoryPupa", {80, 80}, {0, 330});
-    screens::kit::emoji(pupa, "icon", kPupa, 64);
+    pupaPicture(pupa);
     pupa.setActive(false);
     game.victoryPupa = &pupa;
 }
@@ -141,6 +148,13 @@ void victoryEvent(Node& panel, UIGame& game) {
 
 void buildRewards(Node& root, UIGame& game) {
     eventPanel(root, game);
+    // The bonus-word button's place during play, where it was built.
+    if (Node* button = game.btnExtraWord) {
+        Node& slot =
+            sized(root, "UIGameThesaurusContent", button->rect.sizeDelta, button->rect.anchoredPosition);
+        game.UIGameThesaurusContent = &slot;
+    }
+    if (game.btnExtraWordText) game.btnExtra = game.btnExtraWordText->node().parent();
     Node& panel = *game.victoryPanel;
     titleBadge(panel, game);
     bonusCoins(panel, game);
@@ -155,6 +169,16 @@ void addRewardEvents(Clip& clip, float restAt) {
         {0.30f, "CollectExtar"},      {0.40f, "checkPigBank"},          {0.50f, "starGrowBar"}};
     for (auto [at, name] : events)
         clip.event(at * restAt / 0.6f, name);
+}
+
+void sideButtonsTrack(Clip& clip, bool away) {
+    for (const char* button : {"btnChange", "btnTip", "btnHummer", "btnRock", "btnDictionary"}) {
+        if (away) {
+            clip.scale(button, {{0, {1, 1, 1}}, {clip.length, {0, 0, 1}}}, Interp::Smooth);
+        } else {
+            clip.scale(button, {{0, {1, 1, 1}}});
+        }
+    }
 }
 
 void bindRewardEvents(engine::Animator& anim, Node& root) {

@@ -124,7 +124,7 @@ void UIGame::win() {
     giftOpen = user.openGift;
     user.clearData();
     if (!Extra.empty()) user.addExtarMoney(static_cast<int>(Extra.size()), "BounsWord");
-    fillDictionary();
+    victoryRewardsInit();
     SetAnimTrigger("Vitory_Game_Out_First");
     engine::tween::delayedCall(node(), kFlyOutWait, [h = node().handle()] {
         if (h) h->get<UIGame>()->SetAnimTrigger("Vitory_Game_Out_Second");
