@@ -122,11 +122,18 @@ void UIGame::ExtarCallbackNum() {
     if (left <= 0) setSpeed(uigameAni, 1);
 }
 
-// The win leaves the found words in the dictionary and shows the bank as the win left it.
+// What the win books for the victory panel once the profile has the level: the pig, the title and the
+// found words in the dictionary.
 void UIGame::victoryRewardsInit() {
-    if (UIControl::selfInstance && UIControl::selfInstance->uIDictionary)
-        UIControl::selfInstance->uIDictionary->Init(operaAnswer);
-    updatePiggyBankText();
+    GameUser& user = GameUser::Instance();
+    show(piggyObj, user.PiggyBankShow(nowlevel));
+    needChange = false;
+    const int before = user.leveTitleName;
+    if (UIControl* control = UIControl::selfInstance) {
+        nextIndexTitle = control->returnUserTitleName(user.Brilliance);
+        needChange = nextIndexTitle != before && nextIndexTitle >= 1;
+        if (control->uIDictionary) control->uIDictionary->Init(operaAnswer);
+    }
 }
 
 void UIGame::placeExtraButton(engine::Node* under) {

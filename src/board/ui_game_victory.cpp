@@ -107,6 +107,7 @@ void UIGame::win() {
                                                 {"word_click_times", static_cast<long long>(wordClickNum)}});
     user.ClearGamePlayCatch();
     NextCanClick = false;
+    updatePiggyBankText();
     if (ban3Obj) ban3Obj->setActive(false);
     VelmorGame::GAEvent::Instance()->SendProgression(kProgressionComplete);
     VelmorGame::GAEvent::Instance()->SendCompleteNewLevel();
@@ -120,11 +121,12 @@ void UIGame::win() {
     }
     isNew = nowlevel == user.levelProcress;
     user.haveData = false;
+    changeReloadTitleName();
     user.passLevel(nowlevel);
     giftOpen = user.openGift;
+    victoryRewardsInit();
     user.clearData();
     if (!Extra.empty()) user.addExtarMoney(static_cast<int>(Extra.size()), "BounsWord");
-    victoryRewardsInit();
     SetAnimTrigger("Vitory_Game_Out_First");
     engine::tween::delayedCall(node(), kFlyOutWait, [h = node().handle()] {
         if (h) h->get<UIGame>()->SetAnimTrigger("Vitory_Game_Out_Second");
