@@ -64,9 +64,16 @@ void UIGame::InitActivityBlock() {
         return;
     }
     user.pupaList.clear();
+    // The coin word is left out by its spelling: the last word through a coin cell, which the board
+    // marks, may be one that only crosses it.
+    auto coinWord = [this](int k) {
+        if (ExtraWordld.empty() || !cheatAnswer || static_cast<std::size_t>(k) >= cheatAnswer->size())
+            return k == specialInAnserIndex;
+        return (*cheatAnswer)[static_cast<std::size_t>(k)] == ExtraWordld;
+    };
     std::vector<int> candidates;
     for (int k = 0; k < static_cast<int>(useBlocks.size()); ++k)
-        if (k != specialInAnserIndex) candidates.push_back(k);
+        if (!coinWord(k)) candidates.push_back(k);
     // Never more draws than words to draw from; a word without a free cell carries none.
     engine::RandomSource& random = node().scene().random();
     std::vector<int> noted;

@@ -47,6 +47,22 @@ TEST_F(PupaeTest, PupaeSitOnFreeCellsOfDifferentWordsNeverOnTheCoinWord) {
     }
 }
 
+TEST_F(PupaeTest, TheCoinWordGetsNoPupaEvenWhenALaterWordCrossesItsCoinCells) {
+    // WHO is the coin word; OWN, the last word through one of its cells, is what the board marks.
+    level2(R"({"b":"WORDHSN","e":["0,0,H,WORD","0,0,VB,WHO","3,0,V,DOS","0,2,H,OWN"],"c":"4","d":"3"})");
+    butterflyEvent();
+    user().levelProcress = 1;
+    for (int draw = 0; draw < 6; ++draw) {
+        user().haveData = false;
+        ASSERT_TRUE(game->Init(1));
+        EXPECT_EQ(game->specialInAnserIndex, 3);
+        EXPECT_EQ(game->pupaNum, 3);
+        for (int cell : pupaCells())
+            EXPECT_NE(wordOf(cell), 1) << "the pupa sits on the coin word";
+        game->gameToHomeEnd();
+    }
+}
+
 TEST_F(PupaeTest, FewerWordsThanPupaeGetOneEachAndTheCountIsWhatWasPlaced) {
     // Level 2 is a square of four words, every cell at a crossing.
     level2(R"({"b":"AB","e":["0,0,H,AB","0,1,H,BA","0,0,V,AB","1,0,V,BA"],"c":"2","d":"2"})");
