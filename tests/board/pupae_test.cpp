@@ -11,6 +11,27 @@ struct PupaeTest : ExtrasTest {
             if (game->blocks[i]->returnIsPupa()) out.push_back(static_cast<int>(i));
         return out;
     }
+    // Level 2 drawn several times: three pupae on three words, none on a crossing or on `coinWord`.
+    void drawThree(const std::string& level, int coinWord) {
+        level2(level);
+        butterflyEvent();
+        user().levelProcress = 1;
+        for (int draw = 0; draw < 6; ++draw) {
+            user().haveData = false;
+            ASSERT_TRUE(game->Init(1));
+            EXPECT_EQ(game->specialInAnserIndex, 3);
+            ASSERT_EQ(game->pupaNum, 3);
+            EXPECT_EQ(user().pupaList.size(), 3u);
+            std::set<int> words;
+            for (int cell : pupaCells()) {
+                EXPECT_EQ(game->blocks[static_cast<std::size_t>(cell)]->repeatBlock, nullptr);
+                words.insert(wordOf(cell));
+            }
+            EXPECT_EQ(words.size(), 3u);
+            EXPECT_FALSE(words.contains(coinWord));
+            game->gameToHomeEnd();
+        }
+    }
     int wordOf(int cell) const {
         for (std::size_t k = 0; k < game->useBlocks.size(); ++k)
             for (const Block* b : game->useBlocks[k])
@@ -24,43 +45,16 @@ TEST_F(PupaeTest, ABoardCarriesThreeFourOrFivePupaeByItsNumberOfWords) {
         EXPECT_EQ(UIGame::pupaCountFor(words), pupae) << words;
 }
 
+// OWN is the coin word: three candidates for three pupae.
 TEST_F(PupaeTest, PupaeSitOnFreeCellsOfDifferentWordsNeverOnTheCoinWord) {
-    // OWN is the coin word: three candidates for three pupae.
-    level2(R"({"b":"WORDHSN","e":["0,0,H,WORD","0,0,V,WHO","3,0,V,DOS","0,2,HB,OWN"],"c":"4","d":"3"})");
-    butterflyEvent();
-    user().levelProcress = 1;
-    for (int seed = 0; seed < 5; ++seed) {
-        user().haveData = false;
-        ASSERT_TRUE(game->Init(1));
-        EXPECT_EQ(game->specialInAnserIndex, 3);
-        ASSERT_EQ(game->pupaNum, 3);
-        const std::vector<int> cells = pupaCells();
-        EXPECT_EQ(user().pupaList.size(), 3u);
-        std::set<int> words;
-        for (int cell : cells) {
-            EXPECT_EQ(game->blocks[static_cast<std::size_t>(cell)]->repeatBlock, nullptr);
-            words.insert(wordOf(cell));
-        }
-        EXPECT_EQ(words.size(), 3u);
-        EXPECT_FALSE(words.contains(3));
-        game->gameToHomeEnd();
-    }
+    drawThree(R"({"b":"WORDHSN","e":["0,0,H,WORD","0,0,V,WHO","3,0,V,DOS","0,2,HB,OWN"],"c":"4","d":"3"})",
+              3);
 }
 
+// WHO is the coin word; OWN, the last word through one of its cells, is the one the board marks.
 TEST_F(PupaeTest, TheCoinWordGetsNoPupaEvenWhenALaterWordCrossesItsCoinCells) {
-    // WHO is the coin word; OWN, the last word through one of its cells, is what the board marks.
-    level2(R"({"b":"WORDHSN","e":["0,0,H,WORD","0,0,VB,WHO","3,0,V,DOS","0,2,H,OWN"],"c":"4","d":"3"})");
-    butterflyEvent();
-    user().levelProcress = 1;
-    for (int draw = 0; draw < 6; ++draw) {
-        user().haveData = false;
-        ASSERT_TRUE(game->Init(1));
-        EXPECT_EQ(game->specialInAnserIndex, 3);
-        EXPECT_EQ(game->pupaNum, 3);
-        for (int cell : pupaCells())
-            EXPECT_NE(wordOf(cell), 1) << "the pupa sits on the coin word";
-        game->gameToHomeEnd();
-    }
+    drawThree(R"({"b":"WORDHSN","e":["0,0,H,WORD","0,0,VB,WHO","3,0,V,DOS","0,2,H,OWN"],"c":"4","d":"3"})",
+              1);
 }
 
 TEST_F(PupaeTest, FewerWordsThanPupaeGetOneEachAndTheCountIsWhatWasPlaced) {
