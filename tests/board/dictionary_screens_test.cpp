@@ -1,4 +1,5 @@
 #include "board/existing_db_script.h"
+#include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "extras_fixture.h"
 
@@ -127,6 +128,51 @@ TEST_F(DictionaryScreensTest, TheBoardOpensFoundWordsCountedAllWordsUncountedAnd
     EXPECT_EQ(game->wordClickNum, 1);
     EXPECT_EQ(game->DicNum, 2);
     EXPECT_EQ(title(), "CAT");
+}
+
+} // namespace
+
+namespace {
+
+// The dictionary under a finger: the pager turns a page for any sideways drag, the page's text takes
+// the drags up and down.
+struct DictionarySwipeTest : DictionaryScreensTest {
+    engine::Input input{scene};
+
+    void SetUp() override {
+        DictionaryScreensTest::SetUp();
+        scene.addSystem(input);
+        input.setScreen({540, 960});
+        dictionary->Show(false);
+        dictionary->Init({"CAT", "CAR", "ARC"});
+        frames(0.1f);
+    }
+    void drag(glm::vec2 by) {
+        const glm::vec2 from = engine::Canvas::of(dictionary->dicScrollRect->node())
+                                   ->screenCenterOf(dictionary->dicScrollRect->node());
+        input.pointerDown(from);
+        for (int i = 1; i <= 6; ++i) {
+            scene.step(1 / 60.0f);
+            input.pointerMove(from + by * (static_cast<float>(i) / 6));
+        }
+        scene.step(1 / 60.0f);
+        input.pointerUp(from + by);
+        frames(0.8f);
+    }
+    float pager() const { return dictionary->dicScrollRect->normalizedPosition().x; }
+};
+
+TEST_F(DictionarySwipeTest, ASidewaysDragTurnsOnePageAndAnUpwardDragLeavesThePageWhereItIs) {
+    drag({-60, 0});
+    EXPECT_EQ(dictionary->index, 1);
+    EXPECT_EQ(title(), "CAR");
+    EXPECT_NEAR(pager(), 0.5f, 0.01f);
+    drag({0, -80});
+    EXPECT_EQ(dictionary->index, 1);
+    EXPECT_NEAR(pager(), 0.5f, 0.01f);
+    drag({200, 10});
+    EXPECT_EQ(dictionary->index, 0);
+    EXPECT_NEAR(pager(), 0.0f, 0.01f);
 }
 
 } // namespace
