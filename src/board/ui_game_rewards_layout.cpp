@@ -26,6 +26,7 @@ namespace palette = look::palette;
 constexpr float kRowY = -190;
 constexpr float kRowItem = 130;
 constexpr int kPigCoins = 11;
+constexpr float kDisc = 330;
 constexpr const char* kPupaPicture = "Pupa/pupa_0";
 
 void addStates(engine::Animator& anim, std::initializer_list<std::shared_ptr<Clip>> clips) {
@@ -70,6 +71,15 @@ void eventPanel(Node& root, UIGame& game) {
 
 // The title badge: a first showing, the usual entry, and the way out to a new title.
 void titleBadge(Node& panel, UIGame& game) {
+    // A glass disc with a gold rim behind the star and the points, readable over any sky.
+    Node& disc = sized(panel, "pointsDisc", {kDisc, kDisc}, {0, 150});
+    disc.setAsFirstSibling();
+    auto& glass = disc.add<engine::Shape>();
+    glass.circle = true;
+    glass.color = palette::glass;
+    glass.outlineWidth = 8;
+    glass.outlineColor = palette::gold;
+    glass.raycastTarget = false;
     Node& star = *panel.child("star");
     auto& anim = star.add<engine::Animator>();
     auto out = [](std::string name, float spin) {
