@@ -97,4 +97,21 @@ TEST(BoardExtras, TheDictionaryOpensFromTheBoardAndFromTheBonusWordList) {
     EXPECT_EQ(top(seen[3]), "UIGame");
 }
 
+TEST(BoardExtras, TheFirstPiggyBankHoldsTheVictoryUntilClosedThenItsCoinsDropIn) {
+    Journey journey("piggy");
+    // Winning level 32 brings in the piggy bank.
+    ASSERT_EQ(journey.play("profile {\"needGuide\": false, \"levelProcress\": 31}\n" + kPlay +
+                           "solve\nwait 3\ndump\ndismiss\nwait 3\ndump\ntap UIGame/btnNext\nwait 4\ndump\n"),
+              0)
+        << journey.errors();
+    const auto seen = dumps(journey);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(top(seen[0]), "UIPiggyBank");
+    EXPECT_FALSE(seen[0]["profile"]["IntroducePiggyBank"].get<bool>());
+    EXPECT_EQ(top(seen[1]), "UIGame");
+    EXPECT_EQ(seen[1]["profile"]["piggyBankMoney"], seen[0]["profile"]["piggyBankMoney"]);
+    EXPECT_EQ(seen[2]["profile"]["levelProcress"], 32);
+    EXPECT_EQ(seen[2]["profile"]["piggyBankMoney"], seen[0]["profile"]["piggyBankMoney"]);
+}
+
 } // namespace
