@@ -40,6 +40,14 @@ TEST_F(BeesTest, AtMostThreeBeesFlyOneAWordAndNoMoreThanOwned) {
         EXPECT_EQ(user().promotebEE, c.owned - c.flying);
         frames(9);
         EXPECT_EQ(game->gameState, UIGame::GameState::Play);
+        // DOS's bee opens the D that WORD's bee passes later: it stays open, with no coin.
+        if (c.flying == 3) {
+            auto d = std::find_if(game->blocks.begin(), game->blocks.end(), [](const Block* b) {
+                return b->Findpos == glm::vec2(3, 0) && b->node().activeSelf();
+            });
+            ASSERT_NE(d, game->blocks.end());
+            EXPECT_EQ((*d)->returnType(), Block::Revealed);
+        }
         game->gameToHomeEnd();
     }
 }
