@@ -24,6 +24,8 @@ void placeBoard(Game& game, engine::Node& main, UIControl& control);
 void placeGuide(engine::Node& main, UIControl& control);
 void placePraise(engine::Node& main, UIControl& control);
 void bindGuideLinks(UIControl& control);
+// The board's dictionary and bonus-word list, above the top bar, and the board's reward links.
+void placeBoardDialogs(Game& game, engine::Node& main, UIControl& control);
 
 // The quote screens, their levels and pools, on the quote canvas.
 void placeQuote(Game& game, engine::Node& quote, UIControl& control);

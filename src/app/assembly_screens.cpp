@@ -35,6 +35,7 @@ void placeMainScreens(Game& game, engine::Node& main, UIControl& control) {
     control.uIEmail = &UIEmail::build(main);
     control.uIPiggyBank = &UIPiggyBank::Build(main);
     placeGifts(game, main, control);
+    placeBoardDialogs(game, main, control);
     uIPayResult::Build(main).BindTo(control);
     control.uIloading = &UIloading::build(main);
 }

@@ -14,6 +14,7 @@
 #include "look/type.h"
 #include "look/widgets.h"
 
+#include <fmt/format.h>
 #include <memory>
 
 namespace board {
@@ -104,6 +105,11 @@ Node& buildBlock(Node& parent) {
     block.stalk = &stretched(pupa, "stalk").add<engine::Image>();
     block.pupa = &stretched(pupa, "pupa").add<engine::Image>();
     block.stalk->raycastTarget = block.pupa->raycastTarget = false;
+    block.stalk->preserveAspect = block.pupa->preserveAspect = true;
+    for (int kind = 0; kind < 3; ++kind) {
+        block.pupaBkgs.push_back(fmt::format("Pupa/pupa_{}", kind));
+        block.stalks.push_back(fmt::format("Pupa/stalk_{}", kind));
+    }
     pupa.setActive(false);
     block.pupaRect = &pupa;
     block.coinStarPos = &sized(face, "coinStarPos", {0, 0});

@@ -99,9 +99,9 @@ Victory victoryPanel(Node& root) {
     Victory parts{};
     parts.panel = &panel;
     parts.texts.VictoryText = pill.find("text/label")->get<engine::Text>();
-    parts.star = &sized(card, "star", {180, 180}, {0, 300});
+    parts.star = &sized(card, "star", {180, 180}, {0, 340});
     look::icon(*parts.star, "icon", look::glyph::star, 170, palette::gold);
-    parts.texts.brillanceText = &look::label(sized(card, "brillanceText", {700, 110}, {0, 150}), "label", "",
+    parts.texts.brillanceText = &look::label(sized(card, "brillanceText", {700, 110}, {0, 200}), "label", "",
                                              look::type::headline, palette::ink);
     parts.gift = &sized(card, "GiftImage", {150, 150}, {0, -10});
     look::icon(*parts.gift, "icon", look::glyph::gift, 140, palette::alert);
@@ -119,7 +119,7 @@ Victory victoryPanel(Node& root) {
     parts.texts.BarText =
         &look::label(stretched(bar, "BarText"), "label", "", look::type::small, palette::ink);
     parts.next = &look::pillButton(card, "btnNext", "", look::ButtonStyle::Go);
-    parts.next->node().rect.anchoredPosition = {0, -370};
+    parts.next->node().rect.anchoredPosition = {0, -425};
     parts.next->node().setActive(false);
     parts.texts.btnNextText = parts.next->node().find("face/text/label")->get<engine::Text>();
     return parts;

@@ -21,3 +21,19 @@ inline engine::Node& stretched(engine::Node& parent, std::string name) {
 }
 
 } // namespace board::layout
+
+class UIGame;
+namespace engine {
+struct Clip;
+class Animator;
+} // namespace engine
+
+namespace board {
+// The board's event panel and the victory panel's rewards; the victory panel must be built.
+void buildRewards(engine::Node& root, UIGame& game);
+// The reward events of a victory entry clip that rests at `restAt`, and their handlers.
+void addRewardEvents(engine::Clip& clip, float restAt);
+void bindRewardEvents(engine::Animator& anim, engine::Node& root);
+// The side buttons shrink away for the victory panel and come back with the next board.
+void sideButtonsTrack(engine::Clip& clip, bool away);
+} // namespace board

@@ -5,6 +5,7 @@
 #include "board/board_shared.h"
 #include "board/game_letter.h"
 #include "board/game_map.h"
+#include "board/ui_dictionary.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene.h"
 #include "engine/tween/tween.h"
@@ -142,6 +143,7 @@ bool UIGame::Init(int process) {
     nowlevel = process;
     // Sets the event's end as it answers; a replayed earlier level never gives a cross tip.
     isCrossTip = user.CheckCrossTipEvent() && process >= user.levelProcress;
+    initEvents(process);
     if (btnDictionary) btnDictionary->setActive(false);
 
     const GameLevel* level = links.gameMap ? links.gameMap->GetGameLevelWithIndex(process) : nullptr;
@@ -170,11 +172,13 @@ bool UIGame::Init(int process) {
         if (h) h->get<UIGame>()->btnHummerBack(index);
     };
     // A tap on a solved cell counts as a word tap and opens the dictionary.
-    Block::links().openDictionary = [h = node().handle()](const std::vector<std::string>&) {
+    Block::links().openDictionary = [h = node().handle()](const std::vector<std::string>& words) {
         if (!h) return;
         UIGame& game = *h->get<UIGame>();
         game.AddwordClickNum();
         game.btnDictionaryClick();
+        if (UIControl::selfInstance && UIControl::selfInstance->uIDictionary)
+            UIControl::selfInstance->uIDictionary->btnJumpDicIndex(words);
     };
     if (TipParticale) TipParticale->setActive(false);
     const float scale = cellScale(width, height, areaWidth, areaLength);
@@ -307,6 +311,7 @@ void UIGame::clearResumeSlot() {
     user.special.clear();
     user.Extra.clear();
     user.saveAnswer.clear();
+    user.pupaList.clear();
 }
 
 void UIGame::checkData() {
@@ -326,6 +331,9 @@ void UIGame::checkData() {
     enShowComboo = user.comboTestMode;
     promoteEffectMode = user.promoteEffectMode;
     initComboo();
+    InitActivityBlock();
+    updateActivity();
+    startBees();
 }
 
 void UIGame::updateTipLetter() {

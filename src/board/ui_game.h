@@ -2,10 +2,12 @@
 
 #include "board/level_map.h"
 #include "board/screen_links.h"
+#include "engine/render/color.h"
 #include "engine/routine/routine.h"
 #include "engine/tween/tween.h"
 #include "foundation/ui_dialog.h"
 
+#include <array>
 #include <functional>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -25,6 +27,7 @@ namespace engine {
 class Text;
 class Button;
 class Graphic;
+class Texture;
 } // namespace engine
 
 // The board screen: one level's cells and wheel, the swipe and word check, the win.
@@ -48,6 +51,19 @@ public:
         std::function<std::vector<engine::Node*>(int)> flyTextPool;
         std::function<void(engine::Node&)> returnFlyText; // back under UIControl::flyTextPool
         UICombo* combo = nullptr;                         // UIControl::uICombo
+        // Bees, pupae and victory rewards.
+        // UICoinEff::creVictoryPupaFly: one pupa from the victory panel into the butterfly.
+        std::function<void(glm::vec3 from, glm::vec3 to, bool isStar, float delay, int type, int index,
+                           bool isEnd)>
+            victoryPupaFly;
+        std::function<std::vector<engine::Node*>(int)> coinPool; // UIControl::getCoinPool
+        std::function<void(engine::Node&)> returnCoin;           // back under UIControl::coinPool
+        std::function<engine::Node*()> coinLayer;                // UICoinEff::ExtraContent
+        std::function<engine::Node*()> topShop;                  // UITop::ImageShop, where coins land
+        // UIPiggyBank shown and introduced; `closed` runs once when it closes.
+        std::function<void(std::function<void()> closed)> openPiggyBank;
+        std::function<void()> rateCheck;               // the rating prompt check
+        std::function<void(int answers)> rankUpBubble; // UISideBubbleTip::CheckRankUpShow
     } links;
 
     // The counters of the level on the board, as the profile's cache keys them.
@@ -153,6 +169,75 @@ public:
     float space = 0;
     engine::TweenRef blockTweenAni;
     std::vector<std::vector<Block*>> backListBlock;
+
+    // Bees, pupae and victory rewards.
+    static constexpr int kNoBeeLevel = 31;
+    static constexpr int kMostBees = 3;
+    int beenum = 0, beeCallBacknum = 0;
+    bool isActivity = false;
+    int pupaType = 0;
+    engine::Node* levelInfoObj = nullptr;
+    engine::Node* activityObj = nullptr; // the event panel, shown instead of levelInfoObj
+    engine::Text* activityText = nullptr;
+    engine::Animator* activityPupa = nullptr; // the counter's pupa icon; "Shake"
+    engine::Node* ButterflyBkg = nullptr;     // where collected pupae fly
+    engine::Node* victoryPupa = nullptr;
+    engine::Node* victoryButterfly = nullptr;
+    engine::Node* activityBtnMask = nullptr;
+    engine::Node* UIVictoryThesaurusContent = nullptr;
+    engine::Node* UIGameThesaurusContent = nullptr;
+    engine::Node* btnExtra = nullptr; // the bonus-word button's badge
+    engine::Animator* uititleAni = nullptr;
+    const engine::Texture *tape = nullptr, *description = nullptr, *star = nullptr;
+    bool needChange = false;
+    int nextIndexTitle = 0;
+    int ExtarCallback = 0;
+    engine::Node* piggyObj = nullptr;
+    engine::Text* PiggyBankText = nullptr; // also the victory label PigMoney
+    engine::Text* PigMoney = nullptr;
+    engine::Node* PiggyCoinObj = nullptr;
+    engine::Text *piggyImageBF = nullptr, *piggyImageAF = nullptr;
+    std::array<engine::Color, 4> piggySpriteBF{},
+        piggySpriteAF{}; // the pig's looks: plain, test, full, test full
+    std::vector<engine::Node*> PigGold;
+    engine::Animator* PigAni = nullptr;
+    engine::Node* PigCoinContent = nullptr;
+    engine::Node *Line1ConPos = nullptr, *Line1EndPos = nullptr, *Line2ConPos = nullptr;
+    engine::Node *Line2EndPos = nullptr, *Line3ConPos = nullptr, *Line3EndPos = nullptr;
+    int goldIndex = 0, goldIndex2 = 0, money = 0;
+    bool PigEnd = false, move = false;
+
+    void InitActivity();
+    void InitActivityBlock();
+    void updateActivity();
+    // Pupae a board of this many words carries.
+    static int pupaCountFor(int words);
+    // Flight time of a collected pupa from this cell.
+    float pupaFlightTime(const Block& cell) const;
+    void BeeComplete();
+    void refreshPiggyBank();
+    void btnActivityBtnCanclick();
+    void reloadTitleName(const engine::Texture* s1, const engine::Texture* s2, const engine::Texture* s3);
+    void updatePiggyBankText();
+    void CollectExtar();
+    void ExtarCallbackNum();
+    void starGrowBrillance();
+    void changeReloadTitleName();
+    void starGrowBar();
+    void addBarSizeData();
+    void starCollectPig();
+    void checkPigBank();
+    void checkVictoryPupaAni();
+    void PigGoldInit();
+    void CreGoldMove();
+    void PigIsEnd();
+    void PigIsEnd2();
+    void PigShowck();
+    void textTextTitle();
+    // The victory label's text for a piggy count: right-aligned by its number of digits.
+    static std::string piggyLabel(int value);
+    // Points with thousands separated by commas.
+    static std::string formatPoints(long long value);
 
     // Entries.
     static engine::Routine InitNewGame(engine::NodeHandle self);
@@ -303,4 +388,19 @@ private:
     // The spark flies from its place, or from `from` in the world, and reveals the cell like a hint.
     void tipReveal(int index, const glm::vec3* from = nullptr);
     void crossTip(const Block& crossing);
+    // Bees, pupae and victory rewards.
+    void initEvents(int process);
+    void startBees();
+    void stopBees();
+    void setBeeChange(glm::vec2 v, int upstate);
+    glm::vec3 returnBeePos(glm::vec2 v) const;
+    void flyBee(int k, std::vector<glm::vec2> path);
+    void pupaCollected(Block& cell);
+    static engine::Routine starBee(engine::NodeHandle self);
+    static engine::Routine getBrillance(engine::NodeHandle self);
+    static engine::Routine getBar(engine::NodeHandle self);
+    void piggyCoinsArrived(int& counter, std::string_view fullTrigger);
+    void victoryRewardsInit();
+    void placeExtraButton(engine::Node* under);
+    int beeRun = 0; // bumped when the bee phase ends early, so that late flights do nothing
 };

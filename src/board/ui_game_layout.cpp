@@ -128,8 +128,8 @@ void sideButtons(Node& root, UIGame& game) {
     spark.setActive(false);
     game.TipParticale = &spark;
     Node& dictionary = look::roundButton(root, "btnDictionary", look::glyph::book, 120).node();
-    dictionary.rect.anchorMin = dictionary.rect.anchorMax = {1, 1};
-    dictionary.rect.anchoredPosition = {-110, -110};
+    // Across from the bonus-word button, clear of the top bar.
+    dictionary.rect.anchoredPosition = {kSideX, layout::kWheelY + 450};
     game.btnDictionary = &dictionary;
     dictionary.get<engine::Button>()->onClick.connect([h = root.handle()] {
         if (h) h->get<UIGame>()->btnDictionaryClick();
@@ -228,11 +228,12 @@ void hammerMask(Node& root, UIGame& game) {
 // Board out, panel in (resting at aniStop until Next), panel out ending in starNext.
 void victoryTimeline(engine::Animator& anim, Node& root) {
     auto fade = layout::fadeGroup;
-    // The wheel, the word display and the tools beside the wheel make way for the panel.
-    const char* const around[] = {"wheel", "TipLetter", "btnChange", "btnTip", "btnHummer", "btnRock"};
+    // The wheel and the word display make way for the panel; so do the tools beside the wheel.
+    const char* const around[] = {"wheel", "TipLetter"};
     auto first = std::make_shared<Clip>("Vitory_Game_Out_First", 0.3f);
     for (const char* part : around)
         first->scale(part, {{0, {1, 1, 1}}, {0.3f, {0, 0, 1}}}, Interp::Smooth);
+    sideButtonsTrack(*first, true);
     auto second = std::make_shared<Clip>("Vitory_Game_Out_Second", 0.2f);
     second->active("victory", {{0, false}}).event(0, "clearAll");
     auto enter = [&](const char* name) {
@@ -242,6 +243,7 @@ void victoryTimeline(engine::Animator& anim, Node& root) {
             .scale("victory", {{0, {0.8f, 0.8f, 1}}, {0.4f, {1, 1, 1}}}, Interp::Smooth)
             .event(0.6f, "GiftOpenNext")
             .event(0.6f, "aniStop");
+        addRewardEvents(*clip, 0.6f);
         return clip;
     };
     auto leave = [&](const char* name) {
@@ -251,6 +253,7 @@ void victoryTimeline(engine::Animator& anim, Node& root) {
             .event(0.3f, "starNext");
         for (const char* part : around)
             clip->scale(part, {{0, {1, 1, 1}}});
+        sideButtonsTrack(*clip, false);
         return clip;
     };
     // Into the quote mode: the whole board fades away, then hides.
@@ -288,6 +291,7 @@ void victoryTimeline(engine::Animator& anim, Node& root) {
         anim.on(name, [h = root.handle(), call] {
             if (h) (h->get<UIGame>()->*call)();
         });
+    bindRewardEvents(anim, root);
 }
 
 // "Open" switches the state object on and slides the board in; it ends with the wheel at rest.
@@ -316,6 +320,7 @@ Node& buildUIGame(Node& parent) {
     wheel(root, game);
     sideButtons(root, game);
     victoryPanel(root, game);
+    buildRewards(root, game);
     rocket(root, game);
     hammerMask(root, game);
     timelines(root, game);

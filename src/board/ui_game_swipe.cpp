@@ -286,7 +286,7 @@ void UIGame::letterArrived(const std::shared_ptr<Flight>& flight, int j, engine:
         callLink(links.coinFly, cell.coinStarPos->worldPosition());
         ++flight->extar;
     }
-    if (cell.returnIsPupa()) callLink(links.pupaFly, cell);
+    if (cell.returnIsPupa()) pupaCollected(cell);
     cell.UpdateAniState(Block::Solved, true);
     if (!last) return;
     checkComboo(flight->word, flight->index);

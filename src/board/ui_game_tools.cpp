@@ -95,7 +95,7 @@ bool UIGame::payTool(Tool tool) {
 
 // What every tool reveal of a cell sets off: a pupa or a coin flies off, and the cell is recorded.
 void UIGame::revealCell(Block& cell) {
-    if (cell.returnIsPupa()) callLink(links.pupaFly, cell);
+    if (cell.returnIsPupa()) pupaCollected(cell);
     if (cell.returnSpecial() && cell.coinStarPos) callLink(links.coinFly, cell.coinStarPos->worldPosition());
     cell.UpdateAniState(Block::Revealed, false);
 }
@@ -414,9 +414,10 @@ engine::Routine UIGame::starRockShow(engine::NodeHandle self, int index, bool in
 }
 
 namespace {
-template <class Dialog> void showDialog(Dialog* UIControl::*dialog) {
-    if (UIControl::selfInstance && UIControl::selfInstance->*dialog)
-        (UIControl::selfInstance->*dialog)->Show(true);
+template <class Dialog> Dialog* showDialog(Dialog* UIControl::*dialog) {
+    Dialog* shown = UIControl::selfInstance ? UIControl::selfInstance->*dialog : nullptr;
+    if (shown) shown->Show(true);
+    return shown;
 }
 } // namespace
 
@@ -424,15 +425,21 @@ void UIGame::btnDictionaryClick() {
     ++DicNum;
     GameUser::Instance().SendAppsflyerDictionary();
     sound("btn_click");
-    showDialog(&UIControl::uIDictionary);
+    if (UIDictionary* dictionary = showDialog(&UIControl::uIDictionary)) {
+        dictionary->setScence(0);
+        dictionary->Init(operaAnswer);
+    }
 }
 
 void UIGame::btnDictionaryClick2() {
     GameUser::Instance().SendAppsflyerDictionary();
     sound("btn_click");
-    showDialog(&UIControl::uIDictionary);
+    if (UIDictionary* dictionary = showDialog(&UIControl::uIDictionary)) {
+        dictionary->setScence(1);
+        dictionary->Init(cheatAnswer ? *cheatAnswer : std::vector<std::string>{});
+    }
 }
 
 void UIGame::btnExtraWordClick() {
-    showDialog(&UIControl::uIExtraWords);
+    if (UIExtraWords* list = showDialog(&UIControl::uIExtraWords)) list->Init(Extra);
 }

@@ -111,6 +111,7 @@ void UIGame::win() {
     user.ClearGamePlayCatch();
     comboWon();
     NextCanClick = false;
+    updatePiggyBankText();
     if (ban3Obj) ban3Obj->setActive(false);
     offerQuote(user.quoteUnlockLevel == nowlevel + 1);
     VelmorGame::GAEvent::Instance()->SendProgression(kProgressionComplete);
@@ -125,8 +126,10 @@ void UIGame::win() {
     }
     isNew = nowlevel == user.levelProcress;
     user.haveData = false;
+    changeReloadTitleName();
     user.passLevel(nowlevel);
     giftOpen = user.openGift;
+    victoryRewardsInit();
     user.clearData();
     if (!Extra.empty()) user.addExtarMoney(static_cast<int>(Extra.size()), "BounsWord");
     SetAnimTrigger("Vitory_Game_Out_First");
@@ -171,6 +174,7 @@ void UIGame::clearData() {
 }
 
 void UIGame::gameToHomeEnd() {
+    stopBees();
     clearData();
     blocks.clear();
     useBlocks.clear();

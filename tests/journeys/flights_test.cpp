@@ -34,7 +34,7 @@ TEST(CoinFlightRoad, AGiftOfCoinsBurstsToTheBarAndThenTheNextLevelOpens) {
     Journey journey("flights-gift");
     ASSERT_EQ(journey.play(R"(profile {"needGuide": false, "levelProcress": 31})"
                            "\nstart\ntap UIHome/btnStarGame\nwait 1\ndump\nsolve\nwait 4\ndump\n"
-                           "tap UIGame/btnNext\nwait 4\ndump\n"),
+                           "dismiss\nwait 1\ntap UIGame/btnNext\nwait 4\ndump\n"),
               0)
         << journey.errors();
     const std::vector<json> dumps = dumpsOf(journey);

@@ -1,0 +1,61 @@
+#include "app/assembly_parts.h"
+#include "board/ui_dictionary.h"
+#include "board/ui_extra_words.h"
+#include "board/ui_game.h"
+#include "engine/core/scene.h"
+#include "foundation/app/ui_control.h"
+#include "look/widgets.h"
+#include "meta/ui_piggy_bank.h"
+#include "screens/ui_top.h"
+
+namespace letterwing {
+namespace {
+
+constexpr const char* kCoinTemplate = "Prefabs/Coin";
+constexpr float kCoinSize = 72;
+
+engine::Node& buildCoin(engine::Node& parent) {
+    engine::Node& node = look::place(parent, "Coin", {kCoinSize, kCoinSize});
+    look::coin(node, "icon", kCoinSize);
+    return node;
+}
+
+// Coins that fly on their own, such as the victory's bonus-word coins, come from the controller's pool.
+void coinPool(engine::Scene& scene, UIControl& control) {
+    if (!control.coin.empty()) return;
+    scene.registerTemplate(kCoinTemplate, buildCoin);
+    control.coin = kCoinTemplate;
+    engine::Node& pool = scene.create("coinPool");
+    pool.setActive(false);
+    control.coinPool = pool.handle();
+}
+
+void bindRewards(UIControl& control, UIGame& board) {
+    UIGame::Links& links = board.links;
+    links.coinPool = [&control](int n) { return control.getCoinPool(n); };
+    links.returnCoin = [&control](engine::Node& coin) { coin.setParent(control.coinPool.get()); };
+    links.coinLayer = [&board] { return &board.node(); };
+    links.topShop = [&control] { return control.uITop ? control.uITop->ImageShop : nullptr; };
+    links.openPiggyBank = [&control](std::function<void()> closed) {
+        UIPiggyBank* bank = control.uIPiggyBank;
+        if (!bank) return closed();
+        bank->afterCloseCallback = [bank, closed] {
+            closed();
+            bank->afterCloseCallback = nullptr;
+        };
+        bank->Show(true);
+        bank->Init(1);
+    };
+}
+
+} // namespace
+
+void placeBoardDialogs(Game&, engine::Node& main, UIControl& control) {
+    // The list opens the dictionary over itself.
+    control.uIExtraWords = &UIExtraWords::build(main);
+    control.uIDictionary = &UIDictionary::build(main);
+    coinPool(main.scene(), control);
+    if (control.uIGame) bindRewards(control, *control.uIGame);
+}
+
+} // namespace letterwing

@@ -1,0 +1,210 @@
+#include "board/layout_parts.h"
+#include "board/ui_game.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/clip.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/shape.h"
+#include "engine/ui/text.h"
+#include "look/palette.h"
+#include "look/type.h"
+#include "look/widgets.h"
+#include "screens/layout_kit.h"
+
+#include <fmt/format.h>
+#include <memory>
+
+namespace board {
+namespace {
+
+using engine::Clip;
+using engine::Interp;
+using engine::Node;
+using layout::sized;
+namespace palette = look::palette;
+
+constexpr float kRowY = -265;
+constexpr float kRowItem = 130;
+constexpr int kPigCoins = 11;
+constexpr float kDisc = 260;
+constexpr const char* kPupaPicture = "Pupa/pupa_0";
+
+void addStates(engine::Animator& anim, std::initializer_list<std::shared_ptr<Clip>> clips) {
+    for (const auto& clip : clips) {
+        anim.addState(clip->name, clip);
+        anim.addTransition({"", clip->name, clip->name});
+    }
+}
+
+std::shared_ptr<Clip> pop(std::string name, std::string path, float peak, float length) {
+    auto clip = std::make_shared<Clip>(std::move(name), length);
+    clip->scale(std::move(path), {{0, {1, 1, 1}}, {length * 0.4f, {peak, peak, 1}}, {length, {1, 1, 1}}},
+                Interp::Smooth);
+    return clip;
+}
+
+void pupaPicture(Node& node) {
+    auto& picture = layout::stretched(node, "icon").add<engine::Image>();
+    picture.setSprite(kPupaPicture);
+    picture.preserveAspect = true;
+    picture.raycastTarget = false;
+}
+
+// The event panel in place of the level title: the butterfly the pupae fly to, and the count.
+void eventPanel(Node& root, UIGame& game) {
+    game.levelInfoObj = root.child("levelInfoObj");
+    Node& panel = sized(root, "activityObj", {520, 150}, {0, -120});
+    panel.rect.anchorMin = panel.rect.anchorMax = {0.5f, 1.0f};
+    screens::kit::glassPlate(panel, 75);
+    Node& butterfly = sized(panel, "ButterflyBkg", {130, 130}, {-170, 0});
+    screens::kit::emoji(butterfly, "glyph", screens::glyph::butterfly, 100);
+    game.ButterflyBkg = &butterfly;
+    Node& pupa = sized(panel, "activityPupa", {90, 90}, {-40, 0});
+    pupaPicture(pupa);
+    game.activityPupa = &pupa.add<engine::Animator>();
+    addStates(*game.activityPupa, {pop("Shake", "", 1.3f, 0.3f)});
+    game.activityText = &look::label(sized(panel, "activityText", {220, 100}, {120, 0}), "label", "0/0",
+                                     look::type::title, palette::white);
+    panel.setActive(false);
+    game.activityObj = &panel;
+}
+
+// The title badge: a first showing, the usual entry, and the way out to a new title.
+void titleBadge(Node& panel, UIGame& game) {
+    // A disc with a gold rim behind the star and the points.
+    Node& disc = sized(panel, "pointsDisc", {kDisc, kDisc}, {0, 200});
+    disc.setAsFirstSibling();
+    auto& glass = disc.add<engine::Shape>();
+    glass.circle = true;
+    glass.color = palette::creamShade;
+    glass.outlineWidth = 8;
+    glass.outlineColor = palette::gold;
+    glass.raycastTarget = false;
+    Node& star = *panel.child("star");
+    auto& anim = star.add<engine::Animator>();
+    auto out = [](std::string name, float spin) {
+        auto clip = std::make_shared<Clip>(std::move(name), 0.6f);
+        clip->scale("", {{0, {1, 1, 1}}, {0.25f, {1.35f, 1.35f, 1}}, {0.6f, {1, 1, 1}}}, Interp::Smooth)
+            .euler("", {{0, {0, 0, 0}}, {0.6f, {0, 0, spin}}});
+        return clip;
+    };
+    addStates(anim, {pop("Normal", "", 1.1f, 0.3f), pop("firstShow", "", 1.4f, 0.5f),
+                     pop("Close", "", 0.9f, 0.3f), out("Out", 360), out("Out1", 0)});
+    game.uititleAni = &anim;
+}
+
+// Where bonus-word coins leave from on the victory panel.
+void bonusCoins(Node& panel, UIGame& game) {
+    game.UIVictoryThesaurusContent =
+        &sized(panel, "UIVictoryThesaurusContent", {kRowItem, kRowItem}, {-400, kRowY});
+}
+
+// The piggy bank: its label counts up while coins drop into the pig.
+void piggyBank(Node& panel, UIGame& game) {
+    Node& piggy = sized(panel, "piggyObj", {360, kRowItem}, {0, kRowY});
+    screens::kit::glassPlate(piggy, kRowItem / 2);
+    Node& pig = sized(piggy, "pig", {kRowItem, kRowItem}, {-115, 0});
+    game.piggyImageBF = &look::icon(sized(pig, "piggyImageBF", {kRowItem, kRowItem}), "icon",
+                                    screens::glyph::piggy, 110, palette::coral);
+    game.piggyImageAF = &look::icon(sized(pig, "piggyImageAF", {60, 60}, {0, 10}), "icon", look::glyph::star,
+                                    40, palette::gold);
+    game.piggySpriteBF = {palette::coral, palette::second, palette::gold, palette::goLip};
+    game.piggySpriteAF = {palette::gold, palette::white, palette::white, palette::gold};
+    game.PigAni = &pig.add<engine::Animator>();
+    addStates(*game.PigAni, {pop("pigNormal", "", 1.05f, 0.25f), pop("pigBig", "", 1.2f, 0.18f),
+                             pop("pigFull", "", 1.3f, 0.4f), pop("pigHalt", "", 0.9f, 0.3f)});
+    Node& coin = sized(piggy, "PiggyCoinObj", {56, 56}, {-10, 0});
+    look::coin(coin, "icon", 52);
+    game.PiggyCoinObj = &coin;
+    game.PiggyBankText = &look::label(sized(piggy, "PiggyBankText", {200, 90}, {80, 0}), "label", "",
+                                      look::type::body, palette::white);
+    game.PigMoney = game.PiggyBankText;
+    game.Line1EndPos = &sized(pig, "Line1EndPos", {0, 0}, {0, 20});
+    game.Line1ConPos = &sized(piggy, "Line1ConPos", {0, 0}, {-115, 260});
+    game.Line2ConPos = &sized(piggy, "Line2ConPos", {0, 0}, {-260, 120});
+    game.Line2EndPos = &sized(piggy, "Line2EndPos", {0, 0}, {-330, -40});
+    game.Line3ConPos = &sized(piggy, "Line3ConPos", {0, 0}, {40, 140});
+    game.Line3EndPos = &sized(piggy, "Line3EndPos", {0, 0}, {120, -50});
+    Node& coins = sized(piggy, "PigCoinContent", {0, 0}, {-115, 300});
+    for (int i = 0; i < kPigCoins; ++i) {
+        Node& gold = sized(coins, fmt::format("PigGold{}", i), {48, 48},
+                           {static_cast<float>(i % 4) * 30 - 45, static_cast<float>(i / 4) * 26});
+        look::coin(gold, "icon", 44);
+        gold.add<engine::CanvasGroup>();
+        gold.setActive(false);
+        game.PigGold.push_back(&gold);
+    }
+    coins.setActive(false);
+    game.PigCoinContent = &coins;
+}
+
+// The butterfly that takes the level's pupae at the win; its button stays masked until they land.
+void victoryEvent(Node& panel, UIGame& game) {
+    Node& butterfly = sized(panel, "victoryButterfly", {kRowItem, kRowItem}, {400, kRowY});
+    screens::kit::emoji(butterfly, "glyph", screens::glyph::butterfly, 100);
+    game.victoryButterfly = &butterfly;
+    Node& mask = layout::stretched(butterfly, "activityBtnMask");
+    auto& shade = mask.add<engine::Shape>();
+    shade.circle = true;
+    shade.color = palette::dim;
+    game.activityBtnMask = &mask;
+    Node& pupa = sized(panel, "victoryPupa", {80, 80}, {0, 330});
+    pupaPicture(pupa);
+    pupa.setActive(false);
+    game.victoryPupa = &pupa;
+}
+
+} // namespace
+
+void buildRewards(Node& root, UIGame& game) {
+    eventPanel(root, game);
+    // The bonus-word button's place during play, where it was built.
+    if (Node* button = game.btnExtraWord) {
+        Node& slot =
+            sized(root, "UIGameThesaurusContent", button->rect.sizeDelta, button->rect.anchoredPosition);
+        game.UIGameThesaurusContent = &slot;
+    }
+    if (game.btnExtraWordText) game.btnExtra = game.btnExtraWordText->node().parent();
+    // The rewards sit on the victory panel's card.
+    Node* card = game.victoryPanel->child("card");
+    Node& panel = card ? *card : *game.victoryPanel;
+    titleBadge(panel, game);
+    bonusCoins(panel, game);
+    piggyBank(panel, game);
+    victoryEvent(panel, game);
+}
+
+// The reward events of the victory entry, in the order the rewards show, all before it rests at `restAt`.
+void addRewardEvents(Clip& clip, float restAt) {
+    const std::pair<float, const char*> events[] = {
+        {0.10f, "starGrowBrillance"}, {0.15f, "changeReloadTitleName"}, {0.20f, "checkVictoryPupaAni"},
+        {0.30f, "CollectExtar"},      {0.40f, "checkPigBank"},          {0.50f, "starGrowBar"}};
+    for (auto [at, name] : events)
+        clip.event(at * restAt / 0.6f, name);
+}
+
+void sideButtonsTrack(Clip& clip, bool away) {
+    for (const char* button : {"btnChange", "btnTip", "btnHummer", "btnRock", "btnDictionary"}) {
+        if (away) {
+            clip.scale(button, {{0, {1, 1, 1}}, {clip.length, {0, 0, 1}}}, Interp::Smooth);
+        } else {
+            clip.scale(button, {{0, {1, 1, 1}}});
+        }
+    }
+}
+
+void bindRewardEvents(engine::Animator& anim, Node& root) {
+    using Call = void (UIGame::*)();
+    const std::pair<const char*, Call> events[] = {{"starGrowBrillance", &UIGame::starGrowBrillance},
+                                                   {"changeReloadTitleName", &UIGame::changeReloadTitleName},
+                                                   {"checkVictoryPupaAni", &UIGame::checkVictoryPupaAni},
+                                                   {"CollectExtar", &UIGame::CollectExtar},
+                                                   {"checkPigBank", &UIGame::checkPigBank},
+                                                   {"starGrowBar", &UIGame::starGrowBar}};
+    for (auto [name, call] : events)
+        anim.on(name, [h = root.handle(), call] {
+            if (h) (h->get<UIGame>()->*call)();
+        });
+}
+
+} // namespace board

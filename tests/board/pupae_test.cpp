@@ -1,0 +1,141 @@
+#include "extras_fixture.h"
+
+#include <set>
+
+namespace {
+
+struct PupaeTest : ExtrasTest {
+    std::vector<int> pupaCells() const {
+        std::vector<int> out;
+        for (std::size_t i = 0; i < game->blocks.size(); ++i)
+            if (game->blocks[i]->returnIsPupa()) out.push_back(static_cast<int>(i));
+        return out;
+    }
+    // Level 2 drawn several times: three pupae on three words, none on a crossing or on `coinWord`.
+    void drawThree(const std::string& level, int coinWord) {
+        level2(level);
+        butterflyEvent();
+        user().levelProcress = 1;
+        for (int draw = 0; draw < 6; ++draw) {
+            user().haveData = false;
+            ASSERT_TRUE(game->Init(1));
+            EXPECT_EQ(game->specialInAnserIndex, 3);
+            ASSERT_EQ(game->pupaNum, 3);
+            EXPECT_EQ(user().pupaList.size(), 3u);
+            std::set<int> words;
+            for (int cell : pupaCells()) {
+                EXPECT_EQ(game->blocks[static_cast<std::size_t>(cell)]->repeatBlock, nullptr);
+                words.insert(wordOf(cell));
+            }
+            EXPECT_EQ(words.size(), 3u);
+            EXPECT_FALSE(words.contains(coinWord));
+            game->gameToHomeEnd();
+        }
+    }
+    int wordOf(int cell) const {
+        for (std::size_t k = 0; k < game->useBlocks.size(); ++k)
+            for (const Block* b : game->useBlocks[k])
+                if (b->Index == cell) return static_cast<int>(k);
+        return -1;
+    }
+};
+
+TEST_F(PupaeTest, ABoardCarriesThreeFourOrFivePupaeByItsNumberOfWords) {
+    for (auto [words, pupae] : {std::pair{1, 3}, {12, 3}, {13, 4}, {14, 4}, {15, 5}, {20, 5}})
+        EXPECT_EQ(UIGame::pupaCountFor(words), pupae) << words;
+}
+
+// OWN is the coin word: three candidates for three pupae.
+TEST_F(PupaeTest, PupaeSitOnFreeCellsOfDifferentWordsNeverOnTheCoinWord) {
+    drawThree(R"({"b":"WORDHSN","e":["0,0,H,WORD","0,0,V,WHO","3,0,V,DOS","0,2,HB,OWN"],"c":"4","d":"3"})",
+              3);
+}
+
+// WHO is the coin word; OWN, the last word through one of its cells, is the one the board marks.
+TEST_F(PupaeTest, TheCoinWordGetsNoPupaEvenWhenALaterWordCrossesItsCoinCells) {
+    drawThree(R"({"b":"WORDHSN","e":["0,0,H,WORD","0,0,VB,WHO","3,0,V,DOS","0,2,H,OWN"],"c":"4","d":"3"})",
+              1);
+}
+
+TEST_F(PupaeTest, FewerWordsThanPupaeGetOneEachAndTheCountIsWhatWasPlaced) {
+    // Level 2 is a square of four words, every cell at a crossing.
+    level2(R"({"b":"AB","e":["0,0,H,AB","0,1,H,BA","0,0,V,AB","1,0,V,BA"],"c":"2","d":"2"})");
+    butterflyEvent();
+    ASSERT_TRUE(game->Init(0));
+    EXPECT_EQ(game->pupaNum, 2);
+    EXPECT_EQ(pupaCells().size(), 2u);
+
+    // No free cell: no pupa, and a count of none.
+    game->gameToHomeEnd();
+    user().levelProcress = 1;
+    user().haveData = false;
+    ASSERT_TRUE(game->Init(1));
+    EXPECT_EQ(game->pupaNum, 0);
+    EXPECT_TRUE(user().pupaList.empty());
+}
+
+TEST_F(PupaeTest, AFoundWordGivesUpItsPupaAndTheRestComeBackAfterAKill) {
+    level2(kFourWords);
+    butterflyEvent();
+    user().levelProcress = 1;
+    ASSERT_TRUE(game->Init(1));
+    ASSERT_EQ(game->pupaNum, 3);
+    engine::Text& counter = game->node().addChild("activityText").add<engine::Text>();
+    game->activityText = &counter;
+    game->updateActivity();
+    EXPECT_EQ(counter.text(), "0/3");
+
+    const int first = pupaCells().front();
+    swipe((*game->cheatAnswer)[static_cast<std::size_t>(wordOf(first))]);
+    frames(2);
+    EXPECT_EQ(user().pupaList.size(), 2u);
+    EXPECT_EQ(counter.text(), "1/3");
+    const std::vector<int> left = user().pupaList;
+
+    kill();
+    UIGame& again = makeBoard();
+    game = &again;
+    ASSERT_TRUE(again.Init(1));
+    EXPECT_EQ(again.pupaNum, 3);
+    EXPECT_EQ(pupaCells(), left);
+    EXPECT_EQ(user().pupaList, left);
+}
+
+TEST_F(PupaeTest, ANewLevelClearsPupaeAnotherLevelLeftBehind) {
+    user().pupaList = {0, 1};
+    user().saveDataIndex = 7;
+    user().haveData = true;
+    ASSERT_TRUE(game->Init(0));
+    EXPECT_TRUE(user().pupaList.empty());
+    EXPECT_TRUE(pupaCells().empty());
+}
+
+TEST_F(PupaeTest, AtTheWinEveryPupaFliesToTheButterflyAndOnlyTheLastUnmasksItsButton) {
+    struct Flight {
+        bool isStar, isEnd;
+        int index;
+    };
+    std::vector<Flight> flights;
+    game->links.victoryPupaFly = [&](glm::vec3, glm::vec3, bool star, float, int, int i, bool end) {
+        flights.push_back({star, end, i});
+    };
+    engine::Node& mask = game->node().addChild("activityBtnMask");
+    game->activityBtnMask = &mask;
+    game->isActivity = true;
+    game->pupaNum = 3;
+    game->checkVictoryPupaAni();
+    ASSERT_EQ(flights.size(), 3u);
+    EXPECT_TRUE(flights[0].isStar);
+    EXPECT_FALSE(flights[1].isStar || flights[1].isEnd);
+    EXPECT_TRUE(flights[2].isEnd);
+    EXPECT_TRUE(mask.activeSelf());
+
+    // No pupa on the board: nothing would land, so the button is unmasked at once.
+    flights.clear();
+    game->pupaNum = 0;
+    game->checkVictoryPupaAni();
+    EXPECT_TRUE(flights.empty());
+    EXPECT_FALSE(mask.activeSelf());
+}
+
+} // namespace
