@@ -23,6 +23,10 @@ void placeQuote(Game& game, engine::Node& quote, UIControl& control);
 void bindQuoteLinks(UIControl& control);
 void unbindQuoteLinks();
 
+// The cloud: its local services, the leaderboards, contest and account dialogs; and their links.
+void placeCloudScreens(Game& game, engine::Node& main, UIControl& control);
+void bindCloudLinks(Game& game, UIControl& control);
+
 // The links between the placed screens, the board and the controller.
 void bindScreenLinks(UIControl& control);
 // Drops the screens' class-wide links, which would otherwise outlive the game they point into.

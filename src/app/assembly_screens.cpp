@@ -33,6 +33,7 @@ void placeMainScreens(Game& game, engine::Node& main, UIControl& control) {
     control.uIEmail = &UIEmail::build(main);
     control.uIPiggyBank = &UIPiggyBank::Build(main);
     uIPayResult::Build(main).BindTo(control);
+    placeCloudScreens(game, main, control);
     control.uIloading = &UIloading::build(main);
 }
 
