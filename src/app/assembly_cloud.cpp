@@ -197,7 +197,7 @@ std::function<void(std::string_view)> openerWith(UIControl& control,
 engine::Text* signInLabel(UIHome& home) {
     if (!home.btnShowFBLogin) return nullptr;
     engine::Node& button = home.btnShowFBLogin->node();
-    engine::Node& slot = look::place(button, "signInLabel", {240, 60}, {0.5f, 0}, {0, -40});
+    engine::Node& slot = look::place(button, "signInLabel", {150, 50}, {0.5f, 0}, {0, -36});
     auto& label = look::label(slot, "label", "SIGN IN", look::type::small, look::palette::white);
     return &label;
 }

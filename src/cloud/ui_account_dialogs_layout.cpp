@@ -55,7 +55,7 @@ UIPrompt_Facebook& UIPrompt_Facebook::build(Node& canvas) {
 UIFBLogin& UIFBLogin::build(Node& canvas) {
     auto& d = cloud_layout::dialog<UIFBLogin>(canvas, "UIFBLogin", "SIGN IN", kSmallPanel);
     Node& panel = cloud_layout::panelOf(d);
-    words(panel, "Sign in for the first time and get", 260, 160);
+    words(panel, "Your first sign-in brings", 250, 120);
     d.coinIcon = &reward(panel, 300, 90);
     words(panel, "Your progress is backed up and your friends join your boards.", -110, 180).settings.size =
         look::type::caption;

@@ -73,7 +73,7 @@ Node& rewardRow(Node& parent, std::string name, char32_t glyph, bool emoji, engi
 } // namespace
 
 PVPRankEnter& PVPRankEnter::build(Node& parent) {
-    Node& node = place(parent, "PVPRankEnter", {170, 200}, {0, 0.5f}, {30, -330});
+    Node& node = place(parent, "PVPRankEnter", {220, 200}, {0, 0.5f}, {20, -330});
     auto& enter = node.add<PVPRankEnter>();
     Node& disc = place(node, "selfBtn", {150, 150}, {0.5f, 1}, {0, 0});
     auto& shape = disc.add<engine::Shape>();
@@ -84,7 +84,7 @@ PVPRankEnter& PVPRankEnter::build(Node& parent) {
     shape.shadowColor = palette::shadow;
     enter.selfBtn = &disc.add<engine::Button>();
     look::icon(disc, "glyph", look::glyph::trophy, 90, palette::gold);
-    Node& time = place(node, "time", {200, 56}, {0.5f, 0}, {0, 10});
+    Node& time = place(node, "time", {210, 56}, {0.5f, 0}, {0, 10});
     rounded(time, palette::glass, 28);
     enter.timeText = &look::label(time, "timeText", "00:00:00", look::type::small, palette::white);
     node.setActive(false);
@@ -175,8 +175,8 @@ UIPVP_Rank& UIPVP_Rank::build(Node& canvas) {
     d.Time_CountDown_Text = &look::label(place(time, "count", {400, 90}, {1, 0.5f}, {-30, 0}),
                                          "Time_CountDown_Text", "", look::type::title, palette::second);
     Node& view = look::fill(panel, "scrollRect");
-    view.rect.sizeDelta = {-40, -320 - 80};
-    view.rect.anchoredPosition = {0, -(320 - 80) / 2.0f};
+    view.rect.sizeDelta = {-40, -280 - 80};
+    view.rect.anchoredPosition = {0, -(280 - 80) / 2.0f};
     view.add<engine::Image>().color = Color::clear();
     view.add<engine::RectMask>();
     auto& scroll = view.add<engine::ScrollView>();

@@ -97,8 +97,9 @@ void UIRankNew::BeforeShow() {
 
 void UIRankNew::AfterShow() {
     UIDialog::AfterShow();
-    if (GameUser::Instance().isShowRename) {
-        if (links.openRename) links.openRename();
+    // Without the naming dialog in the game the board goes on as for a named player.
+    if (GameUser::Instance().isShowRename && links.openRename) {
+        links.openRename();
         InitSelfItemData(AlltimeWorld);
     } else {
         RefreshData();
