@@ -17,6 +17,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
+#include "foundation/local_store.h"
 #include "foundation/player/game_user.h"
 #include "look/palette.h"
 #include "look/type.h"
@@ -26,6 +27,7 @@
 #include "platform/local/local_cloud_file_store.h"
 #include "platform/local/local_social_login.h"
 #include "platform/net/http.h"
+#include "platform/preferences.h"
 #include "platform/services/cloud_platform.h"
 #include "platform/storage/files.h"
 #include "screens/ui_home.h"
@@ -35,6 +37,9 @@
 #include "services/analytics/ta_event.h"
 #include "services/system/android_bridge.h"
 
+#include <cstdint>
+#include <fmt/format.h>
+#include <random>
 #include <spdlog/spdlog.h>
 
 namespace letterwing {
@@ -152,6 +157,18 @@ template <class... Managers> void placeManagers(engine::Scene& scene) {
     (Managers::ResetForTests(), ...);
     (Managers::Instance(), ...);
     foundation::SingletonHost::bind(nullptr);
+}
+
+// The analytics id doubles as the player's key on the cloud boards. Drawn from the game's seeded
+// chance, two installations started with the same seed would share one row; an installation's first
+// id comes from the system's entropy instead.
+void ensureInstallationId() {
+    constexpr std::string_view kDeviceIdKey = "ta_device_id";
+    auto& store = foundation::LocalStore::get();
+    if (auto id = store.getString(kDeviceIdKey); id && !id->empty()) return;
+    std::random_device entropy;
+    const auto part = [&entropy] { return (std::uint64_t{entropy()} << 32) | entropy(); };
+    store.setString(kDeviceIdKey, fmt::format("{:016x}{:016x}", part(), part()));
 }
 
 std::string resource(const platform::Device& device, const char* path) {
@@ -332,6 +349,7 @@ void bindDeletion(UIControl& control) {
 
 void placeCloudScreens(Game& game, engine::Node& main, UIControl& control) {
     engine::Scene& scene = game.scene();
+    ensureInstallationId();
     auto& services = scene.create("CloudServices").add<CloudServices>(game.device());
     UIRank::shippedList = resource(game.device(), "Rank/rankNew.json");
     UIRank::avatarCount = rank_pieces::kAvatarCount;

@@ -19,7 +19,7 @@ constexpr glm::vec2 kPanel{1160, 1880};
 constexpr glm::vec2 kTab{400, 100};
 constexpr glm::vec2 kBoardTab{300, 84};
 constexpr float kTabsY = -190, kBoardsY = -300, kScoreY = -400;
-constexpr float kListTop = 480, kListBottom = 300;
+constexpr float kListTop = 530, kListBottom = 300;
 constexpr std::array<const char*, 3> kBoardNames{"REGION", "WORLD", "FRIENDS"};
 constexpr std::array<const char*, UIRankNew::kBoards> kButtonNames{"month_region_Btn",  "month_world_Btn",
                                                                    "month_friend_Btn",  "alltime_region_Btn",
@@ -125,7 +125,7 @@ UIRankNew& UIRankNew::build(Node& canvas) {
     rank.month_brilliance_obj->setActive(false);
     rank.alltime_brilliance_obj =
         &scoreLine(panel, "alltime_brilliance_obj", rank.alltime_brilliance_txt, rank.regionTxt_Alltime);
-    Node& date = place(panel, "date_obj", {900, 56}, {0.5f, 1}, {0, kScoreY - 60});
+    Node& date = place(panel, "date_obj", {900, 50}, {0.5f, 1}, {0, kScoreY - 70});
     rank.date_txt = &look::label(date, "date_txt", "", look::type::small, palette::inkSoft);
     date.setActive(false);
     rank.date_obj = &date;
