@@ -1,4 +1,5 @@
 #include "journey.h"
+#include "platform/local/local_cloud_database.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -62,7 +63,8 @@ struct TwoDevices {
 TEST(CloudRoad, TwoPlayersMeetOnEveryBoard) {
     TwoDevices devices;
     const std::string a = "profile " + player(150, 5000, 200) + "\n" + kCloudOn + "\nstart\n" + signIn(true) +
-                          "tap UIOptions/btnUpLoad\nwait 2\ntap UIOptions/btnClose\nwait 1\n";
+                          "tap UIOptions/btnUpLoad\nwait 2\ntap UIOptions/btnClose\nwait 1\n"
+                          "tap UIHome/btnRank\ntap UIRank/btnNewBoard\nwait 3\n";
     ASSERT_EQ(devices.first.play(a + "dump\n"), 0) << devices.first.errors();
     const std::string b = "profile " + player(90, 3000, 200) + "\n" + kCloudOn + "\nstart\n" + signIn(true) +
                           "tap UIOptions/btnUpLoad\nwait 2\ntap UIOptions/btnClose\nwait 1\n" + kAllBoards;
@@ -76,6 +78,16 @@ TEST(CloudRoad, TwoPlayersMeetOnEveryBoard) {
     EXPECT_EQ(countEvents(dumps, "upload_leadboard_successed"), 12);
     EXPECT_TRUE(opened(dumps.back(), "UIRankNew"));
     EXPECT_FALSE(opened(dumps.back(), "UINet")); // nothing failed
+    // Each player has a row of their own in every table, best first as the boards read them.
+    platform::local::LocalCloudDatabase cloud(devices.first.folder() / "cloud");
+    for (const char* list : {"ALLTIMELIST", "MONTHLIST"}) {
+        for (const char* table : {"World", "Region"}) {
+            std::vector<platform::CloudDatabase::Row> rows;
+            ASSERT_TRUE(cloud.queryNow({"LEADERBOARD", list, table}, {"score", std::nullopt, 100}, rows).ok);
+            ASSERT_EQ(rows.size(), 2u) << list << " " << table;
+            EXPECT_NE(rows[0].key, rows[1].key);
+        }
+    }
 }
 
 // The first sign-in pays 300 coins once; signing out and in again pays nothing.
