@@ -11,6 +11,8 @@
 #include "cloud/ui_pvp.h"
 #include "cloud/ui_rank.h"
 #include "cloud/ui_rank_new.h"
+#include "cloud/ui_side_bubble_tip.h"
+#include "board/ui_game.h"
 #include "cloud/ui_social_accounts.h"
 #include "cloud/vidiz_ovi_robot_manager.h"
 #include "engine/core/scene.h"
@@ -98,6 +100,7 @@ public:
         PVPRankEnter::openRank = {};
         UIPVP_Poster::startLevel = {};
         UIPVP_PostEnd::openRewards = {};
+        UISideBubbleTip::newBoardsOn = {};
     }
     bool online() const { return !http.offline(); }
 
@@ -335,6 +338,16 @@ void bindContest(UIControl& control) {
     VidizOviRobotManager::links.rankScreenMove = [&control](const std::vector<PlayersData*>& datas) {
         control.uIPVP_Rank->CheckAllItemsIndexChange(datas);
     };
+    VidizOviRobotManager::links.mayShowRankBubble = [&control] {
+        const bool playing = control.uIGame && control.uIGame->isGamePlay();
+        return !control.InStack(UIPVP_Rank::kStackName) && control.InStack("UIGame") && playing &&
+               !control.uISideBubbleTip->node().activeSelf();
+    };
+    VidizOviRobotManager::links.showRankBubble = [&control] {
+        control.uISideBubbleTip->Init(UISideBubbleTip::Contest);
+        control.uISideBubbleTip->Show(true);
+    };
+    UISideBubbleTip::newBoardsOn = [] { return FirebaseManager::Instance()->show_New_Leadboard; };
     PVPRankEnter::openRank = [&control] { control.uIPVP_Rank->Show(true); };
     UIPVP_Poster::startLevel = [&control] { control.uIHome->activityToStar(); };
     UIPVP_PostEnd::openRewards = [&control] { control.uIPVP_Reawards->Show(true); };
@@ -359,6 +372,7 @@ void placeCloudScreens(Game& game, engine::Node& main, UIControl& control) {
     // The leaderboards before the sign-in that starts them, the remote values' chain last.
     placeManagers<FirebaseDatabaseManager, FirebaseAuthManager, FirebaseStorageManager, FacebookSDKManager,
                   VidizOviRobotManager, FirebaseManager>(scene);
+    control.uISideBubbleTip = &UISideBubbleTip::build(main);
     control.uIRank = &UIRank::build(main);
     control.uIRankNew = &UIRankNew::build(main);
     control.uIPVP_Poster = &UIPVP_Poster::build(main);

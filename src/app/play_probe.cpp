@@ -1,5 +1,11 @@
 #include "app/play_probe.h"
 
+#include "cloud/ui_account_dialogs.h"
+#include "cloud/ui_pvp.h"
+#include "cloud/ui_rank.h"
+#include "cloud/ui_rank_new.h"
+#include "screens/flight_pieces.h"
+
 #include "board/game_letter.h"
 #include "board/game_level.h"
 #include "board/game_map.h"
@@ -140,6 +146,16 @@ std::string PlayProbe::dismissButton(const engine::Scene& scene) {
         {control->uIPiggyBank, control->uIPiggyBank ? control->uIPiggyBank->btnClose : nullptr},
         {control->uIEmail, control->uIEmail ? control->uIEmail->btnClose : nullptr},
         {control->uINet, control->uINet ? control->uINet->btnClose : nullptr},
+        // The cloud's dialogs, each by its own way out.
+        {control->uIFBLogin, control->uIFBLogin ? control->uIFBLogin->btnExit : nullptr},
+        {control->uIPrompt_Facebook, control->uIPrompt_Facebook ? control->uIPrompt_Facebook->btnGetit : nullptr},
+        {control->uIDeleteConfirm, control->uIDeleteConfirm ? control->uIDeleteConfirm->btnClose : nullptr},
+        {control->uIPVP_Reawards, control->uIPVP_Reawards ? control->uIPVP_Reawards->collectBtn->selfBtn : nullptr},
+        {control->uIPVP_PostEnd, control->uIPVP_PostEnd ? control->uIPVP_PostEnd->Continue_Btn : nullptr},
+        {control->uIPVP_Rank, control->uIPVP_Rank ? control->uIPVP_Rank->Exit_Btn : nullptr},
+        {control->uIPVP_Poster, control->uIPVP_Poster ? control->uIPVP_Poster->Close_Btn : nullptr},
+        {control->uIRankNew, control->uIRankNew ? control->uIRankNew->exit_btn : nullptr},
+        {control->uIRank, control->uIRank ? control->uIRank->btnBack : nullptr},
         {control->uITips, control->uITips ? control->uITips->btnClose : nullptr},
         {control->uIOptions, control->uIOptions ? control->uIOptions->btnClose : nullptr},
         {control->uICrossTip_Poster,
