@@ -1,7 +1,8 @@
 #include "app/assembly_parts.h"
 #include "app/game.h"
+#include "board/ui_game.h"
+#include "cloud/cloud_managers.h"
 #include "cloud/facebook_sdk_manager.h"
-#include "cloud/firebase_auth_manager.h"
 #include "cloud/firebase_database_manager.h"
 #include "cloud/firebase_manager.h"
 #include "cloud/firebase_storage_manager.h"
@@ -12,7 +13,6 @@
 #include "cloud/ui_rank.h"
 #include "cloud/ui_rank_new.h"
 #include "cloud/ui_side_bubble_tip.h"
-#include "board/ui_game.h"
 #include "cloud/ui_social_accounts.h"
 #include "cloud/vidiz_ovi_robot_manager.h"
 #include "engine/core/scene.h"
@@ -124,43 +124,6 @@ public:
 private:
     bool wasOffline_ = false;
 };
-
-// Places the cloud's managers on objects of this game's scene, so that they run its routines and end
-// with it; a manager of an earlier game in the same process is forgotten first.
-class SceneSingletons : public foundation::SingletonHost {
-public:
-    explicit SceneSingletons(engine::Scene& scene) : scene_(scene) {}
-    std::vector<engine::Component*> findActive(Match match) override {
-        std::vector<engine::Component*> found;
-        for (engine::Component* c : made_)
-            if (match(*c)) found.push_back(c);
-        return found;
-    }
-    engine::Component& adopt(const std::string& name, std::unique_ptr<engine::Component> made) override {
-        engine::Component& component = scene_.create(name).add(std::move(made));
-        made_.push_back(&component);
-        names_.push_back(name);
-        return component;
-    }
-    std::string objectName(const engine::Component& component) const override {
-        for (std::size_t i = 0; i < made_.size(); ++i)
-            if (made_[i] == &component) return names_[i];
-        return {};
-    }
-
-private:
-    engine::Scene& scene_;
-    std::vector<engine::Component*> made_;
-    std::vector<std::string> names_;
-};
-
-template <class... Managers> void placeManagers(engine::Scene& scene) {
-    SceneSingletons host(scene);
-    foundation::SingletonHost::bind(&host);
-    (Managers::ResetForTests(), ...);
-    (Managers::Instance(), ...);
-    foundation::SingletonHost::bind(nullptr);
-}
 
 // The analytics id doubles as the player's key on the cloud boards. Drawn from the game's seeded
 // chance, two installations started with the same seed would share one row; an installation's first
@@ -369,9 +332,7 @@ void placeCloudScreens(Game& game, engine::Node& main, UIControl& control) {
     VidizOviRobotManager::namePool = resource(game.device(), "Rank/user_name_pool.json");
     VidizOviRobotManager::avatarCount = rank_pieces::kAvatarCount;
 
-    // The leaderboards before the sign-in that starts them, the remote values' chain last.
-    placeManagers<FirebaseDatabaseManager, FirebaseAuthManager, FirebaseStorageManager, FacebookSDKManager,
-                  VidizOviRobotManager, FirebaseManager>(scene);
+    PlaceCloudManagers(scene);
     control.uISideBubbleTip = &UISideBubbleTip::build(main);
     control.uIRank = &UIRank::build(main);
     control.uIRankNew = &UIRankNew::build(main);

@@ -1,15 +1,13 @@
 #include "app/play_probe.h"
 
-#include "cloud/ui_account_dialogs.h"
-#include "cloud/ui_pvp.h"
-#include "cloud/ui_rank.h"
-#include "cloud/ui_rank_new.h"
-#include "screens/flight_pieces.h"
-
 #include "board/game_letter.h"
 #include "board/game_level.h"
 #include "board/game_map.h"
 #include "board/ui_game.h"
+#include "cloud/ui_account_dialogs.h"
+#include "cloud/ui_pvp.h"
+#include "cloud/ui_rank.h"
+#include "cloud/ui_rank_new.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -19,6 +17,7 @@
 #include "meta/ui_piggy_bank.h"
 #include "platform/local/store.h"
 #include "quote/ui_quote_game.h"
+#include "screens/flight_pieces.h"
 #include "screens/ui_email.h"
 #include "screens/ui_home.h"
 #include "screens/ui_level.h"
@@ -148,9 +147,11 @@ std::string PlayProbe::dismissButton(const engine::Scene& scene) {
         {control->uINet, control->uINet ? control->uINet->btnClose : nullptr},
         // The cloud's dialogs, each by its own way out.
         {control->uIFBLogin, control->uIFBLogin ? control->uIFBLogin->btnExit : nullptr},
-        {control->uIPrompt_Facebook, control->uIPrompt_Facebook ? control->uIPrompt_Facebook->btnGetit : nullptr},
+        {control->uIPrompt_Facebook,
+         control->uIPrompt_Facebook ? control->uIPrompt_Facebook->btnGetit : nullptr},
         {control->uIDeleteConfirm, control->uIDeleteConfirm ? control->uIDeleteConfirm->btnClose : nullptr},
-        {control->uIPVP_Reawards, control->uIPVP_Reawards ? control->uIPVP_Reawards->collectBtn->selfBtn : nullptr},
+        {control->uIPVP_Reawards,
+         control->uIPVP_Reawards ? control->uIPVP_Reawards->collectBtn->selfBtn : nullptr},
         {control->uIPVP_PostEnd, control->uIPVP_PostEnd ? control->uIPVP_PostEnd->Continue_Btn : nullptr},
         {control->uIPVP_Rank, control->uIPVP_Rank ? control->uIPVP_Rank->Exit_Btn : nullptr},
         {control->uIPVP_Poster, control->uIPVP_Poster ? control->uIPVP_Poster->Close_Btn : nullptr},

@@ -45,10 +45,10 @@ bool loggedIn() {
 } // namespace
 
 std::vector<LeadBoardData>* UIRankNew::list(int index) const {
-    auto* control = UIControl::selfInstance;
-    if (!control || index < 0 || index >= static_cast<int>(control->leadBoardDatas_all.size()))
-        return nullptr;
-    return &control->leadBoardDatas_all[static_cast<std::size_t>(index)];
+    auto* lists = leadBoardDatas;
+    if (!lists && UIControl::selfInstance) lists = &UIControl::selfInstance->leadBoardDatas_all;
+    if (!lists || index < 0 || index >= static_cast<int>(lists->size())) return nullptr;
+    return &(*lists)[static_cast<std::size_t>(index)];
 }
 
 void UIRankNew::start() {
@@ -312,9 +312,8 @@ void UIRankNew::BeforeClose() {
     countDownState = false;
     stopLoads();
     FirebaseDatabaseManager::Instance()->StopAllMyUploads();
-    if (auto* control = UIControl::selfInstance)
-        for (auto& rows : control->leadBoardDatas_all)
-            rows.clear();
+    for (int i = 0; i < kBoards; ++i)
+        if (auto* rows = list(i)) rows->clear();
 }
 
 void UIRankNew::AfterClose() {

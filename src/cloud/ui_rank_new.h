@@ -65,6 +65,8 @@ public:
     engine::Node* loadingObj = nullptr;
     engine::Text* loadingTxt = nullptr;
 
+    // The six board lists; the controller's unless set.
+    std::vector<std::vector<LeadBoardData>>* leadBoardDatas = nullptr;
     // The loads' results: the own rank per board and whether a load has filled its list.
     LeadBoardResults results;
     std::int64_t& myindex(int board) { return results.myindex[static_cast<std::size_t>(board)]; }

@@ -84,13 +84,16 @@ void UISideBubbleTip::AfterShow() {
 }
 
 void UISideBubbleTip::RankJump(int from, int to) {
-    auto& count = engine::tween::value(node(), static_cast<float>(from), static_cast<float>(to), kJumpSeconds,
-                                       [this](float v) {
-                                           rankText->setText(UIRank::Grouped(static_cast<long long>(std::floor(v))));
-                                           cloud_kit::play(VelmorGame::GameMusic::BILL_WORD_ALREADY);
-                                       });
+    auto& count = engine::tween::value(
+        node(), static_cast<float>(from), static_cast<float>(to), kJumpSeconds, [this](float v) {
+            rankText->setText(UIRank::Grouped(static_cast<long long>(std::floor(v))));
+            cloud_kit::play(VelmorGame::GameMusic::BILL_WORD_ALREADY);
+        });
     count.setDelay(kJumpDelay).setEase(engine::Ease::InCubic);
-    count.onStart([this] { engine::tween::scale(*rankText->node().parent(), {1.2f, 1.2f, 1}, 0.15f).setLoops(2, engine::LoopType::Yoyo); });
+    count.onStart([this] {
+        engine::tween::scale(*rankText->node().parent(), {1.2f, 1.2f, 1}, 0.15f)
+            .setLoops(2, engine::LoopType::Yoyo);
+    });
     count.onComplete([this] { closeRoutine_ = scene().routines().start(node(), DoCloseTip()); });
 }
 

@@ -49,10 +49,11 @@ bool opened(const json& dump, const std::string& dialog) {
 }
 
 // Two games with their own data folders and one cloud folder.
+// Each test names its own pair, so that parallel runs keep apart.
 struct TwoDevices {
-    Journey first{"cloud-first"};
-    Journey second{"cloud-second"};
-    TwoDevices() {
+    Journey first;
+    Journey second;
+    explicit TwoDevices(const std::string& name) : first(name + "-first"), second(name + "-second") {
         std::filesystem::create_directories(first.folder() / "cloud");
         std::filesystem::create_directory_symlink(first.folder() / "cloud", second.folder() / "cloud");
     }
@@ -61,7 +62,7 @@ struct TwoDevices {
 // Two players see each other on all six boards: the four cloud tables and, as friends, both friends'
 // boards built from each other's backup.
 TEST(CloudRoad, TwoPlayersMeetOnEveryBoard) {
-    TwoDevices devices;
+    TwoDevices devices("cloud-boards");
     const std::string a = "profile " + player(150, 5000, 200) + "\n" + kCloudOn + "\nstart\n" + signIn(true) +
                           "tap UIOptions/btnUpLoad\nwait 2\ntap UIOptions/btnClose\nwait 1\n"
                           "tap UIHome/btnRank\ntap UIRank/btnNewBoard\nwait 3\n";
@@ -110,7 +111,7 @@ TEST(CloudRoad, TheFirstSignInPaysOnce) {
 
 // A backup made on one device is restored on another, which then starts again with it.
 TEST(CloudRoad, ABackupMovesToASecondDevice) {
-    TwoDevices devices;
+    TwoDevices devices("cloud-backup");
     const std::string up = "profile " + player(150, 5000, 900) + "\n" + kCloudOn + "\nstart\n" +
                            signIn(true) + "tap UIOptions/btnUpLoad\nwait 2\ndump\n";
     ASSERT_EQ(devices.first.play(up), 0) << devices.first.errors();
