@@ -337,7 +337,6 @@ void UIPVP_Reawards::Init() {
         giftBoxImg->color = colour;
         if (giftLidImg) giftLidImg->color = colour;
     }
-    loopTime = 0;
 }
 
 void UIPVP_Reawards::BeforeShow() {
@@ -370,7 +369,10 @@ void UIPVP_Reawards::EnterSoundEvent() {
 void UIPVP_Reawards::LoopEvent() {
     if (++loopTime < 2) return;
     // The lid flies off and the rewards come out.
-    if (giftLid) engine::tween::move(*giftLid, giftLid->localPosition + glm::vec3{0, 220, 0}, 0.3f);
+    if (giftLid) {
+        engine::tween::move(*giftLid, giftLid->localPosition + glm::vec3{-40, 90, 0}, 0.3f);
+        engine::tween::rotate(*giftLid, {0, 0, 25}, 0.3f);
+    }
     cloud_kit::show(bundleCoin, true);
     for (engine::Node* row : {rocketObj, hammerObj, hintObj, beeObj})
         if (row && row->activeSelf())

@@ -204,10 +204,11 @@ UIPVP_PostEnd& UIPVP_PostEnd::build(Node& canvas) {
     d.lightShape->color = palette::gold;
     d.Light_Img = &light;
     Node& top3 = place(panel, "Top3_Obj", {360, 360}, {0.5f, 0.5f}, {0, 250});
+    d.Top3_Obj = &top3;
     for (int i = 0; i < 3; ++i) {
         auto& medal = rank_pieces::buildMedal(top3, "top3Obj" + std::to_string(i), 330);
         medal.Set(i);
-        medal.number->settings.size = look::type::display;
+        medal.number->settings.size = medal.number->settings.maxSize = look::type::display;
         d.top3Objs[static_cast<std::size_t>(i)] = &medal.node();
     }
     d.Last_Rank_Text =
