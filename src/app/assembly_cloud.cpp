@@ -64,6 +64,26 @@ public:
     platform::Delivery delivery;
 };
 
+// The rank-rise check follows every newly won level; replays leave both counts as they were. The
+// count is first taken once the first screen is up, when the profile has been read.
+struct WinWatch {
+    int wonLevels = -1;
+    static int count() {
+        const auto& user = GameUser::Instance();
+        return user.levelProcress + user.quoteLevelProcess;
+    }
+    void seed() {
+        const auto* control = UIControl::selfInstance;
+        if (wonLevels < 0 && control && !control->UIStack.empty()) wonLevels = count();
+    }
+    bool newWin() {
+        const int won = count();
+        const bool risen = wonLevels >= 0 && won > wonLevels;
+        wonLevels = won;
+        return risen;
+    }
+};
+
 // The local cloud services of this game, shared through the cloud folder with every other game that
 // uses it. They fail, as a network would, while the device is offline.
 class CloudServices : public engine::Component {
@@ -105,6 +125,7 @@ public:
     bool online() const { return !http.offline(); }
 
     void update(float) override {
+        winWatch.seed();
         const bool offline = http.offline();
         if (offline == wasOffline_) return;
         wasOffline_ = offline;
@@ -119,6 +140,7 @@ public:
     platform::local::LocalSocialLogin social;
     LocalCloudPlatform platform;
     UISocialAccounts* sheet = nullptr;
+    WinWatch winWatch;
     static inline CloudServices* current = nullptr; // the running game's
 
 private:
@@ -276,27 +298,15 @@ void bindStorage(UIControl& control, CloudServices& services, Game& game) {
     profile.uploadMetaData = [] { FirebaseStorageManager::Instance()->ForceStoreUserMetaData(); };
 }
 
-// The rank-rise check follows every newly won level; replays leave both counts as they were.
-struct WinWatch {
-    int wonLevels = -1;
-    int count() const {
-        const auto& user = GameUser::Instance();
-        return user.levelProcress + user.quoteLevelProcess;
-    }
-};
-
 void bindContest(UIControl& control) {
     auto& profile = GameUser::Links();
     profile.initContestRobots = [] { VidizOviRobotManager::Instance()->InitRobot(); };
     profile.clearLastContest = [] { VidizOviRobotManager::Instance()->CLearLastActivity(); };
     profile.addContestPoints = [](int points) { VidizOviRobotManager::Instance()->AddPlayerPoints(points); };
-    auto watch = std::make_shared<WinWatch>();
-    profile.refreshMonthRank = [&control, watch] {
+    profile.refreshMonthRank = [&control] {
         control.uIRank->RefreshMonthRank();
-        const int won = watch->count();
-        if (watch->wonLevels >= 0 && won > watch->wonLevels)
+        if (CloudServices::current && CloudServices::current->winWatch.newWin())
             FirebaseDatabaseManager::Instance()->RankUpCheck();
-        watch->wonLevels = won;
     };
     VidizOviRobotManager::links.rankScreenMove = [&control](const std::vector<PlayersData*>& datas) {
         control.uIPVP_Rank->CheckAllItemsIndexChange(datas);

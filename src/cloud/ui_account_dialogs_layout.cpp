@@ -45,8 +45,8 @@ UIPrompt_Facebook& UIPrompt_Facebook::build(Node& canvas) {
                                                       kSmallPanel);
     Node& panel = cloud_layout::panelOf(d);
     d.rectTransform = &panel;
-    look::icon(place(panel, "icon", {220, 220}, {0.5f, 0.5f}, {0, 230}), "glyph", screens::glyph::account, 200,
-               palette::second);
+    look::icon(place(panel, "icon", {220, 220}, {0.5f, 0.5f}, {0, 230}), "glyph", screens::glyph::account,
+               200, palette::second);
     words(panel, "Sign in to keep your progress safe and see how your friends are doing.", -10);
     d.btnGetit = &button(panel, "btnGetit", "GET IT", look::ButtonStyle::Go, 110);
     return d;

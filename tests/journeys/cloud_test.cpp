@@ -225,3 +225,27 @@ TEST(CloudRoad, DeletionLeavesANewPlayer) {
 }
 
 } // namespace
+
+namespace {
+
+// Each newly won level checks one monthly board for a rise; a player whose row is not written yet
+// stands below everyone counted, which on an empty board is first, not rank 0.
+TEST(CloudRoad, EachWonLevelLooksForARise) {
+    Journey journey("cloud-rise");
+    const std::string script = "profile " + player(20, 50, 200) + "\n" + kCloudOn +
+                               "\nstart\nplay 1\nwait 1\ndump\nplay 1\nwait 1\ndump\n";
+    ASSERT_EQ(journey.play(script), 0) << journey.errors();
+    const auto dumps = dumpsOf(journey);
+    ASSERT_EQ(dumps.size(), 2u);
+    const json& first = dumps[0]["profile"];
+    EXPECT_EQ(first["targetIndex_MonthRegion"], 1);
+    EXPECT_EQ(first["lastIndex_MonthRegion"], 2001);
+    EXPECT_TRUE(first["shouldShowLevelUpNotice"].get<bool>());
+    EXPECT_EQ(first["noticeTag"], 2);
+    const json& second = dumps[1]["profile"];
+    EXPECT_EQ(second["targetIndex_MonthWorld"], 1);
+    EXPECT_EQ(second["noticeTag"], 3);
+    EXPECT_EQ(second["checkTag"], 1);
+}
+
+} // namespace
