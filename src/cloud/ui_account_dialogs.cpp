@@ -9,6 +9,15 @@ namespace {
 void run(const std::function<void()>& link) {
     if (link) link();
 }
+
+// Home is the screen right beneath the login dialog.
+bool homeBeneath() {
+    const auto* control = UIControl::selfInstance;
+    if (!control) return false;
+    for (auto name = control->UIStack.rbegin(); name != control->UIStack.rend(); ++name)
+        if (*name != UIFBLogin::kStackName) return *name == "UIHome";
+    return false;
+}
 } // namespace
 
 // --- Login prompt ----------------------------------------------------------------------------------
@@ -65,7 +74,8 @@ void UIFBLogin::landed() {
     if (!user.isFirstShowCloudStorage) return;
     user.isFirstShowCloudStorage = false;
     GameUser::Save();
-    if (cloud_kit::inStack("UIHome")) {
+    // Only over home itself: a screen above it would hide the options until it closed.
+    if (homeBeneath()) {
         run(links.openOptions);
     } else {
         run(links.showOptionLater);

@@ -268,6 +268,8 @@ void UIRankNew::ShowFriendLeadboard(int index) {
     myindex(MonthFriend) = social->myindex_Month_Friend;
     myindex(AlltimeFriend) = social->myindex_Alltime_Friend;
     cloud_kit::show(loadingObj, false);
+    // The social name may have come with the login since the own row was drawn.
+    InitSelfItemData(index);
     SetSelfItemIndex(index);
     showList(index);
 }

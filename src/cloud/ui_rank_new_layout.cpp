@@ -103,7 +103,7 @@ Node& loading(UIRankNew& rank, Node& panel) {
 } // namespace
 
 UIRankNew& UIRankNew::build(Node& canvas) {
-    auto& rank = cloud_layout::dialog<UIRankNew>(canvas, "UIRankNew", "WORLD BOARDS", kPanel);
+    auto& rank = cloud_layout::dialog<UIRankNew>(canvas, "UIRankNew", "LEADERBOARDS", kPanel);
     Node& panel = cloud_layout::panelOf(rank);
     const auto month = rank_pieces::buildTab(panel, "monthBtn", "THIS MONTH", kTab, {-210, 0});
     const auto alltime = rank_pieces::buildTab(panel, "alltimeBtn", "ALL TIME", kTab, {210, 0});
