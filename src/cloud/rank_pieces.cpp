@@ -20,22 +20,22 @@ using engine::Color;
 using engine::Node;
 
 struct AvatarLook {
-    char32_t animal;
+    const char* animal; // one emoji
     Color colour;
 };
 constexpr std::array<AvatarLook, kAvatarCount> kAvatars{{
-    {0x1F423, Color::rgb(0xffd166)}, // hatchling: the avatar nobody picked
-    {0x1F98A, Color::rgb(0xf4a259)},
-    {0x1F43B, Color::rgb(0xc98f6b)},
-    {0x1F43C, Color::rgb(0x9ad1d4)},
-    {0x1F428, Color::rgb(0xb8b8d1)},
-    {0x1F42F, Color::rgb(0xffb347)},
-    {0x1F981, Color::rgb(0xf6c453)},
-    {0x1F438, Color::rgb(0x8fd694)},
-    {0x1F430, Color::rgb(0xf7b2c4)},
-    {0x1F427, Color::rgb(0x89c2d9)},
-    {0x1F989, Color::rgb(0xc3a6e0)},
-    {0x1F984, Color::rgb(0xe6b3e0)},
+    {"🐣", Color::rgb(0xffd166)}, // the avatar nobody picked
+    {"🦊", Color::rgb(0xf4a259)},
+    {"🐻", Color::rgb(0xc98f6b)},
+    {"🐼", Color::rgb(0x9ad1d4)},
+    {"🐨", Color::rgb(0xb8b8d1)},
+    {"🐯", Color::rgb(0xffb347)},
+    {"🦁", Color::rgb(0xf6c453)},
+    {"🐸", Color::rgb(0x8fd694)},
+    {"🐰", Color::rgb(0xf7b2c4)},
+    {"🐧", Color::rgb(0x89c2d9)},
+    {"🦉", Color::rgb(0xc3a6e0)},
+    {"🦄", Color::rgb(0xe6b3e0)},
 }};
 
 constexpr std::array<Color, kMedals> kMedalColours{
@@ -57,16 +57,7 @@ void Avatar::Set(int picture) {
     const bool known = picture >= 0 && picture < kAvatarCount;
     const auto& look = kAvatars[static_cast<std::size_t>(known ? picture : 0)];
     if (disc) disc->color = look.colour;
-    if (face) {
-        // One emoji, written as UTF-8.
-        std::string utf8;
-        const char32_t c = look.animal;
-        utf8 += static_cast<char>(0xF0 | (c >> 18));
-        utf8 += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        utf8 += static_cast<char>(0x80 | (c & 0x3F));
-        face->setText(utf8);
-    }
+    if (face) face->setText(look.animal);
 }
 
 Avatar& buildAvatar(Node& parent, std::string name, float diameter) {
@@ -76,7 +67,7 @@ Avatar& buildAvatar(Node& parent, std::string name, float diameter) {
     avatar.disc->circle = true;
     avatar.disc->outlineWidth = 5;
     avatar.disc->outlineColor = palette::white;
-    avatar.face = &look::icon(node, "face", kAvatars[0].animal, diameter * 0.62f, palette::white);
+    avatar.face = &look::label(node, "face", kAvatars[0].animal, diameter * 0.62f, palette::white);
     avatar.face->settings.family = engine::FontFamily::Emoji;
     avatar.Set(0);
     return avatar;

@@ -18,7 +18,7 @@ constexpr glm::vec2 kPanel{1160, 1880};
 constexpr glm::vec2 kTab{400, 100};
 constexpr float kTabsY = -190;
 constexpr float kHeadY = -280;
-constexpr float kListTop = 460, kListBottom = 480;
+constexpr float kListTop = 460, kListBottom = 500;
 
 // The score line under the tabs: a star and the player's points, then the list's date or countdown.
 void header(UIRank& rank, Node& panel) {
