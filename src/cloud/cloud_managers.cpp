@@ -42,7 +42,13 @@ private:
     std::vector<std::string> names_;
 };
 
-template <class... Managers> void place(engine::Scene& scene) {
+template <class... Managers> struct Kinds {
+    static void forget() { (Managers::ResetForTests(), ...); }
+};
+using CloudManagers = Kinds<FirebaseDatabaseManager, FirebaseAuthManager, FirebaseStorageManager,
+                            FacebookSDKManager, VidizOviRobotManager, FirebaseManager>;
+
+template <class... Managers> void place(engine::Scene& scene, Kinds<Managers...>) {
     SceneSingletons host(scene);
     foundation::SingletonHost::bind(&host);
     (Managers::ResetForTests(), ...);
@@ -53,6 +59,9 @@ template <class... Managers> void place(engine::Scene& scene) {
 } // namespace
 
 void PlaceCloudManagers(engine::Scene& scene) {
-    place<FirebaseDatabaseManager, FirebaseAuthManager, FirebaseStorageManager, FacebookSDKManager,
-          VidizOviRobotManager, FirebaseManager>(scene);
+    place(scene, CloudManagers{});
+}
+
+void ForgetCloudManagers() {
+    CloudManagers::forget();
 }

@@ -32,8 +32,12 @@ protected:
     }
     void TearDown() override {
         FirebaseDatabaseManager::database = nullptr;
-        FirebaseManager::Instance()->show_New_Leadboard = false;
         UISideBubbleTip::newBoardsOn = {};
+        // The managers end with their objects; later tests make their own.
+        for (const auto& child : scene.root().children())
+            if (child->name().starts_with("(singleton)")) child->destroy();
+        frames(1);
+        ForgetCloudManagers();
         CloudTest::TearDown();
     }
     // The cloud boards on `db`, shown to a player who is already named, as "me".
