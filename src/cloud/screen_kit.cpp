@@ -63,6 +63,17 @@ void coinFlight(engine::Node& layer, engine::Node& from, std::function<void()> l
     }
     const glm::vec3 start = from.worldPosition();
     const glm::vec3 end = bar->worldPosition();
+    // The bar comes in front of the dialog while the coins fly into it, then goes back to its place.
+    engine::Node& top = control->uITop->node();
+    const int place = top.siblingIndex();
+    if (top.parent()) top.setSiblingIndex(static_cast<int>(top.parent()->children().size()) - 1);
+    const auto lowered = [handle = top.handle(), place] {
+        if (engine::Node* n = handle.get()) n->setSiblingIndex(place);
+    };
+    landed = [lowered, landed = std::move(landed)] {
+        lowered();
+        if (landed) landed();
+    };
     auto left = std::make_shared<int>(kCoins);
     for (int i = 0; i < kCoins; ++i) {
         engine::Node& coin = look::coin(layer, "flyCoin" + std::to_string(i), kCoinSize);
