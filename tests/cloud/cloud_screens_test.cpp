@@ -3,6 +3,7 @@
 #include "cloud/firebase_database_manager.h"
 #include "cloud/rank_pieces.h"
 #include "cloud/screen_kit.h"
+#include "cloud/ui_account_dialogs.h"
 #include "cloud/ui_pvp.h"
 #include "cloud/ui_rank_new.h"
 #include "cloud/ui_side_bubble_tip.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/list_view.h"
 #include "engine/ui/shape.h"
 #include "engine/ui/text.h"
+#include "foundation/app/ui_control.h"
 #include "platform/local/local_cloud_database.h"
 #include "screens/flight_pieces.h"
 #include "services/analytics/ta_event.h"
@@ -223,6 +225,47 @@ TEST_F(CloudScreens, TheSideBubbleCountsARiseDownAndCloses) {
     EXPECT_TRUE(tip.node().activeSelf());
     seconds(2.6f);
     EXPECT_FALSE(tip.node().activeSelf());
+}
+
+} // namespace
+
+namespace {
+
+// The login dialog: inert while logged in; once the first reward has landed the options open over
+// home, or wait for home when another screen is above it.
+TEST_F(CloudScreens, TheLoginDialogLeadsToTheBackupOnlyOverHome) {
+    auto& controlNode = scene.create("UIControl");
+    controlNode.setActive(false);
+    auto& control = controlNode.add<UIControl>();
+    UIControl::selfInstance = &control;
+    auto& login = UIFBLogin::build(*canvas);
+    bool loggedIn = true;
+    int logins = 0;
+    std::vector<std::string> road;
+    UIFBLogin::links.loggedIn = [&] { return loggedIn; };
+    UIFBLogin::links.callLogin = [&] { ++logins; };
+    UIFBLogin::links.openOptions = [&] { road.emplace_back("options now"); };
+    UIFBLogin::links.showOptionLater = [&] { road.emplace_back("options later"); };
+    login.FBLoginClick();
+    EXPECT_EQ(logins, 0);
+    loggedIn = false;
+    login.FBLoginClick();
+    EXPECT_EQ(logins, 1);
+
+    for (const bool overHome : {true, false}) {
+        control.UIStack = overHome ? std::vector<std::string>{"UIHome"}
+                                   : std::vector<std::string>{"UIHome", "UIRank", "UIRankNew"};
+        user().isFirstShowCloudStorage = true;
+        login.Show(false);
+        frames(1);
+        login.CoinFly(); // no top bar here: the coins land at once
+        frames(20);
+        EXPECT_FALSE(login.node().activeSelf());
+        EXPECT_FALSE(user().isFirstShowCloudStorage);
+    }
+    EXPECT_EQ(road, (std::vector<std::string>{"options now", "options later"}));
+    UIFBLogin::links = {};
+    UIControl::selfInstance = nullptr;
 }
 
 } // namespace
