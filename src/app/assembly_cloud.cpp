@@ -1,5 +1,6 @@
 #include "app/assembly_parts.h"
 #include "app/game.h"
+#include "board/game_map.h"
 #include "board/ui_game.h"
 #include "cloud/cloud_managers.h"
 #include "cloud/facebook_sdk_manager.h"
@@ -296,6 +297,14 @@ void bindStorage(UIControl& control, CloudServices& services, Game& game) {
 
     auto& profile = GameUser::Links();
     profile.uploadMetaData = [] { FirebaseStorageManager::Instance()->ForceStoreUserMetaData(); };
+    // Once the levels are loaded, the backup of the day is tried.
+    if (control.gameMap) {
+        auto& afterLoading = control.gameMap->links.afterLoading;
+        afterLoading = [earlier = std::move(afterLoading)] {
+            if (earlier) earlier();
+            FirebaseStorageManager::Instance()->CheckUploadDay();
+        };
+    }
 }
 
 void bindContest(UIControl& control) {

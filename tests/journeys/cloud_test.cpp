@@ -249,3 +249,22 @@ TEST(CloudRoad, EachWonLevelLooksForARise) {
 }
 
 } // namespace
+
+namespace {
+
+// A signed-in player's progress is backed up once a day when the game starts.
+TEST(CloudRoad, TheDailyBackupRunsOncePerDay) {
+    Journey journey("cloud-daily");
+    ASSERT_EQ(journey.play("profile " + player(30, 100, 200) + "\n" + kCloudOn + "\nstart\n" + signIn(true)),
+              0)
+        << journey.errors();
+    const std::string again = kCloudOn + "\nstart\nwait 5\ndump\n";
+    ASSERT_EQ(journey.play(again), 0) << journey.errors();
+    ASSERT_EQ(journey.play(again), 0) << journey.errors();
+    const auto dumps = dumpsOf(journey);
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(countEvents({dumps[0]}, "upload_storage_successed"), 1);
+    EXPECT_EQ(countEvents({dumps[1]}, "upload_storage_successed"), 0);
+}
+
+} // namespace
