@@ -10,6 +10,7 @@
 #include "cloud/rank_pieces.h"
 #include "cloud/ui_account_dialogs.h"
 #include "cloud/ui_delete_confirm_delete_data.h"
+#include "cloud/ui_fllow_face_book.h"
 #include "cloud/ui_pvp.h"
 #include "cloud/ui_rank.h"
 #include "cloud/ui_rank_new.h"
@@ -31,7 +32,9 @@
 #include "platform/local/local_social_login.h"
 #include "platform/net/http.h"
 #include "platform/preferences.h"
+#include "platform/services/android_system.h"
 #include "platform/services/cloud_platform.h"
+#include "platform/settings.h"
 #include "platform/storage/files.h"
 #include "screens/ui_home.h"
 #include "screens/ui_net.h"
@@ -122,6 +125,7 @@ public:
         UIPVP_Poster::startLevel = {};
         UIPVP_PostEnd::openRewards = {};
         UISideBubbleTip::newBoardsOn = {};
+        UIFllowFaceBook::links = {};
     }
     bool online() const { return !http.offline(); }
 
@@ -178,6 +182,7 @@ VelmorGame::UIDialog* cloudDialog(const UIControl& control, std::string_view nam
         {"UIFBLogin", control.uIFBLogin},
         {"UIPrompt_Facebook", control.uIPrompt_Facebook},
         {"UIDeleteConfirm", control.uIDeleteConfirm},
+        {"UIFllowFaceBook", control.uIFllowFaceBook},
         {"UIPVP_Poster", control.uIPVP_Poster},
         {"UIPVP_Rank", control.uIPVP_Rank},
         {"UIPVP_PostEnd", control.uIPVP_PostEnd},
@@ -335,6 +340,17 @@ void bindContest(UIControl& control) {
     UIPVP_PostEnd::openRewards = [&control] { control.uIPVP_Reawards->Show(true); };
 }
 
+void bindFollow(UIControl& control, const platform::Settings& settings) {
+    UIFllowFaceBook::links.defaultPage = settings.text("social_page");
+    UIFllowFaceBook::links.openUrl = [](const std::string& url) {
+        if (AndroidBridge::callHander) AndroidBridge::callHander->openUrl(url);
+    };
+    UIFllowFaceBook::links.refreshHomeEntry = [&control] { control.uIHome->checkFBFollowPoster(); };
+    UIHome::links.prepareFollow = [&control](std::function<void()> cb, std::string path) {
+        control.uIFllowFaceBook->Init(std::move(cb), path);
+    };
+}
+
 void bindDeletion(UIControl& control) {
     UIDeleteConfirm::openNext = [&control] { control.uIDeleteConfirmYes->Show(true); };
     UIDeleteConfirmYES::openCountdown = [&control] { control.uIDeleteConfirmDeleteData->Show(true); };
@@ -361,6 +377,7 @@ void placeCloudScreens(Game& game, engine::Node& main, UIControl& control) {
     control.uIPVP_Reawards = &UIPVP_Reawards::build(main);
     control.uIPrompt_Facebook = &UIPrompt_Facebook::build(main);
     control.uIFBLogin = &UIFBLogin::build(main);
+    control.uIFllowFaceBook = &UIFllowFaceBook::build(main);
     control.uIDeleteConfirm = &UIDeleteConfirm::build(main);
     control.uIDeleteConfirmYes = &UIDeleteConfirmYES::build(main);
     control.uIDeleteConfirmDeleteData = &UIDeleteConfirmDeleteData::build(main);
@@ -381,6 +398,8 @@ void bindCloudLinks(Game& game, UIControl& control) {
     bindStorage(control, *services, game);
     bindContest(control);
     bindDeletion(control);
+    bindFollow(control, game.device().settings());
+    FirebaseStorageManager::Instance()->bucketUrl = game.device().settings().text("cloud_bucket");
     UIHome::links.open = openerWith(control, std::move(UIHome::links.open));
     UIOptions::links.open = openerWith(control, std::move(UIOptions::links.open));
     UITips::links.open = openerWith(control, std::move(UITips::links.open));

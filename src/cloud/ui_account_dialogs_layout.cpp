@@ -1,5 +1,6 @@
 #include "cloud/cloud_layout.h"
 #include "cloud/ui_account_dialogs.h"
+#include "cloud/ui_fllow_face_book.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "look/palette.h"
@@ -80,5 +81,17 @@ UIDeleteConfirmYES& UIDeleteConfirmYES::build(Node& canvas) {
     Node& panel = cloud_layout::panelOf(d);
     words(panel, "Everything of yours on this device will be deleted, and the game will close.", 120, 320);
     d.btnOK = &button(panel, "btnOK", "OK", look::ButtonStyle::Gold, 110);
+    return d;
+}
+
+UIFllowFaceBook& UIFllowFaceBook::build(Node& canvas) {
+    auto& d = cloud_layout::dialog<UIFllowFaceBook>(canvas, "UIFllowFaceBook", "FOLLOW US", kSmallPanel);
+    Node& panel = cloud_layout::panelOf(d);
+    words(panel, "Follow our page for news and puzzles, and collect", 250, 160);
+    d.CoinPar = &reward(panel, kReward, 90);
+    words(panel, "New levels and events are announced there first.", -110, 180).settings.size =
+        look::type::caption;
+    d.btnFLow = &button(panel, "btnFLow", "FOLLOW", look::ButtonStyle::Go, 110);
+    d.btnClose = &look::closeButton(panel, "btnClose");
     return d;
 }

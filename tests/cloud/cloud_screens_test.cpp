@@ -4,6 +4,7 @@
 #include "cloud/rank_pieces.h"
 #include "cloud/screen_kit.h"
 #include "cloud/ui_account_dialogs.h"
+#include "cloud/ui_fllow_face_book.h"
 #include "cloud/ui_pvp.h"
 #include "cloud/ui_rank_new.h"
 #include "cloud/ui_side_bubble_tip.h"
@@ -266,6 +267,42 @@ TEST_F(CloudScreens, TheLoginDialogLeadsToTheBackupOnlyOverHome) {
     EXPECT_EQ(road, (std::vector<std::string>{"options now", "options later"}));
     UIFBLogin::links = {};
     UIControl::selfInstance = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+// The follow dialog opens the default page unless given an address, and pays once per showing.
+TEST_F(CloudScreens, FollowingThePagePaysOncePerShowing) {
+    auto& follow = UIFllowFaceBook::build(*canvas);
+    std::vector<std::string> opened;
+    UIFllowFaceBook::links.defaultPage = "https://page.test/default";
+    UIFllowFaceBook::links.openUrl = [&](const std::string& url) { opened.push_back(url); };
+    int callbacks = 0;
+    follow.Init(nullptr, "");
+    EXPECT_EQ(follow.path, "https://page.test/default");
+    follow.Init([&] { ++callbacks; }, "https://page.test/news");
+    EXPECT_EQ(follow.path, "https://page.test/news");
+    const int coins = user().GameMoney;
+    follow.Show(false);
+    frames(1);
+    follow.btnFlowClick();
+    follow.btnFlowClick();
+    follow.btnCloseClick(); // no closing mid-flight: the flight closes it
+    EXPECT_EQ(user().GameMoney, coins + UIFllowFaceBook::kReward);
+    EXPECT_TRUE(user().FlowFB);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://page.test/news"});
+    EXPECT_EQ(callbacks, 1);
+    frames(20);
+    EXPECT_FALSE(follow.node().activeSelf());
+    follow.Init(nullptr, ""); // back to the default; the used callback is not run again
+    follow.Show(false);
+    frames(1);
+    follow.btnFlowClick();
+    EXPECT_EQ(opened.back(), "https://page.test/default");
+    EXPECT_EQ(callbacks, 1);
+    UIFllowFaceBook::links = {};
 }
 
 } // namespace
