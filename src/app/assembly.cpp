@@ -132,6 +132,7 @@ GameServicesPtr assembleScene(Game& game) {
     bindQuoteLinks(*control);
     bindMetaLinks(*control);
     bindGiftLinks(*control);
+    bindCloudLinks(game, *control);
     // The game opens on the main canvas; entering a quote or the butterflies switches.
     control->openUICanves();
     scene.create("UIControl").add(std::move(control));

@@ -36,6 +36,9 @@ void unbindQuoteLinks();
 // single coins; after the main and quote screens, whose coins it flies to.
 void placeFlights(engine::Scene& scene, UIControl& control);
 void unbindFlightLinks();
+// The cloud: its local services, the leaderboards, contest and account dialogs; and their links.
+void placeCloudScreens(Game& game, engine::Node& main, UIControl& control);
+void bindCloudLinks(Game& game, UIControl& control);
 
 // The links between the placed screens, the board and the controller.
 void bindScreenLinks(UIControl& control);

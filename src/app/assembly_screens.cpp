@@ -31,6 +31,7 @@ void placeMainScreens(Game& game, engine::Node& main, UIControl& control) {
     // Above the bar: pop-ups, then loading over everything.
     control.uIOptions = &UIOptions::build(main);
     control.uITips = &UITips::build(main);
+    placeCloudScreens(game, main, control);
     control.uINet = &UINet::build(main);
     control.uIEmail = &UIEmail::build(main);
     control.uIPiggyBank = &UIPiggyBank::Build(main);

@@ -5,6 +5,10 @@
 #include "board/game_map.h"
 #include "board/ui_game.h"
 #include "board/ui_game_guide.h"
+#include "cloud/ui_account_dialogs.h"
+#include "cloud/ui_pvp.h"
+#include "cloud/ui_rank.h"
+#include "cloud/ui_rank_new.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -14,6 +18,7 @@
 #include "meta/ui_piggy_bank.h"
 #include "platform/local/store.h"
 #include "quote/ui_quote_game.h"
+#include "screens/flight_pieces.h"
 #include "screens/ui_email.h"
 #include "screens/ui_home.h"
 #include "screens/ui_level.h"
@@ -37,6 +42,12 @@ bool open(const VelmorGame::UIDialog* dialog) {
 // Open, with its opening played: its buttons are wired and take presses.
 bool settled(const VelmorGame::UIDialog* dialog) {
     return open(dialog) && dialog->state() == VelmorGame::UIDialog::ReadyState::IDLE;
+}
+
+bool closing(const VelmorGame::UIDialog* dialog) {
+    using State = VelmorGame::UIDialog::ReadyState;
+    const State state = dialog->state();
+    return state >= State::WILL_CLOSE && state <= State::HIDDEN;
 }
 
 const UIGame* openBoard() {
@@ -68,9 +79,9 @@ constexpr std::string_view kScreens[] = {"UIHome",    "UIGame",          "UIGame
                                          "UICoinEff", "UITipsBanner",    "UICombo",           "UIButterfly",
                                          "UIloading", "UIQuoteTutorial", "UILevels_Challenge"};
 
-// A pop-up's own way out, in the order a player would look for it.
-constexpr std::string_view kCloseButtons[] = {"btnClose", "btnCalm", "btnCancel",
-                                              "btnBack",  "btnNo",   "btnOK"};
+// A pop-up's own way out, in the order a player would look for it; a gift's is its Collect.
+constexpr std::string_view kCloseButtons[] = {"btnClose", "btnCalm", "btnCancel", "btnBack",
+                                              "btnNo",    "btnOK",   "btnCollect"};
 
 const engine::Node* closeButtonBelow(const engine::Node& node, std::string_view name) {
     for (const auto& child : node.children()) {
@@ -91,7 +102,10 @@ std::string anyPopUpClose(const engine::Scene& scene) {
         const auto& dialogs = (*canvas)->node().children();
         for (auto dialog = dialogs.rbegin(); dialog != dialogs.rend(); ++dialog) {
             const engine::Node& root = **dialog;
-            if (!root.activeInHierarchy() || !root.get<VelmorGame::UIDialog>()) continue;
+            const auto* popUp = root.get<VelmorGame::UIDialog>();
+            if (!root.activeInHierarchy() || !popUp) continue;
+            // One already closing is left to finish.
+            if (closing(popUp)) continue;
             if (std::find(std::begin(kScreens), std::end(kScreens), root.name()) != std::end(kScreens))
                 continue;
             for (std::string_view name : kCloseButtons) {
@@ -203,6 +217,18 @@ std::string PlayProbe::dismissButton(const engine::Scene& scene) {
         {control->uIPiggyBank, control->uIPiggyBank ? control->uIPiggyBank->btnClose : nullptr},
         {control->uIEmail, control->uIEmail ? control->uIEmail->btnClose : nullptr},
         {control->uINet, control->uINet ? control->uINet->btnClose : nullptr},
+        // The cloud's dialogs, each by its own way out.
+        {control->uIFBLogin, control->uIFBLogin ? control->uIFBLogin->btnExit : nullptr},
+        {control->uIPrompt_Facebook,
+         control->uIPrompt_Facebook ? control->uIPrompt_Facebook->btnGetit : nullptr},
+        {control->uIDeleteConfirm, control->uIDeleteConfirm ? control->uIDeleteConfirm->btnClose : nullptr},
+        {control->uIPVP_Reawards,
+         control->uIPVP_Reawards ? control->uIPVP_Reawards->collectBtn->selfBtn : nullptr},
+        {control->uIPVP_PostEnd, control->uIPVP_PostEnd ? control->uIPVP_PostEnd->Continue_Btn : nullptr},
+        {control->uIPVP_Rank, control->uIPVP_Rank ? control->uIPVP_Rank->Exit_Btn : nullptr},
+        {control->uIPVP_Poster, control->uIPVP_Poster ? control->uIPVP_Poster->Close_Btn : nullptr},
+        {control->uIRankNew, control->uIRankNew ? control->uIRankNew->exit_btn : nullptr},
+        {control->uIRank, control->uIRank ? control->uIRank->btnBack : nullptr},
         {control->uITips, control->uITips ? control->uITips->btnClose : nullptr},
         {control->uIOptions, control->uIOptions ? control->uIOptions->btnClose : nullptr},
         {control->uICrossTip_Poster,

@@ -416,7 +416,7 @@ void FirebaseDatabaseManager::countRank(int board, bool world) {
     const CloudDatabase::Query query{
         std::string{scoreStr}, CloudDatabase::Value{std::int64_t{GameUser::Instance().accumPerMonth}}, 0};
     myRenference->query(
-        path, query, [board, world](ServiceResult result, std::vector<CloudDatabase::Row> rows) {
+        path, query, [board, world, me = myID](ServiceResult result, std::vector<CloudDatabase::Row> rows) {
             if (!result.ok) {
                 clearNotice();
                 return;
@@ -424,7 +424,12 @@ void FirebaseDatabaseManager::countRank(int board, bool world) {
             auto& user = GameUser::Instance();
             auto& previous = world ? user.lastIndex_MonthWorld : user.lastIndex_MonthRegion;
             auto& current = world ? user.targetIndex_MonthWorld : user.targetIndex_MonthRegion;
-            bookRank(board, static_cast<int>(rows.size()), previous, current, kFirstLookBelow);
+            // Until the player's own row is written (the boards' screen writes it) the player stands
+            // below every row counted, not at rank 0.
+            const bool listed = std::any_of(rows.begin(), rows.end(),
+                                            [&me](const CloudDatabase::Row& r) { return r.key == me; });
+            bookRank(board, static_cast<int>(rows.size()) + (listed ? 0 : 1), previous, current,
+                     kFirstLookBelow);
         });
 }
 

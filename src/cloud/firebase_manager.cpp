@@ -1,5 +1,6 @@
 #include "cloud/firebase_manager.h"
 
+#include "cloud/firebase_auth_manager.h"
 #include "foundation/player/game_user.h"
 #include "platform/services/cloud_platform.h"
 #include "platform/services/remote_config.h"
@@ -137,6 +138,7 @@ void FirebaseManager::InitializeFirebaseAndStart() {
         }
         firebaseIsReady = true;
         cloud->setLogLevel(platform::CloudPlatform::LogLevel::Debug);
+        FirebaseAuthManager::Instance()->InitializeFirebaseAuth(cloud);
         auto* config = remoteConfig;
         config->setDefaults(registeredDefaults(), [this, config](platform::ServiceResult) {
             config->fetchAndActivate([this, config](platform::ServiceResult) {

@@ -1,7 +1,14 @@
 #include "cloud/ui_rank.h"
 
+#include "cloud/rank_pieces.h"
+#include "cloud/screen_kit.h"
+#include "engine/ui/button.h"
+#include "engine/ui/list_view.h"
+#include "engine/ui/text.h"
+#include "foundation/game_music.h"
 #include "foundation/player/game_user.h"
 #include "platform/clock.h"
+#include "services/analytics/ta_event.h"
 
 #include <algorithm>
 #include <array>
@@ -16,6 +23,7 @@ namespace {
 using nlohmann::json;
 
 constexpr int kMedals = 3;
+constexpr int kAllTimeState = 0;
 
 struct Band {
     double below; // d below this share of s
@@ -149,4 +157,113 @@ int UIRank::SafePicture(int picture) {
 
 int UIRank::MedalOf(int place) {
     return place >= 0 && place < kMedals ? place : -1;
+}
+
+// --- The screen ------------------------------------------------------------------------------------
+
+void UIRank::start() {
+    cloud_kit::onClick(btnBack, [this] { btnBackClik(); });
+    cloud_kit::onClick(allTimeBtn, [this] {
+        cloud_kit::playClick();
+        CallAllTimeRankClick();
+    });
+    cloud_kit::onClick(monthBtn, [this] {
+        cloud_kit::playClick();
+        CallMonthRankClick();
+    });
+    cloud_kit::onClick(btnNewBoard, [] {
+        cloud_kit::playClick();
+        if (links.openNewBoard) links.openNewBoard();
+    });
+}
+
+void UIRank::update(float) {
+    if (countDownState && lastUpDateTxt) lastUpDateTxt->setText(cloud_kit::MonthCountdown().first);
+}
+
+void UIRank::RefreshAllItems() {
+    ReadRankJson(links.remoteList ? links.remoteList() : std::string{});
+    const auto& user = GameUser::Instance();
+    PlaceSelf(user.Brilliance, user.userName, user.userPicture, VelmorGame::TAEvent::DeviceID);
+    cloud_kit::show(allTime, true);
+    cloud_kit::show(month, false);
+    cloud_kit::show(btnAllTimeObj, true);
+    cloud_kit::show(btnMonthObj, false);
+    cloud_kit::show(checkBtnObj, false);
+    cloud_kit::show(btnNewBoard ? &btnNewBoard->node() : nullptr, links.showNewBoard && links.showNewBoard());
+    if (lastUpDateTxt) lastUpDateTxt->setText("Last update time: " + updateTime.date);
+    SetSelfItem();
+    if (titleScoreTxt) titleScoreTxt->setText(Grouped(user.Brilliance));
+    if (monthScoreTxt) monthScoreTxt->setText(Grouped(user.accumPerMonth));
+}
+
+void UIRank::SetSelfItem() {
+    if (!allTimeSelfRank) return;
+    const auto& user = GameUser::Instance();
+    allTimeSelfRank->InitSelfNew(user.Brilliance, user.userPicture, user.userName);
+    const int place = GetSelfIndex();
+    allTimeSelfRank->SetSelfIndex(place < 0 ? GetRank(kAllTimeState) : place + 1);
+}
+
+void UIRank::CallMonthRankClick() {
+    cloud_kit::show(month, true);
+    cloud_kit::show(btnMonthObj, true);
+    cloud_kit::show(allTime, false);
+    cloud_kit::show(btnAllTimeObj, false);
+    const auto [text, ticking] = cloud_kit::MonthCountdown();
+    if (lastUpDateTxt) lastUpDateTxt->setText(text);
+    countDownState = ticking;
+}
+
+void UIRank::CallAllTimeRankClick() {
+    cloud_kit::show(allTime, true);
+    cloud_kit::show(btnAllTimeObj, true);
+    cloud_kit::show(month, false);
+    cloud_kit::show(btnMonthObj, false);
+    if (lastUpDateTxt) lastUpDateTxt->setText("Last update time: " + updateTime.date);
+    countDownState = false;
+}
+
+void UIRank::btnBackClik() {
+    cloud_kit::play(VelmorGame::GameMusic::BTN_STAR);
+    Close(true);
+}
+
+void UIRank::BeforeShow() {
+    cloud_kit::push(kStackName);
+    GameUser::Instance().firstIntoRank = false;
+    GameUser::Save();
+    RefreshAllItems();
+    UIDialog::BeforeShow();
+}
+
+void UIRank::AfterShow() {
+    UIDialog::AfterShow();
+    if (GameUser::Instance().isShowRename && links.openRename) links.openRename();
+    if (allTimeListView) {
+        allTimeListView->init(static_cast<int>(rankDatas.size()), [this](engine::ListView& list, int index) {
+            if (index < 0 || index >= static_cast<int>(rankDatas.size()))
+                return static_cast<engine::Node*>(nullptr);
+            engine::Node* row = list.newRow(rank_pieces::kRowTemplate);
+            if (auto* item = row ? row->get<rank_pieces::RankingItem>() : nullptr) {
+                const RankData& data = rankDatas[static_cast<std::size_t>(index)];
+                item->RefreshData(index + 1, data.picture, data.name, Grouped(data.score));
+            }
+            return row;
+        });
+        allTimeListView->setItemCount(static_cast<int>(rankDatas.size()), true);
+        allTimeListView->refreshShownRows();
+    }
+    cloud_kit::event("show_leadboard", "rank_type", "old");
+}
+
+void UIRank::BeforeClose() {
+    countDownState = false;
+    UIDialog::BeforeClose();
+}
+
+void UIRank::AfterClose() {
+    cloud_kit::pop(kStackName);
+    UIDialog::AfterClose();
+    cloud_kit::event("close_leadboard", "rank_type", "old");
 }

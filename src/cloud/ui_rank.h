@@ -2,9 +2,20 @@
 
 #include "foundation/ui_dialog.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace engine {
+class Button;
+class ListView;
+class Node;
+class Text;
+} // namespace engine
+namespace rank_pieces {
+class SelfRankItem;
+}
 
 // One row of the shipped all-time list.
 struct RankData {
@@ -29,8 +40,49 @@ public:
     static inline std::string shippedList;
     static inline int avatarCount = 0;
 
+    static constexpr const char* kStackName = "UIRank";
+
+    // What the board asks of parts built elsewhere; the app binds them, an unbound one is skipped.
+    struct Links {
+        std::function<std::string()> remoteList; // FirebaseManager::rank_json_new
+        std::function<bool()> showNewBoard;      // FirebaseManager::show_New_Leadboard
+        std::function<void()> openNewBoard;      // UIRankNew shown
+        std::function<void()> openRename;        // UIAvatar for a first name
+    };
+    static inline Links links;
+
     std::vector<RankData> rankDatas;
     UpdateTime updateTime;
+
+    engine::ListView* allTimeListView = nullptr;
+    rank_pieces::SelfRankItem* allTimeSelfRank = nullptr;
+    engine::Text* titleScoreTxt = nullptr;
+    engine::Text* lastUpDateTxt = nullptr;
+    engine::Text* monthScoreTxt = nullptr;
+    engine::Node* allTime = nullptr;
+    engine::Node* month = nullptr;
+    engine::Node* btnAllTimeObj = nullptr;
+    engine::Node* btnMonthObj = nullptr;
+    engine::Node* checkBtnObj = nullptr;
+    engine::Button* btnBack = nullptr;
+    engine::Button* allTimeBtn = nullptr;
+    engine::Button* monthBtn = nullptr;
+    engine::Button* btnNewBoard = nullptr; // the cloud boards, while they are switched on
+    bool countDownState = false;
+
+    void btnBackClik();
+    void CallAllTimeRankClick();
+    void CallMonthRankClick();
+    void RefreshAllItems();
+    void SetSelfItem();
+
+    void start() override;
+    void update(float dt) override;
+    void BeforeShow() override;
+    void AfterShow() override;
+    void BeforeClose() override;
+    void AfterClose() override;
+    static UIRank& build(engine::Node& canvas);
 
     // Reads the remote text, or the shipped list when the remote one is empty, does not read, or has no
     // players; true when a list was read.

@@ -183,9 +183,11 @@ TEST_F(LeaderboardTest, SwitchedOffWritesNothingAndKeepsTheRename) {
 
 TEST_F(LeaderboardTest, ARiseOnAMonthlyBoardArmsTheNoticeAFewLevelsAhead) {
     LocalCloudDatabase db(cloud.path());
-    for (int i = 0; i < 150; ++i)
+    // 149 others at or above the player's 100, and the player's own row.
+    for (int i = 1; i < 150; ++i)
         db.setValueNow({"LEADERBOARD", "MONTHLIST", "World", "p" + std::to_string(i), "score"},
                        std::int64_t{100 + i});
+    db.setValueNow({"LEADERBOARD", "MONTHLIST", "World", "device-a", "score"}, std::int64_t{100});
     auto& manager = game(db, "device-a");
     user().accumPerMonth = 100;
     user().levelProcress = 40;
@@ -213,7 +215,8 @@ TEST_F(LeaderboardTest, ARiseOnAMonthlyBoardArmsTheNoticeAFewLevelsAhead) {
     manager.RankUpCheck();
     frames(2);
     EXPECT_EQ(user().checkTag, 1) << "friends and region skipped, world checked in the same call";
-    EXPECT_EQ(user().targetIndex_MonthWorld, 50) << "rows at or above 200";
+    // 50 others at or above 200; the player's row still holds 100, so the player comes after them.
+    EXPECT_EQ(user().targetIndex_MonthWorld, 51);
     EXPECT_TRUE(user().shouldShowLevelUpNotice);
 
     user().isInChampionshipVidizOvi = true;

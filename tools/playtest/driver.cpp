@@ -203,10 +203,18 @@ std::string Driver::dismiss() {
 std::string Driver::play(int levels) {
     const int target = host_.levelsWon() + levels;
     int idle = 0;
+    std::string lastDismissed;
+    int sameDismissals = 0;
     while (host_.levelsWon() < target) {
         std::string error;
         if (auto button = host_.dismissButton()) {
+            // A button pressed again and again without its pop-up going is a dead end, not progress.
+            sameDismissals = *button == lastDismissed ? sameDismissals + 1 : 0;
+            lastDismissed = *button;
+            if (sameDismissals >= kMaxDismissals) return *button + " does not close its pop-up";
             error = tap(*button);
+            // As a player would, let it close before looking again.
+            if (error.empty()) error = frames(kSettleFrames);
         } else if (!host_.missingAnswers().empty() && !host_.wheel().empty()) {
             error = solve();
         } else if (auto advance = host_.advanceButton(); advance && reaches(*advance)) {

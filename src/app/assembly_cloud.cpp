@@ -1,0 +1,408 @@
+#include "app/assembly_parts.h"
+#include "app/game.h"
+#include "board/game_map.h"
+#include "board/ui_game.h"
+#include "cloud/cloud_managers.h"
+#include "cloud/facebook_sdk_manager.h"
+#include "cloud/firebase_database_manager.h"
+#include "cloud/firebase_manager.h"
+#include "cloud/firebase_storage_manager.h"
+#include "cloud/rank_pieces.h"
+#include "cloud/ui_account_dialogs.h"
+#include "cloud/ui_delete_confirm_delete_data.h"
+#include "cloud/ui_fllow_face_book.h"
+#include "cloud/ui_pvp.h"
+#include "cloud/ui_rank.h"
+#include "cloud/ui_rank_new.h"
+#include "cloud/ui_side_bubble_tip.h"
+#include "cloud/ui_social_accounts.h"
+#include "cloud/vidiz_ovi_robot_manager.h"
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "foundation/app/ui_control.h"
+#include "foundation/local_store.h"
+#include "foundation/player/game_user.h"
+#include "look/palette.h"
+#include "look/type.h"
+#include "look/widgets.h"
+#include "platform/device.h"
+#include "platform/local/local_cloud_database.h"
+#include "platform/local/local_cloud_file_store.h"
+#include "platform/local/local_social_login.h"
+#include "platform/net/http.h"
+#include "platform/preferences.h"
+#include "platform/services/android_system.h"
+#include "platform/services/cloud_platform.h"
+#include "platform/settings.h"
+#include "platform/storage/files.h"
+#include "screens/ui_home.h"
+#include "screens/ui_net.h"
+#include "screens/ui_options.h"
+#include "screens/ui_tips.h"
+#include "services/analytics/ta_event.h"
+#include "services/system/android_bridge.h"
+
+#include <cstdint>
+#include <fmt/format.h>
+#include <random>
+#include <spdlog/spdlog.h>
+
+namespace letterwing {
+namespace {
+
+using platform::ServiceResult;
+
+// The cloud platform's start on this machine: the dependencies are always there, and the anonymous
+// sign-in is the device's own id.
+class LocalCloudPlatform final : public platform::CloudPlatform {
+public:
+    void checkDependencies(std::function<void(Dependencies)> done) override {
+        delivery.later([done = std::move(done)] { done(Dependencies::Available); });
+    }
+    void setLogLevel(LogLevel) override {}
+    void signInAnonymously(std::function<void(ServiceResult, std::string)> done) override {
+        const ServiceResult result = delivery.result();
+        delivery.later([done = std::move(done), result] { done(result, VelmorGame::TAEvent::DeviceID); });
+    }
+    platform::Delivery delivery;
+};
+
+// The rank-rise check follows every newly won level; replays leave both counts as they were. The
+// count is first taken once the first screen is up, when the profile has been read.
+struct WinWatch {
+    int wonLevels = -1;
+    static int count() {
+        const auto& user = GameUser::Instance();
+        return user.levelProcress + user.quoteLevelProcess;
+    }
+    void seed() {
+        const auto* control = UIControl::selfInstance;
+        if (wonLevels < 0 && control && !control->UIStack.empty()) wonLevels = count();
+    }
+    bool newWin() {
+        const int won = count();
+        const bool risen = wonLevels >= 0 && won > wonLevels;
+        wonLevels = won;
+        return risen;
+    }
+};
+
+// The local cloud services of this game, shared through the cloud folder with every other game that
+// uses it. They fail, as a network would, while the device is offline.
+class CloudServices : public engine::Component {
+public:
+    CloudServices(platform::Device& device)
+        : http(device.http()), database(device.cloudFolder()), files(device.cloudFolder()),
+          social(device.cloudFolder(), device.dataFolder()) {
+        FirebaseManager::cloud = &platform;
+        FirebaseDatabaseManager::database = &database;
+        FirebaseStorageManager::fileStore = &files;
+        FirebaseStorageManager::saveFile = &device.saveFile();
+        FacebookSDKManager::social = &social;
+        UIDeleteConfirmDeleteData::saveFile = &device.saveFile();
+        current = this;
+    }
+    ~CloudServices() override {
+        if (current == this) current = nullptr;
+        FirebaseManager::cloud = nullptr;
+        FirebaseDatabaseManager::database = nullptr;
+        FirebaseStorageManager::fileStore = nullptr;
+        FirebaseStorageManager::saveFile = nullptr;
+        FacebookSDKManager::social = nullptr;
+        UIDeleteConfirmDeleteData::saveFile = nullptr;
+        UIDeleteConfirmDeleteData::quitGame = {};
+        FacebookSDKManager::links = {};
+        FirebaseStorageManager::links = {};
+        VidizOviRobotManager::links = {};
+        UIRank::links = {};
+        UIRankNew::links = {};
+        UIFBLogin::links = {};
+        UIPrompt_Facebook::openLogin = {};
+        UIDeleteConfirm::openNext = {};
+        UIDeleteConfirmYES::openCountdown = {};
+        PVPRankEnter::openRank = {};
+        UIPVP_Poster::startLevel = {};
+        UIPVP_PostEnd::openRewards = {};
+        UISideBubbleTip::newBoardsOn = {};
+        UIFllowFaceBook::links = {};
+    }
+    bool online() const { return !http.offline(); }
+
+    void update(float) override {
+        winWatch.seed();
+        const bool offline = http.offline();
+        if (offline == wasOffline_) return;
+        wasOffline_ = offline;
+        for (platform::Delivery* d :
+             {&database.delivery(), &files.delivery(), &social.delivery(), &platform.delivery})
+            d->setFailing(offline, "offline");
+    }
+
+    platform::HttpClient& http;
+    platform::local::LocalCloudDatabase database;
+    platform::local::LocalCloudFileStore files;
+    platform::local::LocalSocialLogin social;
+    LocalCloudPlatform platform;
+    UISocialAccounts* sheet = nullptr;
+    WinWatch winWatch;
+    static inline CloudServices* current = nullptr; // the running game's
+
+private:
+    bool wasOffline_ = false;
+};
+
+// The analytics id doubles as the player's key on the cloud boards. Drawn from the game's seeded
+// chance, two installations started with the same seed would share one row; an installation's first
+// id comes from the system's entropy instead.
+void ensureInstallationId() {
+    constexpr std::string_view kDeviceIdKey = "ta_device_id";
+    auto& store = foundation::LocalStore::get();
+    if (auto id = store.getString(kDeviceIdKey); id && !id->empty()) return;
+    std::random_device entropy;
+    const auto part = [&entropy] { return (std::uint64_t{entropy()} << 32) | entropy(); };
+    store.setString(kDeviceIdKey, fmt::format("{:016x}{:016x}", part(), part()));
+}
+
+std::string resource(const platform::Device& device, const char* path) {
+    return platform::readFile(device.resourceFolder() / path).value_or("");
+}
+
+void message(UIControl& control, std::string_view text) {
+    if (!control.uINet) return;
+    control.uINet->setCustomInfomation(std::string{text});
+    control.uINet->Show(true);
+}
+
+// The cloud's dialogs by class name, for the screens that open them by name.
+VelmorGame::UIDialog* cloudDialog(const UIControl& control, std::string_view name) {
+    const std::pair<std::string_view, VelmorGame::UIDialog*> dialogs[] = {
+        {"UIRank", control.uIRank},
+        {"UIRankNew", control.uIRankNew},
+        {"UIFBLogin", control.uIFBLogin},
+        {"UIPrompt_Facebook", control.uIPrompt_Facebook},
+        {"UIDeleteConfirm", control.uIDeleteConfirm},
+        {"UIFllowFaceBook", control.uIFllowFaceBook},
+        {"UIPVP_Poster", control.uIPVP_Poster},
+        {"UIPVP_Rank", control.uIPVP_Rank},
+        {"UIPVP_PostEnd", control.uIPVP_PostEnd},
+        {"UIPVP_Reawards", control.uIPVP_Reawards}};
+    for (const auto& [known, dialog] : dialogs)
+        if (known == name) return dialog;
+    return nullptr;
+}
+
+// Opens the cloud's dialogs by name and hands every other name on to the earlier opener.
+std::function<void(std::string_view)> openerWith(UIControl& control,
+                                                 std::function<void(std::string_view)> earlier) {
+    return [&control, earlier = std::move(earlier)](std::string_view name) {
+        if (auto* dialog = cloudDialog(control, name)) {
+            dialog->Show(true);
+        } else if (earlier) {
+            earlier(name);
+        }
+    };
+}
+
+// The label under home's sign-in button: SIGN IN or SIGN OUT.
+engine::Text* signInLabel(UIHome& home) {
+    if (!home.btnShowFBLogin) return nullptr;
+    engine::Node& button = home.btnShowFBLogin->node();
+    engine::Node& slot = look::place(button, "signInLabel", {150, 50}, {0.5f, 0}, {0, -36});
+    auto& label = look::label(slot, "label", "SIGN IN", look::type::small, look::palette::white);
+    return &label;
+}
+
+void bindSocial(UIControl& control, CloudServices& services) {
+    FacebookSDKManager::Links& links = FacebookSDKManager::links;
+    engine::Text* label = control.uIHome ? signInLabel(*control.uIHome) : nullptr;
+    links.signInButton = [label, &control](std::string_view text) {
+        if (control.uIHome && control.uIHome->btnShowFBLogin)
+            control.uIHome->btnShowFBLogin->node().setActive(true);
+        if (label) label->setText(std::string{text});
+    };
+    links.showMessage = [&control](std::string_view text) { message(control, text); };
+    links.internetReachable = [&services] { return services.online(); };
+    links.rankBoard = [&control] { return control.uIRankNew->curLeadBoardIndex; };
+    links.drawFriendData = [&control](int board) { control.uIRankNew->DrawFriendData(board); };
+    links.showFriendLeadboard = [&control](int board) { control.uIRankNew->ShowFriendLeadboard(board); };
+    links.friendsFailed = [&control] { control.uIRankNew->FriendsFailed(); };
+    links.loginCoinFly = [&control] { control.uIFBLogin->CoinFly(); };
+    links.closeLoginDialog = [&control] { control.uIFBLogin->Close(true); };
+    services.social.setSheet([](auto accounts, auto chosen) {
+        UISocialAccounts* sheet = CloudServices::current ? CloudServices::current->sheet : nullptr;
+        if (!sheet) return chosen(std::nullopt);
+        sheet->Show(true);
+        sheet->Init(std::move(accounts), std::move(chosen));
+    });
+    if (services.sheet)
+        services.sheet->makeAccount = [&services] { return services.social.createAccount(""); };
+
+    UIHome::Links& home = UIHome::links;
+    home.loggedIn = [] { return FacebookSDKManager::Instance()->isLogin; };
+    home.switchLoginState = [](bool login) {
+        FacebookSDKManager::Instance()->SwitchLoginStateCallBack(login);
+    };
+    home.logOut = [] { FacebookSDKManager::Instance()->FBLogOut(); };
+    home.callLogin = [] { FacebookSDKManager::Instance()->CallFBLogin(); };
+    home.takeShowOption = [] {
+        return std::exchange(FacebookSDKManager::Instance()->isShouldShowOption, false);
+    };
+
+    UIFBLogin::links.loggedIn = home.loggedIn;
+    UIFBLogin::links.callLogin = home.callLogin;
+    UIFBLogin::links.openOptions = [&control] { control.uIOptions->Show(true); };
+    UIFBLogin::links.showOptionLater = [] { FacebookSDKManager::Instance()->isShouldShowOption = true; };
+    UIPrompt_Facebook::openLogin = [&control] { control.uIFBLogin->Show(true); };
+    UIRankNew::links.loggedIn = home.loggedIn;
+    UIRankNew::links.callLogin = home.callLogin;
+    UIRankNew::links.openLoginDialog = UIPrompt_Facebook::openLogin;
+}
+
+void bindBoards(UIControl& control) {
+    UIRank::links.remoteList = [] { return FirebaseManager::Instance()->rank_json_new; };
+    UIRank::links.showNewBoard = [] { return FirebaseManager::Instance()->show_New_Leadboard; };
+    UIRank::links.openNewBoard = [&control] { control.uIRankNew->Show(true); };
+    UIRankNew::links.storageOpen = [] { return FirebaseManager::Instance()->open_firebase_storage; };
+    UIHome::links.touchCloud = [] { FirebaseManager::Instance(); };
+    UIHome::links.lifeTime = [] { return FirebaseManager::Instance()->FA_LifeTime; };
+    UIHome::links.deepLink = [] { return FirebaseManager::Instance()->FB_DeepLink; };
+}
+
+void bindStorage(UIControl& control, CloudServices& services, Game& game) {
+    FirebaseStorageManager::Links& links = FirebaseStorageManager::links;
+    links.switchUploadingAnim = [&control](bool on) { control.uIOptions->SwitchUploadingAnim(on); };
+    links.switchDownloadingAnim = [&control](bool on) { control.uIOptions->SwitchDownloadingAnim(on); };
+    links.closeUploadBtn = [&control] { control.uIOptions->CloseUploadBtn(); };
+    links.closeDownloadBtn = [&control] { control.uIOptions->CloseDownloadBtn(); };
+    links.showMessage = [&control](std::string_view text) { message(control, text); };
+    links.internetReachable = [&services] { return services.online(); };
+    links.friendMetaDataDone = [] { FacebookSDKManager::Instance()->isGetFriendMetaDataDone = true; };
+    // The restored save takes effect from a fresh start; without the system's restart the game ends here.
+    links.restartGame = [&game] {
+        if (AndroidBridge::Instance && AndroidBridge::callHander) {
+            AndroidBridge::Instance->RrestartGame();
+        } else {
+            spdlog::info("the restored progress is read at the next start");
+            game.quit();
+        }
+    };
+    UIDeleteConfirmDeleteData::quitGame = [&game] { game.quit(); };
+
+    UIOptions::Links& options = UIOptions::links;
+    options.uploadState = [] { return FirebaseStorageManager::Instance()->upLoadState; };
+    options.setUploadState = [](int state) { FirebaseStorageManager::Instance()->upLoadState = state; };
+    options.forceStore = [] { FirebaseStorageManager::Instance()->ForceStoreUserData(); };
+    options.resume = [] { FirebaseStorageManager::Instance()->ResumeUserData(); };
+    options.outputError = [](std::string_view text) {
+        FirebaseStorageManager::Instance()->OUtputError(text);
+    };
+    options.storageOpen = [] { return FirebaseManager::Instance()->open_firebase_storage; };
+    options.deviceId = [] { return VelmorGame::TAEvent::DeviceID; };
+
+    auto& profile = GameUser::Links();
+    profile.uploadMetaData = [] { FirebaseStorageManager::Instance()->ForceStoreUserMetaData(); };
+    // Once the levels are loaded, the backup of the day is tried.
+    if (control.gameMap) {
+        auto& afterLoading = control.gameMap->links.afterLoading;
+        afterLoading = [earlier = std::move(afterLoading)] {
+            if (earlier) earlier();
+            FirebaseStorageManager::Instance()->CheckUploadDay();
+        };
+    }
+}
+
+void bindContest(UIControl& control) {
+    auto& profile = GameUser::Links();
+    profile.initContestRobots = [] { VidizOviRobotManager::Instance()->InitRobot(); };
+    profile.clearLastContest = [] { VidizOviRobotManager::Instance()->CLearLastActivity(); };
+    profile.addContestPoints = [](int points) { VidizOviRobotManager::Instance()->AddPlayerPoints(points); };
+    profile.refreshMonthRank = [&control] {
+        control.uIRank->RefreshMonthRank();
+        if (CloudServices::current && CloudServices::current->winWatch.newWin())
+            FirebaseDatabaseManager::Instance()->RankUpCheck();
+    };
+    VidizOviRobotManager::links.rankScreenMove = [&control](const std::vector<PlayersData*>& datas) {
+        control.uIPVP_Rank->CheckAllItemsIndexChange(datas);
+    };
+    VidizOviRobotManager::links.mayShowRankBubble = [&control] {
+        const bool playing = control.uIGame && control.uIGame->isGamePlay();
+        return !control.InStack(UIPVP_Rank::kStackName) && control.InStack("UIGame") && playing &&
+               !control.uISideBubbleTip->node().activeSelf();
+    };
+    VidizOviRobotManager::links.showRankBubble = [&control] {
+        control.uISideBubbleTip->Init(UISideBubbleTip::Contest);
+        control.uISideBubbleTip->Show(true);
+    };
+    UISideBubbleTip::newBoardsOn = [] { return FirebaseManager::Instance()->show_New_Leadboard; };
+    PVPRankEnter::openRank = [&control] { control.uIPVP_Rank->Show(true); };
+    UIPVP_Poster::startLevel = [&control] { control.uIHome->activityToStar(); };
+    UIPVP_PostEnd::openRewards = [&control] { control.uIPVP_Reawards->Show(true); };
+}
+
+void bindFollow(UIControl& control, const platform::Settings& settings) {
+    UIFllowFaceBook::links.defaultPage = settings.text("social_page");
+    UIFllowFaceBook::links.openUrl = [](const std::string& url) {
+        if (AndroidBridge::callHander) AndroidBridge::callHander->openUrl(url);
+    };
+    UIFllowFaceBook::links.refreshHomeEntry = [&control] { control.uIHome->checkFBFollowPoster(); };
+    UIHome::links.prepareFollow = [&control](std::function<void()> cb, std::string path) {
+        control.uIFllowFaceBook->Init(std::move(cb), path);
+    };
+}
+
+void bindDeletion(UIControl& control) {
+    UIDeleteConfirm::openNext = [&control] { control.uIDeleteConfirmYes->Show(true); };
+    UIDeleteConfirmYES::openCountdown = [&control] { control.uIDeleteConfirmDeleteData->Show(true); };
+}
+
+} // namespace
+
+void placeCloudScreens(Game& game, engine::Node& main, UIControl& control) {
+    engine::Scene& scene = game.scene();
+    ensureInstallationId();
+    auto& services = scene.create("CloudServices").add<CloudServices>(game.device());
+    UIRank::shippedList = resource(game.device(), "Rank/rankNew.json");
+    UIRank::avatarCount = rank_pieces::kAvatarCount;
+    VidizOviRobotManager::namePool = resource(game.device(), "Rank/user_name_pool.json");
+    VidizOviRobotManager::avatarCount = rank_pieces::kAvatarCount;
+
+    PlaceCloudManagers();
+    control.uISideBubbleTip = &UISideBubbleTip::build(main);
+    control.uIRank = &UIRank::build(main);
+    control.uIRankNew = &UIRankNew::build(main);
+    control.uIPVP_Poster = &UIPVP_Poster::build(main);
+    control.uIPVP_Rank = &UIPVP_Rank::build(main);
+    control.uIPVP_PostEnd = &UIPVP_PostEnd::build(main);
+    control.uIPVP_Reawards = &UIPVP_Reawards::build(main);
+    control.uIPrompt_Facebook = &UIPrompt_Facebook::build(main);
+    control.uIFBLogin = &UIFBLogin::build(main);
+    control.uIFllowFaceBook = &UIFllowFaceBook::build(main);
+    control.uIDeleteConfirm = &UIDeleteConfirm::build(main);
+    control.uIDeleteConfirmYes = &UIDeleteConfirmYES::build(main);
+    control.uIDeleteConfirmDeleteData = &UIDeleteConfirmDeleteData::build(main);
+    services.sheet = &UISocialAccounts::build(main);
+    if (control.uIHome) {
+        // The contest's entry on home, in place of the plain badge.
+        UIHome& home = *control.uIHome;
+        if (home.pvpObj) home.pvpObj->setActive(false);
+        home.pvpObj = &PVPRankEnter::build(home.node()).node();
+    }
+}
+
+void bindCloudLinks(Game& game, UIControl& control) {
+    auto* services = CloudServices::current;
+    if (!services) return;
+    bindBoards(control);
+    bindSocial(control, *services);
+    bindStorage(control, *services, game);
+    bindContest(control);
+    bindDeletion(control);
+    bindFollow(control, game.device().settings());
+    FirebaseStorageManager::Instance()->bucketUrl = game.device().settings().text("cloud_bucket");
+    UIHome::links.open = openerWith(control, std::move(UIHome::links.open));
+    UIOptions::links.open = openerWith(control, std::move(UIOptions::links.open));
+    UITips::links.open = openerWith(control, std::move(UITips::links.open));
+}
+
+} // namespace letterwing

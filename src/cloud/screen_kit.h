@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace engine {
+class Button;
+class Node;
+} // namespace engine
+
+// What the cloud's screens all do: sounds, the name stack, button wiring and month countdowns.
+namespace cloud_kit {
+
+void play(std::string_view sound);
+void playClick();
+void push(std::string_view name);
+void pop(std::string_view name);
+bool inStack(std::string_view name);
+bool topOfStack(std::string_view name);
+void onClick(engine::Button* button, std::function<void()> action);
+void show(engine::Node* node, bool on);
+// An event with a single text property.
+void event(std::string_view name, std::string_view key, std::string value);
+
+// A handful of coins flying from `from` to the top bar's coin counter, drawn over `layer`; `landed`
+// runs once the last has arrived (at once when there is nowhere to fly).
+void coinFlight(engine::Node& layer, engine::Node& from, std::function<void()> landed);
+
+// Time left to 00:00 of the next month's first day: "Time remaining: 20Days05h", or in the last day
+// "Time remaining: 07:04:09"; true when it should tick every frame.
+std::pair<std::string, bool> MonthCountdown();
+
+} // namespace cloud_kit

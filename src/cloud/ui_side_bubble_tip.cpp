@@ -1,0 +1,113 @@
+#include "cloud/ui_side_bubble_tip.h"
+
+#include "cloud/screen_kit.h"
+#include "cloud/ui_rank.h"
+#include "engine/core/scene.h"
+#include "engine/tween/ease.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "foundation/game_music.h"
+#include "foundation/player/game_user.h"
+#include "platform/clock.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr float kContestTitleSize = 45, kBoardTitleSize = 60;
+
+struct BoardNotice {
+    int tag;
+    const char* title;
+    int GameUser::*last;
+    int GameUser::*target;
+};
+constexpr std::array<BoardNotice, 3> kNotices{{
+    {1, "Friends", &GameUser::lastIndex_MonthFriend, &GameUser::targetIndex_MonthFriend},
+    {2, "Regional", &GameUser::lastIndex_MonthRegion, &GameUser::targetIndex_MonthRegion},
+    {3, "World", &GameUser::lastIndex_MonthWorld, &GameUser::targetIndex_MonthWorld},
+}};
+
+} // namespace
+
+void UISideBubbleTip::ArmNotice(int level, int answerCount) {
+    auto& user = GameUser::Instance();
+    if (!user.shouldShowLevelUpNotice || user.noticeLevel != level || user.noticeState != -1) return;
+    user.noticeState = platform::Random::current().rangeInclusive(0, answerCount);
+    GameUser::Save();
+}
+
+void UISideBubbleTip::start() {
+    cloud_kit::onClick(btnClose, [this] { btnCloseClick(); });
+}
+
+void UISideBubbleTip::CheckRankUpShow(int state) {
+    auto& user = GameUser::Instance();
+    if (!(newBoardsOn && newBoardsOn()) || state != user.noticeState) return;
+    user.shouldShowLevelUpNotice = false;
+    user.noticeState = -1;
+    GameUser::Save();
+    Init(Leaderboard);
+    Show(true);
+}
+
+void UISideBubbleTip::Init(int state) {
+    for (std::size_t i = 0; i < activityIcons.size(); ++i)
+        cloud_kit::show(activityIcons[i], static_cast<int>(i) == state);
+    const auto& user = GameUser::Instance();
+    if (state == Contest) {
+        rankTitleText->settings.size = kContestTitleSize;
+        rankTitleText->setText("Rank Change");
+        rankText->setText(UIRank::Grouped(user.spellIndex + 1));
+        afterShow_ = [this] { closeRoutine_ = scene().routines().start(node(), DoCloseTip()); };
+        return;
+    }
+    if (state != Leaderboard) return;
+    rankTitleText->settings.size = kBoardTitleSize;
+    for (const BoardNotice& notice : kNotices) {
+        if (notice.tag != user.noticeTag) continue;
+        rankTitleText->setText(notice.title);
+        const int from = user.*notice.last, to = user.*notice.target;
+        rankText->setText(UIRank::Grouped(from));
+        afterShow_ = [this, from, to] { RankJump(from, to); };
+        return;
+    }
+}
+
+void UISideBubbleTip::BeforeShow() {
+    EnterSoundEvent();
+}
+
+void UISideBubbleTip::AfterShow() {
+    if (auto then = std::exchange(afterShow_, {})) then();
+}
+
+void UISideBubbleTip::RankJump(int from, int to) {
+    auto& count = engine::tween::value(
+        node(), static_cast<float>(from), static_cast<float>(to), kJumpSeconds, [this](float v) {
+            rankText->setText(UIRank::Grouped(static_cast<long long>(std::floor(v))));
+            cloud_kit::play(VelmorGame::GameMusic::BILL_WORD_ALREADY);
+        });
+    count.setDelay(kJumpDelay).setEase(engine::Ease::InCubic);
+    count.onStart([this] {
+        engine::tween::scale(*rankText->node().parent(), {1.2f, 1.2f, 1}, 0.15f)
+            .setLoops(2, engine::LoopType::Yoyo);
+    });
+    count.onComplete([this] { closeRoutine_ = scene().routines().start(node(), DoCloseTip()); });
+}
+
+engine::Routine UISideBubbleTip::DoCloseTip() {
+    co_await engine::Seconds{kCloseAfter};
+    Close(true);
+}
+
+void UISideBubbleTip::btnCloseClick() {
+    if (closeRoutine_) scene().routines().stop(closeRoutine_);
+    closeRoutine_ = 0;
+    Close(true);
+}
+
+void UISideBubbleTip::EnterSoundEvent() {
+    cloud_kit::play(VelmorGame::GameMusic::POP_UP);
+}
