@@ -112,6 +112,7 @@ GameServicesPtr assembleScene(Game& game) {
     placeQuote(game, quote, *control);
     bindScreenLinks(*control);
     bindQuoteLinks(*control);
+    placeAds(game, *control);
     // The game opens on the main canvas; entering a quote or the butterflies switches.
     control->openUICanves();
     scene.create("UIControl").add(std::move(control));

@@ -28,4 +28,7 @@ void bindScreenLinks(UIControl& control);
 // Drops the screens' class-wide links, which would otherwise outlive the game they point into.
 void unbindScreenLinks();
 
+// The ad SDK and the services around it on their own canvas, and the controller's ad links.
+void placeAds(Game& game, UIControl& control);
+
 } // namespace letterwing

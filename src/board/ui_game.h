@@ -59,6 +59,8 @@ public:
         // Pooled flying texts (UIControl::getFlyTextPool): nodes carrying a text label.
         std::function<std::vector<engine::Node*>(int)> flyTextPool;
         std::function<void(engine::Node&)> returnFlyText; // back under UIControl::flyTextPool
+        // The rating prompt's ask when the next button shows (UIRate::Ask).
+        std::function<void()> askRate;
     } links;
 
     // The counters of the level on the board, as the profile's cache keys them.

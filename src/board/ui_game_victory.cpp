@@ -261,6 +261,7 @@ void UIGame::VictoryInit() {
 void UIGame::GiftOpenNext() {
     if (btnNext) btnNext->setActive(true);
     SetAnimTrigger("NextButton");
+    callLink(links.askRate);
 }
 
 void UIGame::aniStop() {

@@ -64,8 +64,6 @@ protected:
     void frame() {
         device->runCompletions();
         scene.step(1.0f / 60);
-        VelmorSDK::AdSdk::Instance()->update(1.0f / 60);
-        InterstitalController::Instance()->update(1.0f / 60);
         device->endOfFrame();
     }
     void frames(int n) {
