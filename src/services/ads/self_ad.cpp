@@ -6,6 +6,7 @@
 #include "foundation/sdk/velmor_utils.h"
 #include "platform/clock.h"
 #include "services/ads/ad_config.h"
+#include "services/ads/ad_reward_board.h"
 #include "services/ads/safe_links.h"
 #include "services/ads/weighted_choice.h"
 
@@ -169,6 +170,7 @@ void SelfAd::DownloadContent(const std::string& content) {
             }
         }
     inited = textOf(json, "show") == "true";
+    AdRewardBoard::Instance()->InitAds();
 }
 
 // Files land in the download cache under the digest of their address, whatever the remote name says.
