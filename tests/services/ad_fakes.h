@@ -64,11 +64,12 @@ public:
 class FakeSystem final : public platform::AndroidSystem {
 public:
     std::vector<std::string> opened;
+    std::vector<std::string> installed;
     int backgrounded = 0;
     bool isAndroid() const override { return true; }
     void call(const std::string&, const std::vector<std::string>&) override {}
     void moveToBackground() override { ++backgrounded; }
-    std::vector<std::string> installedPackages() const override { return {}; }
+    std::vector<std::string> installedPackages() const override { return installed; }
     std::optional<std::string> sharedPreference(const std::string&) const override { return std::nullopt; }
     bool openUrl(const std::string& url) override {
         opened.push_back(url);

@@ -1,5 +1,6 @@
 #include "../foundation/loopback_server.h"
 #include "../foundation/profile_fixture.h"
+#include "downloads.h"
 #include "foundation/game_save_data.h"
 #include "foundation/sdk/asset_downloader.h"
 #include "platform/main_queue.h"
@@ -66,13 +67,7 @@ protected:
         fs::remove_all(dir);
         ProfileTest::TearDown();
     }
-    void settle() {
-        auto* d = VelmorSDK::AssetDownloader::Instance();
-        for (int frame = 0; frame < 3000 && (d->isRunning || !d->taskList.empty()); ++frame) {
-            platform::MainQueue::runPending();
-            std::this_thread::sleep_for(1ms);
-        }
-    }
+    void settle() { settleDownloads(); }
     // A configuration that is on, listing these apps, each with one picture and the icon a.png for "b".
     void load(const std::vector<std::string>& ids) {
         std::string apps;
