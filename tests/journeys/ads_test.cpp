@@ -1,9 +1,14 @@
+#include "../foundation/loopback_server.h"
 #include "foundation/player/game_user.h"
 #include "journey.h"
 #include "services/ads/ad_sdk.h"
+#include "services/ads/safe_links.h"
+#include "services/ads/self_ad.h"
+#include "services/system/local_android_system.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 namespace {
 
@@ -202,6 +207,45 @@ TEST(AdsRoad, WhenEveryAdLoadFailsPlayIsNeverBlocked) {
     EXPECT_EQ(run.count("af_admob_ad_view"), 0);
     EXPECT_EQ(run.at(0.5f, 0.99f).find("LocalBanner"), std::string::npos);
     EXPECT_FALSE(VelmorSDK::AdSdk::Instance()->IsVideoReady());
+}
+
+// An invented app of the maker, with its picture drawn here.
+const char* kPromotedApp = R"({"show": "true", "icon": ["mark.svg,1,app.garden"],
+  "app": [{"portrait_pic": ["poster.svg"], "url": "market://details?id=app.garden", "priority": 1,
+           "id": "app.garden", "title": "Garden of Words", "desc": "Grow a garden one word at a time", "reward": 40}]})";
+const char* kPoster = R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="480">
+  <rect width="400" height="480" rx="40" fill="#7d6bf0"/><circle cx="200" cy="210" r="120" fill="#ffc933"/>
+  <rect x="60" y="380" width="280" height="50" rx="25" fill="#2fbf8f"/></svg>)";
+
+TEST(AdsRoad, SelfPromotionShowsTheMakersAppBetweenLevelsAndOpensItsStorePage) {
+    LoopbackServer server;
+    server.reply("/conf/normal.conf", kPromotedApp);
+    server.reply("/icon/mark.svg", kPoster);
+    server.reply("/pic/poster.svg", kPoster);
+    AdRun run("own");
+    const std::string own = "conf=" + server.url("/conf/normal.conf") + ";icon_url=" + server.url("/icon/") +
+                            ";pic_url=" + server.url("/pic/");
+    ASSERT_EQ(
+        run.play(remote(R"("ad_provider": "admob=1;own=1", "full_opts": "admob_f=0;own_f=1", "own_opts": ")" +
+                        own + R"(", "full_opts_extra": "times=1;video_cap=3")") +
+                 "start\n"),
+        0)
+        << run.errors();
+    // The files come over the loopback in real time, whatever the pace of the frames.
+    for (int i = 0; i < 100 && !VelmorSDK::SelfAd::Instance()->IsShowAd(); ++i) {
+        ASSERT_EQ(run.play("wait 0.1\n"), 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(VelmorSDK::SelfAd::Instance()->IsShowAd());
+    ASSERT_EQ(run.play("tap UIHome/btnStarGame\n" + kWinAndNext + "wait 2\n"), 0) << run.errors();
+    EXPECT_NE(run.at(0.5f, 0.5f).find("UIAdsWindow"), std::string::npos) << run.at(0.5f, 0.5f);
+    ASSERT_EQ(run.play("tap UIAdsWindow/panel/btnOpen\nwait 0.5\ndismiss\nwait 1\nplay 1\n"), 0)
+        << run.errors();
+    auto* system = dynamic_cast<LocalAndroidSystem*>(VelmorSDK::SystemLink::system);
+    ASSERT_NE(system, nullptr);
+    ASSERT_EQ(system->opened.size(), 1u);
+    EXPECT_TRUE(system->opened[0].starts_with("market://details?id=app.garden&referrer=utm_source%3D"))
+        << system->opened[0];
 }
 
 } // namespace

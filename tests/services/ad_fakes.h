@@ -115,12 +115,12 @@ protected:
 
     void SetUp() override {
         ProfileTest::SetUp();
-        VelmorSDK::AdNetworks::ResetForTests();
+        VelmorSDK::AdNetworks::Reset();
         VelmorSDK::AdNetworks::mediation = &mediation;
         VelmorSDK::AdNetworks::second = &second;
         VelmorSDK::SystemLink::system = &system;
         VelmorSDK::RateController::Instance()->saveData = {};
-        sdk.ClearRunForTests();
+        sdk.ClearRun();
         initId = VelmorSDK::PubSub::bus().AddListener<VelmorSDK::AdInitObject>(
             VelmorSDK::AdSdk::MESSAGE_ADSDK_INIT, [this](VelmorSDK::AdInitObject obj) {
                 auto ad = VelmorSDK::MakeNetworkAdapter(obj.adName, VelmorSDK::AdConfig::hasAdmobBidding);
@@ -141,10 +141,10 @@ protected:
     void TearDown() override {
         VelmorSDK::PubSub::bus().RemoveListener<VelmorSDK::AdInitObject>(VelmorSDK::AdSdk::MESSAGE_ADSDK_INIT,
                                                                          initId);
-        sdk.ClearRunForTests();
+        sdk.ClearRun();
         platform::MainQueue::clear();
         VelmorSDK::SystemLink::system = nullptr;
-        VelmorSDK::AdNetworks::ResetForTests();
+        VelmorSDK::AdNetworks::Reset();
         ProfileTest::TearDown();
     }
     // One frame: service answers, then the facade's update.

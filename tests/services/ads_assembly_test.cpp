@@ -43,12 +43,12 @@ protected:
         device = std::make_unique<platform::Device>(options);
         foundation::LocalStore::bind(&device->preferences());
         GameUser::ResetForTests();
-        VelmorSDK::AdSdk::Instance()->ClearRunForTests();
+        VelmorSDK::AdSdk::Instance()->ClearRun();
         scene.addSystem(input);
         input.setScreen(screen);
     }
     void TearDown() override {
-        VelmorSDK::AdSdk::Instance()->ClearRunForTests();
+        VelmorSDK::AdSdk::Instance()->ClearRun();
         ads.reset();
         platform::MainQueue::clear();
         foundation::LocalStore::bind(nullptr);

@@ -1,5 +1,6 @@
 #include "platform/local/ads_network.h"
 
+#include "engine/ui/shape.h"
 #include "engine/ui/text.h"
 #include "platform/local/ads_views.h"
 
@@ -137,6 +138,15 @@ void LocalAdNetwork::openFull(Format format, const std::string& unitId) {
         *card, "Body", fmt::format("{} \u00b7 a local test ad, nothing is shown", name_), kBodySize, kInk);
     body.rect.sizeDelta = {880, 200};
     body.localPosition = {0, 140, 0};
+    if (!video) {
+        // Stands where a real ad's picture would be.
+        auto& art = local_ads::panel(*card, "Art", kViolet);
+        art.rect.sizeDelta = {640, 300};
+        art.localPosition = {0, -90, 0};
+        auto& sun = local_ads::panel(art, "Sun", kGold);
+        sun.rect.sizeDelta = {180, 180};
+        sun.get<engine::Shape>()->radii = engine::CornerRadii::all(90);
+    }
     if (video) {
         countdown_ = &local_ads::label(*card, "Countdown", "", kTitleSize, kViolet);
         countdown_->rect.sizeDelta = {880, 140};

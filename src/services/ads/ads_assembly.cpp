@@ -9,12 +9,15 @@
 #include "platform/preferences.h"
 #include "platform/services/local_remote_config.h"
 #include "services/ads/ad_logic_manager.h"
+#include "services/ads/ad_reward_board.h"
 #include "services/ads/ad_sdk.h"
 #include "services/ads/interstital_controller.h"
 #include "services/ads/network_adapters.h"
+#include "services/ads/rate_controller.h"
 #include "services/ads/remote_config_provider.h"
 #include "services/ads/safe_links.h"
 #include "services/ads/sdk_control.h"
+#include "services/ads/self_ad.h"
 #include "services/ads/ui_loading_ads.h"
 #include "services/dev/dev_toolkit.h"
 #include "services/notifications/notification_sender.h"
@@ -92,8 +95,27 @@ AdsAssembly::AdsAssembly(engine::Scene& scene, platform::Device& device, const O
     }
 }
 
+// The SDK's managers outlive one game; a game that follows in the same process starts its own run.
+void AdsAssembly::EndRun() {
+    using namespace VelmorSDK;
+    AdSdk::Instance()->ClearRun();
+    InterstitalController::Instance()->ClearRun();
+    RateController::Instance()->ClearRun();
+    AdLogicManager::Instance()->sdkReady = false;
+    AdLogicManager::Instance()->canvasGo = {};
+    SelfAd& selfAd = *SelfAd::Instance();
+    selfAd.inited = false;
+    selfAd.selfAdIconList.clear();
+    selfAd.selfAdUnitList.clear();
+    AdRewardBoard::Instance()->adRewardSave.reset();
+    AdRewardBoard::Instance()->inited = false;
+    AdNetworks::Reset();
+    RemoteConfigProvider::Reset();
+}
+
 AdsAssembly::~AdsAssembly() {
     using namespace VelmorSDK;
+    EndRun();
     AdNetworks::mediation = AdNetworks::second = nullptr;
     AdLogicManager::consent = nullptr;
     SystemLink::system = nullptr;

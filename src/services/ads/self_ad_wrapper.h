@@ -9,6 +9,7 @@
 namespace engine {
 class Text;
 class Button;
+class Image;
 } // namespace engine
 
 namespace VelmorSDK {
@@ -25,6 +26,7 @@ public:
     void AfterClose() override;
 
     engine::Node* uiAdImage = nullptr;
+    engine::Image* uiAdPicture = nullptr;
     engine::Text* uiAdTitle = nullptr;
     engine::Button* uiCloseBtn = nullptr;
     std::optional<SelfAdUnit> adUnit;
