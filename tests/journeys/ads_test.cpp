@@ -239,8 +239,12 @@ TEST(AdsRoad, SelfPromotionShowsTheMakersAppBetweenLevelsAndOpensItsStorePage) {
     ASSERT_TRUE(VelmorSDK::SelfAd::Instance()->IsShowAd());
     ASSERT_EQ(run.play("tap UIHome/btnStarGame\n" + kWinAndNext + "wait 2\n"), 0) << run.errors();
     EXPECT_NE(run.at(0.5f, 0.5f).find("UIAdsWindow"), std::string::npos) << run.at(0.5f, 0.5f);
-    ASSERT_EQ(run.play("tap UIAdsWindow/panel/btnOpen\nwait 0.5\ndismiss\nwait 1\nplay 1\n"), 0)
+    ASSERT_EQ(run.play("tap UIAdsWindow/panel/btnOpen\nwait 0.5\nback\nwait 1\ndump\nplay 1\n"), 0)
         << run.errors();
+    const json afterBack = run.dumps().back();
+    EXPECT_EQ(std::find(afterBack["open"].begin(), afterBack["open"].end(), "UIAdsWindow"),
+              afterBack["open"].end());
+    EXPECT_EQ(afterBack["stack"], json::array({"UIGame"})) << "the back key closes the promotion only";
     auto* system = dynamic_cast<LocalAndroidSystem*>(VelmorSDK::SystemLink::system);
     ASSERT_NE(system, nullptr);
     ASSERT_EQ(system->opened.size(), 1u);

@@ -167,3 +167,17 @@ TEST_F(AdsAssemblyTest, DeveloperSwitchesAreSavedForTheNextStart) {
     frames(40);
     EXPECT_NEAR(fps->f_Fps, 60.0f, 1.0f);
 }
+
+TEST_F(AdsAssemblyTest, ASecondGameInTheProcessStartsAFreshRun) {
+    device->adRemoteConfig().source().set("full_opts_extra", "times=2;video_cap=3");
+    assemble();
+    frames(60);
+    InterstitalController::Instance()->WaitForInterstitial({});
+    frames(10);
+    ads.reset();
+    assemble();
+    frames(60);
+    EXPECT_EQ(VelmorSDK::AdSdk::Instance()->adList.size(), 1u) << "the first game's adapters are gone";
+    EXPECT_EQ(InterstitalController::Instance()->times, 0);
+    EXPECT_TRUE(VelmorSDK::AdSdk::Instance()->IsVideoReady()) << "the new network serves";
+}

@@ -116,6 +116,8 @@ void AdsAssembly::EndRun() {
 AdsAssembly::~AdsAssembly() {
     using namespace VelmorSDK;
     EndRun();
+    // Its canvas goes with it; when the scene itself is ending this changes nothing.
+    parts_->root->destroy();
     AdNetworks::mediation = AdNetworks::second = nullptr;
     AdLogicManager::consent = nullptr;
     SystemLink::system = nullptr;

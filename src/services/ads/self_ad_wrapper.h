@@ -24,6 +24,8 @@ public:
     void ShowAdInterstitial();
     void OnAdClick();
     void AfterClose() override;
+    // The back key closes it, as its close button does.
+    void update(float dt) override;
 
     engine::Node* uiAdImage = nullptr;
     engine::Image* uiAdPicture = nullptr;
