@@ -133,6 +133,7 @@ GameServicesPtr assembleScene(Game& game) {
     bindMetaLinks(*control);
     bindGiftLinks(*control);
     bindCloudLinks(game, *control);
+    placeAds(game, *control);
     // The game opens on the main canvas; entering a quote or the butterflies switches.
     control->openUICanves();
     scene.create("UIControl").add(std::move(control));

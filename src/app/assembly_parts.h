@@ -53,5 +53,7 @@ void unbindMetaLinks();
 void placeGifts(Game& game, engine::Node& main, UIControl& control);
 void bindGiftLinks(UIControl& control);
 void unbindGiftLinks();
+// The ad SDK and the services around it on their own canvas, and the controller's ad links.
+void placeAds(Game& game, UIControl& control);
 
 } // namespace letterwing

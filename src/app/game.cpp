@@ -100,7 +100,7 @@ struct Game::Impl {
     bool quitting = false;
 };
 
-Game::Game(const GameOptions& options) : impl_(std::make_unique<Impl>(options)) {}
+Game::Game(const GameOptions& options) : impl_(std::make_unique<Impl>(options)), options_(options) {}
 
 Game::~Game() {
     if (impl_) quit();

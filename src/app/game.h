@@ -55,11 +55,13 @@ public:
     engine::Input& input();
     engine::Window& window();
     platform::Device& device();
+    const GameOptions& options() const { return options_; }
 
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     bool started_ = false;
+    GameOptions options_;
 };
 
 } // namespace letterwing

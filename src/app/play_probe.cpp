@@ -14,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
+#include "foundation/sdk/sdk_dialog.h"
 #include "meta/ui_pay_result.h"
 #include "meta/ui_piggy_bank.h"
 #include "platform/local/store.h"
@@ -116,6 +117,22 @@ std::string anyPopUpClose(const engine::Scene& scene) {
     return {};
 }
 
+// Ads, the consent form and the SDK's dialogs lie on their own canvas above the game, each with the
+// button that ends it: the topmost first.
+std::string adButton(const engine::Scene& scene) {
+    static constexpr const char* kAdButtons[] = {"LocalConsentForm/Card/btnAgree", "LocalVideo/Card/btnClose",
+                                                 "LocalInterstitial/Card/btnClose",
+                                                 "UIAdsWindow/panel/btnClose", "UIRate/panel/btnclose"};
+    for (const engine::Canvas* canvas : engine::Canvas::all(scene)) {
+        if (canvas->node().name() != "adsCanvas") continue;
+        for (const char* path : kAdButtons) {
+            const engine::Node* button = canvas->node().find(path);
+            if (button && button->activeInHierarchy()) return button->path();
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 bool PlayProbe::firstScreenOpen(const engine::Scene&) {
@@ -135,8 +152,8 @@ std::vector<std::string> PlayProbe::openDialogs(const engine::Scene& scene) {
     std::vector<std::string> names;
     for (const engine::Canvas* canvas : engine::Canvas::all(scene)) {
         for (const auto& child : canvas->node().children()) {
-            if (child->activeInHierarchy() && child->get<VelmorGame::UIDialog>())
-                names.push_back(child->name());
+            const bool dialog = child->get<VelmorGame::UIDialog>() || child->get<VelmorSDK::UIDialog>();
+            if (child->activeInHierarchy() && dialog) names.push_back(child->name());
         }
     }
     return names;
@@ -212,6 +229,7 @@ std::string PlayProbe::dismissButton(const engine::Scene& scene) {
         if (const engine::Node* cancel = sheet->find("cancel"); cancel && cancel->activeInHierarchy())
             return cancel->path();
     }
+    if (std::string ad = adButton(scene); !ad.empty()) return ad;
     const std::pair<const VelmorGame::UIDialog*, const engine::Button*> popUps[] = {
         {control->uIPayResult, control->uIPayResult ? control->uIPayResult->btnCalm : nullptr},
         {control->uIPiggyBank, control->uIPiggyBank ? control->uIPiggyBank->btnClose : nullptr},

@@ -197,7 +197,7 @@ TEST(GiftsRoad, TheNewcomerPackIsPaidOnceAndTheTimeGiftNeedsAVideo) {
     EXPECT_EQ(money(dumps[1]), money(dumps[0]) + 200);
     EXPECT_EQ(dumps[1]["profile"]["promoteTip"].get<int>(), dumps[0]["profile"]["promoteTip"].get<int>() + 5);
     EXPECT_EQ(dumps[1]["stack"].back(), "UIGame");
-    EXPECT_EQ(dumps[2]["stack"].back(), "UINet");
+    EXPECT_EQ(dumps[2]["stack"].back(), "UIGiftFreeCoins"); // the video that pays it is offered
     EXPECT_EQ(money(dumps[2]), money(dumps[1]));
     EXPECT_EQ(dumps[3]["stack"].back(), "UIGame"); // the pack does not come again
     EXPECT_EQ(money(dumps[3]), money(dumps[1]));

@@ -166,11 +166,11 @@ protected:
         UIControl::selfInstance = control;
         control->uIShop = &UIShop::Build(*canvas);
         control->uIFreeCoins = &UIFreeCoins::Build(*canvas);
-        VelmorSDK::AdSdk::Instance()->ClearRunForTests();
+        VelmorSDK::AdSdk::Instance()->ClearRun();
         VelmorSDK::AdSdk::Instance()->SetAdList(std::make_unique<ReadyVideo>());
     }
     void TearDown() override {
-        VelmorSDK::AdSdk::Instance()->ClearRunForTests();
+        VelmorSDK::AdSdk::Instance()->ClearRun();
         UIControl::selfInstance = nullptr;
         ShopScreenTest::TearDown();
     }
@@ -197,7 +197,7 @@ TEST_F(ShopCloseTest, ClosingOffersFreeCoinsUnlessAPurchaseWasCollectedOrVideosA
     user().daysFreeAds = 0;
     EXPECT_FALSE(closeOffersFreeCoins());
     user().daysFreeAds = 999;
-    VelmorSDK::AdSdk::Instance()->ClearRunForTests();
+    VelmorSDK::AdSdk::Instance()->ClearRun();
     EXPECT_FALSE(closeOffersFreeCoins());
 }
 

@@ -141,7 +141,7 @@ TEST_F(VideoGiftTest, ATapOnAReadyGiftOffersTheStreakVideoAndItsWatchRestartsThe
     control.uIGiftFreeCoins = giftVideo;
     UIControl::selfInstance = &control;
     auto& ads = *VelmorSDK::AdSdk::Instance();
-    ads.ClearRunForTests();
+    ads.ClearRun();
     ads.SetAdList(std::make_unique<ReadyVideo>());
     setUtc(1'800'000'000);
     user().lastPlayTime = 0;
@@ -160,7 +160,7 @@ TEST_F(VideoGiftTest, ATapOnAReadyGiftOffersTheStreakVideoAndItsWatchRestartsThe
     widget.btnCollect->click(); // counting again: the tap offers nothing
     frames();
     EXPECT_FALSE(giftVideo->GetDialogActiveSelf());
-    ads.ClearRunForTests();
+    ads.ClearRun();
     UIControl::selfInstance = nullptr;
 }
 

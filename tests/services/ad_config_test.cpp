@@ -116,9 +116,9 @@ TEST(AdRemoteProvider, EmptyProviderAnswersCountOncePerWindowUntilTheServiceAnsw
 }
 
 TEST(AdRemoteProvider, CachedTableAnswersWithItsFirstRow) {
-    VelmorSDK::RemoteConfigProvider::ResetForTests();
+    VelmorSDK::RemoteConfigProvider::Reset();
     VelmorSDK::RemoteConfigProvider::configs = {{"k", "", "first", "", ""}, {"k", "", "second", "", ""}};
     EXPECT_EQ(VelmorSDK::RemoteConfigProvider::GetValueFromCache("k"), "first");
     EXPECT_EQ(VelmorSDK::RemoteConfigProvider::GetValueFromCache("none"), "");
-    VelmorSDK::RemoteConfigProvider::ResetForTests();
+    VelmorSDK::RemoteConfigProvider::Reset();
 }

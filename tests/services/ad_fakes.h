@@ -64,11 +64,12 @@ public:
 class FakeSystem final : public platform::AndroidSystem {
 public:
     std::vector<std::string> opened;
+    std::vector<std::string> installed;
     int backgrounded = 0;
     bool isAndroid() const override { return true; }
     void call(const std::string&, const std::vector<std::string>&) override {}
     void moveToBackground() override { ++backgrounded; }
-    std::vector<std::string> installedPackages() const override { return {}; }
+    std::vector<std::string> installedPackages() const override { return installed; }
     std::optional<std::string> sharedPreference(const std::string&) const override { return std::nullopt; }
     bool openUrl(const std::string& url) override {
         opened.push_back(url);
@@ -114,12 +115,12 @@ protected:
 
     void SetUp() override {
         ProfileTest::SetUp();
-        VelmorSDK::AdNetworks::ResetForTests();
+        VelmorSDK::AdNetworks::Reset();
         VelmorSDK::AdNetworks::mediation = &mediation;
         VelmorSDK::AdNetworks::second = &second;
         VelmorSDK::SystemLink::system = &system;
         VelmorSDK::RateController::Instance()->saveData = {};
-        sdk.ClearRunForTests();
+        sdk.ClearRun();
         initId = VelmorSDK::PubSub::bus().AddListener<VelmorSDK::AdInitObject>(
             VelmorSDK::AdSdk::MESSAGE_ADSDK_INIT, [this](VelmorSDK::AdInitObject obj) {
                 auto ad = VelmorSDK::MakeNetworkAdapter(obj.adName, VelmorSDK::AdConfig::hasAdmobBidding);
@@ -140,10 +141,10 @@ protected:
     void TearDown() override {
         VelmorSDK::PubSub::bus().RemoveListener<VelmorSDK::AdInitObject>(VelmorSDK::AdSdk::MESSAGE_ADSDK_INIT,
                                                                          initId);
-        sdk.ClearRunForTests();
+        sdk.ClearRun();
         platform::MainQueue::clear();
         VelmorSDK::SystemLink::system = nullptr;
-        VelmorSDK::AdNetworks::ResetForTests();
+        VelmorSDK::AdNetworks::Reset();
         ProfileTest::TearDown();
     }
     // One frame: service answers, then the facade's update.

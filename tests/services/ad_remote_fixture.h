@@ -31,7 +31,7 @@ struct AdRemoteFixture {
     FakeAdRemote remote;
     AdRemoteFixture() {
         platform::MainQueue::clear();
-        VelmorSDK::RemoteConfigProvider::ResetForTests();
+        VelmorSDK::RemoteConfigProvider::Reset();
         VelmorSDK::ServiceRemoteConfig::service = &remote;
         VelmorSDK::AdConfig::hasAdmobBidding = false;
         VelmorSDK::AdConfig::admobBiddingReady = false;
@@ -39,7 +39,7 @@ struct AdRemoteFixture {
     ~AdRemoteFixture() {
         VelmorSDK::ServiceRemoteConfig::service = nullptr;
         VelmorSDK::ServiceRemoteConfig::appTime = nullptr;
-        VelmorSDK::RemoteConfigProvider::ResetForTests();
+        VelmorSDK::RemoteConfigProvider::Reset();
         VelmorSDK::AdConfig::hasAdmobBidding = false;
         platform::MainQueue::clear();
     }

@@ -94,7 +94,7 @@ TEST_F(AdStartUpTest, ConsentPathsThatStartTheNetworkAndTheOneThatDoesNot) {
         consent.allowsAds = c.allowsAds;
         if (c.updateFails) consent.updateResult = platform::ServiceResult::failure("offline", 7);
         remote.values["app_opts"] = "show_cmp=100";
-        sdk.ClearRunForTests();
+        sdk.ClearRun();
         announce();
         EXPECT_EQ(networkStarted(), c.starts) << c.name;
         EXPECT_EQ(consent.forms, c.forms) << c.name;

@@ -43,12 +43,12 @@ protected:
         device = std::make_unique<platform::Device>(options);
         foundation::LocalStore::bind(&device->preferences());
         GameUser::ResetForTests();
-        VelmorSDK::AdSdk::Instance()->ClearRunForTests();
+        VelmorSDK::AdSdk::Instance()->ClearRun();
         scene.addSystem(input);
         input.setScreen(screen);
     }
     void TearDown() override {
-        VelmorSDK::AdSdk::Instance()->ClearRunForTests();
+        VelmorSDK::AdSdk::Instance()->ClearRun();
         ads.reset();
         platform::MainQueue::clear();
         foundation::LocalStore::bind(nullptr);
@@ -64,8 +64,6 @@ protected:
     void frame() {
         device->runCompletions();
         scene.step(1.0f / 60);
-        VelmorSDK::AdSdk::Instance()->update(1.0f / 60);
-        InterstitalController::Instance()->update(1.0f / 60);
         device->endOfFrame();
     }
     void frames(int n) {
@@ -168,4 +166,18 @@ TEST_F(AdsAssemblyTest, DeveloperSwitchesAreSavedForTheNextStart) {
     auto* fps = find("ShowFPS")->get<ShowFPS>();
     frames(40);
     EXPECT_NEAR(fps->f_Fps, 60.0f, 1.0f);
+}
+
+TEST_F(AdsAssemblyTest, ASecondGameInTheProcessStartsAFreshRun) {
+    device->adRemoteConfig().source().set("full_opts_extra", "times=2;video_cap=3");
+    assemble();
+    frames(60);
+    InterstitalController::Instance()->WaitForInterstitial({});
+    frames(10);
+    ads.reset();
+    assemble();
+    frames(60);
+    EXPECT_EQ(VelmorSDK::AdSdk::Instance()->adList.size(), 1u) << "the first game's adapters are gone";
+    EXPECT_EQ(InterstitalController::Instance()->times, 0);
+    EXPECT_TRUE(VelmorSDK::AdSdk::Instance()->IsVideoReady()) << "the new network serves";
 }

@@ -1,4 +1,5 @@
 #include "../foundation/loopback_server.h"
+#include "downloads.h"
 #include "engine/core/scene.h"
 #include "foundation/sdk/asset_downloader.h"
 #include "platform/main_queue.h"
@@ -38,13 +39,7 @@ protected:
         platform::MainQueue::clear();
         fs::remove_all(dir);
     }
-    void settle() {
-        auto* d = VelmorSDK::AssetDownloader::Instance();
-        for (int frame = 0; frame < 3000 && (d->isRunning || !d->taskList.empty()); ++frame) {
-            platform::MainQueue::runPending();
-            std::this_thread::sleep_for(1ms);
-        }
-    }
+    void settle() { settleDownloads(); }
     void load(const std::string& conf) {
         server.reply("/conf/normal.conf", conf);
         selfAd.Init(server.url("/conf/normal.conf"), server.url("/icon/"), server.url("/pic/"));

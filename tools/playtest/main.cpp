@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     cli.add_option("--size", size, "Window size as WxH");
     cli.add_option("--seed", seed, "Seed of the game's random source");
     cli.add_flag("--draw", draw, "Draw every frame, not only for shot");
+    cli.add_flag("--dev-tools", options.launch.devTools, "Place the developer tools in the scene");
     cli.add_option("SCRIPT", script, "Commands, one a line (default: standard input)");
     CLI11_PARSE(cli, argc, argv);
 

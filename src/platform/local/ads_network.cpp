@@ -1,5 +1,6 @@
 #include "platform/local/ads_network.h"
 
+#include "engine/ui/shape.h"
 #include "engine/ui/text.h"
 #include "platform/local/ads_views.h"
 
@@ -13,7 +14,10 @@ constexpr unsigned kGreen = 0x2fbf8f;
 constexpr unsigned kViolet = 0x7d6bf0;
 constexpr unsigned kGold = 0xffc933;
 constexpr unsigned kInk = 0x3a3560;
-constexpr float kBannerHeight = 150;
+constexpr unsigned kCream = 0xfffaf0;
+constexpr float kBannerHeight = 120;
+constexpr glm::vec2 kTagSize{120, 64};
+constexpr float kTagText = 40;
 constexpr float kTitleSize = 72;
 constexpr float kBodySize = 48;
 
@@ -26,6 +30,13 @@ public:
 private:
     LocalAdNetwork& network_;
 };
+// The gold "AD" mark every local ad carries.
+engine::Node& tag(engine::Node& parent) {
+    auto& t = local_ads::panel(parent, "Tag", kGold);
+    t.rect.sizeDelta = kTagSize;
+    local_ads::label(t, "Label", "AD", kTagText, kInk).rect.stretch();
+    return t;
+}
 } // namespace
 
 LocalAdNetwork::LocalAdNetwork(std::string name, engine::Node& host) : name_(std::move(name)), host_(host) {}
@@ -73,15 +84,16 @@ void LocalAdNetwork::loadBanner(const std::string& unitId, BannerPosition positi
 void LocalAdNetwork::buildBanner(const std::string& unitId, BannerPosition position) {
     const bool wasShown = banner_ && banner_->activeSelf();
     if (banner_) banner_->destroy();
-    auto& b = local_ads::panel(host_, "LocalBanner", kGold);
+    auto& b = local_ads::panel(host_, "LocalBanner", kInk, 0.92f);
     const float edge = position == BannerPosition::Top ? 1.0f : 0.0f;
     b.rect.anchorMin = {0, edge};
     b.rect.anchorMax = {1, edge};
     b.rect.pivot = {0.5f, edge};
     b.rect.sizeDelta = {0, kBannerHeight};
-    auto& text = local_ads::label(b, "Label", fmt::format("Test banner \u00b7 {} \u00b7 no real ad", name_),
-                                  kBodySize, kInk);
-    text.rect.stretch();
+    tag(b).localPosition = {-420, 0, 0};
+    auto& text = local_ads::label(b, "Label", fmt::format("Test banner \u00b7 {}", name_), kBodySize, kCream);
+    text.rect.sizeDelta = {700, kBannerHeight};
+    text.localPosition = {60, 0, 0};
     b.setActive(wasShown);
     banner_ = &b;
     bannerUnit_ = unitId;
@@ -117,6 +129,7 @@ void LocalAdNetwork::openFull(Format format, const std::string& unitId) {
     engine::Node* card = nullptr;
     const bool video = format == Format::Rewarded;
     auto& cover = local_ads::fullScreen(host_, video ? "LocalVideo" : "LocalInterstitial", card);
+    tag(*card).localPosition = {0, 470, 0};
     auto& title = local_ads::label(*card, "Title", video ? "Placeholder video" : "Placeholder interstitial",
                                    kTitleSize, kInk);
     title.rect.sizeDelta = {880, 160};
@@ -125,6 +138,15 @@ void LocalAdNetwork::openFull(Format format, const std::string& unitId) {
         *card, "Body", fmt::format("{} \u00b7 a local test ad, nothing is shown", name_), kBodySize, kInk);
     body.rect.sizeDelta = {880, 200};
     body.localPosition = {0, 140, 0};
+    if (!video) {
+        // Stands where a real ad's picture would be.
+        auto& art = local_ads::panel(*card, "Art", kViolet);
+        art.rect.sizeDelta = {640, 300};
+        art.localPosition = {0, -90, 0};
+        auto& sun = local_ads::panel(art, "Sun", kGold);
+        sun.rect.sizeDelta = {180, 180};
+        sun.get<engine::Shape>()->radii = engine::CornerRadii::all(90);
+    }
     if (video) {
         countdown_ = &local_ads::label(*card, "Countdown", "", kTitleSize, kViolet);
         countdown_->rect.sizeDelta = {880, 140};

@@ -57,7 +57,7 @@ std::string Unescape(const std::string& text) {
 AdSdk::AdSdk() = default;
 AdSdk::~AdSdk() = default;
 
-void AdSdk::ClearRunForTests() {
+void AdSdk::ClearRun() {
     adList.clear();
     owned_.clear();
     pending_.clear();

@@ -114,8 +114,8 @@ public:
     void SetMute() { mute = true; }
     void DebugFunction() const;
 
-    // A fresh run's state, for tests of the one facade.
-    void ClearRunForTests();
+    // A fresh run's state: the facade outlives a game that ends inside the process.
+    void ClearRun();
 
     // Whether the facade runs on a system that has ad networks.
     static bool OnMobileSystem();

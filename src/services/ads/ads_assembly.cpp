@@ -9,12 +9,15 @@
 #include "platform/preferences.h"
 #include "platform/services/local_remote_config.h"
 #include "services/ads/ad_logic_manager.h"
+#include "services/ads/ad_reward_board.h"
 #include "services/ads/ad_sdk.h"
 #include "services/ads/interstital_controller.h"
 #include "services/ads/network_adapters.h"
+#include "services/ads/rate_controller.h"
 #include "services/ads/remote_config_provider.h"
 #include "services/ads/safe_links.h"
 #include "services/ads/sdk_control.h"
+#include "services/ads/self_ad.h"
 #include "services/ads/ui_loading_ads.h"
 #include "services/dev/dev_toolkit.h"
 #include "services/notifications/notification_sender.h"
@@ -24,6 +27,18 @@
 
 namespace {
 constexpr const char* kTablePath = "/velmor/service_remote_config/";
+
+// The SDK's managers live outside the scene; this moves their timers with the frames and tells them
+// of pause and resume.
+class SdkFrames final : public engine::Component {
+public:
+    void update(float dt) override {
+        VelmorSDK::AdSdk::Instance()->update(dt);
+        InterstitalController::Instance()->update(dt);
+        VelmorGame::NotificationSender::Instance()->update(dt);
+    }
+    void onPause(bool paused) override { InterstitalController::Instance()->onPause(paused); }
+};
 } // namespace
 
 struct AdsAssembly::Parts {
@@ -38,6 +53,7 @@ AdsAssembly::AdsAssembly(engine::Scene& scene, platform::Device& device, const O
     : parts_(std::make_unique<Parts>()) {
     auto& root = scene.create("adsCanvas");
     root.add<engine::Canvas>().sortOrder = kAdCanvasOrder;
+    root.add<SdkFrames>();
     parts_->root = &root;
     parts_->mediation = std::make_unique<platform::LocalAdNetwork>("Mediation", root);
     parts_->second = std::make_unique<platform::LocalAdNetwork>("Second network", root);
@@ -79,8 +95,29 @@ AdsAssembly::AdsAssembly(engine::Scene& scene, platform::Device& device, const O
     }
 }
 
+// The SDK's managers outlive one game; a game that follows in the same process starts its own run.
+void AdsAssembly::EndRun() {
+    using namespace VelmorSDK;
+    AdSdk::Instance()->ClearRun();
+    InterstitalController::Instance()->ClearRun();
+    RateController::Instance()->ClearRun();
+    AdLogicManager::Instance()->sdkReady = false;
+    AdLogicManager::Instance()->canvasGo = {};
+    SelfAd& selfAd = *SelfAd::Instance();
+    selfAd.inited = false;
+    selfAd.selfAdIconList.clear();
+    selfAd.selfAdUnitList.clear();
+    AdRewardBoard::Instance()->adRewardSave.reset();
+    AdRewardBoard::Instance()->inited = false;
+    AdNetworks::Reset();
+    RemoteConfigProvider::Reset();
+}
+
 AdsAssembly::~AdsAssembly() {
     using namespace VelmorSDK;
+    EndRun();
+    // Its canvas goes with it; when the scene itself is ending this changes nothing.
+    parts_->root->destroy();
     AdNetworks::mediation = AdNetworks::second = nullptr;
     AdLogicManager::consent = nullptr;
     SystemLink::system = nullptr;

@@ -45,6 +45,7 @@ public:
     static constexpr int kAdCanvasOrder = 900;
 
 private:
+    static void EndRun();
     struct Parts;
     std::unique_ptr<Parts> parts_;
 };

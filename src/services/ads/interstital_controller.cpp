@@ -142,3 +142,12 @@ void InterstitalController::update(float dt) {
         if (cb) cb();
     }
 }
+
+void InterstitalController::ClearRun() {
+    timers_.clear();
+    waiters_.clear();
+    requests_.clear();
+    times = 0;
+    isWaitingForAd = false;
+    isFinished = false;
+}

@@ -26,6 +26,8 @@ public:
     void WaitForInterstitial(std::function<void()> cb);
     void update(float dt) override;
     void onPause(bool paused) override;
+    // Drops requests, timers and the count, as a new run starts.
+    void ClearRun();
 
 private:
     struct Timer {

@@ -49,7 +49,7 @@ void AdNetworks::Detach(AdBase* adapter) {
         std::erase_if(list, [adapter](const Attached& a) { return a.adapter == adapter; });
 }
 
-void AdNetworks::ResetForTests() {
+void AdNetworks::Reset() {
     attachedTo().clear();
     mediation = second = nullptr;
 }

@@ -18,7 +18,8 @@ struct AdNetworks {
     static void Attach(platform::AdNetwork* network, AdBase* adapter,
                        std::function<void(const platform::AdNetwork::Notice&)> handler);
     static void Detach(AdBase* adapter);
-    static void ResetForTests();
+    // Forgets every network and attachment, as a new run starts.
+    static void Reset();
 };
 
 // An adapter over one of the two networks, common to both families.

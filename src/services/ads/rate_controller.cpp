@@ -56,6 +56,11 @@ void RateController::SetIsRated(bool isRated) {
     Save();
 }
 
+void RateController::ClearRun() {
+    saveData = {};
+    loaded_ = false;
+}
+
 void RateController::Save() {
     GameSaveData::Instance()->Save(kSaveName, saveData);
 }

@@ -29,6 +29,8 @@ public:
     static void ShowRate();
     void SetIsRated(bool isRated);
     void Save();
+    // Reads the record again from the next game's store.
+    void ClearRun();
 
     RateCtrlSaveDate saveData;
 

@@ -34,7 +34,7 @@ void RemoteConfigProvider::FetchFromCDN() {
     });
 }
 
-void RemoteConfigProvider::ResetForTests() {
+void RemoteConfigProvider::Reset() {
     configs.clear();
     isFromCDN_ = false;
     ServiceRemoteConfig::retryTimes = 0;

@@ -45,7 +45,8 @@ public:
     // The table's address, empty while no configuration host is set.
     static inline std::string cdnUrl;
 
-    static void ResetForTests();
+    // Forgets the fetched tables and retries, as a new run starts.
+    static void Reset();
 
 protected:
     bool ready_ = false;

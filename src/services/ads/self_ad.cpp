@@ -6,6 +6,7 @@
 #include "foundation/sdk/velmor_utils.h"
 #include "platform/clock.h"
 #include "services/ads/ad_config.h"
+#include "services/ads/ad_reward_board.h"
 #include "services/ads/safe_links.h"
 #include "services/ads/weighted_choice.h"
 
@@ -169,19 +170,21 @@ void SelfAd::DownloadContent(const std::string& content) {
             }
         }
     inited = textOf(json, "show") == "true";
+    AdRewardBoard::Instance()->InitAds();
 }
 
 // Files land in the download cache under the digest of their address, whatever the remote name says.
-void SelfAd::FetchIcon(std::size_t index) {
+std::string FetchToCache(const std::string& url, std::function<void(const std::string& path)> arrived) {
     auto* downloader = AssetDownloader::Instance();
+    if (downloader->IsAssetCached(url)) return downloader->GetCachedAssetFilePath(url);
+    downloader->DownloadFile(url, 0, kFileRetries, std::move(arrived));
+    return {};
+}
+
+void SelfAd::FetchIcon(std::size_t index) {
     auto& icon = selfAdIconList[index];
-    if (downloader->IsAssetCached(icon.iconUrl)) {
-        icon.iconUrl = downloader->GetCachedAssetFilePath(icon.iconUrl);
-        icon.isLoaded = true;
-        return;
-    }
     const std::string remote = icon.iconUrl;
-    downloader->DownloadFile(remote, 0, kFileRetries, [this, remote](const std::string& path) {
+    const std::string cached = FetchToCache(remote, [this, remote](const std::string& path) {
         for (auto& i : selfAdIconList)
             if (i.iconUrl == remote && !i.isLoaded) {
                 i.iconUrl = path;
@@ -190,25 +193,13 @@ void SelfAd::FetchIcon(std::size_t index) {
                 PubSub::bus().Broadcast(SelfAdIconData::AD_ICON_DOWNLOAD_COMPLETED, i);
             }
     });
+    if (cached.empty()) return;
+    icon.iconUrl = cached;
+    icon.isLoaded = true;
 }
 
 void SelfAd::FetchPicture(std::size_t unit, std::size_t asset) {
-    auto* downloader = AssetDownloader::Instance();
-    auto& a = selfAdUnitList[unit].assetsPortrait[asset];
-    if (downloader->IsAssetCached(a.assetUrl)) {
-        a.assetUrl = downloader->GetCachedAssetFilePath(a.assetUrl);
-        a.isLoaded = true;
-        return;
-    }
-    const std::string remote = a.assetUrl;
-    downloader->DownloadFile(remote, 0, kFileRetries, [this, remote](const std::string& path) {
-        for (auto& u : selfAdUnitList)
-            for (auto& p : u.assetsPortrait)
-                if (p.assetUrl == remote && !p.isLoaded) {
-                    p.assetUrl = path;
-                    p.isLoaded = true;
-                }
-    });
+    FetchUnitAsset(selfAdUnitList, &SelfAdUnitData::assetsPortrait, unit, asset);
 }
 
 bool SelfAd::IsShowAd() const {

@@ -2,11 +2,35 @@
 
 #include "foundation/singleton.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace VelmorSDK {
+
+// Fetches a promoted file into the download cache (1 retry): gives the cached file at once when it is
+// already there, else empty and `arrived` with the file once downloaded.
+std::string FetchToCache(const std::string& url, std::function<void(const std::string& path)> arrived);
+
+// Fetches the asset-th picture of a unit; once it is there, every picture of that address is loaded.
+template <class Unit, class Asset>
+void FetchUnitAsset(std::vector<Unit>& units, std::vector<Asset> Unit::*assets, std::size_t unit,
+                    std::size_t asset) {
+    Asset& a = (units[unit].*assets)[asset];
+    const std::string remote = a.assetUrl;
+    const std::string cached = FetchToCache(remote, [&units, assets, remote](const std::string& path) {
+        for (auto& u : units)
+            for (auto& p : u.*assets)
+                if (p.assetUrl == remote && !p.isLoaded) {
+                    p.assetUrl = path;
+                    p.isLoaded = true;
+                }
+    });
+    if (cached.empty()) return;
+    a.assetUrl = cached;
+    a.isLoaded = true;
+}
 
 // An icon of a promoted app.
 struct SelfAdIconData {

@@ -1,5 +1,6 @@
 #include "services/ads/self_ad_wrapper.h"
 
+#include "engine/input/input.h"
 #include "foundation/message_bus.h"
 #include "foundation/sdk/velmor_utils.h"
 #include "services/ads/ad_config.h"
@@ -70,6 +71,12 @@ void SelfAdInterstitial::OnAdClick() {
     PubSub::bus().Broadcast("selfAdIconClick", *adUnit);
     VelmorUtils::Log("adUnit not is null");
     OpenLink(adUnit->url);
+}
+
+void SelfAdInterstitial::update(float dt) {
+    UIDialog::update(dt);
+    auto* input = engine::Input::current();
+    if (input && input->backPressed() && node().activeInHierarchy() && state() == ReadyState::IDLE) Close();
 }
 
 void SelfAdInterstitial::AfterClose() {

@@ -9,6 +9,7 @@
 namespace engine {
 class Text;
 class Button;
+class Image;
 } // namespace engine
 
 namespace VelmorSDK {
@@ -23,8 +24,11 @@ public:
     void ShowAdInterstitial();
     void OnAdClick();
     void AfterClose() override;
+    // The back key closes it, as its close button does.
+    void update(float dt) override;
 
     engine::Node* uiAdImage = nullptr;
+    engine::Image* uiAdPicture = nullptr;
     engine::Text* uiAdTitle = nullptr;
     engine::Button* uiCloseBtn = nullptr;
     std::optional<SelfAdUnit> adUnit;

@@ -54,6 +54,8 @@ ShowFPS& ShowFPS::Build(engine::Node& parent) {
     auto& node = parent.addChild("ShowFPS");
     node.rect.anchorMin = node.rect.anchorMax = node.rect.pivot = {0, 1};
     node.rect.sizeDelta = {360, 80};
+    // Below the corner button every screen has there.
+    node.rect.anchoredPosition = {30, -200};
     auto& fps = node.add<ShowFPS>();
     fps.label = &look::label(node, "Label", "FPS:", 44, look::palette::white, engine::HAlign::Left);
     return fps;

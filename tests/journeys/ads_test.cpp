@@ -1,0 +1,255 @@
+#include "../foundation/loopback_server.h"
+#include "foundation/player/game_user.h"
+#include "journey.h"
+#include "services/ads/ad_sdk.h"
+#include "services/ads/safe_links.h"
+#include "services/ads/self_ad.h"
+#include "services/system/local_android_system.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+namespace {
+
+using nlohmann::json;
+
+// One game played in steps: between scripts a test may look at what lies under a point of the screen,
+// or ask for a rewarded video as a reward screen would.
+class AdRun {
+public:
+    explicit AdRun(const std::string& name)
+        : folder_(std::filesystem::temp_directory_path() / ("letterwing-ads-" + name)),
+          host_(options(folder_)), driver_(host_, {}, out_) {}
+    ~AdRun() { std::filesystem::remove_all(folder_); }
+
+    int play(const std::string& script) {
+        std::istringstream in(script);
+        return driver_.runScript(in, errors_);
+    }
+    std::string errors() const { return errors_.str(); }
+    // The node a press at this share of the screen's width and height (from the top) would reach.
+    std::string at(float x, float y) const {
+        const playtest::Point size = host_.screenSize();
+        return host_.nodeAt({size.x * x, size.y * y}).value_or("");
+    }
+    // The node a press at the centre of this node would reach.
+    std::string under(const std::string& path) const {
+        const auto centre = host_.centreOf(path);
+        return centre ? host_.nodeAt(*centre).value_or("") : "";
+    }
+    std::vector<json> dumps() const {
+        std::vector<json> found;
+        std::istringstream lines(out_.str());
+        for (std::string line; std::getline(lines, line);)
+            if (line.starts_with("{")) found.push_back(json::parse(line, nullptr, false));
+        return found;
+    }
+    // Every event name sent so far, in order.
+    std::vector<std::string> events() const {
+        std::vector<std::string> names;
+        for (const json& dump : dumps())
+            for (const json& event : dump["events"])
+                names.push_back(event["name"].get<std::string>());
+        return names;
+    }
+    int count(const std::string& name) const {
+        const auto names = events();
+        return static_cast<int>(std::count(names.begin(), names.end(), name));
+    }
+
+private:
+    static letterwing::GameOptions options(const std::filesystem::path& folder) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        letterwing::GameOptions o;
+        o.hiddenWindow = true;
+        o.launch.dataDir = (folder / "data").string();
+        o.launch.cloudDir = (folder / "cloud").string();
+        o.launch.size = std::pair{540, 960};
+        o.seed = 1;
+        return o;
+    }
+    std::filesystem::path folder_;
+    std::ostringstream out_, errors_;
+    playtest::GameHost host_;
+    playtest::Driver driver_;
+};
+
+const std::string kReturning = "profile {\"needGuide\": false}\n";
+
+// Wins the open board and presses its next button, once the victory lets it be pressed.
+const std::string kWinAndNext = "wait 2\nsolve\nwait 4\ntap UIGame/btnNext\n";
+
+// Remote values that turn every ad on, and a returning player with more profile fields.
+std::string remote(const std::string& extra, const std::string& profile = "") {
+    return R"(remote {"app_opts": "show_cmp=0;rate_pop=0;ad_loading=1", "ad_opts": "banner_on=1;full_on=1;rewardedvideo_on=1")" +
+           (extra.empty() ? "" : ", " + extra) + "}\nprofile {\"needGuide\": false" + profile + "}\n";
+}
+
+TEST(AdsRoad, TheBannerSitsBelowTheBoardsControlsAndGoesWhenAdsAreRemoved) {
+    AdRun run("banner");
+    ASSERT_EQ(run.play(remote("") + "start\ntap UIHome/btnStarGame\nwait 2\n"), 0) << run.errors();
+    EXPECT_NE(run.at(0.5f, 0.99f).find("LocalBanner"), std::string::npos) << run.at(0.5f, 0.99f);
+    // The lowest tools and the wheel still take their presses.
+    for (const char* tool : {"UIGame/btnHummer", "UIGame/btnRock"})
+        EXPECT_NE(run.under(tool).find(tool), std::string::npos) << run.under(tool);
+    ASSERT_EQ(run.play("swipe WHO\nwait 1\n"), 0) << run.errors();
+    GameUser::Instance().removeAD = true; // a purchase of no ads is credited
+    ASSERT_EQ(run.play("wait 0.2\n"), 0);
+    EXPECT_EQ(run.at(0.5f, 0.99f).find("LocalBanner"), std::string::npos);
+    ASSERT_EQ(run.play("pause\nwait 0.5\nresume\nwait 1\n"), 0) << run.errors();
+    EXPECT_EQ(run.at(0.5f, 0.99f).find("LocalBanner"), std::string::npos) << "a resume brings no banner back";
+}
+
+TEST(AdsRoad, AfterAdsAreRemovedNoBannerAndNoInterstitialComes) {
+    AdRun run("removed");
+    ASSERT_EQ(run.play(remote(R"("full_opts_extra": "times=1;video_cap=3")", R"(, "removeAD": true)") +
+                       "start\nplay 3\ndump\n"),
+              0)
+        << run.errors();
+    EXPECT_EQ(run.at(0.5f, 0.99f).find("LocalBanner"), std::string::npos);
+    EXPECT_EQ(run.count("ad_full_times"), 0);
+    EXPECT_EQ(run.count("af_admob_ad_view"), 0);
+}
+
+TEST(AdsRoad, InterstitialsComeAtTheirPaceAndPlayGoesOnThroughThem) {
+    AdRun run("paced");
+    ASSERT_EQ(run.play(remote(R"("full_opts_extra": "times=2;video_cap=3")") + "start\nplay 4\ndump\n"), 0)
+        << run.errors();
+    EXPECT_EQ(run.count("ad_full_times"), 4);
+    EXPECT_EQ(run.count("af_admob_ad_view"), 2) << "the 2nd and 4th requests";
+}
+
+TEST(AdsRoad, TheSafetyTimerLiftsTheLoadingCoverWhenTheAdIsLate) {
+    AdRun run("safety");
+    ASSERT_EQ(run.play(remote(R"("full_opts_extra": "times=1;video_cap=3;delay=60")") + "start\n" +
+                       "tap UIHome/btnStarGame\n" + kWinAndNext + "wait 0.5\n"),
+              0)
+        << run.errors();
+    EXPECT_NE(run.at(0.5f, 0.5f).find("UILoadingAds"), std::string::npos) << run.at(0.5f, 0.5f);
+    ASSERT_EQ(run.play("wait 5\n"), 0);
+    // The ad has not come yet, and the board is in reach again.
+    EXPECT_EQ(run.at(0.5f, 0.5f).find("adsCanvas"), std::string::npos) << run.at(0.5f, 0.5f);
+    ASSERT_EQ(run.play("play 1\n"), 0) << run.errors();
+}
+
+// A video watched to its end pays once, closing it after pays nothing more, and a skipped one pays
+// nothing; the weights leave one network to serve.
+void watchThenSkip(const std::string& key, const std::string& weights) {
+    AdRun run("video-" + key);
+    ASSERT_EQ(run.play(remote(R"("ad_provider": "admob=1;fb=1", "video_opts": ")" + weights +
+                              R"(", "full_opts_extra": "times=0;video_cap=3")") +
+                       "start\nwait 2\n"),
+              0)
+        << run.errors();
+    int paid = 0;
+    auto* sdk = VelmorSDK::AdSdk::Instance();
+    sdk->ShowRewardedVideo([&paid] { ++paid; }); // as a reward screen asks for it
+    ASSERT_EQ(run.play("wait 0.5\n"), 0);
+    EXPECT_NE(run.at(0.5f, 0.5f).find("LocalVideo"), std::string::npos) << run.at(0.5f, 0.5f);
+    ASSERT_EQ(run.play("wait 4\ndismiss\nwait 1\n"), 0) << run.errors();
+    EXPECT_EQ(paid, 1);
+    sdk->ShowRewardedVideo([&paid] { ++paid; });
+    ASSERT_EQ(run.play("wait 1\ndismiss\nwait 4\ndump\n"), 0) << run.errors();
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(run.count("af_" + key + "_ad_view"), 2);
+}
+
+TEST(AdsRoad, AVideoOfTheMediationNetworkPaysOnceAndASkippedOneNothing) {
+    watchThenSkip("admob", "admob_v=1;fb_v=0");
+}
+
+TEST(AdsRoad, AVideoOfTheSecondNetworkPaysOnceAndASkippedOneNothing) {
+    watchThenSkip("fb", "admob_v=0;fb_v=1");
+}
+
+TEST(AdsRoad, TheConsentFormComesFirstAndAdsStartOnceItIsAnswered) {
+    AdRun run("consent");
+    ASSERT_EQ(
+        run.play(
+            R"(remote {"app_opts": "show_cmp=100;rate_pop=0;ad_loading=1", "full_opts_extra": "times=1;video_cap=3"})"
+            "\n" +
+            kReturning + "start\nwait 1\n"),
+        0)
+        << run.errors();
+    EXPECT_NE(run.at(0.5f, 0.5f).find("LocalConsentForm"), std::string::npos) << run.at(0.5f, 0.5f);
+    ASSERT_EQ(run.play("tap LocalConsentForm/Card/btnAgree\nwait 2\nplay 1\nwait 2\ndismiss\ndump\n"), 0)
+        << run.errors();
+    EXPECT_EQ(run.count("af_admob_ad_view"), 1);
+}
+
+TEST(AdsRoad, TheRatingPromptAsksAtVictoryAndNeverAgainOnceAnswered) {
+    AdRun run("rate");
+    ASSERT_EQ(run.play(R"(remote {"app_opts": "show_cmp=0;rate_pop=1;ad_loading=1"})"
+                       "\n" +
+                       kReturning + "start\ntap UIHome/btnStarGame\nwait 2\nsolve\nwait 4\ndump\n"),
+              0)
+        << run.errors();
+    const json first = run.dumps().back();
+    EXPECT_NE(std::find(first["open"].begin(), first["open"].end(), "UIRate"), first["open"].end());
+    ASSERT_EQ(run.play("tap UIRate/panel/stars/Star5\nwait 1\nplay 3\ndump\n"), 0) << run.errors();
+    EXPECT_EQ(run.count("rate_stars"), 1);
+    EXPECT_EQ(run.dumps().back()["profile"]["levelProcress"].get<int>(),
+              first["profile"]["levelProcress"].get<int>() + 3);
+}
+
+TEST(AdsRoad, WhenEveryAdLoadFailsPlayIsNeverBlocked) {
+    AdRun run("failing");
+    ASSERT_EQ(
+        run.play(
+            remote(
+                R"("ad_provider": "admob=1;fb=1", "admob_ids": "", "fb_ids": "", "full_opts_extra": "times=1;video_cap=3")") +
+            "start\nplay 4\ndump\n"),
+        0)
+        << run.errors();
+    EXPECT_EQ(run.count("ad_full_times"), 4);
+    EXPECT_EQ(run.count("af_admob_ad_view"), 0);
+    EXPECT_EQ(run.at(0.5f, 0.99f).find("LocalBanner"), std::string::npos);
+    EXPECT_FALSE(VelmorSDK::AdSdk::Instance()->IsVideoReady());
+}
+
+// An invented app of the maker, with its picture drawn here.
+const char* kPromotedApp = R"({"show": "true", "icon": ["mark.svg,1,app.garden"],
+  "app": [{"portrait_pic": ["poster.svg"], "url": "market://details?id=app.garden", "priority": 1,
+           "id": "app.garden", "title": "Garden of Words", "desc": "Grow a garden one word at a time", "reward": 40}]})";
+const char* kPoster = R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="480">
+  <rect width="400" height="480" rx="40" fill="#7d6bf0"/><circle cx="200" cy="210" r="120" fill="#ffc933"/>
+  <rect x="60" y="380" width="280" height="50" rx="25" fill="#2fbf8f"/></svg>)";
+
+TEST(AdsRoad, SelfPromotionShowsTheMakersAppBetweenLevelsAndOpensItsStorePage) {
+    LoopbackServer server;
+    server.reply("/conf/normal.conf", kPromotedApp);
+    server.reply("/icon/mark.svg", kPoster);
+    server.reply("/pic/poster.svg", kPoster);
+    AdRun run("own");
+    const std::string own = "conf=" + server.url("/conf/normal.conf") + ";icon_url=" + server.url("/icon/") +
+                            ";pic_url=" + server.url("/pic/");
+    ASSERT_EQ(
+        run.play(remote(R"("ad_provider": "admob=1;own=1", "full_opts": "admob_f=0;own_f=1", "own_opts": ")" +
+                        own + R"(", "full_opts_extra": "times=1;video_cap=3")") +
+                 "start\n"),
+        0)
+        << run.errors();
+    // The files come over the loopback in real time, whatever the pace of the frames.
+    for (int i = 0; i < 100 && !VelmorSDK::SelfAd::Instance()->IsShowAd(); ++i) {
+        ASSERT_EQ(run.play("wait 0.1\n"), 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(VelmorSDK::SelfAd::Instance()->IsShowAd());
+    ASSERT_EQ(run.play("tap UIHome/btnStarGame\n" + kWinAndNext + "wait 2\n"), 0) << run.errors();
+    EXPECT_NE(run.at(0.5f, 0.5f).find("UIAdsWindow"), std::string::npos) << run.at(0.5f, 0.5f);
+    ASSERT_EQ(run.play("tap UIAdsWindow/panel/btnOpen\nwait 0.5\nback\nwait 1\ndump\nplay 1\n"), 0)
+        << run.errors();
+    const json afterBack = run.dumps().back();
+    EXPECT_EQ(std::find(afterBack["open"].begin(), afterBack["open"].end(), "UIAdsWindow"),
+              afterBack["open"].end());
+    EXPECT_EQ(afterBack["stack"], json::array({"UIGame"})) << "the back key closes the promotion only";
+    auto* system = dynamic_cast<LocalAndroidSystem*>(VelmorSDK::SystemLink::system);
+    ASSERT_NE(system, nullptr);
+    ASSERT_EQ(system->opened.size(), 1u);
+    EXPECT_TRUE(system->opened[0].starts_with("market://details?id=app.garden&referrer=utm_source%3D"))
+        << system->opened[0];
+}
+
+} // namespace
