@@ -127,9 +127,10 @@ TEST_F(RewardBoardTest, IconsFollowTheirDownloadIntoTheRecord) {
     EXPECT_EQ(fs::path(b.icon).parent_path(), dir);
     EXPECT_TRUE((*board.adRewardSave)[0].icon.empty());
     // On the next start the icon is in the cache and is drawn at once.
+    const std::string icon = b.icon; // the restart drops the record it lives in
     restart();
     load({"a", "b"});
-    EXPECT_EQ((*board.adRewardSave)[1].icon, b.icon);
+    EXPECT_EQ((*board.adRewardSave)[1].icon, icon);
 }
 
 TEST_F(RewardBoardTest, InstalledAppsMoveUpAtWakeAndRewardedOnesStay) {
