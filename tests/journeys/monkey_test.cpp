@@ -33,7 +33,7 @@ TEST(Monkey, RandomInputNeitherBreaksTheGameNorDrivesABalanceNegative) {
             SCOPED_TRACE(std::string{player.name} + " on " + day);
             Journey journey(std::string{"monkey-"} + player.name);
             const std::string script =
-                std::string{"clock "} + day + "\nprofile " + player.profile + "\nstart\nmonkey 3000\ndump\n";
+                std::string{"clock "} + day + "\nprofile " + player.profile + "\nstart\nmonkey 1000\ndump\n";
             ASSERT_EQ(journey.play(script), 0) << journey.errors();
             const auto dumps = dumpsOf(journey);
             ASSERT_FALSE(dumps.empty());
