@@ -1,0 +1,121 @@
+#include "foundation/storage.h"
+#include "journey.h"
+#include "platform/sqlite_preferences.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using json = nlohmann::json;
+
+constexpr const char* kProfileKey = "key_useInfo";
+constexpr const char* kDigestKey = "key_useInfo_s";
+constexpr const char* kRejectedKey = "key_useInfo_rejected";
+
+// Plays on a little once the damaged data has been read.
+const std::string kPlayOn = "play 2\nmonkey 300\ndump\n";
+
+// Counts a player spends; none may read below zero.
+constexpr const char* kBalances[] = {"GameMoney",     "quoteTips",      "promoteTip",   "promoteHummer",
+                                     "promoteRocket", "piggyBankMoney", "levelProcress"};
+
+// The store's lines for a profile text signed as the game signs it.
+std::string signedProfile(const std::string& text) {
+    return std::string{"pref "} + kProfileKey + " " + text + "\npref " + kDigestKey + " " +
+           Storage::Digest(text) + "\n";
+}
+
+std::optional<std::string> stored(const Journey& journey, const char* key) {
+    platform::SqlitePreferences preferences(journey.folder() / "data" / "preferences.db");
+    return preferences.getString(key);
+}
+
+json lastDump(const Journey& journey) {
+    const auto dumps = dumpsOf(journey);
+    return dumps.empty() ? json{} : dumps.back();
+}
+
+void expectNoNegativeBalance(const json& dump) {
+    for (const char* balance : kBalances)
+        EXPECT_GE(dump["profile"].value(balance, 0), 0) << balance;
+}
+
+struct Damage {
+    const char* name;
+    std::string lines; // prepare the store before the first start
+};
+
+} // namespace
+
+// A profile that cannot be read is logged at start, kept aside, and the game starts fresh and plays.
+TEST(Damage, AnUnreadableProfileIsLoggedKeptAsideAndTheGameStartsFresh) {
+    const Damage cases[] = {
+        {"unsigned", std::string{"pref "} + kProfileKey + " {\"needGuide\": false, \"GameMoney\": 99999}\n"},
+        {"not-json", signedProfile("{\"needGuide\": false, \"GameMoney\": 5")},
+        {"not-an-object", signedProfile("[1, 2, 3]")},
+    };
+    for (const Damage& damage : cases) {
+        SCOPED_TRACE(damage.name);
+        Journey journey(std::string{"damage-"} + damage.name);
+        const auto text = [&] {
+            const auto at = damage.lines.find(kProfileKey) + std::string_view{kProfileKey}.size() + 1;
+            return damage.lines.substr(at, damage.lines.find('\n') - at);
+        }();
+        EXPECT_NE(journey.play(damage.lines + "start\n"), 0);
+        EXPECT_NE(journey.errors().find("the stored 'useInfo' could not be used"), std::string::npos)
+            << journey.errors();
+        EXPECT_EQ(stored(journey, kRejectedKey), text) << "the damaged text is kept";
+
+        // The fresh profile is a newcomer's, saved over the damaged one without a further error.
+        ASSERT_EQ(journey.play("start\nwait 1\ndump\n"), 0) << journey.errors();
+        const json dump = lastDump(journey);
+        EXPECT_EQ(dump["profile"].value("GameMoney", 0), 200);
+        EXPECT_EQ(dump["profile"].value("needGuide", false), true);
+        EXPECT_EQ(stored(journey, kRejectedKey), text) << "a later save leaves the kept text alone";
+    }
+}
+
+// A signed profile with values no play could reach: what cannot be right is logged and read as zero,
+// the rest is kept, and the game plays on without getting stuck or a balance below zero.
+TEST(Damage, ASignedProfileWithWildValuesStillPlays) {
+    struct Wild {
+        const char* name;
+        std::string profile;
+        const char* error; // logged at start, or none
+    };
+    const Wild cases[] = {
+        {"negative-counts",
+         R"({"needGuide": false, "levelProcress": 30, "GameMoney": -300, "quoteTips": -2, "promoteTip": -4, "promoteHummer": -1, "promoteRocket": -9, "piggyBankMoney": -50})",
+         "the stored quoteTips was -2; read as 0"},
+        {"negative-progress", R"({"needGuide": false, "levelProcress": -5})",
+         "the stored levelProcress was -5; read as 0"},
+        {"indexes-out-of-range",
+         R"({"needGuide": false, "levelProcress": 30, "levelPage": 99999, "levelPageItemIndex": -8, "inkIndex": 999, "userPicture": -7, "giftIndex": 1000000, "saveDataIndex": -3})",
+         nullptr},
+        {"huge-numbers",
+         R"({"needGuide": false, "levelProcress": 30, "GameMoney": 2147483647, "Brilliance": 2147483647, "piggyBankMoney": 2147483647, "promoteTip": 2147483647})",
+         nullptr},
+        {"wrong-types",
+         R"({"needGuide": false, "levelProcress": 30, "GameMoney": "lots", "saveAnswer": 7, "promoteTip": [1]})",
+         nullptr},
+        {"unequal-lists",
+         R"({"needGuide": false, "levelProcress": 30, "saveAnswer": ["A", "B", "C"], "saveTip": [1], "inkOwn": [], "combineList": [9, 9, 9, 9]})",
+         nullptr},
+    };
+    for (const Wild& wild : cases) {
+        SCOPED_TRACE(wild.name);
+        Journey journey(std::string{"wild-"} + wild.name);
+        std::string script = signedProfile(wild.profile) + "start\n";
+        if (wild.error) {
+            EXPECT_NE(journey.play(script), 0);
+            EXPECT_NE(journey.errors().find(wild.error), std::string::npos) << journey.errors();
+            script = "start\n"; // the mended profile was saved: it reads without a further error
+        }
+        ASSERT_EQ(journey.play(script + kPlayOn), 0) << journey.errors();
+        const json dump = lastDump(journey);
+        expectNoNegativeBalance(dump);
+        if (wild.profile.find("\"levelProcress\": 30") != std::string::npos) {
+            EXPECT_GE(dump["profile"].value("levelProcress", 0), 32) << "the good fields are kept";
+        }
+    }
+}
