@@ -119,3 +119,44 @@ TEST(Damage, ASignedProfileWithWildValuesStillPlays) {
         }
     }
 }
+
+// A settings or order record that cannot be read is logged and kept aside; its owner starts from
+// defaults and the game plays on.
+TEST(Damage, AnUnreadableRecordIsLoggedAndKeptAside) {
+    constexpr const char* kRecords[] = {"DataOrderSave", "DataSettingSave"};
+    const std::string text = R"({"orderList": [{"id": 4, "sound": tru)";
+    for (const char* record : kRecords) {
+        SCOPED_TRACE(record);
+        Journey journey(std::string{"record-"} + record);
+        const std::string returning = R"(profile {"needGuide": false, "levelProcress": 40})";
+        // The settings are read when first needed: options reads them.
+        EXPECT_NE(journey.play(std::string{"pref "} + record + " " + text + "\n" + returning +
+                               "\nstart\ntap btnSetting\nwait 1\n"),
+                  0);
+        EXPECT_NE(journey.errors().find(std::string{"the record under '"} + record + "' is not readable"),
+                  std::string::npos)
+            << journey.errors();
+        EXPECT_EQ(stored(journey, (std::string{record} + "_rejected").c_str()), text);
+        ASSERT_EQ(journey.play("start\n" + kPlayOn), 0) << journey.errors();
+        EXPECT_EQ(stored(journey, (std::string{record} + "_rejected").c_str()), text);
+    }
+}
+
+// Remote values of the wrong shape leave the game playing, with no balance below zero.
+TEST(Damage, RemoteValuesOfTheWrongShapeStillPlay) {
+    constexpr const char* kRemotes[] = {
+        R"({"activity_state": "maybe", "GET_COUNTRY": "-99999999999999999999", "BundleTest": "", "Open_Spell_Out_Android": "1;;", "Show_New_Leadboard": "{"})",
+        R"({"ad_provider": "admob=;=;fb", "ad_opts": "banner_on=x;full_on=-1;rewardedvideo_on=99999999999", "full_opts_extra": "times=0;video_cap=-5;video_menu=abc;delay=-1;rewardedvideo=", "app_opts": "show_cmp=;rate_pop=0;ad_loading=-3", "banner_opts": "=;=", "admob_ids": ";;;", "full_opts": "admob_f=-1"})",
+    };
+    for (const char* remote : kRemotes) {
+        SCOPED_TRACE(remote);
+        Journey journey("remote");
+        ASSERT_EQ(journey.play(std::string{"remote "} + remote +
+                               "\nprofile {\"needGuide\": false, \"levelProcress\": 40}\nstart\n" + kPlayOn),
+                  0)
+            << journey.errors();
+        const json dump = lastDump(journey);
+        expectNoNegativeBalance(dump);
+        EXPECT_EQ(dump["profile"].value("levelProcress", 0), 42);
+    }
+}
