@@ -42,7 +42,8 @@ void expectNoNegativeBalance(const json& dump) {
 
 struct Damage {
     const char* name;
-    std::string lines; // prepare the store before the first start
+    std::string text; // the stored profile
+    bool signedText;
 };
 
 } // namespace
@@ -50,18 +51,17 @@ struct Damage {
 // A profile that cannot be read is logged at start, kept aside, and the game starts fresh and plays.
 TEST(Damage, AnUnreadableProfileIsLoggedKeptAsideAndTheGameStartsFresh) {
     const Damage cases[] = {
-        {"unsigned", std::string{"pref "} + kProfileKey + " {\"needGuide\": false, \"GameMoney\": 99999}\n"},
-        {"not-json", signedProfile("{\"needGuide\": false, \"GameMoney\": 5")},
-        {"not-an-object", signedProfile("[1, 2, 3]")},
+        {"unsigned", R"({"needGuide": false, "GameMoney": 99999})", false},
+        {"not-json", R"({"needGuide": false, "GameMoney": 5)", true},
+        {"not-an-object", "[1, 2, 3]", true},
     };
     for (const Damage& damage : cases) {
         SCOPED_TRACE(damage.name);
         Journey journey(std::string{"damage-"} + damage.name);
-        const auto text = [&] {
-            const auto at = damage.lines.find(kProfileKey) + std::string_view{kProfileKey}.size() + 1;
-            return damage.lines.substr(at, damage.lines.find('\n') - at);
-        }();
-        EXPECT_NE(journey.play(damage.lines + "start\n"), 0);
+        const std::string& text = damage.text;
+        const std::string lines =
+            damage.signedText ? signedProfile(text) : std::string{"pref "} + kProfileKey + " " + text + "\n";
+        EXPECT_NE(journey.play(lines + "start\n"), 0);
         EXPECT_NE(journey.errors().find("the stored 'useInfo' could not be used"), std::string::npos)
             << journey.errors();
         EXPECT_EQ(stored(journey, kRejectedKey), text) << "the damaged text is kept";
