@@ -15,6 +15,7 @@
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
 #include "foundation/sdk/sdk_dialog.h"
+#include "meta/ui_activity1_poster.h"
 #include "meta/ui_pay_result.h"
 #include "meta/ui_piggy_bank.h"
 #include "platform/local/store.h"
@@ -251,7 +252,9 @@ std::string PlayProbe::dismissButton(const engine::Scene& scene) {
         {control->uIOptions, control->uIOptions ? control->uIOptions->btnClose : nullptr},
         {control->uICrossTip_Poster,
          control->uICrossTip_Poster ? control->uICrossTip_Poster->btnClose : nullptr},
-        {control->uILevel, control->uILevel ? control->uILevel->btnClose : nullptr}};
+        {control->uILevel, control->uILevel ? control->uILevel->btnClose : nullptr},
+        {control->uIActivity1_Poster,
+         control->uIActivity1_Poster ? control->uIActivity1_Poster->btnBack : nullptr}};
     for (const auto& [dialog, button] : popUps) {
         if (!open(dialog)) continue;
         if (std::string path = pathOf(button); !path.empty()) return path;

@@ -3,6 +3,7 @@
 #include "foundation/player/game_user.h"
 #include "foundation/utils.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -12,6 +13,15 @@
 namespace {
 constexpr float kChapterTableShare = 8;
 constexpr float kThemeTableShare = 18;
+// A board with no letters, or a word off its own grid, could not be built: the level is left out.
+bool buildable(const GameLevel& level) {
+    const auto onGrid = [&level](glm::vec2 at) {
+        return at.x >= 0 && at.y >= 0 && at.x < static_cast<float>(level.width) &&
+               at.y < static_cast<float>(level.height);
+    };
+    return !level.TipAnswer.empty() && std::all_of(level.levelData.begin(), level.levelData.end(), onGrid);
+}
+
 } // namespace
 
 std::optional<std::string> GameMap::readResource(std::string_view name, std::string_view extension) const {
@@ -155,14 +165,23 @@ std::vector<GameLevel> GameMap::readSection(int section) const {
             GameLevel& level = levels.emplace_back();
             auto member = file.find(fmt::format("level_{:03}", k));
             if (member == file.end() || !member->is_object()) continue; // a gap stays an absent level
+            // A field of another type reads as empty: json's value() would throw out of the loader.
+            const auto text = [&member](const char* key) {
+                auto at = member->find(key);
+                return at != member->end() && at->is_string() ? at->get<std::string>() : std::string{};
+            };
             Data data;
-            data.b = member->value("b", "");
-            data.c = member->value("c", "");
-            data.d = member->value("d", "");
+            data.b = text("b");
+            data.c = text("c");
+            data.d = text("d");
             if (auto e = member->find("e"); e != member->end() && e->is_array())
                 for (const auto& line : *e)
                     if (line.is_string()) data.e.push_back(line.get<std::string>());
             level.setData(static_cast<int>(k), data.b, data.c, data.d, data.e);
+            if (level.present() && !buildable(level)) {
+                spdlog::error("level {} of {} is damaged; left out", k, name);
+                level = GameLevel{};
+            }
         }
     }
     return levels;

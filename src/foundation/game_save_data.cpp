@@ -23,9 +23,12 @@ void KeyedSaveData::flush() {
     LocalStore::get().flush();
 }
 
-void KeyedSaveData::logUnreadable(std::string_view name) {
-    spdlog::error("GameSaveData: the record under '{}' is not readable; its owner starts from defaults",
-                  name);
+void KeyedSaveData::logUnreadable(std::string_view name, const std::string& text) {
+    const std::string kept = std::string{name} + "_rejected";
+    LocalStore::get().setString(kept, text);
+    spdlog::error("GameSaveData: the record under '{}' is not readable; kept under {}, its owner starts "
+                  "from defaults",
+                  name, kept);
 }
 
 } // namespace foundation

@@ -19,7 +19,7 @@ public:
         if (text.empty()) return std::nullopt;
         T value{};
         if (!platform::fromJson(text, value)) {
-            logUnreadable(name);
+            logUnreadable(name, text);
             return std::nullopt;
         }
         return value;
@@ -37,7 +37,8 @@ public:
 private:
     static void write(std::string_view name, const std::string& text);
     static void flush();
-    static void logUnreadable(std::string_view name);
+    // Keeps the text beside the record, since its owner saves defaults over it next.
+    static void logUnreadable(std::string_view name, const std::string& text);
 };
 
 } // namespace foundation

@@ -15,6 +15,8 @@ void UIDialog::Show(bool playAnim) {
 }
 
 void UIDialog::Close(bool playAnim) {
+    // A second press while the close plays would start it, and its hooks, over again.
+    if (state_ >= ReadyState::WILL_CLOSE && state_ <= ReadyState::CLOSE_ANIM_COMPLETE) return;
     if (anim) dialog_anim::enable(*anim, false);
     isPlayAnim = playAnim;
     request(ReadyState::WILL_CLOSE);

@@ -206,3 +206,23 @@ TEST_F(LevelLoadingTest, LoaderSpreadsItsWorkOverFramesAndHandlesParticlesFiveAF
 }
 
 } // namespace
+
+// A damaged entry is left out, without an exception and without moving its neighbours.
+TEST_F(LevelLoadingTest, ADamagedLevelIsLeftOutAndItsNeighboursStay) {
+    constexpr const char* kDamaged[] = {
+        R"({"b":5,"e":["0,0,H,ONE"],"c":"3","d":"1"})",               // letters of another type
+        R"({"b":"ONE","e":["0,0,H,ONE"],"c":[],"d":{}})",             // sizes of another type
+        R"({"b":"ONE","e":["-5,99999,H,ONE"],"c":"3","d":"1"})",      // a word off the grid
+        R"({"b":"ONE","e":["2147483647,0,H,ONE"],"c":"3","d":"-3"})", // a negative size
+        R"({"b":"","e":["0,0,H,ONE"],"c":"3","d":"1"})",              // no letters
+    };
+    for (const char* damaged : kDamaged) {
+        SCOPED_TRACE(damaged);
+        map.gameLevelsDic.clear();
+        write("LevelA/base_level_group_0_1.json",
+              std::string{R"({"level_001":)"} + damaged +
+                  R"(,"level_002":{"b":"TWO","e":["0,0,H,TWO"],"c":"3","d":"1"}})");
+        EXPECT_NO_THROW(EXPECT_EQ(wordOf(0), "none"));
+        EXPECT_EQ(wordOf(1), "TWO");
+    }
+}

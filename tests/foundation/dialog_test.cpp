@@ -157,3 +157,20 @@ TEST_F(DialogTest, WithoutPlayAnimTheAnimatorStaysDisabled) {
     EXPECT_EQ(log.back(), "afterShowCb+");
     EXPECT_FALSE(d.anim->enabled());
 }
+
+// Presses on a close button while the close plays neither restart it nor run its hooks again.
+TEST_F(DialogTest, ACloseWhileClosingIsIgnored) {
+    auto& d = make<GameDialog>("D");
+    d.node().addChild("Panel");
+    d.anim = &look::addDialogTimelines(d.node(), "Panel");
+    d.Show(false);
+    frame();
+    log.clear();
+    d.Close(true);
+    for (int i = 0; i < 120 && d.GetDialogActiveSelf(); ++i) {
+        d.Close(true);
+        frame();
+    }
+    EXPECT_FALSE(d.GetDialogActiveSelf()) << "the close never finished";
+    EXPECT_EQ(log, (Log{"beforeCloseCb+", "BeforeClose+", "AfterClose-", "afterCloseCb-"}));
+}

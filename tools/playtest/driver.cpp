@@ -16,6 +16,7 @@ constexpr int kSettleFrames = 30;          // lets flights and checks finish aft
 constexpr int kStartPatienceFrames = 1800; // loading may take a while
 constexpr int kPlayPatienceFrames = 3600;  // a level with nothing to press or swipe for this long is stuck
 constexpr int kMaxDismissals = 50;
+constexpr int kSwipeRetries = 2; // a word refused this often more is not taken at all
 
 // Splits a word into its UTF-8 characters.
 std::vector<std::string> characters(std::string_view word) {
@@ -180,11 +181,14 @@ std::string Driver::solve() {
     auto answers = host_.missingAnswers();
     if (answers.empty()) return "nothing to solve: no board, guide or quote is waiting for words";
     // Answers can change as words are found (a quote moves to its next blank), so ask again each time.
+    // A swipe can be cut off, by a tip that pauses the board for one; a player then swipes again.
+    int refused = 0;
     for (int guard = 0; !answers.empty() && guard < 1000; ++guard) {
         if (auto error = swipe(answers.front()); !error.empty()) return error;
         if (auto error = frames(kSettleFrames); !error.empty()) return error;
         auto next = host_.missingAnswers();
-        if (!next.empty() && next == answers) return "the game did not take " + answers.front();
+        refused = !next.empty() && next == answers ? refused + 1 : 0;
+        if (refused > kSwipeRetries) return "the game did not take " + answers.front();
         answers = std::move(next);
     }
     return {};

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <limits>
+#include <spdlog/spdlog.h>
+#include <utility>
 
 namespace {
 
@@ -35,9 +37,26 @@ void restoreTime(const std::string& text, platform::DateTime& time) {
     time = profile_dates::parseDateTime(text).value_or(platform::DateTime{});
 }
 
+// Counts that play never takes below zero; a stored negative one comes from a damaged profile.
+constexpr std::pair<const char*, int GameUser::*> kCounts[] = {
+    {"levelProcress", &GameUser::levelProcress}, {"quoteLevelProcess", &GameUser::quoteLevelProcess},
+    {"quoteTips", &GameUser::quoteTips},         {"promoteTip", &GameUser::promoteTip},
+    {"promoteHummer", &GameUser::promoteHummer}, {"promoteRocket", &GameUser::promoteRocket},
+    {"promotebEE", &GameUser::promotebEE},       {"piggyBankMoney", &GameUser::piggyBankMoney},
+    {"Brilliance", &GameUser::Brilliance}};
+
+void clearNegativeCounts(GameUser& user) {
+    for (const auto& [name, count] : kCounts) {
+        if (user.*count >= 0) continue;
+        spdlog::error("GameUser: the stored {} was {}; read as 0", name, user.*count);
+        user.*count = 0;
+    }
+}
+
 } // namespace
 
 void GameUser::CheckCompatible() {
+    clearNegativeCounts(*this);
     const int v = version;
     const int L = levelProcress;
     const int cur = InitScript::version;

@@ -3,6 +3,7 @@
 #include "foundation/player/profile_events.h"
 #include "foundation/utils.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -11,6 +12,13 @@
 using profile_events::levelId;
 
 namespace {
+
+// A stored count near the top of int would wrap below zero on the next reward.
+int saturatingAdd(int total, int amount) {
+    const long long sum = static_cast<long long>(total) + amount;
+    return static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 constexpr int kNewGiftHandCoins = 200;
 constexpr int kNewGiftHandTips = 5;
@@ -111,8 +119,8 @@ void GameUser::addMoney(int money, std::string_view _sit) {
                                          {"item_get_num", m},
                                          {"current_num", GameMoney},
                                          {"coin_situation", std::string{_sit}}});
-    GameMoney += m;
-    GameWaitAddMOneyPool += m;
+    GameMoney = saturatingAdd(GameMoney, m);
+    GameWaitAddMOneyPool = saturatingAdd(GameWaitAddMOneyPool, m);
     Save();
 }
 
@@ -121,8 +129,8 @@ void GameUser::addExtarMoney(int money, std::string_view _sit) {
                                          {"item_get_num", money},
                                          {"current_num", GameMoney},
                                          {"coin_situation", std::string{_sit}}});
-    GameMoney += money;
-    GameWaitAddExtarPool += money;
+    GameMoney = saturatingAdd(GameMoney, money);
+    GameWaitAddExtarPool = saturatingAdd(GameWaitAddExtarPool, money);
     Save();
 }
 
@@ -197,25 +205,25 @@ void GameUser::SendAppsflyerPromote() {
 }
 
 void GameUser::addTip(int num) {
-    promoteTip += num;
+    promoteTip = saturatingAdd(promoteTip, num);
     Save();
     profile_events::taEvent("hint_get", {{"game_id", levelId(levelProcress)}, {"item_get_num", num}});
 }
 
 void GameUser::addHummer(int num) {
     profile_events::taEvent("hummer_get", {{"game_id", levelId(levelProcress)}, {"item_get_num", num}});
-    promoteHummer += num;
+    promoteHummer = saturatingAdd(promoteHummer, num);
     Save();
 }
 
 void GameUser::addRockey(int num) {
     profile_events::taEvent("rocket_get", {{"game_id", levelId(levelProcress)}, {"item_get_num", num}});
-    promoteRocket += num;
+    promoteRocket = saturatingAdd(promoteRocket, num);
     Save();
 }
 
 void GameUser::addBee(int num) {
-    promotebEE += num;
+    promotebEE = saturatingAdd(promotebEE, num);
     Save();
 }
 
@@ -383,7 +391,7 @@ void GameUser::passLevel(int level) {
 
         int words = links.answerCount ? links.answerCount() : 0;
         BrilliancePool = points(pointFactor(gifts, giftIndex), words == 0 ? kFewestAnswers : words);
-        Brilliance += BrilliancePool;
+        Brilliance = saturatingAdd(Brilliance, BrilliancePool);
         bookContestPoints(BrilliancePool);
         sendPointsProperties();
         bookMetaDataUpload();
@@ -409,7 +417,7 @@ void GameUser::passLevel(int level) {
 
 void GameUser::quotePassLevel(bool oldLevel) {
     int pts = oldLevel ? kQuoteReplayPoints : kQuoteNewPoints;
-    Brilliance += pts;
+    Brilliance = saturatingAdd(Brilliance, pts);
     bookContestPoints(pts);
     if (!oldLevel) bookMetaDataUpload();
     sendPointsProperties();
