@@ -426,7 +426,8 @@ engine::Node* UIGame::advanceButton() const {
 
 std::vector<std::string> UIGame::missingAnswers() const {
     std::vector<std::string> missing;
-    if (!cheatAnswer) return missing;
+    // Reveals can fill a word's cells before it is spelled; a won board waits for nothing.
+    if (!cheatAnswer || gameState == GameState::victory) return missing;
     std::vector<std::string> found = operaAnswer;
     for (const std::string& word : *cheatAnswer) {
         auto at = std::find(found.begin(), found.end(), word);

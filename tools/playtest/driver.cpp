@@ -152,11 +152,16 @@ std::string Driver::tap(const std::string& path) {
            host_.nodeAt(*host_.centreOf(path)).value_or("nothing") + ")";
 }
 
-std::string Driver::swipe(const std::string& word) {
+std::string Driver::swipe(const std::string& word, bool whileMissing) {
     std::optional<std::vector<Point>> path;
     for (int i = 0; i < kPatienceFrames && !path; ++i) {
         path = spell(host_.wheel(), word);
         if (!path) {
+            // Solving: the word's cells may fill, or the board be won, while the wheel is away.
+            if (whileMissing) {
+                const auto missing = host_.missingAnswers();
+                if (std::find(missing.begin(), missing.end(), word) == missing.end()) return {};
+            }
             if (auto error = frame(); !error.empty()) return error;
         }
     }
@@ -184,7 +189,7 @@ std::string Driver::solve() {
     // A swipe can be cut off, by a tip that pauses the board for one; a player then swipes again.
     int refused = 0;
     for (int guard = 0; !answers.empty() && guard < 1000; ++guard) {
-        if (auto error = swipe(answers.front()); !error.empty()) return error;
+        if (auto error = swipe(answers.front(), true); !error.empty()) return error;
         if (auto error = frames(kSettleFrames); !error.empty()) return error;
         auto next = host_.missingAnswers();
         refused = !next.empty() && next == answers ? refused + 1 : 0;

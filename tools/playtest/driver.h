@@ -39,7 +39,7 @@ private:
     std::string frame();
     std::string tap(const std::string& path);
     std::string pressAt(Point at);
-    std::string swipe(const std::string& word);
+    std::string swipe(const std::string& word, bool whileMissing = false);
     std::string solve();
     std::string dismiss();
     std::string play(int levels);
