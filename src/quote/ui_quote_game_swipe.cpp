@@ -1,4 +1,5 @@
 #include "board/game_letter.h"
+#include "engine/anim/animator.h"
 #include "engine/core/scene.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
@@ -116,6 +117,7 @@ void UIQuoteGame::HoldTouch(glm::vec2 screenPoint) {
             _selectIndex.push_back(index);
             _selectTxt += letters[i]->letter();
             letters[i]->UpdateState(GameLetter::Open);
+            BubbleTrigger("Idle");
             continue;
         }
         // Back onto the letter before the last gives the last up.
@@ -137,13 +139,18 @@ void UIQuoteGame::EndTouch() {
     FindAnswer();
     _selectTxt.clear();
     _selectIndex.clear();
-    UpdateTipLetter();
+    if (!tipLetterAnim) UpdateTipLetter(); // else the bubble's clip ends by fitting it
+}
+
+void UIQuoteGame::BubbleTrigger(std::string_view trigger) {
+    if (tipLetterAnim) tipLetterAnim->setTrigger(trigger);
 }
 
 void UIQuoteGame::FindAnswer() {
     const auto blank = static_cast<std::size_t>(_blankIndex);
     if (_blankIndex < 0 || blank >= _curAnsweList.size() ||
         Lower(_selectTxt) != Lower(_curAnsweList[blank])) {
+        BubbleTrigger("Wrong");
         if (!guided_) ++quoteWrong;
         play(GameMusic::WORD_INVALID);
         gameState = QuoteGameState::PLAY;
@@ -158,6 +165,8 @@ void UIQuoteGame::FindAnswer() {
     ++_filledBlankNum;
     flyFrom_ = SelectTxtCharPos();
     flyingBlank_ = _blankIndex;
+    if (tipLetterText) tipLetterText->setText("");
+    BubbleTrigger("Fade");
     if (_filledBlankNum >= static_cast<int>(_curAnswerItems.size())) {
         GameWin(0);
         return;
@@ -262,6 +271,10 @@ void UIQuoteGame::LandTextFly() {
             pool->RecycleFlyText(*letter);
     }
     flyTextItemList.clear();
+}
+
+void UIQuoteGame_Tipletter::Fade() {
+    if (uIGame) uIGame->UpdateTipLetter();
 }
 
 void UIQuoteGame::UpdateTipLetter() {
