@@ -140,6 +140,9 @@ public:
     // The finger at a screen point, in pixels.
     void HoldTouch(glm::vec2 screenPoint);
     void EndTouch();
+    void DrawLine(glm::vec3 finger);
+    void LineConnect(int index1, int index2);
+    int LineThickness() const; // of the current wheel's lines
     void FindAnswer();
     std::vector<glm::vec3> SelectTxtCharPos() const;
     std::vector<glm::vec3> AnswerCharPos(int index) const;

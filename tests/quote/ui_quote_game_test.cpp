@@ -291,6 +291,34 @@ TEST_F(QuoteScreen, AWrongWordShakesTheBubbleARightOneFadesIt) {
     EXPECT_TRUE(runUntil([&] { return bubble.rect.sizeDelta.x == 0; }, 0.5f));
 }
 
+// A line follows the finger from the last chosen letter and joins each chosen letter to the next.
+TEST_F(QuoteScreen, LinesFollowTheFingerAndJoinTheChosenLetters) {
+    user().quoteUnlockLevelCount = 4;
+    game->InitGameField(0);
+    const auto wheel = game->WheelLetters();
+    ASSERT_GE(wheel.size(), 3u);
+    const float thick = LetterPlate::SizesFor(static_cast<int>(wheel.size())).line;
+    auto length = [](const GameLetter* l) { return l->Line->rect.sizeDelta.x; };
+    auto apart = [](const GameLetter* a, const GameLetter* b) {
+        return glm::distance(glm::vec2(a->node().localPosition), glm::vec2(b->node().localPosition));
+    };
+    touch(TouchBase::TouchBaseType::TouchMove, at(wheel[0]));
+    touch(TouchBase::TouchBaseType::TouchMove, canvas->screenCenterOf(*game->letterPlateFather));
+    EXPECT_NEAR(length(wheel[0]), glm::length(wheel[0]->node().localPosition), 2)
+        << "to the finger at the wheel's centre";
+    EXPECT_FLOAT_EQ(wheel[0]->Line->rect.sizeDelta.y, thick);
+    touch(TouchBase::TouchBaseType::TouchMove, at(wheel[1]));
+    touch(TouchBase::TouchBaseType::TouchMove, at(wheel[2]));
+    EXPECT_NEAR(length(wheel[0]), apart(wheel[0], wheel[1]), 2);
+    EXPECT_NEAR(length(wheel[1]), apart(wheel[1], wheel[2]), 2);
+    touch(TouchBase::TouchBaseType::TouchMove, canvas->screenCenterOf(*game->letterPlateFather));
+    EXPECT_GT(length(wheel[2]), 50) << "the last one follows the finger";
+    touch(TouchBase::TouchBaseType::TouchMove, at(wheel[1])); // gives the last up
+    EXPECT_EQ(length(wheel[2]), 0);
+    touch(TouchBase::TouchBaseType::TouchFinished, {0, 0});
+    EXPECT_EQ(length(wheel[1]), 0) << "the finger's line goes at once";
+}
+
 TEST(QuoteWheel, LettersSitOnACircleFromTheTopClockwiseTurnedOutward) {
     engine::Scene scene;
     engine::Node& wheel = scene.create("wheel");
