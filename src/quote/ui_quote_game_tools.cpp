@@ -2,6 +2,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/scene.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "foundation/belizer.h"
@@ -20,6 +21,8 @@ using VelmorGame::GameMusic;
 
 constexpr int kHintPath = 20;
 constexpr float kHintSeconds = 0.6f;
+constexpr float kShuffleSeconds = 0.4f;
+constexpr float kFrame = 1.0f / 60; // the shuffled letters leave one a frame
 
 void play(std::string_view sound) {
     if (GameMusic::instance) GameMusic::instance->playMusicSound(sound);
@@ -121,20 +124,34 @@ void UIQuoteGame::RevealHint(int index) {
     SwitchCurBlank(next->_index);
 }
 
-// Each letter of a random cycle takes the home of the next; a wheel with no other order stays.
+// Each letter of a random cycle flies through the wheel's centre to the home of the next; a wheel
+// with no other order stays.
 void UIQuoteGame::ChangeLetterPosClick() {
     if (gameState != QuoteGameState::PLAY || !_curLetterPlate) return;
     const auto& letters = _curLetterPlate->gameLetters;
     const std::vector<int> cycle =
         quote_rules::ShuffleCycle(static_cast<int>(letters.size()), platform::Random::current());
     if (cycle.empty()) return;
+    gameState = QuoteGameState::PAUSE;
     ++quoteChange;
+    play(GameMusic::BTN_CLICK);
     std::vector<glm::vec3> homes;
     for (int index : cycle)
         homes.push_back(letters[static_cast<std::size_t>(index)]->node().localPosition);
+    engine::Scene& scene = node().scene();
     for (std::size_t k = 0; k < cycle.size(); ++k) {
-        GameLetter& letter = *letters[static_cast<std::size_t>(cycle[k])];
-        letter.node().localPosition = homes[(k + 1) % homes.size()];
+        engine::Node& letter = letters[static_cast<std::size_t>(cycle[k])]->node();
+        scene.tweens().killAll(letter);
+        const glm::vec3 to = homes[(k + 1) % homes.size()];
+        engine::Tween& fly = engine::tween::path(
+            letter, Belizer::GetBeizerList(letter.localPosition, {0, 0, 0}, to, kHintPath), kShuffleSeconds);
+        fly.setEase(engine::Ease::Linear).setDelay(kFrame * static_cast<float>(k + 1));
+        if (k + 1 < cycle.size()) continue;
+        fly.onComplete([h = node().handle()] {
+            auto* self = h ? h->get<UIQuoteGame>() : nullptr;
+            if (!self || !self->_curLetterPlate) return;
+            self->_curLetterPlate->SetLettersPos();
+            self->gameState = QuoteGameState::PLAY;
+        });
     }
-    _curLetterPlate->SetLettersPos();
 }

@@ -402,6 +402,13 @@ TEST_F(QuoteScreen, AReplayForgetsItsHintsAndAShuffleMovesLettersAmongTheirPlace
         before.push_back(l->node().localPosition);
     game->ChangeLetterPosClick();
     EXPECT_EQ(game->quoteChange, 1);
+    EXPECT_EQ(game->gameState, QuoteGameState::PAUSE) << "while the letters fly";
+    for (int i = 0; i < 12; ++i)
+        scene.step(1.0f / 60);
+    EXPECT_TRUE(std::ranges::any_of(wheel, [&](const GameLetter* l) {
+        return std::ranges::find(before, l->node().localPosition) == before.end();
+    })) << "on their way through the middle";
+    ASSERT_TRUE(runUntil([&] { return game->gameState == QuoteGameState::PLAY; }, 1));
     EXPECT_EQ(game->WheelLetters(), wheel) << "letters keep their wheel indices";
     int moved = 0;
     for (std::size_t i = 0; i < wheel.size(); ++i) {
