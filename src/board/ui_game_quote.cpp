@@ -2,46 +2,10 @@
 #include "board/ui_game.h"
 #include "engine/ui/button.h"
 #include "foundation/app/ui_control.h"
-#include "foundation/game_music.h"
 #include "foundation/player/game_user.h"
 #include "foundation/player/profile_links.h"
 #include "screens/ui_game_quote_btn.h"
 #include "screens/ui_theme.h"
-#include "services/analytics/ta_event.h"
-
-#include <fmt/format.h>
-
-namespace {
-
-std::string gameId(int n) {
-    return fmt::format("n{:06}", n);
-}
-
-// The quote mode opens on the player's quote level: the chapter list when every unlocked level is
-// played, the quote guide the first time, else the level itself.
-void enterQuoteMode() {
-    const UIGameQuoteBtn::Links& links = UIGameQuoteBtn::links;
-    if (links.levelOutBorder && links.levelOutBorder()) {
-        callLink(links.openChapterList);
-        return;
-    }
-    GameUser& user = GameUser::Instance();
-    VelmorGame::TAEvent::SendEvent("star_quote_game_zorv",
-                                   {{"game_id", gameId(user.levelProcress)},
-                                    {"cur_quote_levels_process", gameId(user.quoteLevelProcess)}});
-    if (VelmorGame::GameMusic::instance) VelmorGame::GameMusic::instance->PlayMusic(true);
-    user.curInLevel = user.quoteLevelProcess;
-    GameUser::Save();
-    if (user.quoteNeedGuide) {
-        user.quoteNeedGuide = false;
-        GameUser::Save();
-        callLink(links.showQuoteGuide);
-    } else if (links.startQuoteLevel) {
-        links.startQuoteLevel(user.curInLevel);
-    }
-}
-
-} // namespace
 
 void UIGame::offerQuote(bool offered) {
     if (!uIGameQuoteBtn) return;
@@ -66,7 +30,7 @@ void UIGame::victoryToQuote() {
     SetAnimTrigger("UIGame_To_Quote");
     if (UIControl::selfInstance && UIControl::selfInstance->uITheme)
         UIControl::selfInstance->uITheme->Close(true);
-    enterQuoteMode();
+    UIGameQuoteBtn::EnterQuoteMode(UIGameQuoteBtn::kFromVictory);
 }
 
 // With a gift on the panel the board plays its own way out, and the quote mode opens all the same.
@@ -83,7 +47,7 @@ void UIGame::victoryGiftQuoteAni() {
     aniPlay();
     SetAnimTrigger("UIGame_To_Quote_Gift");
     sound("btn_click");
-    enterQuoteMode();
+    UIGameQuoteBtn::EnterQuoteMode(UIGameQuoteBtn::kFromVictory);
 }
 
 void UIGame::victoryToQuoteAniEnd() {

@@ -11,6 +11,7 @@ class Text;
 } // namespace engine
 class LetterPlate;
 class QuoteWordPool;
+class UIQuoteGame;
 struct QuoteSetting;
 
 // One blank of the quote: its answer stays transparent until solved; hint letters sit over it.
@@ -43,6 +44,14 @@ public:
     // "shake": the line of the blank being spelled stands out and wobbles; "quite": it rests, muted.
     void Shake();
     void Quite();
+};
+
+// On the spelled-letters bubble: its fade's end fits the bubble to what is spelled by then.
+class UIQuoteGame_Tipletter : public engine::Component {
+public:
+    UIQuoteGame* uIGame = nullptr;
+    void Fade();
+    void clearAll() {}
 };
 
 // The pools of the quote pieces: a level takes what it needs and gives it back when cleared; a pool

@@ -9,6 +9,7 @@
 #include "quote/quote_level_data.h"
 #include "quote/quote_rules.h"
 #include "quote/ui_quote_game.h"
+#include "services/analytics/ta_event.h"
 
 namespace {
 
@@ -79,6 +80,11 @@ void UILevels_Challenge::GotoClassic() {
     }
     if (auto* c = UIControl::selfInstance) c->openUICanves();
     call(links.toClassic);
+    const GameUser& user = GameUser::Instance();
+    VelmorGame::TAEvent::SendEvent("quote_to_classic",
+                                   {{"quote_game_id", quote_rules::GameId(user.curInLevel)},
+                                    {"cur_quote_levels_process", quote_rules::GameId(user.quoteLevelProcess)},
+                                    {"start_type", "quote_level_page"}});
 }
 
 void UILevels_Challenge::BeforeShow() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace engine {
+class Animator;
 class Button;
 class CanvasGroup;
 class Node;
@@ -88,6 +89,7 @@ public:
     engine::Node* letterPlateFather = nullptr;
     engine::Node* tipLetterRect = nullptr;
     engine::Text* tipLetterText = nullptr;
+    engine::Animator* tipLetterAnim = nullptr; // the bubble's "Idle", "Wrong" and "Fade"
     engine::Node* flyTextFather = nullptr;
     std::vector<engine::Text*> flyTextItemList;
 
@@ -110,6 +112,8 @@ public:
     VictoryQuoteContainer* victoryQuoteContainer = nullptr;
     engine::Button* changeLetterBtn = nullptr;
     engine::Button* hintBtn = nullptr;
+    engine::Node* HintParticle = nullptr;         // the hint's sparkle, shown while it flies
+    engine::Animator* HintParticleAnim = nullptr; // its twinkle, "Idle"
     engine::Button* exitBtn = nullptr;
     engine::Button* nextBtn = nullptr;
     engine::Button* levelBtn = nullptr;
@@ -136,12 +140,17 @@ public:
     // The finger at a screen point, in pixels.
     void HoldTouch(glm::vec2 screenPoint);
     void EndTouch();
+    void DrawLine(glm::vec3 finger);
+    void LineConnect(int index1, int index2);
+    int LineThickness() const; // of the current wheel's lines
     void FindAnswer();
     std::vector<glm::vec3> SelectTxtCharPos() const;
     std::vector<glm::vec3> AnswerCharPos(int index) const;
     static engine::Routine DoTextFly(engine::NodeHandle self, std::string word, std::vector<glm::vec3> from,
                                      std::vector<glm::vec3> to, std::function<void(UIQuoteGame&)> landed);
     void UpdateTipLetter();
+    // The spelled-letters bubble's motion; skipped where the screen has none.
+    void BubbleTrigger(std::string_view trigger);
     void GameWin(int state);
     void ADsShowJudge();
     void ToVictory();
@@ -156,6 +165,10 @@ public:
     static void SetQuoteUnlockLevelCount();
     static void ShowQuoteGuide();
     void HintClick();
+    // This level's hint counts per blank: the profile's on the frontier, the screen's own on a replay.
+    std::vector<int>& HintCounts();
+    void FlyHint(glm::vec3 to, std::function<void(UIQuoteGame&)> arrived);
+    void RevealHint(int blank);
     void ChangeLetterPosClick();
     void GoNextLevel();
     virtual void InitNextGame();

@@ -35,6 +35,10 @@ constexpr float kFieldOut = 0.4f;
 constexpr float kVictoryIn = 1.1f;
 constexpr float kNextIn = 0.8f; // the next button comes last
 constexpr float kVictoryOut = 0.35f;
+constexpr float kWrongShake = 0.4f, kBubbleFade = 0.2f; // the spelled word's shake, then its fade
+constexpr float kShakeWidth = 24;
+constexpr int kShakes = 6;
+constexpr float kSparkle = 96, kTwinkle = 0.3f; // the hint's star and one twinkle
 
 using quote_kit::fill;
 using quote_kit::place;
@@ -76,6 +80,40 @@ engine::Node& priceTag(Node& button, std::string name, bool coin) {
     return tag;
 }
 
+void groupAlpha(Node& node, float alpha) {
+    if (auto* group = node.get<engine::CanvasGroup>()) group->alpha = alpha;
+}
+
+// The bubble's "Wrong" shakes the word and lets it go, "Fade" lets it go at once; either ends by
+// fitting the bubble to what is spelled then. "Idle" stands it back, as spelling starts again.
+void addBubbleTimelines(Node& bubble, UIQuoteGame& game) {
+    bubble.add<engine::CanvasGroup>();
+    auto& tip = bubble.add<UIQuoteGame_Tipletter>();
+    tip.uIGame = &game;
+    auto& anim = bubble.add<engine::Animator>();
+    auto idle = std::make_shared<Clip>("Idle", 0.01f);
+    idle->position("", {{0, {0, 0, 0}}}).scale("", {{0, {1, 1, 1}}}).value("", {{0, {1, 0, 0}}}, groupAlpha);
+    auto wrong = std::make_shared<Clip>("Wrong", kWrongShake + kBubbleFade);
+    std::vector<engine::TrackKey> shake;
+    for (int i = 0; i <= kShakes; ++i) {
+        const float side = (i == 0 || i == kShakes) ? 0.0f : (i % 2 ? kShakeWidth : -kShakeWidth);
+        shake.push_back({kWrongShake * static_cast<float>(i) / kShakes, {side, 0, 0}});
+    }
+    wrong->position("", shake)
+        .value("", {{0, {1, 0, 0}}, {kWrongShake, {1, 0, 0}}, {kWrongShake + kBubbleFade, {0, 0, 0}}},
+               groupAlpha)
+        .event(kWrongShake + kBubbleFade, "Fade");
+    auto fade = std::make_shared<Clip>("Fade", kBubbleFade);
+    fade->value("", {{0, {1, 0, 0}}, {kBubbleFade, {0, 0, 0}}}, groupAlpha)
+        .scale("", {{0, {1, 1, 1}}, {kBubbleFade, {1.15f, 1.15f, 1}}}, engine::Interp::Smooth)
+        .event(kBubbleFade, "Fade");
+    anim.addState("Idle", idle).addState("Wrong", wrong).addState("Fade", fade);
+    for (const char* trigger : {"Idle", "Wrong", "Fade"})
+        anim.addTransition({"", trigger, trigger});
+    anim.on("Fade", [&tip] { tip.Fade(); });
+    game.tipLetterAnim = &anim;
+}
+
 void buildWheelRow(UIQuoteGame& game, Node& field) {
     game.plateCircle = &place(field, "plateCircle", {kWheel, kWheel}, {0.5f, 0}, {0, kWheelY - kWheel / 2});
     auto& disc = game.plateCircle->add<engine::Shape>();
@@ -93,6 +131,7 @@ void buildWheelRow(UIQuoteGame& game, Node& field) {
     bubble.raycastTarget = false;
     Node& spelled = place(*game.tipLetterRect, "tipLetterText", {0, 120}, {0.5f, 0.5f}, {0, 0});
     game.tipLetterText = &look::label(spelled, "label", "", look::type::title, palette::white);
+    addBubbleTimelines(*game.tipLetterRect, game);
     game.changeLetterBtn = &corner(field, "changeLetterBtn", glyph::shuffle, {0, 0}, kWheelY + 240);
     game.hintBtn = &corner(field, "hintBtn", glyph::bulb, {1, 0}, kWheelY + 240);
     Node& hint = game.hintBtn->node();
@@ -102,6 +141,23 @@ void buildWheelRow(UIQuoteGame& game, Node& field) {
     game.objQuoteTipCost = &priceTag(hint, "objQuoteTipCost", true);
     game.quoteTipCostText =
         &look::label(*game.objQuoteTipCost, "quoteTipCostText", "", look::type::small, palette::gold);
+}
+
+// A gold star that twinkles on its way from the hint button to the letter it reveals.
+void buildHintSparkle(UIQuoteGame& game, Node& field) {
+    Node& spark = place(field, "HintParticle", {kSparkle, kSparkle});
+    look::icon(spark, "glyph", glyph::star, kSparkle, palette::gold);
+    auto& anim = spark.add<engine::Animator>();
+    auto twinkle = std::make_shared<Clip>("Idle", kTwinkle, true);
+    twinkle
+        ->scale("glyph",
+                {{0, {0.8f, 0.8f, 1}}, {kTwinkle / 2, {1.25f, 1.25f, 1}}, {kTwinkle, {0.8f, 0.8f, 1}}},
+                engine::Interp::Smooth)
+        .euler("glyph", {{0, {0, 0, 0}}, {kTwinkle, {0, 0, -180}}});
+    anim.addState("Idle", twinkle).addTransition({"", "Idle", "Idle"});
+    spark.setActive(false);
+    game.HintParticle = &spark;
+    game.HintParticleAnim = &anim;
 }
 
 // The whole quote, its author, the level label and the next button; shown after a win.
@@ -131,10 +187,6 @@ void buildVictory(UIQuoteGame& game, Node& victory) {
     next.rect.anchorMin = next.rect.anchorMax = {0.5f, 0};
     next.rect.anchoredPosition = {0, kWheelY - 160};
     game.nextLevelText = next.find("face/text/label")->get<engine::Text>();
-}
-
-void groupAlpha(Node& node, float alpha) {
-    if (auto* group = node.get<engine::CanvasGroup>()) group->alpha = alpha;
 }
 
 // The screen's motion: the standard opening over the field, the field giving way to the victory
@@ -194,6 +246,7 @@ void buildQuoteScreen(Node& root, UIQuoteGame& game) {
     buildWheelRow(game, field);
     // Over the quote and the wheel: the letters of a right word on their way into the blank.
     game.flyTextFather = &fill(field, "flyTextFather");
+    buildHintSparkle(game, field);
     field.add<engine::CanvasGroup>();
     game.VictoryObj = &fill(root, "VictoryObj");
     game.VictoryObj->add<engine::CanvasGroup>();

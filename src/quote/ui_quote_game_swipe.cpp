@@ -1,4 +1,5 @@
 #include "board/game_letter.h"
+#include "engine/anim/animator.h"
 #include "engine/core/scene.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
@@ -105,6 +106,7 @@ void UIQuoteGame::HoldTouch(glm::vec2 screenPoint) {
     const engine::Canvas* canvas = engine::Canvas::of(_curLetterPlate->node());
     const auto finger = canvas ? canvas->toLocal(_curLetterPlate->node(), screenPoint) : std::nullopt;
     if (!finger) return;
+    DrawLine(_curLetterPlate->node().localToWorld({*finger, 0}));
     const float reach = maxFingerDis * kUnitsPerWorld;
     const auto& letters = _curLetterPlate->gameLetters;
     for (std::size_t i = 0; i < letters.size(); ++i) {
@@ -116,11 +118,15 @@ void UIQuoteGame::HoldTouch(glm::vec2 screenPoint) {
             _selectIndex.push_back(index);
             _selectTxt += letters[i]->letter();
             letters[i]->UpdateState(GameLetter::Open);
+            BubbleTrigger("Idle");
+            if (_selectIndex.size() >= 2) LineConnect(_selectIndex.end()[-2], index);
             continue;
         }
         // Back onto the letter before the last gives the last up.
         if (_selectIndex.size() >= 2 && chosen == _selectIndex.end() - 2) {
-            letters[static_cast<std::size_t>(_selectIndex.back())]->UpdateState(GameLetter::Idle);
+            GameLetter& given = *letters[static_cast<std::size_t>(_selectIndex.back())];
+            given.UpdateState(GameLetter::Idle);
+            given.dropLine();
             _selectIndex.pop_back();
             _selectTxt.pop_back();
         }
@@ -129,21 +135,48 @@ void UIQuoteGame::HoldTouch(glm::vec2 screenPoint) {
     UpdateTipLetter();
 }
 
+int UIQuoteGame::LineThickness() const {
+    return static_cast<int>(
+        LetterPlate::SizesFor(static_cast<int>(_curLetterPlate->gameLetters.size())).line);
+}
+
+// The last chosen letter's line follows the finger.
+void UIQuoteGame::DrawLine(glm::vec3 finger) {
+    if (_selectIndex.empty() || !_curLetterPlate) return;
+    BubbleTrigger("Idle");
+    _curLetterPlate->gameLetters[static_cast<std::size_t>(_selectIndex.back())]->aimLine(finger,
+                                                                                         LineThickness());
+}
+
+// The line of one chosen letter reaches the next, which is drawn over it.
+void UIQuoteGame::LineConnect(int index1, int index2) {
+    const auto& letters = _curLetterPlate->gameLetters;
+    GameLetter& to = *letters[static_cast<std::size_t>(index2)];
+    letters[static_cast<std::size_t>(index1)]->aimLine(to.node().worldPosition(), LineThickness());
+    to.node().setAsLastSibling();
+}
+
 void UIQuoteGame::EndTouch() {
     if (_selectIndex.empty() || !_curLetterPlate) return;
     gameState = QuoteGameState::PAUSE;
+    _curLetterPlate->gameLetters[static_cast<std::size_t>(_selectIndex.back())]->dropLine();
     for (int index : _selectIndex)
         _curLetterPlate->gameLetters[static_cast<std::size_t>(index)]->UpdateState(GameLetter::Close);
     FindAnswer();
     _selectTxt.clear();
     _selectIndex.clear();
-    UpdateTipLetter();
+    if (!tipLetterAnim) UpdateTipLetter(); // else the bubble's clip ends by fitting it
+}
+
+void UIQuoteGame::BubbleTrigger(std::string_view trigger) {
+    if (tipLetterAnim) tipLetterAnim->setTrigger(trigger);
 }
 
 void UIQuoteGame::FindAnswer() {
     const auto blank = static_cast<std::size_t>(_blankIndex);
     if (_blankIndex < 0 || blank >= _curAnsweList.size() ||
         Lower(_selectTxt) != Lower(_curAnsweList[blank])) {
+        BubbleTrigger("Wrong");
         if (!guided_) ++quoteWrong;
         play(GameMusic::WORD_INVALID);
         gameState = QuoteGameState::PLAY;
@@ -158,6 +191,8 @@ void UIQuoteGame::FindAnswer() {
     ++_filledBlankNum;
     flyFrom_ = SelectTxtCharPos();
     flyingBlank_ = _blankIndex;
+    if (tipLetterText) tipLetterText->setText("");
+    BubbleTrigger("Fade");
     if (_filledBlankNum >= static_cast<int>(_curAnswerItems.size())) {
         GameWin(0);
         return;
@@ -262,6 +297,10 @@ void UIQuoteGame::LandTextFly() {
             pool->RecycleFlyText(*letter);
     }
     flyTextItemList.clear();
+}
+
+void UIQuoteGame_Tipletter::Fade() {
+    if (uIGame) uIGame->UpdateTipLetter();
 }
 
 void UIQuoteGame::UpdateTipLetter() {

@@ -1,6 +1,7 @@
 #include "quote/ui_quote_top.h"
 
 #include "engine/anim/animator.h"
+#include "engine/anim/clip.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/shape.h"
@@ -50,6 +51,34 @@ void UIQuoteTop::SetTrigger(std::string_view trigger) {
     if (topAni) topAni->setTrigger(trigger);
 }
 
+namespace {
+
+using engine::Clip;
+
+constexpr float kSlide = 260; // above the top edge while hidden
+constexpr float kShow = 0.35f, kClose = 0.25f, kBump = 0.3f;
+
+// "show" drops the bar in from above, "close" lifts it out, "scroll" bumps it as coins land. The rest
+// state puts it back, so that a bar shown again without its show clip is in place.
+engine::Animator& addTimelines(engine::Node& root) {
+    auto& anim = root.add<engine::Animator>();
+    auto rest = std::make_shared<Clip>("Idle", 0.01f);
+    rest->position("CoinBar", {{0, {0, 0, 0}}}).scale("CoinBar", {{0, {1, 1, 1}}});
+    auto show = std::make_shared<Clip>("show", kShow);
+    show->position("CoinBar", {{0, {0, kSlide, 0}}, {kShow, {0, 0, 0}}}, engine::Interp::Smooth);
+    auto close = std::make_shared<Clip>("close", kClose);
+    close->position("CoinBar", {{0, {0, 0, 0}}, {kClose, {0, kSlide, 0}}}, engine::Interp::Smooth);
+    auto bump = std::make_shared<Clip>("scroll", kBump);
+    bump->position("CoinBar", {{0, {0, 0, 0}}})
+        .scale("CoinBar", {{0, {1, 1, 1}}, {0.1f, {1.12f, 1.12f, 1}}, {kBump, {1, 1, 1}}});
+    anim.addState("Idle", rest).addState("show", show).addState("close", close).addState("scroll", bump);
+    for (const char* trigger : {"show", "close", "scroll"})
+        anim.addTransition({"", trigger, trigger});
+    return anim;
+}
+
+} // namespace
+
 UIQuoteTop& UIQuoteTop::build(engine::Node& canvas) {
     engine::Node& root = quote_kit::fill(canvas, "UIQuoteTop");
     auto& top = root.add<UIQuoteTop>();
@@ -66,5 +95,6 @@ UIQuoteTop& UIQuoteTop::build(engine::Node& canvas) {
     top.moneyText = &look::label(money, "moneyText", "", look::type::caption, look::palette::white);
     top.btnShop = &top.CoinBar->add<engine::Button>();
     top.btnShop->onClick.connect([&top] { top.ShopClick(); });
+    top.topAni = &addTimelines(root);
     return top;
 }

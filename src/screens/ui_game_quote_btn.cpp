@@ -40,7 +40,7 @@ void UIGameQuoteBtn::ShowQuote() {
 }
 
 void UIGameQuoteBtn::enterFromHome() {
-    EnterQuoteMode("star_quote_game_home");
+    EnterQuoteMode(kFromHome);
     if (auto* control = UIControl::selfInstance; control && control->uIHome)
         control->uIHome->afterCloseCallback = nullptr;
 }

@@ -33,6 +33,10 @@ public:
     void newUnlcolLevel();
     void refreshState();
 
+    // The events that report the way in, from the home screen and from the victory screen.
+    static constexpr std::string_view kFromHome = "star_quote_game_home";
+    static constexpr std::string_view kFromVictory = "star_quote_game_zorv";
+
     // Into the quote mode, reported under `event`: the chapter list when every unlocked level is won,
     // else the tutorial or the frontier level; `beforeLevel` runs once the level is chosen.
     static void EnterQuoteMode(std::string_view event, const std::function<void()>& beforeLevel = {});

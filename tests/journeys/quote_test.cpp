@@ -83,6 +83,38 @@ dump
     EXPECT_EQ(std::ranges::count(open, "UIGame"), 1);
 }
 
+int eventsNamed(const json& dump, std::string_view name) {
+    int n = 0;
+    for (const json& event : dump["events"])
+        n += event["name"] == name;
+    return n;
+}
+
+// The victory screen's quote button, at the unlocking level, enters as home's does: into the
+// tutorial on the first visit, reported as a way in from the victory screen.
+TEST(QuoteRoad, TheVictoryQuoteButtonEntersTheTutorial) {
+    Journey journey("quote-victory");
+    const std::string script = std::string(kBack) + R"("levelProcress": 21})" + R"(
+start
+tap UIHome/btnStarGame
+wait 1
+solve
+wait 4
+dump
+tap UIGame/uIGameQuoteBtn
+wait 3
+dump
+)";
+    ASSERT_EQ(journey.play(script), 0) << journey.errors();
+    const std::vector<json> dumps = dumpsOf(journey);
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(eventsNamed(dumps[1], "star_quote_game_zorv"), 1);
+    EXPECT_EQ(eventsNamed(dumps[1], "star_quote_game_home"), 0);
+    EXPECT_EQ(dumps[1]["stack"].back(), "UIQuoteTutorial");
+    EXPECT_FALSE(dumps[1]["profile"]["quoteNeedGuide"].get<bool>());
+    EXPECT_EQ(dumps[1]["profile"]["curInLevel"], dumps[1]["profile"]["quoteLevelProcess"]);
+}
+
 // A player far along unlocks at loading the chapters the progress has earned.
 TEST(QuoteRoad, LoadingUnlocksTheChaptersThatProgressHasEarned) {
     Journey journey("quote-home-unlock");

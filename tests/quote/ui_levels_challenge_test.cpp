@@ -98,4 +98,22 @@ TEST_F(ChapterList, ChapterZeroCarriesTheHeadingAndLooksLikeTheGame) {
     quote_test::Shoot(scene, kScreen, "ui_levels_challenge.png");
 }
 
+// The way back to the board says it came from the chapter list.
+TEST_F(ChapterList, TheWayBackToTheBoardIsReportedFromTheList) {
+    unlock(1);
+    user().curInLevel = 3;
+    user().quoteLevelProcess = 5;
+    int boards = 0;
+    UILevels_Challenge::links.toClassic = [&] { ++boards; };
+    open();
+    list->GotoClassic();
+    UILevels_Challenge::links = {};
+    EXPECT_EQ(boards, 1);
+    const analytics::Call* back = find("quote_to_classic");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(std::get<std::string>(param(*back, "start_type")), "quote_level_page");
+    EXPECT_EQ(std::get<std::string>(param(*back, "quote_game_id")), "n000003");
+    EXPECT_EQ(std::get<std::string>(param(*back, "cur_quote_levels_process")), "n000005");
+}
+
 } // namespace

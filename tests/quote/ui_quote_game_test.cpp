@@ -257,6 +257,68 @@ TEST_F(QuoteScreen, DraggingBackGivesUpTheLastLetterAndLettersGoBackUpright) {
     }
 }
 
+// The bubble keeps a wrong word while it shakes and empties at once for a right one; both then fit
+// it to nothing, and the next drag stands it back in full.
+TEST_F(QuoteScreen, AWrongWordShakesTheBubbleARightOneFadesIt) {
+    user().quoteUnlockLevelCount = 4;
+    game->InitGameField(0); // "Fame"
+    const std::string answer = game->_curAnsweList[0];
+    engine::Node& bubble = *game->tipLetterRect;
+    auto alpha = [&] { return bubble.get<engine::CanvasGroup>()->alpha; };
+    const std::string wrong(answer.rbegin(), answer.rend());
+    swipe(wrong);
+    EXPECT_EQ(game->tipLetterText->text().size(), wrong.size()) << "the wrong word stays while it shakes";
+    scene.step(1.0f / 60);
+    EXPECT_TRUE(game->tipLetterAnim->currentState().is("Wrong"));
+    EXPECT_TRUE(runUntil([&] { return bubble.localPosition.x != 0; }, 0.3f)) << "it shakes";
+    ASSERT_TRUE(runUntil([&] { return bubble.rect.sizeDelta.x == 0; }, 1));
+    EXPECT_LT(alpha(), 0.1f);
+
+    const auto wheel = game->WheelLetters();
+    touch(TouchBase::TouchBaseType::TouchMove, at(wheel[0]));
+    scene.step(1.0f / 60);
+    EXPECT_FLOAT_EQ(alpha(), 1);
+    EXPECT_EQ(bubble.localPosition.x, 0);
+    EXPECT_GT(bubble.rect.sizeDelta.x, 0);
+    touch(TouchBase::TouchBaseType::TouchFinished, {0, 0});
+
+    runUntil([&] { return bubble.rect.sizeDelta.x == 0; }, 1);
+    swipe(answer);
+    EXPECT_EQ(game->tipLetterText->text(), "") << "its letters fly from it";
+    EXPECT_GT(bubble.rect.sizeDelta.x, 0) << "the bubble fades first";
+    scene.step(1.0f / 60);
+    EXPECT_TRUE(game->tipLetterAnim->currentState().is("Fade"));
+    EXPECT_TRUE(runUntil([&] { return bubble.rect.sizeDelta.x == 0; }, 0.5f));
+}
+
+// A line follows the finger from the last chosen letter and joins each chosen letter to the next.
+TEST_F(QuoteScreen, LinesFollowTheFingerAndJoinTheChosenLetters) {
+    user().quoteUnlockLevelCount = 4;
+    game->InitGameField(0);
+    const auto wheel = game->WheelLetters();
+    ASSERT_GE(wheel.size(), 3u);
+    const float thick = LetterPlate::SizesFor(static_cast<int>(wheel.size())).line;
+    auto length = [](const GameLetter* l) { return l->Line->rect.sizeDelta.x; };
+    auto apart = [](const GameLetter* a, const GameLetter* b) {
+        return glm::distance(glm::vec2(a->node().localPosition), glm::vec2(b->node().localPosition));
+    };
+    touch(TouchBase::TouchBaseType::TouchMove, at(wheel[0]));
+    touch(TouchBase::TouchBaseType::TouchMove, canvas->screenCenterOf(*game->letterPlateFather));
+    EXPECT_NEAR(length(wheel[0]), glm::length(wheel[0]->node().localPosition), 2)
+        << "to the finger at the wheel's centre";
+    EXPECT_FLOAT_EQ(wheel[0]->Line->rect.sizeDelta.y, thick);
+    touch(TouchBase::TouchBaseType::TouchMove, at(wheel[1]));
+    touch(TouchBase::TouchBaseType::TouchMove, at(wheel[2]));
+    EXPECT_NEAR(length(wheel[0]), apart(wheel[0], wheel[1]), 2);
+    EXPECT_NEAR(length(wheel[1]), apart(wheel[1], wheel[2]), 2);
+    touch(TouchBase::TouchBaseType::TouchMove, canvas->screenCenterOf(*game->letterPlateFather));
+    EXPECT_GT(length(wheel[2]), 50) << "the last one follows the finger";
+    touch(TouchBase::TouchBaseType::TouchMove, at(wheel[1])); // gives the last up
+    EXPECT_EQ(length(wheel[2]), 0);
+    touch(TouchBase::TouchBaseType::TouchFinished, {0, 0});
+    EXPECT_EQ(length(wheel[1]), 0) << "the finger's line goes at once";
+}
+
 TEST(QuoteWheel, LettersSitOnACircleFromTheTopClockwiseTurnedOutward) {
     engine::Scene scene;
     engine::Node& wheel = scene.create("wheel");
@@ -286,12 +348,28 @@ TEST_F(QuoteScreen, HintsAreFreeThenPaidThenTheShopAndTheLastLetterSolvesTheBlan
     game->quoteTop->UpdateMoney();
     game->InitGameField(0); // "Fame": four letters, one blank
     ASSERT_EQ(game->_curAnsweList, (std::vector<std::string>{"Fame"}));
+    // Each hint's sparkle flies to its letter, which shows when it lands.
+    auto hint = [&] {
+        game->HintClick();
+        runUntil([&] { return game->gameState != QuoteGameState::PAUSE; }, 2);
+    };
     game->HintClick();
-    game->HintClick();
+    EXPECT_EQ(game->gameState, QuoteGameState::PAUSE);
+    EXPECT_TRUE(game->HintParticle->activeSelf());
+    EXPECT_TRUE(game->_curAnswerItems[0]->tipList.empty()) << "until the sparkle lands";
+    const glm::vec3 start = game->HintParticle->worldPosition();
+    scene.step(0.3f);
+    const glm::vec3 target = game->AnswerCharPos(0)[0];
+    EXPECT_GT(glm::distance(game->HintParticle->worldPosition(), start), 0.05f);
+    ASSERT_TRUE(runUntil([&] { return game->gameState == QuoteGameState::PLAY; }, 1));
+    EXPECT_FALSE(game->HintParticle->activeSelf());
+    EXPECT_LT(glm::distance(game->HintParticle->worldPosition(), target), 1e-3f);
+    EXPECT_EQ(game->_curAnswerItems[0]->tipList.size(), 1u);
+    hint();
     EXPECT_EQ(user().quoteTips, 0);
     EXPECT_EQ(user().GameMoney, 199);
     EXPECT_TRUE(game->objQuoteTipCost->activeSelf());
-    game->HintClick();
+    hint();
     EXPECT_EQ(user().GameMoney, 99);
     EXPECT_EQ(game->quoteTop->moneyText->text(), "99") << "the bar shows what the hint cost";
     EXPECT_EQ(user().quoteLevelTipState, (std::vector<int>{3}));
@@ -299,11 +377,12 @@ TEST_F(QuoteScreen, HintsAreFreeThenPaidThenTheShopAndTheLastLetterSolvesTheBlan
     EXPECT_EQ(game->_curAnswerItems[0]->tipList[2]->text(), "m");
     game->HintClick();
     EXPECT_EQ(shops, 1);
+    EXPECT_EQ(game->gameState, QuoteGameState::PLAY) << "no coins: the shop, and play goes on";
     EXPECT_EQ(user().quoteLevelTipState, (std::vector<int>{3}));
     EXPECT_EQ(game->quoteTips, 3) << "hints used in the level";
 
     user().GameMoney = 100;
-    game->HintClick();
+    hint();
     EXPECT_EQ(game->gameState, QuoteGameState::VICTORY);
     EXPECT_EQ(user().quoteLevelProcess, 1);
 }
@@ -313,6 +392,7 @@ TEST_F(QuoteScreen, AReplayForgetsItsHintsAndAShuffleMovesLettersAmongTheirPlace
     user().quoteLevelProcess = user().curInLevel = 2;
     game->InitGameField(0);
     game->HintClick();
+    ASSERT_TRUE(runUntil([&] { return game->gameState == QuoteGameState::PLAY; }, 2));
     EXPECT_TRUE(user().quoteLevelTipState.empty());
     EXPECT_EQ(game->_tempQuoteLevelTipList, (std::vector<int>{1}));
 
@@ -322,6 +402,13 @@ TEST_F(QuoteScreen, AReplayForgetsItsHintsAndAShuffleMovesLettersAmongTheirPlace
         before.push_back(l->node().localPosition);
     game->ChangeLetterPosClick();
     EXPECT_EQ(game->quoteChange, 1);
+    EXPECT_EQ(game->gameState, QuoteGameState::PAUSE) << "while the letters fly";
+    for (int i = 0; i < 12; ++i)
+        scene.step(1.0f / 60);
+    EXPECT_TRUE(std::ranges::any_of(wheel, [&](const GameLetter* l) {
+        return std::ranges::find(before, l->node().localPosition) == before.end();
+    })) << "on their way through the middle";
+    ASSERT_TRUE(runUntil([&] { return game->gameState == QuoteGameState::PLAY; }, 1));
     EXPECT_EQ(game->WheelLetters(), wheel) << "letters keep their wheel indices";
     int moved = 0;
     for (std::size_t i = 0; i < wheel.size(); ++i) {

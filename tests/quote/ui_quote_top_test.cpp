@@ -49,4 +49,37 @@ TEST_F(QuoteTop, CountsUpFromTheShownNumberWhileShown) {
     EXPECT_EQ(top.moneyText->text(), "340");
 }
 
+void run(engine::Scene& scene, float seconds) {
+    for (float t = 0; t < seconds; t += 1.0f / 60)
+        scene.step(1.0f / 60);
+}
+
+// Each trigger moves the bar: show drops it in, close lifts it out, the coin bump swells and settles.
+TEST_F(QuoteTop, TriggersMoveTheBar) {
+    canvas.add<engine::Canvas>();
+    auto& top = UIQuoteTop::build(canvas);
+    engine::Node& bar = *top.CoinBar;
+    scene.step(1.0f / 60);
+    top.hideAni();
+    run(scene, 0.1f);
+    const float lifting = bar.localPosition.y;
+    EXPECT_GT(lifting, 0) << "close lifts the bar";
+    run(scene, 0.5f);
+    EXPECT_GT(bar.localPosition.y, lifting) << "and leaves it out of sight";
+    top.showAni();
+    run(scene, 0.5f);
+    EXPECT_FLOAT_EQ(bar.localPosition.y, 0) << "show brings it back";
+    top.CollectCoinShock();
+    run(scene, 0.1f);
+    EXPECT_GT(bar.localScale.x, 1.05f);
+    run(scene, 0.5f);
+    EXPECT_FLOAT_EQ(bar.localScale.x, 1);
+    top.hideAni();
+    run(scene, 0.5f);
+    top.node().setActive(false);
+    top.node().setActive(true);
+    scene.step(1.0f / 60);
+    EXPECT_FLOAT_EQ(bar.localPosition.y, 0) << "a bar shown again stands in place";
+}
+
 } // namespace
