@@ -71,4 +71,27 @@ TEST(ButterflyRoad, TheFirstVisitOfARunShowsThePosterWhosePlayStartsABoard) {
     EXPECT_EQ(dumps[1]["stack"].back(), "UIGame");
 }
 
+// The profile page's scene buttons open that place's screen over the page; play from there closes both
+// and starts a board.
+TEST(ButterflyRoad, TheProfilePagesSceneButtonsOpenTheirPlaceAndPlayStartsABoard) {
+    Journey journey("butterfly-profile");
+    const std::string script =
+        "clock 2027-01-05T12:00:00\n"
+        R"(profile {"needGuide": false, "levelProcress": 80, "isShowAvaterandRank": true, "isShowRename": false, )"
+        R"("InActivityCollectPupa": 1, "NewActivitySaveDay": [7, 6]})"
+        "\nstart\ndismiss\ntap UIHome/btnAvater\nwait 2\ntap UIActivityEntry/btnButterFlyMode\nwait 1\n"
+        "tap UIActivityEntry/btnActivity_3\nwait 2\ndump\nshot /tmp/meta2-profile-scene.png\n"
+        "tap UIButterfly/btnBack\nwait 2\ndump\n"
+        "tap UIActivityEntry/btnActivity_1\nwait 2\ntap UIButterfly/btnStar\nwait 3\ndump\n";
+    ASSERT_EQ(journey.play(script), 0) << journey.errors();
+    const std::vector<json> dumps = dumpsOf(journey);
+    ASSERT_EQ(dumps.size(), 3u);
+    const json placeOpen = json::array({"UIHome", "uIActivityEntry", "UIButterfly"});
+    EXPECT_EQ(dumps[0]["stack"], placeOpen);
+    EXPECT_EQ(dumps[1]["stack"], json::array({"UIHome", "uIActivityEntry"})) << "the page waits underneath";
+    EXPECT_EQ(dumps[2]["stack"].back(), "UIGame");
+    const auto& open = dumps[2]["open"];
+    EXPECT_EQ(std::find(open.begin(), open.end(), "UIActivityEntry"), open.end());
+}
+
 } // namespace
