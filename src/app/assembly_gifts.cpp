@@ -157,7 +157,6 @@ void bindGiftLinks(UIControl& control) {
 
 void unbindGiftLinks() {
     UIActivityEntry::links = {};
-    UIAvatar::links = {};
     GameUser::Links().newGiftHandFlight = nullptr;
     VideoCoinsDialog::developerDevice.clear();
     reward_flight::fly = nullptr;

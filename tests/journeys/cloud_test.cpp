@@ -14,7 +14,8 @@ const std::string kCloudOn = R"(remote {"Show_New_Leadboard": "true", "Open_Fire
 
 std::string player(int level, int points, int coins) {
     return json{{"needGuide", false},      {"levelProcress", level}, {"Brilliance", points},
-                {"accumPerMonth", points}, {"GameMoney", coins},     {"isShowAvaterandRank", true}}
+                {"accumPerMonth", points}, {"GameMoney", coins},     {"isShowAvaterandRank", true},
+                {"isShowRename", false}}
         .dump();
 }
 

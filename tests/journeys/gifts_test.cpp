@@ -1,4 +1,11 @@
+#include "cloud/rank_pieces.h"
+#include "cloud/ui_rank.h"
+#include "cloud/ui_rank_new.h"
+#include "engine/ui/text.h"
+#include "foundation/app/ui_control.h"
+#include "foundation/player/game_user.h"
 #include "journey.h"
+#include "live_game.h"
 #include "meta/shop/store_item.h"
 
 #include <algorithm>
@@ -221,6 +228,40 @@ TEST(GiftsRoad, TheOfferPopUpSellsTheLiveOffer) {
     EXPECT_EQ(dumps[0]["profile"]["isShowActivityBundle"], false);
     EXPECT_EQ(money(dumps[1]), money(dumps[0]) + 480);
     EXPECT_FALSE(isOpen(dumps[1], "UISaleing"));
+}
+
+} // namespace
+
+namespace {
+
+std::string selfName(const rank_pieces::SelfRankItem* row) {
+    return row && row->selfNameTxt ? row->selfNameTxt->text() : std::string{};
+}
+
+// A first visit of either board asks for a name; the confirmed name shows at once on that board's own row.
+TEST(GiftsRoad, ANameGivenFromEitherBoardShowsOnItsOwnRow) {
+    LiveGame game("rename");
+    const std::string name = "tap UIAvatar/nameInput\ntype Zed\ntap UIAvatar/btnConfirm\nwait 1\n";
+    ASSERT_EQ(game.play(R"(remote {"Show_New_Leadboard": "true"})"
+                        "\n"
+                        R"(profile {"needGuide": false, "isShowAvaterandRank": true, "isShowRename": true})"
+                        "\nstart\ndismiss\ntap UIHome/btnRank\nwait 2\n" +
+                        name + "shot /tmp/meta2-rank-renamed.png\n"),
+              0)
+        << game.errors();
+    UIControl* control = UIControl::selfInstance;
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(GameUser::Instance().userName, "YouZed");
+    EXPECT_EQ(selfName(control->uIRank->allTimeSelfRank), "YouZed");
+    EXPECT_FALSE(GameUser::Instance().isShowRename);
+
+    GameUser::Instance().isShowRename = true; // as if the player had not named themselves yet
+    ASSERT_EQ(game.play("tap UIRank/btnNewBoard\nwait 2\ntap UIAvatar/nameInput\ntype Q\n"
+                        "tap UIAvatar/btnConfirm\nwait 3\n"),
+              0)
+        << game.errors();
+    EXPECT_EQ(GameUser::Instance().userName, "YouZedQ");
+    EXPECT_EQ(selfName(control->uIRankNew->selfRankItem), "YouZedQ");
 }
 
 } // namespace
