@@ -265,3 +265,53 @@ TEST(GiftsRoad, ANameGivenFromEitherBoardShowsOnItsOwnRow) {
 }
 
 } // namespace
+
+namespace {
+
+const std::string kVideosOn =
+    R"(remote {"app_opts": "show_cmp=0;rate_pop=0;ad_loading=1", "ad_opts": "banner_on=0;full_on=0;rewardedvideo_on=1", )"
+    R"("full_opts_extra": "times=0;video_cap=3"})";
+
+// Plays the dialog's video: skipped first, which pays nothing and leaves the offer; then watched to its
+// end and closed, which pays once, and collected, which only flies the coins.
+std::string skipThenWatch(const std::string& dialog) {
+    const std::string watch = "tap " + dialog + "/btnWatchVideo\nwait 1\n";
+    return watch + "tap LocalVideo/btnClose\nwait 1\ndump\n" + watch +
+           "wait 4\ntap LocalVideo/btnClose\nwait 1\n" + "dump\ntap " + dialog +
+           "/btnCollect\nwait 3\ndump\n";
+}
+
+// Each video-coins offer pays its coins for a watched video, once, and nothing for a skipped one.
+TEST(GiftsRoad, AWatchedVideoPaysItsCoinsOnceAndASkippedOneNothing) {
+    struct Offer {
+        const char* name;
+        std::string reach; // from the board
+        std::string dialog;
+        int coins;
+    };
+    const Offer offers[] = {
+        {"time-gift", "tap TimeGiftContent/btnCollect\nwait 2\n", "UIGiftFreeCoins", 50},
+        {"shop", "tap UITop/btnShop\nwait 2\ntap UIShop/btnClose\nwait 2\n", "UIFreeCoins", 25},
+    };
+    for (const Offer& offer : offers) {
+        SCOPED_TRACE(offer.name);
+        Journey journey(std::string{"video-"} + offer.name);
+        ASSERT_EQ(journey.play(kVideosOn + "\n" +
+                               R"(profile {"needGuide": false, "levelProcress": 30, "lastPlayTime": 0})" +
+                               "\nstart\ntap UIHome/btnStarGame\nwait 3\n" + offer.reach + "dump\n" +
+                               skipThenWatch(offer.dialog)),
+                  0)
+            << journey.errors();
+        const auto dumps = dumpsOf(journey);
+        ASSERT_EQ(dumps.size(), 4u);
+        const int before = money(dumps[0]);
+        EXPECT_EQ(dumps[0]["stack"].back(), offer.dialog);
+        EXPECT_EQ(money(dumps[1]), before) << "a skipped video pays nothing";
+        EXPECT_EQ(dumps[1]["stack"].back(), offer.dialog);
+        EXPECT_EQ(money(dumps[2]), before + offer.coins);
+        EXPECT_EQ(money(dumps[3]), before + offer.coins) << "collecting pays no second time";
+        EXPECT_EQ(dumps[3]["stack"].back(), "UIGame");
+    }
+}
+
+} // namespace
