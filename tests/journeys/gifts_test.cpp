@@ -315,3 +315,29 @@ TEST(GiftsRoad, AWatchedVideoPaysItsCoinsOnceAndASkippedOneNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// From a quote, a hint without coins and the coin bar both open the shop over the quote, where its rows
+// take the presses; the free coins after it also show over the quote, and a pack bought there is paid.
+TEST(GiftsRoad, TheShopOpenedFromAQuoteShowsAndSellsOverIt) {
+    Journey journey("quote-shop");
+    const std::string profile =
+        R"(profile {"needGuide": false, "levelProcress": 30, "quoteNeedGuide": false, "quoteLevelProcess": 4, )"
+        R"("quoteUnlockLevelCount": 8, "GameMoney": 10, "quoteTips": 0})";
+    ASSERT_EQ(journey.play(kVideosOn + "\n" + profile + "\nstart\ntap btnShowQuote\nwait 2\n" +
+                           "tap UIQuoteGame/hintBtn\nwait 2\ndump\ntap UIShop/btnClose\nwait 2\ndump\n"
+                           "tap UIFreeCoins/btnClose\nwait 2\ndump\ntap UIQuoteTop/CoinBar\nwait 2\n" +
+                           buy("word_zorv_0003") + "dump\n"),
+              0)
+        << journey.errors();
+    const auto dumps = dumpsOf(journey);
+    ASSERT_EQ(dumps.size(), 4u);
+    EXPECT_EQ(dumps[0]["stack"], json::array({"UIQuoteGame", "UIShop"}));
+    EXPECT_EQ(dumps[1]["stack"], json::array({"UIQuoteGame", "UIFreeCoins"}));
+    EXPECT_EQ(dumps[2]["stack"], json::array({"UIQuoteGame"}));
+    EXPECT_TRUE(isOpen(dumps[2], "UIQuoteTop")) << "the quote's coin bar is back";
+    EXPECT_GT(money(dumps[3]), money(dumps[2])) << "the pack bought over the quote is paid";
+}
+
+} // namespace
