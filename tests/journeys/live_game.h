@@ -22,6 +22,7 @@ public:
         return driver_.runScript(in, errors_);
     }
     std::string errors() const { return errors_.str(); }
+    playtest::GameHost& host() { return host_; }
 
 private:
     static letterwing::GameOptions options(const std::filesystem::path& folder) {
