@@ -7,6 +7,7 @@
 #include "journey.h"
 #include "live_game.h"
 #include "meta/shop/store_item.h"
+#include "screens/ui_home.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -338,6 +339,35 @@ TEST(GiftsRoad, TheShopOpenedFromAQuoteShowsAndSellsOverIt) {
     EXPECT_EQ(dumps[2]["stack"], json::array({"UIQuoteGame"}));
     EXPECT_TRUE(isOpen(dumps[2], "UIQuoteTop")) << "the quote's coin bar is back";
     EXPECT_GT(money(dumps[3]), money(dumps[2])) << "the pack bought over the quote is paid";
+}
+
+} // namespace
+
+namespace {
+
+// The daily gift's tip, at each screen shape, leaves the brilliance circle and the gift button to
+// themselves: a press on any of their parts reaches them, and one on the tip's close reaches the tip.
+TEST(GiftsRoad, TheDailyGiftTipCoversNeitherTheCircleNorTheGiftButton) {
+    for (const auto& size : {std::pair{540, 960}, std::pair{540, 1170}, std::pair{768, 1024}}) {
+        SCOPED_TRACE(std::to_string(size.first) + "x" + std::to_string(size.second));
+        LiveGame game("daily-tip-" + std::to_string(size.second), size);
+        ASSERT_EQ(game.play("clock 2027-01-05T09:00:00\n" + kReturning + "\nstart\nwait 2\n"), 0)
+            << game.errors();
+        const UIControl* control = UIControl::selfInstance;
+        ASSERT_TRUE(control && control->uIHome->DailyTips->activeInHierarchy());
+        playtest::GameHost& host = game.host();
+        const auto reaches = [&host](const std::string& part, const std::string& owner) {
+            const auto centre = host.centreOf(part);
+            ASSERT_TRUE(centre.has_value()) << part;
+            EXPECT_NE(host.nodeAt(*centre).value_or("").find(owner), std::string::npos)
+                << part << " is covered by " << host.nodeAt(*centre).value_or("");
+        };
+        for (const char* part : {"btnAcademicTitle/star", "btnAcademicTitle/upper", "btnAcademicTitle/number",
+                                 "btnAcademicTitle/lower"})
+            reaches(std::string{"UIHome/"} + part, "btnAcademicTitle");
+        reaches("UIHome/btnDailyGift", "btnDailyGift");
+        reaches("UIHome/DailyTips/btnCloseDailyTips", "btnCloseDailyTips");
+    }
 }
 
 } // namespace
