@@ -2,6 +2,7 @@
 #include "app/game.h"
 #include "board/ui_game.h"
 #include "engine/core/scene.h"
+#include "engine/ui/canvas.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
 #include "meta/time_gift_rewad.h"
@@ -16,9 +17,13 @@
 #include "meta/ui_shop.h"
 #include "platform/device.h"
 #include "platform/settings.h"
+#include "quote/ui_quote_game.h"
+#include "quote/ui_quote_top.h"
 #include "screens/ui_home.h"
 #include "screens/ui_top.h"
+#include "services/analytics/ta_event.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace letterwing {
@@ -79,6 +84,50 @@ private:
     int enteredLevel_ = -1;
 };
 
+// The main canvas, which holds the shop and what it opens, rises over the quote canvas while one of
+// them is open over a quote; below the reward flights, which still reach the quote's coin bar.
+class ShopOverQuote : public engine::Component {
+public:
+    static constexpr int kRaised = engine::CanvasOrder::Quote + 10;
+    UIControl* control = nullptr;
+
+    void update(float) override {
+        engine::Canvas* main = control->uiCanvas ? control->uiCanvas->node().get<engine::Canvas>() : nullptr;
+        if (!main) return;
+        const bool quote = control->quoteCanvas && control->quoteCanvas->node().activeInHierarchy();
+        const bool raise = quote && shopOpen();
+        main->sortOrder = raise ? kRaised : engine::CanvasOrder::Main;
+        if (raise != raised_) showQuoteBar(!raise);
+        raised_ = raise;
+    }
+
+private:
+    // The top bar above the shop counts the coins; the quote's own bar would show through beside it.
+    void showQuoteBar(bool on) const {
+        UIQuoteTop* bar = control->uiQuoteGame ? control->uiQuoteGame->quoteTop : nullptr;
+        if (!bar) return;
+        bar->node().setActive(on);
+        if (on) bar->UpdateMoney();
+    }
+
+    bool shopOpen() const {
+        const VelmorGame::UIDialog* dialogs[] = {control->uIShop, control->uIFreeCoins, control->uIPayResult};
+        return std::any_of(std::begin(dialogs), std::end(dialogs),
+                           [](const VelmorGame::UIDialog* d) { return d && d->GetDialogActiveSelf(); });
+    }
+    bool raised_ = false;
+};
+
+void bindQuoteShop(UIControl& control) {
+    UIQuoteTop::links.openShop = [&control] { control.uIShop->Show(true); };
+    UIQuoteGame::links.openFreeCoinShop = [&control] {
+        control.uIShop->ShowUIReason(std::string{UIShop::kFromGame});
+        control.uIShop->Show(true);
+        VelmorGame::TAEvent::SendEvent("into_shop_passive", {});
+    };
+    control.uIHome->node().scene().create("ShopOverQuote").add<ShopOverQuote>().control = &control;
+}
+
 void bindPayResult(UIControl& control) {
     auto& links = control.uIPayResult->links;
     links.closeSaleing = [&control] {
@@ -135,6 +184,7 @@ void bindGiftLinks(UIControl& control) {
                              });
     };
     if (control.uIPayResult) bindPayResult(control);
+    bindQuoteShop(control);
     UIActivityEntry::links.homeParticles = [&control](bool on) {
         on ? control.openHomeParticale() : control.closeHomeParticale();
     };
@@ -157,7 +207,6 @@ void bindGiftLinks(UIControl& control) {
 
 void unbindGiftLinks() {
     UIActivityEntry::links = {};
-    UIAvatar::links = {};
     GameUser::Links().newGiftHandFlight = nullptr;
     VideoCoinsDialog::developerDevice.clear();
     reward_flight::fly = nullptr;

@@ -5,8 +5,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/text.h"
+#include "foundation/app/ui_control.h"
 #include "foundation/game_music.h"
 #include "foundation/player/game_user.h"
+#include "meta/ui_avatar.h"
 #include "platform/clock.h"
 #include "services/analytics/ta_event.h"
 
@@ -239,7 +241,9 @@ void UIRank::BeforeShow() {
 
 void UIRank::AfterShow() {
     UIDialog::AfterShow();
-    if (GameUser::Instance().isShowRename && links.openRename) links.openRename();
+    if (auto* control = UIControl::selfInstance;
+        GameUser::Instance().isShowRename && control && control->uIAvatar)
+        control->uIAvatar->Show(true);
     if (allTimeListView) {
         allTimeListView->init(static_cast<int>(rankDatas.size()), [this](engine::ListView& list, int index) {
             if (index < 0 || index >= static_cast<int>(rankDatas.size()))

@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
+#include "meta/ui_avatar.h"
 
 namespace {
 
@@ -97,9 +98,9 @@ void UIRankNew::BeforeShow() {
 
 void UIRankNew::AfterShow() {
     UIDialog::AfterShow();
-    // Without the naming dialog in the game the board goes on as for a named player.
-    if (GameUser::Instance().isShowRename && links.openRename) {
-        links.openRename();
+    auto* control = UIControl::selfInstance;
+    if (GameUser::Instance().isShowRename && control && control->uIAvatar) {
+        control->uIAvatar->Show(true);
         InitSelfItemData(AlltimeWorld);
     } else {
         RefreshData();

@@ -111,14 +111,7 @@ void Butterfly::butterflyClick() {
     VelmorGame::playClick();
     auto* control = UIControl::selfInstance;
     if (!control || !control->uIButterfly) return;
-    const int place = user().butterActicity;
-    control->openActivityCanvas();
-    control->uIButterfly->Init(place);
-    control->uIButterfly->Show(true);
-    if (auto* scenes = control->butterflyActivityBase) {
-        scenes->SetCurScene(place);
-        scenes->ShowCurScene();
-    }
+    UIButterfly::OpenPlace(user().butterActicity);
     if (links.hideBoardParticles) links.hideBoardParticles();
 }
 

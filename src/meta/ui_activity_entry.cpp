@@ -11,6 +11,7 @@
 #include "foundation/player/game_user.h"
 #include "meta/profile_art.h"
 #include "meta/ui_avatar.h"
+#include "meta/ui_butterfly.h"
 #include "platform/clock.h"
 #include "screens/ui_home.h"
 
@@ -137,7 +138,7 @@ void UIActivityEntry::SwitchToButterFlyMode() {
 
 void UIActivityEntry::OpenScene(int scene) {
     VelmorGame::playClick();
-    if (links.openScene) links.openScene(scene);
+    UIButterfly::OpenPlace(scene);
 }
 
 void UIActivityEntry::AfterShow() {

@@ -30,8 +30,6 @@ public:
 
     // Screens built elsewhere; an unbound one is skipped.
     struct Links {
-        // Event canvas on, UIButterfly::Init(scene), the event screen shown, scene made current and shown.
-        std::function<void(int scene)> openScene;
         std::function<void(bool)> homeParticles; // the home widget's particles
     };
     static inline Links links;

@@ -1,6 +1,8 @@
 #include "meta/ui_avatar.h"
 
 #include "cloud/firebase_manager.h"
+#include "cloud/ui_rank.h"
+#include "cloud/ui_rank_new.h"
 #include "cloud/vidiz_ovi_robot_manager.h"
 #include "engine/core/node.h"
 #include "engine/render/text_layout.h"
@@ -21,9 +23,6 @@ namespace {
 
 bool allowed(char32_t c) {
     return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') || c == U' ';
-}
-void call(const std::function<void()>& link) {
-    if (link) link();
 }
 
 } // namespace
@@ -113,8 +112,8 @@ void UIAvatar::ConfirmClick() {
         user.needUpdateUserInfo = true;
         GameUser::Save();
     }
-    if (c && c->InStack("UIRank")) call(links.refreshRankSelf);
-    if (c && c->InStack("UIRankNew")) call(links.refreshRankNew);
+    if (c && c->uIRank && c->InStack(UIRank::kStackName)) c->uIRank->SetSelfItem();
+    if (c && c->uIRankNew && c->InStack(UIRankNew::kStackName)) c->uIRankNew->RefreshData();
     Close(true);
     using VelmorGame::TAEvent;
     TAEvent::SendUserProps(VelmorGame::TAEventType::SET, "user_game_name", user.userName);

@@ -3,7 +3,6 @@
 #include "foundation/ui_dialog.h"
 
 #include <array>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,13 +37,6 @@ public:
     static constexpr const char* nameWarning_2 = "Username must contain only letters and numbers";
     static constexpr const char* nameWarning_3 = "Spaces can only exist between letters or numbers";
     static constexpr const char* nameWarning_4 = "Too many YOUs, no more please!";
-
-    // Screens built elsewhere that show the player's row; an unbound one is skipped.
-    struct Links {
-        std::function<void()> refreshRankSelf; // UIRank::SetSelfItem, while "UIRank" is on the stack
-        std::function<void()> refreshRankNew;  // UIRankNew::RefreshData, while "UIRankNew" is on the stack
-    };
-    static inline Links links;
 
     engine::Button* btnConfirm = nullptr;
     engine::Button* btnClose = nullptr;

@@ -12,6 +12,7 @@
 #include "foundation/player/game_user.h"
 #include "foundation/player/profile_events.h"
 #include "meta/butterfly/tree_base.h"
+#include "meta/ui_activity_entry.h"
 #include "meta/ui_activity_map_info.h"
 #include "meta/ui_activity_new_pupa.h"
 #include "meta/ui_burtterfly_map.h"
@@ -208,6 +209,18 @@ void UIButterfly::btnMapClick() {
                                        place.levels, place.names);
 }
 
+void UIButterfly::OpenPlace(int place) {
+    auto* control = UIControl::selfInstance;
+    if (!control || !control->uIButterfly) return;
+    control->openActivityCanvas();
+    control->uIButterfly->Init(place);
+    control->uIButterfly->Show(true);
+    if (auto* scenes = control->butterflyActivityBase) {
+        scenes->SetCurScene(place);
+        scenes->ShowCurScene();
+    }
+}
+
 void UIButterfly::btnTreeInfoClick() {
     VelmorGame::playClick();
     if (auto* control = UIControl::selfInstance; control && control->uIActivityMapInfo)
@@ -223,7 +236,9 @@ void UIButterfly::starNextClick() {
             call(links.startNextLevel);
         };
     } else {
-        if (ask(links.profilePageActive)) call(links.closeProfilePage);
+        auto* control = UIControl::selfInstance;
+        if (auto* page = control ? control->uIActivityEntry : nullptr; page && page->GetDialogActiveSelf())
+            page->Close(true);
         beforeCloseCallback = [this] {
             beforeCloseCallback = nullptr;
             call(links.playFromHome);

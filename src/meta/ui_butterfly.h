@@ -34,8 +34,6 @@ public:
         std::function<bool()> boardActive;
         std::function<void()> startNextLevel;     // UIGame::btnNextClick
         std::function<void()> playFromHome;       // UIHome::activityToStar
-        std::function<bool()> profilePageActive;  // UIAvatar
-        std::function<void()> closeProfilePage;   // UIAvatar closed
         std::function<void()> refreshEntryPoints; // homeRefresh on home's widget, refresh on the board's
     } links;
     std::function<void()> backToBoard; // UIGame::ButterflyBackToContiue, bound by the board
@@ -43,6 +41,8 @@ public:
     static UIButterfly& Build(engine::Node& parent);
 
     void Init(int index);
+    // Event canvas on, the screen prepared and shown over `place`, whose scene becomes current and shows.
+    static void OpenPlace(int place);
     void updateTreeData(int a1, int a, int g1, int p1, bool isFirst);
     void refreshTreeBar(bool ani);
     void grwoTreeBar();

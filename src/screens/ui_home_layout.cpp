@@ -86,7 +86,11 @@ void buildSides(UIHome& home, Node& content) {
     home.btnDailyGift = &sideButton(content, "btnDailyGift", glyph::gift, left, 300, palette::coral);
     home.dailyObj = &look::badge(home.btnDailyGift->node(), "dailyObj", "");
 
-    Node& tips = kit::place(content, "DailyTips", {420, 150}, left, {kSideX + kSide * 0.6f, 300});
+    // Above the gift button, flush with its left edge: beside it there is no room clear of the circle.
+    constexpr glm::vec2 kTips{420, 150};
+    constexpr float kTipsGap = 40;
+    Node& tips = kit::place(content, "DailyTips", kTips, left,
+                            {kSideX - kSide / 2, 300 + kSide / 2 + kTipsGap + kTips.y / 2});
     home.btnCloseDailyTips = &kit::hintBubble(tips, "A gift waits!", "btnCloseDailyTips");
     home.DailyTips = &tips;
 

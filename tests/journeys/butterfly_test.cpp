@@ -1,4 +1,7 @@
+#include "foundation/app/ui_control.h"
 #include "journey.h"
+#include "live_game.h"
+#include "meta/butterfly/tree_base.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -69,6 +72,73 @@ TEST(ButterflyRoad, TheFirstVisitOfARunShowsThePosterWhosePlayStartsABoard) {
     ASSERT_EQ(dumps.size(), 2u);
     EXPECT_EQ(dumps[0]["stack"].back(), "uIActivity1_Poster");
     EXPECT_EQ(dumps[1]["stack"].back(), "UIGame");
+}
+
+// The profile page's scene buttons open that place's screen over the page; play from there closes both
+// and starts a board.
+TEST(ButterflyRoad, TheProfilePagesSceneButtonsOpenTheirPlaceAndPlayStartsABoard) {
+    Journey journey("butterfly-profile");
+    const std::string script =
+        "clock 2027-01-05T12:00:00\n"
+        R"(profile {"needGuide": false, "levelProcress": 80, "isShowAvaterandRank": true, "isShowRename": false, )"
+        R"("InActivityCollectPupa": 1, "NewActivitySaveDay": [7, 6]})"
+        "\nstart\ndismiss\ntap UIHome/btnAvater\nwait 2\ntap UIActivityEntry/btnButterFlyMode\nwait 1\n"
+        "tap UIActivityEntry/btnActivity_3\nwait 2\ndump\nshot /tmp/meta2-profile-scene.png\n"
+        "tap UIButterfly/btnBack\nwait 2\ndump\n"
+        "tap UIActivityEntry/btnActivity_1\nwait 2\ntap UIButterfly/btnStar\nwait 3\ndump\n";
+    ASSERT_EQ(journey.play(script), 0) << journey.errors();
+    const std::vector<json> dumps = dumpsOf(journey);
+    ASSERT_EQ(dumps.size(), 3u);
+    const json placeOpen = json::array({"UIHome", "uIActivityEntry", "UIButterfly"});
+    EXPECT_EQ(dumps[0]["stack"], placeOpen);
+    EXPECT_EQ(dumps[1]["stack"], json::array({"UIHome", "uIActivityEntry"})) << "the page waits underneath";
+    EXPECT_EQ(dumps[2]["stack"].back(), "UIGame");
+    const auto& open = dumps[2]["open"];
+    EXPECT_EQ(std::find(open.begin(), open.end(), "UIActivityEntry"), open.end());
+}
+
+// The place on screen, once its butterflies are built.
+const TreeBase* placeOnScreen() {
+    const UIControl* control = UIControl::selfInstance;
+    return control && control->butterflyActivityBase ? control->butterflyActivityBase->_curScene : nullptr;
+}
+
+// A press held on the place starts its long press, which sends every butterfly flying; the same press
+// on the screen's play button, held or dragged off it, stays with the button.
+TEST(ButterflyRoad, APressOnAButtonOfTheScreenDoesNotReachThePlace) {
+    LiveGame game("butterfly-hold");
+    ASSERT_EQ(
+        game.play(
+            "clock 2027-01-05T12:00:00\n"
+            R"(profile {"needGuide": false, "levelProcress": 80, "NewActivitySaveDay": [7, 6], )"
+            R"("InActivityCollectPupa": 1, "butterflyId": [0, 1, 2, 3], "butterflyKind": [0, 1, 2, 0], )"
+            R"("butterflyLevel": [0, 0, 0, 1], "butterflyName": ["", "", "", ""]})"
+            "\nstart\ntap UIHome/butterflyIcon\nwait 3\n"),
+        0)
+        << game.errors();
+    const TreeBase* place = placeOnScreen();
+    ASSERT_TRUE(place && place->_currentTree);
+    playtest::GameHost& host = game.host();
+    const auto play = host.centreOf("UIButterfly/btnStar");
+    ASSERT_TRUE(play.has_value());
+    const playtest::Point below{play->x, play->y + 40};
+    const playtest::Point sky{host.screenSize().x * 0.5f, host.screenSize().y * 0.45f};
+    const std::string moment = "wait 0.2\n";
+
+    host.pointerDown(*play);
+    ASSERT_EQ(game.play(moment), 0) << game.errors();
+    EXPECT_FALSE(place->_currentTree->isLongPress);
+    host.pointerMove(below);
+    ASSERT_EQ(game.play(moment), 0);
+    EXPECT_FALSE(place->_currentTree->isLongPress);
+    host.pointerUp(below);
+    ASSERT_EQ(game.play(moment), 0);
+    EXPECT_EQ(UIControl::selfInstance->UIStack.back(), "UIButterfly") << "released off the button: no play";
+
+    host.pointerDown(sky);
+    ASSERT_EQ(game.play(moment), 0);
+    EXPECT_TRUE(place->_currentTree->isLongPress);
+    host.pointerUp(sky);
 }
 
 } // namespace

@@ -14,7 +14,8 @@ const std::string kCloudOn = R"(remote {"Show_New_Leadboard": "true", "Open_Fire
 
 std::string player(int level, int points, int coins) {
     return json{{"needGuide", false},      {"levelProcress", level}, {"Brilliance", points},
-                {"accumPerMonth", points}, {"GameMoney", coins},     {"isShowAvaterandRank", true}}
+                {"accumPerMonth", points}, {"GameMoney", coins},     {"isShowAvaterandRank", true},
+                {"isShowRename", false}}
         .dump();
 }
 
@@ -63,12 +64,14 @@ struct TwoDevices {
 // boards built from each other's backup.
 TEST(CloudRoad, TwoPlayersMeetOnEveryBoard) {
     TwoDevices devices("cloud-boards");
-    const std::string a = "profile " + player(150, 5000, 200) + "\n" + kCloudOn + "\nstart\ndismiss\n" + signIn(true) +
+    const std::string a = "profile " + player(150, 5000, 200) + "\n" + kCloudOn + "\nstart\ndismiss\n" +
+                          signIn(true) +
                           "tap UIOptions/btnUpLoad\nwait 2\ntap UIOptions/btnClose\nwait 1\n"
                           "tap UIHome/btnRank\ntap UIRank/btnNewBoard\nwait 3\n";
     ASSERT_EQ(devices.first.play(a + "dump\n"), 0) << devices.first.errors();
-    const std::string b = "profile " + player(90, 3000, 200) + "\n" + kCloudOn + "\nstart\ndismiss\n" + signIn(true) +
-                          "tap UIOptions/btnUpLoad\nwait 2\ntap UIOptions/btnClose\nwait 1\n" + kAllBoards;
+    const std::string b = "profile " + player(90, 3000, 200) + "\n" + kCloudOn + "\nstart\ndismiss\n" +
+                          signIn(true) + "tap UIOptions/btnUpLoad\nwait 2\ntap UIOptions/btnClose\nwait 1\n" +
+                          kAllBoards;
     ASSERT_EQ(devices.second.play(b), 0) << devices.second.errors();
     const auto dumps = dumpsOf(devices.second);
     ASSERT_FALSE(dumps.empty());
@@ -115,8 +118,8 @@ TEST(CloudRoad, ABackupMovesToASecondDevice) {
     const std::string up = "profile " + player(150, 5000, 900) + "\n" + kCloudOn + "\nstart\ndismiss\n" +
                            signIn(true) + "tap UIOptions/btnUpLoad\nwait 2\ndump\n";
     ASSERT_EQ(devices.first.play(up), 0) << devices.first.errors();
-    const std::string down = "profile " + player(3, 10, 200) + "\n" + kCloudOn + "\nstart\ndismiss\n" + signIn(false) +
-                             "tap UIOptions/btnDownLoad\nwait 3\nkill\n";
+    const std::string down = "profile " + player(3, 10, 200) + "\n" + kCloudOn + "\nstart\ndismiss\n" +
+                             signIn(false) + "tap UIOptions/btnDownLoad\nwait 3\nkill\n";
     ASSERT_EQ(devices.second.playUntilKilled(down), 0) << devices.second.errors();
     ASSERT_EQ(devices.second.play("start\nwait 1\ndump\n"), 0) << devices.second.errors();
     const auto dumps = dumpsOf(devices.second);
@@ -255,7 +258,8 @@ namespace {
 // A signed-in player's progress is backed up once a day when the game starts.
 TEST(CloudRoad, TheDailyBackupRunsOncePerDay) {
     Journey journey("cloud-daily");
-    ASSERT_EQ(journey.play("profile " + player(30, 100, 200) + "\n" + kCloudOn + "\nstart\ndismiss\n" + signIn(true)),
+    ASSERT_EQ(journey.play("profile " + player(30, 100, 200) + "\n" + kCloudOn + "\nstart\ndismiss\n" +
+                           signIn(true)),
               0)
         << journey.errors();
     const std::string again = kCloudOn + "\nstart\nwait 5\ndump\n";

@@ -1,5 +1,13 @@
+#include "cloud/rank_pieces.h"
+#include "cloud/ui_rank.h"
+#include "cloud/ui_rank_new.h"
+#include "engine/ui/text.h"
+#include "foundation/app/ui_control.h"
+#include "foundation/player/game_user.h"
 #include "journey.h"
+#include "live_game.h"
 #include "meta/shop/store_item.h"
+#include "screens/ui_home.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -221,6 +229,145 @@ TEST(GiftsRoad, TheOfferPopUpSellsTheLiveOffer) {
     EXPECT_EQ(dumps[0]["profile"]["isShowActivityBundle"], false);
     EXPECT_EQ(money(dumps[1]), money(dumps[0]) + 480);
     EXPECT_FALSE(isOpen(dumps[1], "UISaleing"));
+}
+
+} // namespace
+
+namespace {
+
+std::string selfName(const rank_pieces::SelfRankItem* row) {
+    return row && row->selfNameTxt ? row->selfNameTxt->text() : std::string{};
+}
+
+// A first visit of either board asks for a name; the confirmed name shows at once on that board's own row.
+TEST(GiftsRoad, ANameGivenFromEitherBoardShowsOnItsOwnRow) {
+    LiveGame game("rename");
+    const std::string name = "tap UIAvatar/nameInput\ntype Zed\ntap UIAvatar/btnConfirm\nwait 1\n";
+    ASSERT_EQ(game.play(R"(remote {"Show_New_Leadboard": "true"})"
+                        "\n"
+                        R"(profile {"needGuide": false, "isShowAvaterandRank": true, "isShowRename": true})"
+                        "\nstart\ndismiss\ntap UIHome/btnRank\nwait 2\n" +
+                        name + "shot /tmp/meta2-rank-renamed.png\n"),
+              0)
+        << game.errors();
+    UIControl* control = UIControl::selfInstance;
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(GameUser::Instance().userName, "YouZed");
+    EXPECT_EQ(selfName(control->uIRank->allTimeSelfRank), "YouZed");
+    EXPECT_FALSE(GameUser::Instance().isShowRename);
+
+    GameUser::Instance().isShowRename = true; // as if the player had not named themselves yet
+    ASSERT_EQ(game.play("tap UIRank/btnNewBoard\nwait 2\ntap UIAvatar/nameInput\ntype Q\n"
+                        "tap UIAvatar/btnConfirm\nwait 3\n"),
+              0)
+        << game.errors();
+    EXPECT_EQ(GameUser::Instance().userName, "YouZedQ");
+    EXPECT_EQ(selfName(control->uIRankNew->selfRankItem), "YouZedQ");
+}
+
+} // namespace
+
+namespace {
+
+const std::string kVideosOn =
+    R"(remote {"app_opts": "show_cmp=0;rate_pop=0;ad_loading=1", "ad_opts": "banner_on=0;full_on=0;rewardedvideo_on=1", )"
+    R"("full_opts_extra": "times=0;video_cap=3"})";
+
+// Plays the dialog's video: skipped first, which pays nothing and leaves the offer; then watched to its
+// end and closed, which pays once, and collected, which only flies the coins.
+std::string skipThenWatch(const std::string& dialog) {
+    const std::string watch = "tap " + dialog + "/btnWatchVideo\nwait 1\n";
+    return watch + "tap LocalVideo/btnClose\nwait 1\ndump\n" + watch +
+           "wait 4\ntap LocalVideo/btnClose\nwait 1\n" + "dump\ntap " + dialog +
+           "/btnCollect\nwait 3\ndump\n";
+}
+
+// Each video-coins offer pays its coins for a watched video, once, and nothing for a skipped one.
+TEST(GiftsRoad, AWatchedVideoPaysItsCoinsOnceAndASkippedOneNothing) {
+    struct Offer {
+        const char* name;
+        std::string reach; // from the board
+        std::string dialog;
+        int coins;
+    };
+    const Offer offers[] = {
+        {"time-gift", "tap TimeGiftContent/btnCollect\nwait 2\n", "UIGiftFreeCoins", 50},
+        {"shop", "tap UITop/btnShop\nwait 2\ntap UIShop/btnClose\nwait 2\n", "UIFreeCoins", 25},
+    };
+    for (const Offer& offer : offers) {
+        SCOPED_TRACE(offer.name);
+        Journey journey(std::string{"video-"} + offer.name);
+        ASSERT_EQ(journey.play(kVideosOn + "\n" +
+                               R"(profile {"needGuide": false, "levelProcress": 30, "lastPlayTime": 0})" +
+                               "\nstart\ntap UIHome/btnStarGame\nwait 3\n" + offer.reach + "dump\n" +
+                               skipThenWatch(offer.dialog)),
+                  0)
+            << journey.errors();
+        const auto dumps = dumpsOf(journey);
+        ASSERT_EQ(dumps.size(), 4u);
+        const int before = money(dumps[0]);
+        EXPECT_EQ(dumps[0]["stack"].back(), offer.dialog);
+        EXPECT_EQ(money(dumps[1]), before) << "a skipped video pays nothing";
+        EXPECT_EQ(dumps[1]["stack"].back(), offer.dialog);
+        EXPECT_EQ(money(dumps[2]), before + offer.coins);
+        EXPECT_EQ(money(dumps[3]), before + offer.coins) << "collecting pays no second time";
+        EXPECT_EQ(dumps[3]["stack"].back(), "UIGame");
+    }
+}
+
+} // namespace
+
+namespace {
+
+// From a quote, a hint without coins and the coin bar both open the shop over the quote, where its rows
+// take the presses; the free coins after it also show over the quote, and a pack bought there is paid.
+TEST(GiftsRoad, TheShopOpenedFromAQuoteShowsAndSellsOverIt) {
+    Journey journey("quote-shop");
+    const std::string profile =
+        R"(profile {"needGuide": false, "levelProcress": 30, "quoteNeedGuide": false, "quoteLevelProcess": 4, )"
+        R"("quoteUnlockLevelCount": 8, "GameMoney": 10, "quoteTips": 0})";
+    ASSERT_EQ(journey.play(kVideosOn + "\n" + profile + "\nstart\ntap btnShowQuote\nwait 2\n" +
+                           "tap UIQuoteGame/hintBtn\nwait 2\ndump\ntap UIShop/btnClose\nwait 2\ndump\n"
+                           "tap UIFreeCoins/btnClose\nwait 2\ndump\ntap UIQuoteTop/CoinBar\nwait 2\n" +
+                           buy("word_zorv_0003") + "dump\n"),
+              0)
+        << journey.errors();
+    const auto dumps = dumpsOf(journey);
+    ASSERT_EQ(dumps.size(), 4u);
+    EXPECT_EQ(dumps[0]["stack"], json::array({"UIQuoteGame", "UIShop"}));
+    EXPECT_EQ(dumps[1]["stack"], json::array({"UIQuoteGame", "UIFreeCoins"}));
+    EXPECT_EQ(dumps[2]["stack"], json::array({"UIQuoteGame"}));
+    EXPECT_TRUE(isOpen(dumps[2], "UIQuoteTop")) << "the quote's coin bar is back";
+    EXPECT_GT(money(dumps[3]), money(dumps[2])) << "the pack bought over the quote is paid";
+}
+
+} // namespace
+
+namespace {
+
+// The daily gift's tip, at each screen shape, leaves the brilliance circle and the gift button to
+// themselves: a press on any of their parts reaches them, and one on the tip's close reaches the tip.
+TEST(GiftsRoad, TheDailyGiftTipCoversNeitherTheCircleNorTheGiftButton) {
+    for (const auto& size : {std::pair{540, 960}, std::pair{540, 1170}, std::pair{768, 1024}}) {
+        SCOPED_TRACE(std::to_string(size.first) + "x" + std::to_string(size.second));
+        LiveGame game("daily-tip-" + std::to_string(size.second), size);
+        ASSERT_EQ(game.play("clock 2027-01-05T09:00:00\n" + kReturning + "\nstart\nwait 2\n"), 0)
+            << game.errors();
+        const UIControl* control = UIControl::selfInstance;
+        ASSERT_TRUE(control && control->uIHome->DailyTips->activeInHierarchy());
+        playtest::GameHost& host = game.host();
+        const auto reaches = [&host](const std::string& part, const std::string& owner) {
+            const auto centre = host.centreOf(part);
+            ASSERT_TRUE(centre.has_value()) << part;
+            EXPECT_NE(host.nodeAt(*centre).value_or("").find(owner), std::string::npos)
+                << part << " is covered by " << host.nodeAt(*centre).value_or("");
+        };
+        for (const char* part : {"btnAcademicTitle/star", "btnAcademicTitle/upper", "btnAcademicTitle/number",
+                                 "btnAcademicTitle/lower"})
+            reaches(std::string{"UIHome/"} + part, "btnAcademicTitle");
+        reaches("UIHome/btnDailyGift", "btnDailyGift");
+        reaches("UIHome/DailyTips/btnCloseDailyTips", "btnCloseDailyTips");
+    }
 }
 
 } // namespace

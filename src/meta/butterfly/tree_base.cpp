@@ -1,9 +1,11 @@
 #include "meta/butterfly/tree_base.h"
 
 #include "engine/core/scene.h"
+#include "engine/input/input.h"
 #include "engine/routine/routine.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/selectable.h"
 #include "engine/world/camera.h"
 #include "engine/world/quad.h"
 #include "foundation/app/ui_control.h"
@@ -351,16 +353,34 @@ void TreeBase::update(float dt) {
     if (touchBase) touchBase->InvokeUpdate(dt);
 }
 
+namespace {
+
+// Whether a press here lands on a button or another control of the screen in front.
+bool controlUnder(glm::vec3 at) {
+    const engine::Input* input = engine::Input::current();
+    if (!input) return false;
+    const engine::Node* target = input->probe({at.x, at.y}).target;
+    return target && target->get<engine::Selectable>();
+}
+
+} // namespace
+
 void TreeBase::OnTouch(int touchType, glm::vec3 touchPos) {
     if (!isShow || !touchesReachScene() || !_currentTree) return;
     using Type = TouchBase::TouchBaseType;
+    const auto type = static_cast<Type>(touchType);
+    if (type == Type::TouchBegan) _pressTaken = controlUnder(touchPos);
+    if (_pressTaken) {
+        if (type == Type::TouchFinished) _pressTaken = false;
+        return;
+    }
     auto* camera = butterFlyCamera ? butterFlyCamera->get<engine::Camera>() : nullptr;
     auto placeTouch = [&](float depth) {
         if (!touchPoint || !camera) return;
         const glm::vec3 world = camera->screenToWorld({touchPos.x, touchPos.y});
         touchPoint->localPosition = {world.x, world.y, depth};
     };
-    switch (static_cast<Type>(touchType)) {
+    switch (type) {
     case Type::TouchBegan:
         _startTouchPos = touchPos;
         _currentTree->StartLongPress();

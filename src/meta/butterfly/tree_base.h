@@ -94,6 +94,7 @@ public:
     TouchBase* touchBase = nullptr;
     engine::Node* touchPoint = nullptr; // its collider, tagged kTouchTag, sends butterflies off
     glm::vec3 _startTouchPos{0, 0, 0};
+    bool _pressTaken = false; // the press began on a button of the screen: the scene hears none of it
     static constexpr const char* kTouchTag = "ButterFlyTouchPoint";
 
     void start() override;
