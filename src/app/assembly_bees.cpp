@@ -34,7 +34,6 @@ void bindRewards(UIControl& control, UIGame& board) {
     UIGame::Links& links = board.links;
     links.coinPool = [&control](int n) { return control.getCoinPool(n); };
     links.returnCoin = [&control](engine::Node& coin) { coin.setParent(control.coinPool.get()); };
-    links.coinLayer = [&board] { return &board.node(); };
     links.topShop = [&control] { return control.uITop ? control.uITop->ImageShop : nullptr; };
     links.openPiggyBank = [&control](std::function<void()> closed) {
         UIPiggyBank* bank = control.uIPiggyBank;

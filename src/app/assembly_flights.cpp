@@ -1,4 +1,5 @@
 #include "app/assembly_parts.h"
+#include "board/block.h"
 #include "board/ui_game.h"
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
@@ -22,6 +23,24 @@ engine::Node& buildCoin(engine::Node& parent) {
     return coin;
 }
 
+// Pupae fly from their cells to the event badge and, at the win, from the panel into the butterfly; each
+// landing is reported back to the board.
+void bindPupaFlights(UICoinEff& eff, UIGame& board) {
+    board.links.pupaFly = [&eff, &board](Block& cell) {
+        if (!board.ButterflyBkg) return board.updateActivity();
+        eff.Init();
+        eff.crePupaFly(cell.node().worldPosition(), board.ButterflyBkg->worldPosition(),
+                       cell.node().localScale, board.pupaFlightTime(cell), board.pupaType);
+    };
+    board.links.victoryPupaFly = [&eff](glm::vec3 from, glm::vec3 to, bool isStar, float delay, int type,
+                                        int index, bool isEnd) {
+        eff.creVictoryPupaFly(from, to, isStar, delay, type, index, isEnd);
+    };
+    board.links.coinLayer = [&eff] { return eff.ExtraContent; };
+    UICoinEff::links.pupaLanded = [&board] { board.updateActivity(); };
+    UICoinEff::links.victoryPupaEnded = [&board] { board.btnActivityBtnCanclick(); };
+}
+
 } // namespace
 
 void placeFlights(engine::Scene& scene, UIControl& control) {
@@ -43,6 +62,7 @@ void placeFlights(engine::Scene& scene, UIControl& control) {
         board.links.coinFly = [&eff, &board](glm::vec3 from) {
             eff.CreExtraFly(from, board.extarFlyTime, kWordCoinDelay, 0);
         };
+        bindPupaFlights(eff, board);
     }
 }
 

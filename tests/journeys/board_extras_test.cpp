@@ -1,4 +1,8 @@
+#include "board/ui_game.h"
+#include "engine/ui/text.h"
+#include "foundation/app/ui_control.h"
 #include "journey.h"
+#include "screens/ui_coin_eff.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -22,6 +26,44 @@ std::vector<json> dumps(const Journey& journey) {
     for (std::string line; std::getline(lines, line);)
         if (line.starts_with("{")) out.push_back(json::parse(line, nullptr, false));
     return out;
+}
+
+// One game played script by script in this process, so that its live screens can be read between.
+class Session {
+public:
+    explicit Session(const std::string& name)
+        : folder_(std::filesystem::temp_directory_path() /
+                  ("letterwing-session-" + name + "-" + std::to_string(getpid()))),
+          host_(options(folder_)), driver_(host_, {}, out_) {}
+    ~Session() { std::filesystem::remove_all(folder_); }
+
+    bool play(const std::string& script) {
+        std::istringstream in(script);
+        return driver_.runScript(in, errors_) == 0;
+    }
+    std::string errors() const { return errors_.str(); }
+    static UIControl& control() { return *UIControl::selfInstance; }
+
+private:
+    static letterwing::GameOptions options(const std::filesystem::path& folder) {
+        std::filesystem::remove_all(folder);
+        letterwing::GameOptions options;
+        options.hiddenWindow = true;
+        options.launch.dataDir = (folder / "data").string();
+        options.launch.cloudDir = (folder / "cloud").string();
+        options.launch.size = std::pair{540, 960};
+        options.seed = 1;
+        return options;
+    }
+
+    std::filesystem::path folder_;
+    std::ostringstream out_, errors_;
+    playtest::GameHost host_;
+    playtest::Driver driver_;
+};
+
+bool anyActive(const std::vector<engine::Node*>& nodes) {
+    return std::any_of(nodes.begin(), nodes.end(), [](const engine::Node* n) { return n->activeSelf(); });
 }
 
 std::string top(const json& dump) {
@@ -77,6 +119,25 @@ TEST(BoardExtras, PupaeGoWithTheirWordsAndTheWinHandsThemToTheEvent) {
     EXPECT_EQ(seen[1]["profile"]["pupaList"].size(), 2u);
     EXPECT_TRUE(seen[2]["profile"]["pupaList"].empty());
     EXPECT_EQ(seen[2]["profile"]["pupaCount"].get<int>() - seen[0]["profile"]["pupaCount"].get<int>(), 3);
+}
+
+TEST(BoardExtras, AFoundPupaFliesToTheBadgeAndTheCounterRisesWhenItLands) {
+    Session session("pupa-flight");
+    ASSERT_TRUE(session.play(kTuesday + kLevel6 + ", \"butterflyLockIndex\": 0}\n" + kPlay))
+        << session.errors();
+    UIGame& board = *Session::control().uIGame;
+    UICoinEff& flights = *Session::control().uICoinEff;
+    ASSERT_NE(board.activityText, nullptr);
+    EXPECT_EQ(board.activityText->text(), "0/3");
+    ASSERT_TRUE(session.play("swipe UNIT\n")) << session.errors();
+    bool flew = false;
+    for (int i = 0; i < 40 && board.activityText->text() == "0/3"; ++i) {
+        flew = flew || anyActive(flights.pupas);
+        ASSERT_TRUE(session.play("wait 0.05\n"));
+    }
+    EXPECT_TRUE(flew);
+    EXPECT_EQ(board.activityText->text(), "1/3");
+    EXPECT_FALSE(anyActive(flights.pupas));
 }
 
 TEST(BoardExtras, TheDictionaryOpensFromTheBoardAndFromTheBonusWordList) {
