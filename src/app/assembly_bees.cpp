@@ -3,8 +3,12 @@
 #include "board/ui_extra_words.h"
 #include "board/ui_game.h"
 #include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
+#include "look/palette.h"
 #include "look/widgets.h"
+#include "meta/butterfly_entry.h"
 #include "meta/ui_piggy_bank.h"
 #include "screens/ui_top.h"
 
@@ -47,6 +51,20 @@ void bindRewards(UIControl& control, UIGame& board) {
     };
 }
 
+// The victory screen's way into the butterfly event, which hides the board's particles while it covers
+// the board.
+void victoryButterfly(UIGame& board) {
+    engine::Node* holder = board.victoryButterfly;
+    engine::Node* face = holder ? holder->child("btnButterfly") : nullptr;
+    auto* button = face ? face->get<engine::Button>() : nullptr;
+    if (!button) return;
+    Butterfly& widget = Butterfly::Build(*holder, *button);
+    // The victory card is light, unlike the home scenery the widget is drawn for.
+    if (widget.timeText) widget.timeText->color = look::palette::inkSoft;
+    board.hideParticale.push_back(widget.tipsParticale);
+    widget.links.hideBoardParticles = [&board] { board.readyToButterflyShow(); };
+}
+
 } // namespace
 
 void placeBoardDialogs(Game&, engine::Node& main, UIControl& control) {
@@ -54,7 +72,9 @@ void placeBoardDialogs(Game&, engine::Node& main, UIControl& control) {
     control.uIExtraWords = &UIExtraWords::build(main);
     control.uIDictionary = &UIDictionary::build(main);
     coinPool(main.scene(), control);
-    if (control.uIGame) bindRewards(control, *control.uIGame);
+    if (!control.uIGame) return;
+    bindRewards(control, *control.uIGame);
+    victoryButterfly(*control.uIGame);
 }
 
 } // namespace letterwing

@@ -5,6 +5,8 @@
 #include "engine/ui/canvas.h"
 #include "foundation/app/ui_control.h"
 #include "look/widgets.h"
+#include "meta/butterfly_entry.h"
+#include "meta/ui_butterfly.h"
 #include "screens/ui_coin_eff.h"
 #include "screens/ui_top.h"
 
@@ -39,6 +41,14 @@ void bindPupaFlights(UICoinEff& eff, UIGame& board) {
     board.links.coinLayer = [&eff] { return eff.ExtraContent; };
     UICoinEff::links.pupaLanded = [&board] { board.updateActivity(); };
     UICoinEff::links.victoryPupaEnded = [&board] { board.btnActivityBtnCanclick(); };
+    UICoinEff::links.victoryPupaFilled = [&board] {
+        if (Butterfly* widget = board.victoryButterflyWidget()) widget->fillAmountAni();
+    };
+}
+
+// Leaving the butterfly screens shows the board's particles again.
+void bindButterflyReturn(UIControl& control, UIGame& board) {
+    if (control.uIButterfly) control.uIButterfly->backToBoard = [&board] { board.ButterflyBackToContiue(); };
 }
 
 } // namespace
@@ -63,6 +73,7 @@ void placeFlights(engine::Scene& scene, UIControl& control) {
             eff.CreExtraFly(from, board.extarFlyTime, kWordCoinDelay, 0);
         };
         bindPupaFlights(eff, board);
+        bindButterflyReturn(control, board);
     }
 }
 

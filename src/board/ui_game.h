@@ -16,6 +16,7 @@
 #include <vector>
 
 class Block;
+class Butterfly;
 class GameLetter;
 class GameLevel;
 class GameMap;
@@ -207,6 +208,13 @@ public:
     int goldIndex = 0, goldIndex2 = 0, money = 0;
     bool PigEnd = false, move = false;
 
+    // Particle objects hidden while the butterfly screens cover the board.
+    std::vector<engine::Node*> hideParticale;
+    void readyToButterflyShow();
+    void ButterflyBackToContiue();
+    // The victory screen's butterfly widget, when one was built on `victoryButterfly`.
+    Butterfly* victoryButterflyWidget() const;
+    void checkVictoryButterfly();
     void InitActivity();
     void InitActivityBlock();
     void updateActivity();
@@ -402,5 +410,6 @@ private:
     void piggyCoinsArrived(int& counter, std::string_view fullTrigger);
     void victoryRewardsInit();
     void placeExtraButton(engine::Node* under);
+    std::vector<engine::Node*> hiddenParticles_; // those readyToButterflyShow found shown
     int beeRun = 0; // bumped when the bee phase ends early, so that late flights do nothing
 };

@@ -1,7 +1,11 @@
 #include "board/ui_game.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
+#include "foundation/player/game_user.h"
 #include "journey.h"
+#include "meta/butterfly_entry.h"
+#include "meta/ui_butterfly.h"
 #include "screens/ui_coin_eff.h"
 
 #include <algorithm>
@@ -138,6 +142,28 @@ TEST(BoardExtras, AFoundPupaFliesToTheBadgeAndTheCounterRisesWhenItLands) {
     EXPECT_TRUE(flew);
     EXPECT_EQ(board.activityText->text(), "1/3");
     EXPECT_FALSE(anyActive(flights.pupas));
+}
+
+TEST(BoardExtras, TheWonPupaeFillTheVictoryButterflyWhichThenOpensTheEvent) {
+    Session session("victory-butterfly");
+    ASSERT_TRUE(
+        session.play(kTuesday + kLevel6 + ", \"butterflyLockIndex\": 0}\n" + kPlay + "solve\nwait 6\n"))
+        << session.errors();
+    UIGame& board = *Session::control().uIGame;
+    Butterfly* widget = board.victoryButterflyWidget();
+    ASSERT_NE(widget, nullptr);
+    EXPECT_FALSE(board.activityBtnMask->activeSelf());
+    EXPECT_TRUE(widget->tipsParticale->activeSelf());
+    const float share =
+        static_cast<float>(GameUser::Instance().InActivityCollectPupa) / Butterfly::kPupaePerButterfly;
+    EXPECT_GT(share, 0);
+    EXPECT_FLOAT_EQ(widget->fiilAmoutBkg->fillAmount, share);
+    ASSERT_TRUE(session.play("tap UIGame/victoryButterfly/btnButterfly\nwait 1\n")) << session.errors();
+    EXPECT_TRUE(Session::control().uIButterfly->node().activeSelf());
+    EXPECT_FALSE(widget->tipsParticale->activeSelf());
+    ASSERT_TRUE(session.play("back\nwait 1\n")) << session.errors();
+    EXPECT_FALSE(Session::control().uIButterfly->node().activeSelf());
+    EXPECT_TRUE(widget->tipsParticale->activeSelf());
 }
 
 TEST(BoardExtras, TheDictionaryOpensFromTheBoardAndFromTheBonusWordList) {
