@@ -2,6 +2,7 @@
 #include "board/ui_dictionary.h"
 #include "board/ui_extra_words.h"
 #include "board/ui_game.h"
+#include "cloud/ui_side_bubble_tip.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -39,6 +40,9 @@ void bindRewards(UIControl& control, UIGame& board) {
     links.coinPool = [&control](int n) { return control.getCoinPool(n); };
     links.returnCoin = [&control](engine::Node& coin) { coin.setParent(control.coinPool.get()); };
     links.topShop = [&control] { return control.uITop ? control.uITop->ImageShop : nullptr; };
+    links.rankUpBubble = [&control](int state) {
+        if (control.uISideBubbleTip) control.uISideBubbleTip->CheckRankUpShow(state);
+    };
     links.openPiggyBank = [&control](std::function<void()> closed) {
         UIPiggyBank* bank = control.uIPiggyBank;
         if (!bank) return closed();

@@ -6,6 +6,7 @@
 #include "board/game_letter.h"
 #include "board/game_map.h"
 #include "board/ui_dictionary.h"
+#include "cloud/ui_side_bubble_tip.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene.h"
 #include "engine/tween/tween.h"
@@ -203,6 +204,7 @@ bool UIGame::Init(int process) {
     gameState = GameState::Play;
     checkData();
     usePropTimesInSameLevel = 0;
+    UISideBubbleTip::ArmNotice(process, returnAnswerCount());
     return true;
 }
 

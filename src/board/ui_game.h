@@ -290,6 +290,8 @@ public:
     void DarwLine(glm::vec2 holdPos, glm::vec2 viewPos);
     void LineConnect(int C1, int C2);
     void FindAnswer(bool palyWrong);
+    // The pending rank-up notice belongs to this level; the found word or the win it waits for shows it.
+    bool rankNoticeDue() const;
     // The found word's letters fly from the word display into its cells, which are solved as they land.
     void creFlyText(int index, const std::string& word);
     // A bonus word flies as a whole into the bonus-word button.

@@ -1,4 +1,5 @@
 #include "board/ui_game.h"
+#include "cloud/ui_side_bubble_tip.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
@@ -164,6 +165,32 @@ TEST(BoardExtras, TheWonPupaeFillTheVictoryButterflyWhichThenOpensTheEvent) {
     ASSERT_TRUE(session.play("back\nwait 1\n")) << session.errors();
     EXPECT_FALSE(Session::control().uIButterfly->node().activeSelf());
     EXPECT_TRUE(widget->tipsParticale->activeSelf());
+}
+
+TEST(BoardExtras, ARankRiseWaitsOnItsLevelForTheChosenWordThenShowsOnce) {
+    Session session("rank-notice");
+    ASSERT_TRUE(session.play("clock 2027-01-07T12:00:00\nremote {\"Show_New_Leadboard\": \"true\"}\n" +
+                             kLevel6 +
+                             ", \"shouldShowLevelUpNotice\": true, \"noticeLevel\": 5, \"noticeState\": -1, "
+                             "\"noticeTag\": 3, \"lastLoginMonth\": \"2027:1\", \"lastIndex_MonthWorld\": "
+                             "2150, \"targetIndex_MonthWorld\": 150}\n" +
+                             kPlay))
+        << session.errors();
+    GameUser& user = GameUser::Instance();
+    UIGame& board = *Session::control().uIGame;
+    const auto& words = *board.cheatAnswer;
+    // Armed as the level opened: a word's index, or the word count for the win.
+    EXPECT_GE(user.noticeState, 0);
+    EXPECT_LE(user.noticeState, static_cast<int>(words.size()));
+    user.noticeState = static_cast<int>(std::find(words.begin(), words.end(), "TIN") - words.begin());
+    const engine::Node& bubble = Session::control().uISideBubbleTip->node();
+    ASSERT_TRUE(session.play("swipe NUT\nwait 1\n")) << session.errors();
+    EXPECT_FALSE(bubble.activeSelf());
+    EXPECT_TRUE(user.shouldShowLevelUpNotice);
+    ASSERT_TRUE(session.play("swipe TIN\nwait 0.5\n")) << session.errors();
+    EXPECT_TRUE(bubble.activeSelf());
+    EXPECT_FALSE(user.shouldShowLevelUpNotice);
+    EXPECT_EQ(user.noticeState, -1);
 }
 
 TEST(BoardExtras, TheDictionaryOpensFromTheBoardAndFromTheBonusWordList) {
