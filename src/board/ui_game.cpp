@@ -17,6 +17,8 @@
 #include "foundation/player/game_user.h"
 #include "foundation/player/profile_links.h"
 #include "foundation/touch_base.h"
+#include "meta/ui_gift_newhand.h"
+#include "meta/ui_saleing.h"
 #include "services/analytics/ga_event.h"
 #include "services/analytics/ta_event.h"
 
@@ -134,6 +136,7 @@ bool UIGame::Init(int process) {
     GameUser& user = GameUser::Instance();
     VelmorGame::TAEvent::SendUserProps(VelmorGame::TAEventType::SET, "wealth",
                                        static_cast<long long>(user.GameMoney));
+    if (process >= user.fitstShowTimeRewardIndex || user.firstShowTimeReward) callLink(links.openTimeGift);
     isEnd = true;
     repeatExtraWord = 0;
     specialInAnserIndex = pupaNum = -1;
@@ -194,6 +197,7 @@ bool UIGame::Init(int process) {
     comboColour = theme.useGreetingColorLeft;
     buildCells(theme, scale);
     buildWheel(theme, look.wheelLetter);
+    offerNewcomerGift(process);
 
     VelmorGame::GAEvent::boardLevel = [h = node().handle()]() -> std::optional<int> {
         if (!h || !h->activeInHierarchy()) return std::nullopt;
@@ -335,7 +339,19 @@ void UIGame::checkData() {
     initComboo();
     InitActivityBlock();
     updateActivity();
-    startBees();
+    // The limited offer waits for a level that no bee run takes over.
+    if (!startBees() && user.isShowActivityBundle) offerBundle();
+}
+
+void UIGame::offerNewcomerGift(int process) {
+    UIControl* control = UIControl::selfInstance;
+    if (control && control->uIGiftNewhand && UIGiftNewhand::DueAt(process))
+        control->uIGiftNewhand->Show(true);
+}
+
+void UIGame::offerBundle() {
+    UIControl* control = UIControl::selfInstance;
+    if (control && control->uISaleing) control->uISaleing->CheckShowItem();
 }
 
 void UIGame::updateTipLetter() {

@@ -400,7 +400,11 @@ private:
     void crossTip(const Block& crossing);
     // Bees, pupae and victory rewards.
     void initEvents(int process);
-    void startBees();
+    // False when this level has no bee run.
+    bool startBees();
+    // The newcomer pack at its level, and the limited offer at a level's entry.
+    void offerNewcomerGift(int process);
+    void offerBundle();
     void stopBees();
     void setBeeChange(glm::vec2 v, int upstate);
     glm::vec3 returnBeePos(glm::vec2 v) const;

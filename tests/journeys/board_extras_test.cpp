@@ -193,6 +193,26 @@ TEST(BoardExtras, ARankRiseWaitsOnItsLevelForTheChosenWordThenShowsOnce) {
     EXPECT_EQ(user.noticeState, -1);
 }
 
+TEST(BoardExtras, ALevelWithABeeRunHoldsBackTheOfferWhichComesWithTheNextLevel) {
+    Journey journey("bees-hold-offer");
+    const std::string offer = R"(, "testStartPack": true, "Str_EndStartPackTime": "2027-01-09 12:00:00", )"
+                              R"("isShowActivityBundle": true, "promotebEE": 1})";
+    ASSERT_EQ(journey.play(kLevel10 + offer + "\n" + kPlay +
+                           "wait 4\ndump\nsolve\nwait 5\n"
+                           "tap UIGame/btnNext\nwait 3\ndump\n"),
+              0)
+        << journey.errors();
+    const auto seen = dumps(journey);
+    ASSERT_EQ(seen.size(), 2u);
+    const auto open = [](const json& dump, const char* name) {
+        const auto& list = dump["open"];
+        return std::find(list.begin(), list.end(), name) != list.end();
+    };
+    EXPECT_FALSE(open(seen[0], "UISaleing"));
+    EXPECT_TRUE(seen[0]["profile"]["isShowActivityBundle"].get<bool>());
+    EXPECT_TRUE(open(seen[1], "UISaleing"));
+}
+
 TEST(BoardExtras, TheDictionaryOpensFromTheBoardAndFromTheBonusWordList) {
     Journey journey("dictionary");
     ASSERT_EQ(
