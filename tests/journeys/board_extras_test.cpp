@@ -1,3 +1,4 @@
+#include "board/ui_dictionary.h"
 #include "board/ui_game.h"
 #include "cloud/ui_side_bubble_tip.h"
 #include "engine/ui/image.h"
@@ -211,6 +212,20 @@ TEST(BoardExtras, ALevelWithABeeRunHoldsBackTheOfferWhichComesWithTheNextLevel) 
     EXPECT_FALSE(open(seen[0], "UISaleing"));
     EXPECT_TRUE(seen[0]["profile"]["isShowActivityBundle"].get<bool>());
     EXPECT_TRUE(open(seen[1], "UISaleing"));
+}
+
+TEST(BoardExtras, TheVictoryCardLooksUpEveryAnswerOfTheWonLevel) {
+    Session session("victory-dictionary");
+    ASSERT_TRUE(session.play(kLevel6 + "}\n" + kPlay +
+                             "swipe TIN\nwait 1\nsolve\nwait 6\n"
+                             "tap UIGame/btnDictionary2\nwait 0.6\n"))
+        << session.errors();
+    const UIDictionary& dictionary = *Session::control().uIDictionary;
+    EXPECT_TRUE(dictionary.node().activeSelf());
+    EXPECT_EQ(dictionary.ScenceType, 1);
+    EXPECT_EQ(dictionary.childCount, 3); // UNIT, TIN and NUT
+    ASSERT_TRUE(session.play("tap UIDictionary/btnClose\nwait 0.6\n")) << session.errors();
+    EXPECT_FALSE(dictionary.node().activeSelf());
 }
 
 TEST(BoardExtras, TheDictionaryOpensFromTheBoardAndFromTheBonusWordList) {
