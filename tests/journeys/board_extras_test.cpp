@@ -228,6 +228,22 @@ TEST(BoardExtras, TheVictoryCardLooksUpEveryAnswerOfTheWonLevel) {
     EXPECT_FALSE(dictionary.node().activeSelf());
 }
 
+TEST(BoardExtras, ThePraiseBannerIsOpenOnlyWhileItPlays) {
+    Journey journey("praise");
+    // UNIT is the level's longest word, which always earns a banner.
+    ASSERT_EQ(journey.play(kLevel6 + "}\n" + kPlay + "dump\nswipe UNIT\nwait 1\ndump\nwait 2\ndump\n"), 0)
+        << journey.errors();
+    const auto seen = dumps(journey);
+    ASSERT_EQ(seen.size(), 3u);
+    const auto open = [](const json& dump) {
+        const auto& list = dump["open"];
+        return std::find(list.begin(), list.end(), "UICombo") != list.end();
+    };
+    EXPECT_FALSE(open(seen[0]));
+    EXPECT_TRUE(open(seen[1]));
+    EXPECT_FALSE(open(seen[2]));
+}
+
 TEST(BoardExtras, TheDictionaryOpensFromTheBoardAndFromTheBonusWordList) {
     Journey journey("dictionary");
     ASSERT_EQ(
