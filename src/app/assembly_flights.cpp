@@ -29,8 +29,8 @@ engine::Node& buildCoin(engine::Node& parent) {
 // landing is reported back to the board.
 void bindPupaFlights(UICoinEff& eff, UIGame& board) {
     board.links.pupaFly = [&eff, &board](Block& cell) {
+        // No reset of the overlay first: it would hide the pupae and burst coins already in flight.
         if (!board.ButterflyBkg) return board.updateActivity();
-        eff.Init();
         eff.crePupaFly(cell.node().worldPosition(), board.ButterflyBkg->worldPosition(),
                        cell.node().localScale, board.pupaFlightTime(cell), board.pupaType);
     };

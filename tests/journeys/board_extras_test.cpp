@@ -68,8 +68,9 @@ private:
     playtest::Driver driver_;
 };
 
-bool anyActive(const std::vector<engine::Node*>& nodes) {
-    return std::any_of(nodes.begin(), nodes.end(), [](const engine::Node* n) { return n->activeSelf(); });
+std::size_t activeCount(const std::vector<engine::Node*>& nodes) {
+    return static_cast<std::size_t>(
+        std::count_if(nodes.begin(), nodes.end(), [](const engine::Node* n) { return n->activeSelf(); }));
 }
 
 std::string top(const json& dump) {
@@ -138,12 +139,21 @@ TEST(BoardExtras, AFoundPupaFliesToTheBadgeAndTheCounterRisesWhenItLands) {
     ASSERT_TRUE(session.play("swipe UNIT\n")) << session.errors();
     bool flew = false;
     for (int i = 0; i < 40 && board.activityText->text() == "0/3"; ++i) {
-        flew = flew || anyActive(flights.pupas);
+        flew = flew || activeCount(flights.pupas) > 0;
         ASSERT_TRUE(session.play("wait 0.05\n"));
     }
     EXPECT_TRUE(flew);
     EXPECT_EQ(board.activityText->text(), "1/3");
-    EXPECT_FALSE(anyActive(flights.pupas));
+    EXPECT_FALSE(activeCount(flights.pupas) > 0);
+    // Two words in a row: the second pupa takes off without grounding the first.
+    ASSERT_TRUE(session.play("swipe TIN\nswipe NUT\n")) << session.errors();
+    std::size_t most = 0;
+    for (int i = 0; i < 60 && board.activityText->text() != "3/3"; ++i) {
+        most = std::max(most, activeCount(flights.pupas));
+        ASSERT_TRUE(session.play("wait 0.05\n"));
+    }
+    EXPECT_EQ(most, 2u);
+    EXPECT_EQ(board.activityText->text(), "3/3");
 }
 
 TEST(BoardExtras, TheWonPupaeFillTheVictoryButterflyWhichThenOpensTheEvent) {
