@@ -2,9 +2,14 @@
 #include "board/ui_dictionary.h"
 #include "board/ui_extra_words.h"
 #include "board/ui_game.h"
+#include "cloud/ui_side_bubble_tip.h"
 #include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
+#include "look/palette.h"
 #include "look/widgets.h"
+#include "meta/butterfly_entry.h"
 #include "meta/ui_piggy_bank.h"
 #include "screens/ui_top.h"
 
@@ -34,8 +39,10 @@ void bindRewards(UIControl& control, UIGame& board) {
     UIGame::Links& links = board.links;
     links.coinPool = [&control](int n) { return control.getCoinPool(n); };
     links.returnCoin = [&control](engine::Node& coin) { coin.setParent(control.coinPool.get()); };
-    links.coinLayer = [&board] { return &board.node(); };
     links.topShop = [&control] { return control.uITop ? control.uITop->ImageShop : nullptr; };
+    links.rankUpBubble = [&control](int state) {
+        if (control.uISideBubbleTip) control.uISideBubbleTip->CheckRankUpShow(state);
+    };
     links.openPiggyBank = [&control](std::function<void()> closed) {
         UIPiggyBank* bank = control.uIPiggyBank;
         if (!bank) return closed();
@@ -48,6 +55,20 @@ void bindRewards(UIControl& control, UIGame& board) {
     };
 }
 
+// The victory screen's way into the butterfly event, which hides the board's particles while it covers
+// the board.
+void victoryButterfly(UIGame& board) {
+    engine::Node* holder = board.victoryButterfly;
+    engine::Node* face = holder ? holder->child("btnButterfly") : nullptr;
+    auto* button = face ? face->get<engine::Button>() : nullptr;
+    if (!button) return;
+    Butterfly& widget = Butterfly::Build(*holder, *button);
+    // The victory card is light, unlike the home scenery the widget is drawn for.
+    if (widget.timeText) widget.timeText->color = look::palette::inkSoft;
+    board.hideParticale.push_back(widget.tipsParticale);
+    widget.links.hideBoardParticles = [&board] { board.readyToButterflyShow(); };
+}
+
 } // namespace
 
 void placeBoardDialogs(Game&, engine::Node& main, UIControl& control) {
@@ -55,7 +76,9 @@ void placeBoardDialogs(Game&, engine::Node& main, UIControl& control) {
     control.uIExtraWords = &UIExtraWords::build(main);
     control.uIDictionary = &UIDictionary::build(main);
     coinPool(main.scene(), control);
-    if (control.uIGame) bindRewards(control, *control.uIGame);
+    if (!control.uIGame) return;
+    bindRewards(control, *control.uIGame);
+    victoryButterfly(*control.uIGame);
 }
 
 } // namespace letterwing

@@ -1,9 +1,12 @@
 #include "app/assembly_parts.h"
+#include "board/block.h"
 #include "board/ui_game.h"
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
 #include "foundation/app/ui_control.h"
 #include "look/widgets.h"
+#include "meta/butterfly_entry.h"
+#include "meta/ui_butterfly.h"
 #include "screens/ui_coin_eff.h"
 #include "screens/ui_top.h"
 
@@ -20,6 +23,32 @@ engine::Node& buildCoin(engine::Node& parent) {
     engine::Node& coin = look::coin(parent, "coin", kSingleCoin);
     coin.setActive(false);
     return coin;
+}
+
+// Pupae fly from their cells to the event badge and, at the win, from the panel into the butterfly; each
+// landing is reported back to the board.
+void bindPupaFlights(UICoinEff& eff, UIGame& board) {
+    board.links.pupaFly = [&eff, &board](Block& cell) {
+        // No reset of the overlay first: it would hide the pupae and burst coins already in flight.
+        if (!board.ButterflyBkg) return board.updateActivity();
+        eff.crePupaFly(cell.node().worldPosition(), board.ButterflyBkg->worldPosition(),
+                       cell.node().localScale, board.pupaFlightTime(cell), board.pupaType);
+    };
+    board.links.victoryPupaFly = [&eff](glm::vec3 from, glm::vec3 to, bool isStar, float delay, int type,
+                                        int index, bool isEnd) {
+        eff.creVictoryPupaFly(from, to, isStar, delay, type, index, isEnd);
+    };
+    board.links.coinLayer = [&eff] { return eff.ExtraContent; };
+    UICoinEff::links.pupaLanded = [&board] { board.updateActivity(); };
+    UICoinEff::links.victoryPupaEnded = [&board] { board.btnActivityBtnCanclick(); };
+    UICoinEff::links.victoryPupaFilled = [&board] {
+        if (Butterfly* widget = board.victoryButterflyWidget()) widget->fillAmountAni();
+    };
+}
+
+// Leaving the butterfly screens shows the board's particles again.
+void bindButterflyReturn(UIControl& control, UIGame& board) {
+    if (control.uIButterfly) control.uIButterfly->backToBoard = [&board] { board.ButterflyBackToContiue(); };
 }
 
 } // namespace
@@ -43,6 +72,8 @@ void placeFlights(engine::Scene& scene, UIControl& control) {
         board.links.coinFly = [&eff, &board](glm::vec3 from) {
             eff.CreExtraFly(from, board.extarFlyTime, kWordCoinDelay, 0);
         };
+        bindPupaFlights(eff, board);
+        bindButterflyReturn(control, board);
     }
 }
 

@@ -49,41 +49,6 @@ VelmorGame::UIDialog* giftDialogNamed(const UIControl& control, std::string_view
     return nullptr;
 }
 
-// The board's gift moments: the newcomer pack at its level, the time gift from its level on, and the
-// limited offer at a level's entry.
-class BoardGifts : public engine::Component {
-public:
-    UIControl* control = nullptr;
-    TimeGiftRewad* timeGift = nullptr;
-
-    void update(float) override {
-        UIGame* board = control->uIGame;
-        if (!board || !board->node().activeInHierarchy()) {
-            enteredLevel_ = -1;
-            return;
-        }
-        // A level is entered once, when the board is first on top with it.
-        const int level = GameUser::Instance().levelProcress;
-        const bool onTop = !control->UIStack.empty() && control->UIStack.back() == "UIGame";
-        if (level == enteredLevel_ || !onTop) return;
-        enteredLevel_ = level;
-        enterLevel(level);
-    }
-
-private:
-    void enterLevel(int level) {
-        auto& user = GameUser::Instance();
-        if (timeGift && (level >= user.fitstShowTimeRewardIndex || user.firstShowTimeReward))
-            timeGift->Open();
-        if (UIGiftNewhand::DueAt(level)) {
-            control->uIGiftNewhand->Show(true);
-        } else if (user.isShowActivityBundle) {
-            control->uISaleing->CheckShowItem();
-        }
-    }
-    int enteredLevel_ = -1;
-};
-
 // The main canvas, which holds the shop and what it opens, rises over the quote canvas while one of
 // them is open over a quote; below the reward flights, which still reach the quote's coin bar.
 class ShopOverQuote : public engine::Component {
@@ -200,9 +165,6 @@ void bindGiftLinks(UIControl& control) {
         }
     }
     bindBoard(control, timeGift);
-    auto& watch = control.uIHome->node().scene().create("BoardGifts").add<BoardGifts>();
-    watch.control = &control;
-    watch.timeGift = timeGift;
 }
 
 void unbindGiftLinks() {

@@ -127,6 +127,7 @@ void UICombo::starAni(const std::string& info, int length) {
     GameUser::Instance().creasesepcialCombo();
     if (rectTransform) rectTransform->rect.sizeDelta = {static_cast<float>(length), kBannerHeight};
     if (infroTest) infroTest->setText(info);
+    node().setActive(true);
     if (animator) animator->setTrigger("show");
     isPlaying = true;
 }
@@ -148,6 +149,16 @@ void UICombo::aniInit() {
 void UICombo::BeforeShow() {
     aniInit();
     VelmorGame::UIDialog::BeforeShow();
+}
+
+void UICombo::AfterShow() {
+    VelmorGame::UIDialog::AfterShow();
+    if (!isPlaying) node().setActive(false);
+}
+
+void UICombo::bannerEnded() {
+    aniEnd();
+    node().setActive(false);
 }
 
 void UICombo::AfterClose() {

@@ -14,8 +14,9 @@ class Shape;
 class Text;
 } // namespace engine
 
-// The praise banner over the board ("AMAZING!", "GREAT!"...): shown once after loading and kept shown;
-// it decides per found word, by length, crossing and chance, whether a banner plays and which text.
+// The praise banner over the board ("AMAZING!", "GREAT!"...): shown once after loading, its root is
+// active only while a banner plays; it decides per found word, by length, crossing and chance, whether
+// a banner plays and which text.
 class UICombo : public VelmorGame::UIDialog {
 public:
     using Colour = glm::vec4;
@@ -54,6 +55,7 @@ public:
 
     void start() override { firstInit(); }
     void BeforeShow() override;
+    void AfterShow() override;
     void AfterClose() override;
 
     void firstInit();
@@ -68,6 +70,8 @@ public:
     void randomPool();
     void stopAni();
     void aniEnd() { isPlaying = false; }
+    // The banner's own animation has ended: nothing shows until the next banner.
+    void bannerEnded();
     void setFinishGame() { isWin = true; }
     void aniInit();
     void addComboNumber() {}

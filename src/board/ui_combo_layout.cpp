@@ -23,6 +23,9 @@ constexpr glm::vec2 kBanner{660, 140};
 // Where the word was spelled, between the board and the wheel, so that it hides no cell.
 constexpr float kBannerY = -175;
 constexpr float kShowSeconds = 1.3f, kCloseSeconds = 0.15f;
+// The clips leave for Idle at their end, where an event would no longer fire: the end is told a frame
+// before.
+constexpr float kEndLead = 1.0f / 60;
 
 // The banner pops in, rests, and shrinks away; its end tells the banner it is free again.
 void bannerClips(Node& banner, UICombo& combo) {
@@ -39,9 +42,9 @@ void bannerClips(Node& banner, UICombo& combo) {
                 Interp::Smooth)
         .euler("", {{0, {0, 0, -6}}, {0.3f, {0, 0, 0}}}, Interp::Smooth)
         .event(0.05f, "playMusic")
-        .event(kShowSeconds, "aniEnd");
+        .event(kShowSeconds - kEndLead, "aniEnd");
     auto close = std::make_shared<Clip>("close", kCloseSeconds);
-    close->scale("", {{0, {1, 1, 1}}, {kCloseSeconds, {0, 0, 1}}}).event(kCloseSeconds, "aniEnd");
+    close->scale("", {{0, {1, 1, 1}}, {kCloseSeconds, {0, 0, 1}}}).event(kCloseSeconds - kEndLead, "aniEnd");
     ani.addState("Idle", idle).addState("show", show).addState("close", close);
     for (const char* to : {"show", "close"})
         ani.addTransition({"", to, to});
@@ -51,7 +54,7 @@ void bannerClips(Node& banner, UICombo& combo) {
         if (h) h->get<textCombo>()->playMusic();
     });
     ani.on("aniEnd", [h = combo.node().handle()] {
-        if (h) h->get<UICombo>()->aniEnd();
+        if (h) h->get<UICombo>()->bannerEnded();
     });
     combo.animator = &ani;
 }

@@ -6,6 +6,7 @@
 #include "board/game_letter.h"
 #include "board/game_map.h"
 #include "board/ui_dictionary.h"
+#include "cloud/ui_side_bubble_tip.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene.h"
 #include "engine/tween/tween.h"
@@ -16,6 +17,8 @@
 #include "foundation/player/game_user.h"
 #include "foundation/player/profile_links.h"
 #include "foundation/touch_base.h"
+#include "meta/ui_gift_newhand.h"
+#include "meta/ui_saleing.h"
 #include "services/analytics/ga_event.h"
 #include "services/analytics/ta_event.h"
 
@@ -133,6 +136,7 @@ bool UIGame::Init(int process) {
     GameUser& user = GameUser::Instance();
     VelmorGame::TAEvent::SendUserProps(VelmorGame::TAEventType::SET, "wealth",
                                        static_cast<long long>(user.GameMoney));
+    if (process >= user.fitstShowTimeRewardIndex || user.firstShowTimeReward) callLink(links.openTimeGift);
     isEnd = true;
     repeatExtraWord = 0;
     specialInAnserIndex = pupaNum = -1;
@@ -193,6 +197,7 @@ bool UIGame::Init(int process) {
     comboColour = theme.useGreetingColorLeft;
     buildCells(theme, scale);
     buildWheel(theme, look.wheelLetter);
+    offerNewcomerGift(process);
 
     VelmorGame::GAEvent::boardLevel = [h = node().handle()]() -> std::optional<int> {
         if (!h || !h->activeInHierarchy()) return std::nullopt;
@@ -203,6 +208,7 @@ bool UIGame::Init(int process) {
     gameState = GameState::Play;
     checkData();
     usePropTimesInSameLevel = 0;
+    UISideBubbleTip::ArmNotice(process, returnAnswerCount());
     return true;
 }
 
@@ -333,7 +339,19 @@ void UIGame::checkData() {
     initComboo();
     InitActivityBlock();
     updateActivity();
-    startBees();
+    // The limited offer waits for a level that no bee run takes over.
+    if (!startBees() && user.isShowActivityBundle) offerBundle();
+}
+
+void UIGame::offerNewcomerGift(int process) {
+    UIControl* control = UIControl::selfInstance;
+    if (control && control->uIGiftNewhand && UIGiftNewhand::DueAt(process))
+        control->uIGiftNewhand->Show(true);
+}
+
+void UIGame::offerBundle() {
+    UIControl* control = UIControl::selfInstance;
+    if (control && control->uISaleing) control->uISaleing->CheckShowItem();
 }
 
 void UIGame::updateTipLetter() {

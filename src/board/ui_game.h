@@ -16,6 +16,7 @@
 #include <vector>
 
 class Block;
+class Butterfly;
 class GameLetter;
 class GameLevel;
 class GameMap;
@@ -207,6 +208,13 @@ public:
     int goldIndex = 0, goldIndex2 = 0, money = 0;
     bool PigEnd = false, move = false;
 
+    // Particle objects hidden while the butterfly screens cover the board.
+    std::vector<engine::Node*> hideParticale;
+    void readyToButterflyShow();
+    void ButterflyBackToContiue();
+    // The victory screen's butterfly widget, when one was built on `victoryButterfly`.
+    Butterfly* victoryButterflyWidget() const;
+    void checkVictoryButterfly();
     void InitActivity();
     void InitActivityBlock();
     void updateActivity();
@@ -282,6 +290,8 @@ public:
     void DarwLine(glm::vec2 holdPos, glm::vec2 viewPos);
     void LineConnect(int C1, int C2);
     void FindAnswer(bool palyWrong);
+    // The pending rank-up notice belongs to this level; the found word or the win it waits for shows it.
+    bool rankNoticeDue() const;
     // The found word's letters fly from the word display into its cells, which are solved as they land.
     void creFlyText(int index, const std::string& word);
     // A bonus word flies as a whole into the bonus-word button.
@@ -390,7 +400,11 @@ private:
     void crossTip(const Block& crossing);
     // Bees, pupae and victory rewards.
     void initEvents(int process);
-    void startBees();
+    // False when this level has no bee run.
+    bool startBees();
+    // The newcomer pack at its level, and the limited offer at a level's entry.
+    void offerNewcomerGift(int process);
+    void offerBundle();
     void stopBees();
     void setBeeChange(glm::vec2 v, int upstate);
     glm::vec3 returnBeePos(glm::vec2 v) const;
@@ -402,5 +416,6 @@ private:
     void piggyCoinsArrived(int& counter, std::string_view fullTrigger);
     void victoryRewardsInit();
     void placeExtraButton(engine::Node* under);
+    std::vector<engine::Node*> hiddenParticles_; // those readyToButterflyShow found shown
     int beeRun = 0; // bumped when the bee phase ends early, so that late flights do nothing
 };

@@ -30,11 +30,12 @@ engine::Node* beeObject(int k) {
 
 } // namespace
 
-void UIGame::startBees() {
+bool UIGame::startBees() {
     const GameUser& user = GameUser::Instance();
-    if (user.promotebEE <= 0 || user.haveData || nowlevel == kNoBeeLevel) return;
+    if (user.promotebEE <= 0 || user.haveData || nowlevel == kNoBeeLevel) return false;
     if (UITop* bar = top()) bar->ani_Bee_In();
     node().scene().routines().start(node(), starBee(node().handle()));
+    return true;
 }
 
 engine::Routine UIGame::starBee(engine::NodeHandle self) {

@@ -36,6 +36,8 @@ constexpr float kSideButton = 150;
 constexpr float kSideX = 500;
 constexpr float kTopY = 1030;
 constexpr float kQuoteButtonY = -720;
+constexpr float kVictoryDictionarySize = 120;
+constexpr glm::vec2 kVictoryDictionaryAt{400, 360};
 
 void header(Node& root, UIGame& game) {
     const layout::Header parts = layout::header(root);
@@ -158,6 +160,14 @@ void victoryPanel(Node& root, UIGame& game) {
     });
     game.btnNext = &parts.next->node();
     game.btnNextText = parts.texts.btnNextText;
+    // Every answer of the won level, looked up from the card's corner.
+    Node* card = parts.panel->child("card");
+    engine::Button& words = look::roundButton(card ? *card : *parts.panel, "btnDictionary2",
+                                              look::glyph::book, kVictoryDictionarySize);
+    words.node().rect.anchoredPosition = kVictoryDictionaryAt;
+    words.onClick.connect([h = root.handle()] {
+        if (h) h->get<UIGame>()->btnDictionaryClick2();
+    });
     // Under the panel, at the level that unlocks the quote mode.
     engine::Button& quote =
         look::pillButton(*parts.panel, "uIGameQuoteBtn", "QUOTE", look::ButtonStyle::Second);

@@ -7,6 +7,8 @@
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
 #include "foundation/player/profile_links.h"
+#include "meta/butterfly_entry.h"
+#include "meta/pupa.h"
 
 #include <fmt/format.h>
 
@@ -44,12 +46,46 @@ void UIGame::initEvents(int process) {
     placeExtraButton(UIGameThesaurusContent);
 }
 
+Butterfly* UIGame::victoryButterflyWidget() const {
+    return victoryButterfly ? victoryButterfly->get<Butterfly>() : nullptr;
+}
+
+// Only what was shown is hidden, so that coming back turns on no particle that was off.
+void UIGame::readyToButterflyShow() {
+    hiddenParticles_.clear();
+    for (engine::Node* particle : hideParticale)
+        if (particle && particle->activeSelf()) {
+            particle->setActive(false);
+            hiddenParticles_.push_back(particle);
+        }
+}
+
+void UIGame::ButterflyBackToContiue() {
+    for (engine::Node* particle : hiddenParticles_)
+        particle->setActive(true);
+    hiddenParticles_.clear();
+}
+
 void UIGame::InitActivity() {
     const bool on = isActivity && nowlevel >= GameUser::Instance().OpenActivityLevelIndex;
     show(activityObj, on);
     show(levelInfoObj, !on);
     show(victoryPupa, false);
     show(victoryButterfly, on);
+    Butterfly* widget = victoryButterflyWidget();
+    if (!widget) return;
+    widget->HiddenPartical();
+    if (on) widget->refresh();
+}
+
+// At the end of the fly-out: the butterfly waits, masked, for the level's pupae to fly in.
+void UIGame::checkVictoryButterfly() {
+    if (!isActivity) return show(victoryButterfly, false);
+    show(activityBtnMask, true);
+    show(activityObj, false);
+    show(victoryButterfly, true);
+    show(victoryPupa, true);
+    if (auto* icon = victoryPupa ? victoryPupa->get<pupa>() : nullptr) icon->setInfo(pupaNum, pupaNum);
 }
 
 void UIGame::InitActivityBlock() {

@@ -163,8 +163,7 @@ engine::Routine UIGame::getBrillance(engine::NodeHandle self) {
         trigger(game->uititleAni, "firstShow");
         user.firstShowTitle = true;
     }
-    if (game->nowlevel == user.noticeLevel && user.shouldShowLevelUpNotice)
-        callLink(game->links.rankUpBubble, game->returnAnswerCount());
+    if (game->rankNoticeDue()) callLink(game->links.rankUpBubble, game->returnAnswerCount());
     const auto from = static_cast<float>(user.Brilliance - user.BrilliancePool);
     const auto to = static_cast<float>(user.Brilliance);
     engine::tween::value(game->node(), from, to, kPointsCount,

@@ -2,6 +2,7 @@
 #include "board/ui_game.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clip.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/shape.h"
@@ -141,8 +142,14 @@ void piggyBank(Node& panel, UIGame& game) {
 // The butterfly that takes the level's pupae at the win; its button stays masked until they land.
 void victoryEvent(Node& panel, UIGame& game) {
     Node& butterfly = sized(panel, "victoryButterfly", {kRowItem, kRowItem}, {400, kRowY});
-    screens::kit::emoji(butterfly, "glyph", screens::glyph::butterfly, 100);
     game.victoryButterfly = &butterfly;
+    // The way into the event; the mask above it takes presses until the pupae have landed.
+    Node& button = layout::stretched(butterfly, "btnButterfly");
+    auto& face = button.add<engine::Shape>();
+    face.circle = true;
+    face.color = engine::Color{1, 1, 1, 0};
+    button.add<engine::Button>();
+    screens::kit::emoji(button, "glyph", screens::glyph::butterfly, 100);
     Node& mask = layout::stretched(butterfly, "activityBtnMask");
     auto& shade = mask.add<engine::Shape>();
     shade.circle = true;

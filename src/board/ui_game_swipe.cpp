@@ -271,6 +271,12 @@ void UIGame::creFlyText(int index, const std::string& word) {
                 if (h) h->get<UIGame>()->letterArrived(flight, j, t.get(), last);
             });
     }
+    if (rankNoticeDue() && links.rankUpBubble) links.rankUpBubble(index);
+}
+
+bool UIGame::rankNoticeDue() const {
+    const GameUser& user = GameUser::Instance();
+    return user.shouldShowLevelUpNotice && nowlevel == user.noticeLevel;
 }
 
 void UIGame::letterArrived(const std::shared_ptr<Flight>& flight, int j, engine::Node* text, bool last) {

@@ -12,6 +12,7 @@
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
 #include "foundation/player/profile_links.h"
+#include "meta/butterfly_entry.h"
 #include "screens/ui_coin_eff.h"
 #include "services/analytics/ga_event.h"
 #include "services/analytics/ta_event.h"
@@ -117,6 +118,7 @@ void UIGame::win() {
     VelmorGame::GAEvent::Instance()->SendProgression(kProgressionComplete);
     VelmorGame::GAEvent::Instance()->SendCompleteNewLevel();
     gameState = GameState::victory;
+    if (Butterfly* widget = victoryButterflyWidget()) widget->ShowParticale();
     for (Block* cell : blocks) {
         cell->closeBlockBtn();
         if (cell->type == Block::Revealed && !promoteEffectMode) {
@@ -231,6 +233,7 @@ void UIGame::TextAnimEnd() {
     blockTweenAni = {};
     clearData();
     blocks.clear();
+    checkVictoryButterfly();
     SetAnimTrigger(giftOpen ? "Victory_Gift_In" : "Victory_No_Gift_In");
 }
 

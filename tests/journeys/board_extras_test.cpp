@@ -1,4 +1,14 @@
+#include "board/ui_dictionary.h"
+#include "board/ui_game.h"
+#include "cloud/ui_side_bubble_tip.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "foundation/app/ui_control.h"
+#include "foundation/player/game_user.h"
 #include "journey.h"
+#include "meta/butterfly_entry.h"
+#include "meta/ui_butterfly.h"
+#include "screens/ui_coin_eff.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -22,6 +32,45 @@ std::vector<json> dumps(const Journey& journey) {
     for (std::string line; std::getline(lines, line);)
         if (line.starts_with("{")) out.push_back(json::parse(line, nullptr, false));
     return out;
+}
+
+// One game played script by script in this process, so that its live screens can be read between.
+class Session {
+public:
+    explicit Session(const std::string& name)
+        : folder_(std::filesystem::temp_directory_path() /
+                  ("letterwing-session-" + name + "-" + std::to_string(getpid()))),
+          host_(options(folder_)), driver_(host_, {}, out_) {}
+    ~Session() { std::filesystem::remove_all(folder_); }
+
+    bool play(const std::string& script) {
+        std::istringstream in(script);
+        return driver_.runScript(in, errors_) == 0;
+    }
+    std::string errors() const { return errors_.str(); }
+    static UIControl& control() { return *UIControl::selfInstance; }
+
+private:
+    static letterwing::GameOptions options(const std::filesystem::path& folder) {
+        std::filesystem::remove_all(folder);
+        letterwing::GameOptions options;
+        options.hiddenWindow = true;
+        options.launch.dataDir = (folder / "data").string();
+        options.launch.cloudDir = (folder / "cloud").string();
+        options.launch.size = std::pair{540, 960};
+        options.seed = 1;
+        return options;
+    }
+
+    std::filesystem::path folder_;
+    std::ostringstream out_, errors_;
+    playtest::GameHost host_;
+    playtest::Driver driver_;
+};
+
+std::size_t activeCount(const std::vector<engine::Node*>& nodes) {
+    return static_cast<std::size_t>(
+        std::count_if(nodes.begin(), nodes.end(), [](const engine::Node* n) { return n->activeSelf(); }));
 }
 
 std::string top(const json& dump) {
@@ -77,6 +126,132 @@ TEST(BoardExtras, PupaeGoWithTheirWordsAndTheWinHandsThemToTheEvent) {
     EXPECT_EQ(seen[1]["profile"]["pupaList"].size(), 2u);
     EXPECT_TRUE(seen[2]["profile"]["pupaList"].empty());
     EXPECT_EQ(seen[2]["profile"]["pupaCount"].get<int>() - seen[0]["profile"]["pupaCount"].get<int>(), 3);
+}
+
+TEST(BoardExtras, AFoundPupaFliesToTheBadgeAndTheCounterRisesWhenItLands) {
+    Session session("pupa-flight");
+    ASSERT_TRUE(session.play(kTuesday + kLevel6 + ", \"butterflyLockIndex\": 0}\n" + kPlay))
+        << session.errors();
+    UIGame& board = *Session::control().uIGame;
+    UICoinEff& flights = *Session::control().uICoinEff;
+    ASSERT_NE(board.activityText, nullptr);
+    EXPECT_EQ(board.activityText->text(), "0/3");
+    ASSERT_TRUE(session.play("swipe UNIT\n")) << session.errors();
+    bool flew = false;
+    for (int i = 0; i < 40 && board.activityText->text() == "0/3"; ++i) {
+        flew = flew || activeCount(flights.pupas) > 0;
+        ASSERT_TRUE(session.play("wait 0.05\n"));
+    }
+    EXPECT_TRUE(flew);
+    EXPECT_EQ(board.activityText->text(), "1/3");
+    EXPECT_FALSE(activeCount(flights.pupas) > 0);
+    // Two words in a row: the second pupa takes off without grounding the first.
+    ASSERT_TRUE(session.play("swipe TIN\nswipe NUT\n")) << session.errors();
+    std::size_t most = 0;
+    for (int i = 0; i < 60 && board.activityText->text() != "3/3"; ++i) {
+        most = std::max(most, activeCount(flights.pupas));
+        ASSERT_TRUE(session.play("wait 0.05\n"));
+    }
+    EXPECT_EQ(most, 2u);
+    EXPECT_EQ(board.activityText->text(), "3/3");
+}
+
+TEST(BoardExtras, TheWonPupaeFillTheVictoryButterflyWhichThenOpensTheEvent) {
+    Session session("victory-butterfly");
+    ASSERT_TRUE(
+        session.play(kTuesday + kLevel6 + ", \"butterflyLockIndex\": 0}\n" + kPlay + "solve\nwait 6\n"))
+        << session.errors();
+    UIGame& board = *Session::control().uIGame;
+    Butterfly* widget = board.victoryButterflyWidget();
+    ASSERT_NE(widget, nullptr);
+    EXPECT_FALSE(board.activityBtnMask->activeSelf());
+    EXPECT_TRUE(widget->tipsParticale->activeSelf());
+    const float share =
+        static_cast<float>(GameUser::Instance().InActivityCollectPupa) / Butterfly::kPupaePerButterfly;
+    EXPECT_GT(share, 0);
+    EXPECT_FLOAT_EQ(widget->fiilAmoutBkg->fillAmount, share);
+    ASSERT_TRUE(session.play("tap UIGame/victoryButterfly/btnButterfly\nwait 1\n")) << session.errors();
+    EXPECT_TRUE(Session::control().uIButterfly->node().activeSelf());
+    EXPECT_FALSE(widget->tipsParticale->activeSelf());
+    ASSERT_TRUE(session.play("back\nwait 1\n")) << session.errors();
+    EXPECT_FALSE(Session::control().uIButterfly->node().activeSelf());
+    EXPECT_TRUE(widget->tipsParticale->activeSelf());
+}
+
+TEST(BoardExtras, ARankRiseWaitsOnItsLevelForTheChosenWordThenShowsOnce) {
+    Session session("rank-notice");
+    ASSERT_TRUE(session.play("clock 2027-01-07T12:00:00\nremote {\"Show_New_Leadboard\": \"true\"}\n" +
+                             kLevel6 +
+                             ", \"shouldShowLevelUpNotice\": true, \"noticeLevel\": 5, \"noticeState\": -1, "
+                             "\"noticeTag\": 3, \"lastLoginMonth\": \"2027:1\", \"lastIndex_MonthWorld\": "
+                             "2150, \"targetIndex_MonthWorld\": 150}\n" +
+                             kPlay))
+        << session.errors();
+    GameUser& user = GameUser::Instance();
+    UIGame& board = *Session::control().uIGame;
+    const auto& words = *board.cheatAnswer;
+    // Armed as the level opened: a word's index, or the word count for the win.
+    EXPECT_GE(user.noticeState, 0);
+    EXPECT_LE(user.noticeState, static_cast<int>(words.size()));
+    user.noticeState = static_cast<int>(std::find(words.begin(), words.end(), "TIN") - words.begin());
+    const engine::Node& bubble = Session::control().uISideBubbleTip->node();
+    ASSERT_TRUE(session.play("swipe NUT\nwait 1\n")) << session.errors();
+    EXPECT_FALSE(bubble.activeSelf());
+    EXPECT_TRUE(user.shouldShowLevelUpNotice);
+    ASSERT_TRUE(session.play("swipe TIN\nwait 0.5\n")) << session.errors();
+    EXPECT_TRUE(bubble.activeSelf());
+    EXPECT_FALSE(user.shouldShowLevelUpNotice);
+    EXPECT_EQ(user.noticeState, -1);
+}
+
+TEST(BoardExtras, ALevelWithABeeRunHoldsBackTheOfferWhichComesWithTheNextLevel) {
+    Journey journey("bees-hold-offer");
+    const std::string offer = R"(, "testStartPack": true, "Str_EndStartPackTime": "2027-01-09 12:00:00", )"
+                              R"("isShowActivityBundle": true, "promotebEE": 1})";
+    ASSERT_EQ(journey.play(kLevel10 + offer + "\n" + kPlay +
+                           "wait 4\ndump\nsolve\nwait 5\n"
+                           "tap UIGame/btnNext\nwait 3\ndump\n"),
+              0)
+        << journey.errors();
+    const auto seen = dumps(journey);
+    ASSERT_EQ(seen.size(), 2u);
+    const auto open = [](const json& dump, const char* name) {
+        const auto& list = dump["open"];
+        return std::find(list.begin(), list.end(), name) != list.end();
+    };
+    EXPECT_FALSE(open(seen[0], "UISaleing"));
+    EXPECT_TRUE(seen[0]["profile"]["isShowActivityBundle"].get<bool>());
+    EXPECT_TRUE(open(seen[1], "UISaleing"));
+}
+
+TEST(BoardExtras, TheVictoryCardLooksUpEveryAnswerOfTheWonLevel) {
+    Session session("victory-dictionary");
+    ASSERT_TRUE(session.play(kLevel6 + "}\n" + kPlay +
+                             "swipe TIN\nwait 1\nsolve\nwait 6\n"
+                             "tap UIGame/btnDictionary2\nwait 0.6\n"))
+        << session.errors();
+    const UIDictionary& dictionary = *Session::control().uIDictionary;
+    EXPECT_TRUE(dictionary.node().activeSelf());
+    EXPECT_EQ(dictionary.ScenceType, 1);
+    EXPECT_EQ(dictionary.childCount, 3); // UNIT, TIN and NUT
+    ASSERT_TRUE(session.play("tap UIDictionary/btnClose\nwait 0.6\n")) << session.errors();
+    EXPECT_FALSE(dictionary.node().activeSelf());
+}
+
+TEST(BoardExtras, ThePraiseBannerIsOpenOnlyWhileItPlays) {
+    Journey journey("praise");
+    // UNIT is the level's longest word, which always earns a banner.
+    ASSERT_EQ(journey.play(kLevel6 + "}\n" + kPlay + "dump\nswipe UNIT\nwait 1\ndump\nwait 2\ndump\n"), 0)
+        << journey.errors();
+    const auto seen = dumps(journey);
+    ASSERT_EQ(seen.size(), 3u);
+    const auto open = [](const json& dump) {
+        const auto& list = dump["open"];
+        return std::find(list.begin(), list.end(), "UICombo") != list.end();
+    };
+    EXPECT_FALSE(open(seen[0]));
+    EXPECT_TRUE(open(seen[1]));
+    EXPECT_FALSE(open(seen[2]));
 }
 
 TEST(BoardExtras, TheDictionaryOpensFromTheBoardAndFromTheBonusWordList) {
