@@ -1,6 +1,7 @@
 #include "../foundation/loopback_server.h"
 #include "foundation/player/game_user.h"
 #include "journey.h"
+#include "live_game.h"
 #include "services/ads/ad_sdk.h"
 #include "services/ads/safe_links.h"
 #include "services/ads/self_ad.h"
@@ -16,31 +17,23 @@ using nlohmann::json;
 
 // One game played in steps: between scripts a test may look at what lies under a point of the screen,
 // or ask for a rewarded video as a reward screen would.
-class AdRun {
+class AdRun : public LiveGame {
 public:
-    explicit AdRun(const std::string& name)
-        : folder_(std::filesystem::temp_directory_path() / ("letterwing-ads-" + name)),
-          host_(options(folder_)), driver_(host_, {}, out_) {}
-    ~AdRun() { std::filesystem::remove_all(folder_); }
+    explicit AdRun(const std::string& name) : LiveGame("ads-" + name) {}
 
-    int play(const std::string& script) {
-        std::istringstream in(script);
-        return driver_.runScript(in, errors_);
-    }
-    std::string errors() const { return errors_.str(); }
     // The node a press at this share of the screen's width and height (from the top) would reach.
     std::string at(float x, float y) const {
-        const playtest::Point size = host_.screenSize();
-        return host_.nodeAt({size.x * x, size.y * y}).value_or("");
+        const playtest::Point size = host().screenSize();
+        return host().nodeAt({size.x * x, size.y * y}).value_or("");
     }
     // The node a press at the centre of this node would reach.
     std::string under(const std::string& path) const {
-        const auto centre = host_.centreOf(path);
-        return centre ? host_.nodeAt(*centre).value_or("") : "";
+        const auto centre = host().centreOf(path);
+        return centre ? host().nodeAt(*centre).value_or("") : "";
     }
     std::vector<json> dumps() const {
         std::vector<json> found;
-        std::istringstream lines(out_.str());
+        std::istringstream lines(output());
         for (std::string line; std::getline(lines, line);)
             if (line.starts_with("{")) found.push_back(json::parse(line, nullptr, false));
         return found;
@@ -57,23 +50,6 @@ public:
         const auto names = events();
         return static_cast<int>(std::count(names.begin(), names.end(), name));
     }
-
-private:
-    static letterwing::GameOptions options(const std::filesystem::path& folder) {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        letterwing::GameOptions o;
-        o.hiddenWindow = true;
-        o.launch.dataDir = (folder / "data").string();
-        o.launch.cloudDir = (folder / "cloud").string();
-        o.launch.size = std::pair{540, 960};
-        o.seed = 1;
-        return o;
-    }
-    std::filesystem::path folder_;
-    std::ostringstream out_, errors_;
-    playtest::GameHost host_;
-    playtest::Driver driver_;
 };
 
 const std::string kReturning = "profile {\"needGuide\": false}\n";

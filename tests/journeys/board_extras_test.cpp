@@ -6,6 +6,7 @@
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
 #include "journey.h"
+#include "live_game.h"
 #include "meta/butterfly_entry.h"
 #include "meta/ui_butterfly.h"
 #include "screens/ui_coin_eff.h"
@@ -35,37 +36,11 @@ std::vector<json> dumps(const Journey& journey) {
 }
 
 // One game played script by script in this process, so that its live screens can be read between.
-class Session {
+class Session : public LiveGame {
 public:
-    explicit Session(const std::string& name)
-        : folder_(std::filesystem::temp_directory_path() /
-                  ("letterwing-session-" + name + "-" + std::to_string(getpid()))),
-          host_(options(folder_)), driver_(host_, {}, out_) {}
-    ~Session() { std::filesystem::remove_all(folder_); }
-
-    bool play(const std::string& script) {
-        std::istringstream in(script);
-        return driver_.runScript(in, errors_) == 0;
-    }
-    std::string errors() const { return errors_.str(); }
+    explicit Session(const std::string& name) : LiveGame("session-" + name) {}
+    bool play(const std::string& script) { return LiveGame::play(script) == 0; }
     static UIControl& control() { return *UIControl::selfInstance; }
-
-private:
-    static letterwing::GameOptions options(const std::filesystem::path& folder) {
-        std::filesystem::remove_all(folder);
-        letterwing::GameOptions options;
-        options.hiddenWindow = true;
-        options.launch.dataDir = (folder / "data").string();
-        options.launch.cloudDir = (folder / "cloud").string();
-        options.launch.size = std::pair{540, 960};
-        options.seed = 1;
-        return options;
-    }
-
-    std::filesystem::path folder_;
-    std::ostringstream out_, errors_;
-    playtest::GameHost host_;
-    playtest::Driver driver_;
 };
 
 std::size_t activeCount(const std::vector<engine::Node*>& nodes) {

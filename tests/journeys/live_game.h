@@ -23,7 +23,9 @@ public:
         return driver_.runScript(in, errors_);
     }
     std::string errors() const { return errors_.str(); }
+    std::string output() const { return out_.str(); }
     playtest::GameHost& host() { return host_; }
+    const playtest::GameHost& host() const { return host_; }
 
 private:
     static letterwing::GameOptions options(const std::filesystem::path& folder, std::pair<int, int> size) {
