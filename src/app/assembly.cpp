@@ -61,6 +61,11 @@ struct GameServices {
     std::unique_ptr<foundation::SceneSingletonHost> singletons;
 };
 
+void releaseScene(GameServices& services) {
+    services.purchases.reset();
+    services.store.reset();
+}
+
 void GameServicesDeleter::operator()(GameServices* services) const {
     delete services;
 }

@@ -17,4 +17,7 @@ using GameServicesPtr = std::unique_ptr<GameServices, GameServicesDeleter>;
 // Builds the scene's objects: canvases, the controller and every screen, and binds the managers.
 GameServicesPtr assembleScene(Game& game);
 
+// Lets go of what holds nodes of the scene (the store's sheet), before the scene itself goes.
+void releaseScene(GameServices& services);
+
 } // namespace letterwing

@@ -76,7 +76,10 @@ struct Game::Impl {
         GameUser::ResetForTests();
         fitScreen();
     }
-    ~Impl() { foundation::LocalStore::bind(nullptr); }
+    ~Impl() {
+        if (services) releaseScene(*services);
+        foundation::LocalStore::bind(nullptr);
+    }
 
     void fitScreen() {
         const glm::ivec2 pixels = window.pixelSize();

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <charconv>
+#include <limits>
 #include <string>
 
 namespace {
@@ -57,7 +58,9 @@ void CoinPlate::UpdateMoney() const {
 
 void CoinPlate::UpdateSpecialCoinMoney() const {
     checkbkgLength();
-    show(shownMoney() + 1);
+    // A balance at the top of the count stays there.
+    const int shown = shownMoney();
+    show(shown < std::numeric_limits<int>::max() ? shown + 1 : shown);
 }
 
 void CoinPlate::starGrowCoin(engine::Node& owner, float times) const {
@@ -67,7 +70,8 @@ void CoinPlate::starGrowCoin(engine::Node& owner, float times) const {
     engine::tween::value(
         owner, static_cast<float>(shownMoney()), static_cast<float>(GameUser::Instance().GameMoney), times,
         [plate](float v) {
-            const std::string shown = std::to_string(static_cast<int>(v));
+            // Wide enough for any balance a float carries near the top of the count.
+            const std::string shown = std::to_string(static_cast<long long>(v));
             if (plate.moneyText) plate.moneyText->setText(shown);
             if (plate.CoinBar)
                 plate.CoinBar->rect.sizeDelta = {plateWidth(static_cast<int>(shown.size())), kPlateHeight};
