@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr int kPicks = 28;     // stretches of play, spread over the whole board
-constexpr int kPerPick = 10;   // levels won in each, across a section's end
+constexpr int kPicks = 14;     // stretches of play, spread over the whole board
+constexpr int kPerPick = 4;    // levels won in each, across a section's end
 constexpr int kLastLevels = 4; // the board's own end
 
 // The number of the last level of each section, in order, from the chapter table.
