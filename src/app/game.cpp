@@ -118,6 +118,7 @@ void Game::start() {
 }
 
 void Game::frame(float seconds, bool draw) {
+    if (impl_->quitting) return;
     impl_->fitScreen();
     if (impl_->clock) impl_->clock->advance(platform::TimeSpan::fromSeconds(seconds));
     const bool visible = draw && !impl_->window.minimized();
@@ -140,7 +141,7 @@ bool Game::pumpWindow() {
         pause(true); // closing the window is a pause, then a quit
         return false;
     }
-    return true;
+    return !impl_->quitting;
 }
 
 void Game::pause(bool paused) {
@@ -152,6 +153,10 @@ void Game::quit() {
     if (impl_->quitting) return;
     impl_->quitting = true;
     impl_->device.quit();
+}
+
+bool Game::ended() const {
+    return impl_->quitting;
 }
 
 engine::Scene& Game::scene() {

@@ -46,10 +46,12 @@ public:
     // Draws the current frame now and writes it as a PNG.
     bool screenshot(const std::string& file);
 
-    // Reads the window's events; false once the player has closed it.
+    // Reads the window's events; false once the player has closed it or the game has quit.
     bool pumpWindow();
     void pause(bool paused);
+    // Saves and ends the game: no frame runs after it.
     void quit();
+    bool ended() const;
 
     engine::Scene& scene();
     engine::Input& input();

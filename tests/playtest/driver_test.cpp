@@ -18,6 +18,7 @@ public:
     int presses = 0;
     int frameCount = 0;
     bool acceptWords = true;
+    int quitAtFrame = -1; // the game quits by itself at this frame
 
     std::string setClock(std::string_view) override { return {}; }
     std::string mergeProfile(std::string_view json) override { return json == "{}" ? "" : "bad profile"; }
@@ -27,10 +28,12 @@ public:
     bool started() const override { return started_ && frameCount >= 2; }
     void frame(bool) override {
         ++frameCount;
+        if (frameCount == quitAtFrame) ended_ = true;
         if (down_ && up_) ++presses; // a press and release in one frame still count
         if (up_ && !swipe_.empty()) finishSwipe();
         if (up_) down_ = up_ = false;
     }
+    bool ended() const override { return ended_; }
     Point screenSize() const override { return {540, 960}; }
 
     void pointerDown(Point at) override {
@@ -88,6 +91,7 @@ private:
     }
 
     bool started_ = false;
+    bool ended_ = false;
     bool down_ = false;
     bool up_ = false;
     std::string swipe_;
@@ -198,6 +202,16 @@ TEST(PlaytestDriver, KillEndsTheRunThroughItsHook) {
     Session run;
     ASSERT_EQ(run.script("start\nkill\n"), 0);
     EXPECT_TRUE(run.killed);
+}
+
+TEST(PlaytestDriver, AGameThatQuitsRunsNoMoreFramesAndTakesNoMoreInput) {
+    Session run;
+    run.host.quitAtFrame = 40;
+    ASSERT_EQ(run.script("start\nmonkey 500\nwait 2\ndump\n"), 0) << run.errors.str();
+    EXPECT_EQ(run.host.frameCount, 40);
+    EXPECT_NE(run.out.str().find(R"("ended":true)"), std::string::npos) << run.out.str();
+    EXPECT_EQ(run.script("tap UIHome/btnPlay\n"), 1);
+    EXPECT_NE(run.errors.str().find("the game has quit"), std::string::npos) << run.errors.str();
 }
 
 } // namespace

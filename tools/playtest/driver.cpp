@@ -11,6 +11,12 @@
 namespace playtest {
 namespace {
 
+// Once the game has quit, only looking at what it left and waiting still make sense; monkey just stops.
+bool needsRunningGame(Verb verb) {
+    constexpr Verb kAfterQuit[] = {Verb::Wait, Verb::Shot, Verb::Dump, Verb::Kill, Verb::Monkey};
+    return std::find(std::begin(kAfterQuit), std::end(kAfterQuit), verb) == std::end(kAfterQuit);
+}
+
 constexpr int kSwipeStepsPerLetter = 4;
 constexpr int kSettleFrames = 30;          // lets flights and checks finish after a swipe
 constexpr int kStartPatienceFrames = 1800; // loading may take a while
@@ -109,6 +115,7 @@ Driver::Driver(Host& host, DriverOptions options, std::ostream& out)
 }
 
 std::string Driver::frame() {
+    if (host_.ended()) return {}; // a game that has quit runs no more frames
     const auto before = std::chrono::steady_clock::now();
     host_.frame(options_.drawEveryFrame);
     const auto after = std::chrono::steady_clock::now();
@@ -303,8 +310,9 @@ std::string Driver::monkeyStep() {
 
 std::string Driver::monkey(int inputs) {
     int stranded = 0;
-    for (int i = 0; i < inputs; ++i) {
+    for (int i = 0; i < inputs && !host_.ended(); ++i) {
         if (auto error = monkeyStep(); !error.empty()) return error;
+        ++monkeyInputs_;
         const bool canAct = !host_.pressable().empty() || !host_.wheel().empty();
         stranded = canAct ? 0 : stranded + 1;
         if (stranded > 100) return "no input can lead anywhere any more";
@@ -321,6 +329,8 @@ std::string Driver::dump() {
         {"p99_ms", percentile(frameMillis_, 0.99)},
         {"max_ms", frameMillis_.empty() ? 0.0 : *std::max_element(frameMillis_.begin(), frameMillis_.end())}};
     frameMillis_.clear();
+    line["ended"] = host_.ended();
+    line["monkeyInputs"] = monkeyInputs_;
     out_ << line.dump() << std::endl;
     return {};
 }
@@ -332,6 +342,9 @@ std::string Driver::run(const Command& command) {
     if (!started_ && command.verb != Verb::Start && command.verb != Verb::Kill &&
         !beforeStartOnly(command.verb) && command.verb != Verb::Clock) {
         return std::string{verbName(command.verb)} + " needs the game started";
+    }
+    if (host_.ended() && needsRunningGame(command.verb)) {
+        return std::string{verbName(command.verb)} + ": the game has quit";
     }
     switch (command.verb) {
     case Verb::Clock:

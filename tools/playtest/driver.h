@@ -55,6 +55,7 @@ private:
     bool started_ = false;
     bool paused_ = false;
     long long totalFrames_ = 0;
+    long long monkeyInputs_ = 0;
     std::vector<double> frameMillis_; // since the last dump
 };
 

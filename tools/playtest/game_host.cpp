@@ -122,6 +122,10 @@ void GameHost::frame(bool draw) {
     game_->frame(1.0f / 60, draw);
 }
 
+bool GameHost::ended() const {
+    return game_ && game_->ended();
+}
+
 Point GameHost::screenSize() const {
     const glm::ivec2 size = game_->window().pixelSize();
     return {static_cast<float>(size.x), static_cast<float>(size.y)};

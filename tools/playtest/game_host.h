@@ -21,6 +21,7 @@ public:
     void start() override;
     bool started() const override;
     void frame(bool draw) override;
+    bool ended() const override;
     Point screenSize() const override;
 
     void pointerDown(Point at) override;

@@ -35,6 +35,8 @@ public:
     virtual bool started() const = 0;
     // Runs one frame of 1/60 s; draws it when asked.
     virtual void frame(bool draw) = 0;
+    // The game has quit by itself (as after deleting the player's data) and runs no more frames.
+    virtual bool ended() const = 0;
     virtual Point screenSize() const = 0;
 
     // Device events.
