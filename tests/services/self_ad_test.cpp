@@ -1,6 +1,8 @@
 #include "../foundation/loopback_server.h"
 #include "downloads.h"
 #include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "foundation/sdk/asset_downloader.h"
 #include "platform/main_queue.h"
 #include "platform/net/http.h"
@@ -107,6 +109,8 @@ TEST_F(SelfAdTest, NoHostMeansNoRequest) {
     EXPECT_EQ(server.requests("/remote_config/conf/normal.conf"), 0);
 }
 
+// The dialog opens once its picture has loaded on a later frame; a picture that is not there leaves
+// the well empty and the dialog opens all the same.
 TEST_F(SelfAdTest, PromotionDialogOpensForALoadedAppAndReportsOneCloseEach) {
     load(kConf);
     engine::Scene scene;
@@ -117,11 +121,20 @@ TEST_F(SelfAdTest, PromotionDialogOpensForALoadedAppAndReportsOneCloseEach) {
              [&](VelmorSDK::AdBase*, VelmorSDK::AdBase::AdEvent e) { heard.push_back(e); });
     own.selfAd = &selfAd;
     ASSERT_TRUE(own.IsInterstitalLoaded());
-    for (int show = 1; show <= 2; ++show) {
-        own.ShowInterstitial();
+    auto drawn = selfAd.GetAvaiableAd("interstitial", true);
+    ASSERT_TRUE(drawn);
+    auto lost = *drawn;
+    lost.texture = (dir / "never-downloaded").string();
+    const std::pair<VelmorSDK::SelfAdUnit, std::string> shows[] = {{*drawn, drawn->texture}, {lost, ""}};
+    for (const auto& [unit, picture] : shows) {
+        own.ShowInterstitial(unit);
         engine::Node* window = host.find("UIAdsWindow");
         ASSERT_NE(window, nullptr);
+        EXPECT_FALSE(window->activeSelf()) << "not before the picture's load";
+        platform::MainQueue::runPending();
         EXPECT_TRUE(window->activeSelf());
+        EXPECT_TRUE(own.uiInterstitial->uiCloseBtn->node().activeSelf());
+        EXPECT_EQ(own.uiInterstitial->uiAdPicture->sprite(), picture);
         own.uiInterstitial->Close();
         scene.step(1.0f / 60); // the closed dialog is gone at the end of the frame
         EXPECT_EQ(host.find("UIAdsWindow"), nullptr);
