@@ -9,7 +9,7 @@
 namespace VelmorSDK {
 
 namespace {
-constexpr glm::vec2 kPanelSize{1000, 1640};
+constexpr glm::vec2 kPanelSize{1000, 1680};
 constexpr glm::vec2 kChildSize{1000, 1120};
 constexpr glm::vec2 kPictureSize{760, 900};
 } // namespace
@@ -19,7 +19,7 @@ SelfAdQuitDialog& SelfAdQuitDialog::Build(engine::Node& parent) {
     auto& panel = layout::PanelOf(root);
     auto& dialog = root.add<SelfAdQuitDialog>();
 
-    auto& child = look::place(panel, "uiChild", kChildSize, {0.5f, 0.5f}, {0, 170});
+    auto& child = look::place(panel, "uiChild", kChildSize, {0.5f, 0.5f}, {0, 190});
     dialog.uiChild = &child;
     auto& ask = look::place(child, "txtAsk", {880, 90}, {0.5f, 1}, {0, -40});
     look::label(ask, "Text", "Before you go, another puzzle from us:", look::type::caption,
@@ -29,7 +29,7 @@ SelfAdQuitDialog& SelfAdQuitDialog::Build(engine::Node& parent) {
     auto& title = look::place(child, "txtTitle", {880, 100}, {0.5f, 0}, {0, 20});
     dialog.uiAdTitle = &look::label(title, "Text", "", look::type::title, look::palette::ink);
 
-    dialog.uiMoreBtn = &layout::Button(panel, "uiMoreBtn", "Keep playing", look::ButtonStyle::Go, -550,
+    dialog.uiMoreBtn = &layout::Button(panel, "uiMoreBtn", "Keep playing", look::ButtonStyle::Go, -520,
                                        [&dialog] { dialog.Close(); });
     dialog.uiExitBtn = &layout::Button(panel, "uiExitBtn", "Exit", look::ButtonStyle::Second, -720,
                                        [&dialog] { dialog.Exit(); });

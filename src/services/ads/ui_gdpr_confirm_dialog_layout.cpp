@@ -20,9 +20,9 @@ UIGDPRConfirmDialog& UIGDPRConfirmDialog::Build(engine::Node& parent) {
     auto& note = look::place(panel, "txtNote", {860, 200}, {0.5f, 0.5f}, {0, 60});
     look::label(note, "Text", "Either way the game stays free; saying no only makes the ads less personal.",
                 look::type::caption, look::palette::inkSoft);
-    dialog.mAgreeBtn = &layout::Button(panel, "mAgreeBtn", "Agree", look::ButtonStyle::Go, -170,
+    dialog.mAgreeBtn = &layout::Button(panel, "mAgreeBtn", "Agree", look::ButtonStyle::Go, -160,
                                        [&dialog] { dialog.ClickAgree(); });
-    dialog.mDisagreeBtn = &layout::Button(panel, "mDisagreeBtn", "Disagree", look::ButtonStyle::Second, -350,
+    dialog.mDisagreeBtn = &layout::Button(panel, "mDisagreeBtn", "Disagree", look::ButtonStyle::Second, -360,
                                           [&dialog] { dialog.ClickDisagree(); });
     root.setActive(false);
     return dialog;

@@ -18,7 +18,7 @@ UIQuitWindow& UIQuitWindow::Build(engine::Node& parent) {
     auto& text = look::place(panel, "txtAsk", {860, 200}, {0.5f, 0.5f}, {0, 170});
     look::label(text, "Text", "Your progress is saved. Come back for the next puzzle!", look::type::body,
                 look::palette::ink);
-    window.btnStay = &layout::Button(panel, "btnStay", "Keep playing", look::ButtonStyle::Go, -60,
+    window.btnStay = &layout::Button(panel, "btnStay", "Keep playing", look::ButtonStyle::Go, -40,
                                      [&window] { window.Close(); });
     window.btnExit = &layout::Button(panel, "btnExit", "Exit", look::ButtonStyle::Second, -240,
                                      [&window] { window.Exit(); });
