@@ -110,6 +110,26 @@ TEST(AdsRoad, TheSafetyTimerLiftsTheLoadingCoverWhenTheAdIsLate) {
     ASSERT_EQ(run.play("play 1\n"), 0) << run.errors();
 }
 
+// With the mediation network's weights at 0 the second network alone serves the banner and the paced
+// interstitials.
+TEST(AdsRoad, TheSecondNetworkServesTheBannerAndPacedInterstitials) {
+    AdRun run("second");
+    ASSERT_EQ(
+        run.play(remote(R"("ad_provider": "admob=1;fb=1", "banner_opts": "admob_b=0;fb_b=1", )"
+                        R"("full_opts": "admob_f=0;fb_f=1", "full_opts_extra": "times=2;video_cap=3")") +
+                 "start\ntap UIHome/btnStarGame\nwait 2\n"),
+        0)
+        << run.errors();
+    EXPECT_NE(run.at(0.5f, 0.99f).find("LocalBanner"), std::string::npos) << run.at(0.5f, 0.99f);
+    const VelmorSDK::AdBase* banner = VelmorSDK::AdSdk::Instance()->currentBanner;
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->ToString(), "fb");
+    ASSERT_EQ(run.play("play 4\ndump\n"), 0) << run.errors();
+    EXPECT_EQ(run.count("ad_full_times"), 4);
+    EXPECT_EQ(run.count("af_fb_ad_view"), 2) << "the 2nd and 4th requests";
+    EXPECT_EQ(run.count("af_admob_ad_view"), 0);
+}
+
 // A video watched to its end pays once, closing it after pays nothing more, and a skipped one pays
 // nothing; the weights leave one network to serve.
 void watchThenSkip(const std::string& key, const std::string& weights) {
