@@ -6,6 +6,7 @@
 #include "foundation/sdk/asset_downloader.h"
 #include "platform/main_queue.h"
 #include "platform/net/http.h"
+#include "services/ads/ad_sdk.h"
 #include "services/ads/self_ad.h"
 #include "services/ads/self_ad_wrapper.h"
 
@@ -142,4 +143,34 @@ TEST_F(SelfAdTest, PromotionDialogOpensForALoadedAppAndReportsOneCloseEach) {
     EXPECT_EQ(heard, (std::vector<VelmorSDK::AdBase::AdEvent>{
                          VelmorSDK::AdBase::ad_will_open, VelmorSDK::AdBase::ad_closed,
                          VelmorSDK::AdBase::ad_will_open, VelmorSDK::AdBase::ad_closed}));
+}
+
+// The facade shows a picture drawn for an icon through its "own" adapter; the link names the icon.
+TEST_F(SelfAdTest, FacadeShowsTheIconsAppThroughTheOwnAdapter) {
+    SelfAd& shared = *SelfAd::Instance();
+    server.reply("/conf/normal.conf", kConf);
+    shared.Init(server.url("/conf/normal.conf"), server.url("/icon/"), server.url("/pic/"));
+    settle();
+    engine::Scene scene;
+    auto& host = scene.create("host");
+    auto& sdk = *VelmorSDK::AdSdk::Instance();
+    sdk.ClearRun();
+    auto own = std::make_unique<VelmorSDK::SelfAdWrapper>();
+    own->canvasGo = host.handle();
+    own->selfAd = &shared;
+    auto* wrapper = own.get();
+    sdk.SetAdList(std::move(own));
+    const auto* icon = shared.GetRandomIcon("app.puzzle", true);
+    ASSERT_NE(icon, nullptr);
+    sdk.ShowSelfAd(*icon, true);
+    platform::MainQueue::runPending();
+    ASSERT_NE(wrapper->uiInterstitial, nullptr);
+    EXPECT_TRUE(wrapper->uiInterstitial->GetDialogActiveSelf());
+    ASSERT_TRUE(wrapper->uiInterstitial->adUnit);
+    EXPECT_TRUE(wrapper->uiInterstitial->adUnit->url.ends_with("tall.png%2Cstar.png"))
+        << wrapper->uiInterstitial->adUnit->url;
+    sdk.ClearRun();
+    shared.selfAdIconList.clear();
+    shared.selfAdUnitList.clear();
+    shared.inited = false;
 }
