@@ -3,12 +3,14 @@
 #include "board/ui_game.h"
 #include "board/ui_game_guide.h"
 #include "engine/core/scene.h"
+#include "engine/render/window.h"
 #include "foundation/app/ui_control.h"
 #include "platform/device.h"
 #include "platform/settings.h"
 #include "services/ads/ads_assembly.h"
 #include "services/ads/rate_controller.h"
 #include "services/ads/ui_rate.h"
+#include "services/system/local_android_system.h"
 
 #include <memory>
 
@@ -39,6 +41,8 @@ void placeAds(Game& game, UIControl& control) {
     // Without a window nobody is there to see a browser: links are only recorded.
     options.launchDesktop = !game.options().hiddenWindow;
     auto ads = std::make_unique<AdsAssembly>(game.scene(), device, options);
+    // Leaving by a quit dialog puts the window away, as the task goes behind the others on a phone.
+    if (!game.options().hiddenWindow) ads->system().onMoveTaskToBack = [&game] { game.window().minimize(); };
     engine::Node* canvas = game.scene().root().find("adsCanvas");
     canvas->add<AdsKeeper>(std::move(ads));
     AdsAssembly::BindLinks(control);

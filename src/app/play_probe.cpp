@@ -121,9 +121,10 @@ std::string anyPopUpClose(const engine::Scene& scene) {
 // Ads, the consent form and the SDK's dialogs lie on their own canvas above the game, each with the
 // button that ends it: the topmost first.
 std::string adButton(const engine::Scene& scene) {
-    static constexpr const char* kAdButtons[] = {"LocalConsentForm/Card/btnAgree", "LocalVideo/Card/btnClose",
-                                                 "LocalInterstitial/Card/btnClose",
-                                                 "UIAdsWindow/panel/btnClose", "UIRate/panel/btnclose"};
+    static constexpr const char* kAdButtons[] = {
+        "UIGDPRConfirmDialog/panel/mAgreeBtn", "LocalVideo/Card/btnClose", "LocalInterstitial/Card/btnClose",
+        "UIAdsWindow/panel/btnClose",          "UIRate/panel/btnclose",    "UIAdQuit/panel/uiMoreBtn",
+        "UIQuitWindow/panel/btnStay"};
     for (const engine::Canvas* canvas : engine::Canvas::all(scene)) {
         if (canvas->node().name() != "adsCanvas") continue;
         for (const char* path : kAdButtons) {

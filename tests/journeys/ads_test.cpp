@@ -110,6 +110,26 @@ TEST(AdsRoad, TheSafetyTimerLiftsTheLoadingCoverWhenTheAdIsLate) {
     ASSERT_EQ(run.play("play 1\n"), 0) << run.errors();
 }
 
+// With the mediation network's weights at 0 the second network alone serves the banner and the paced
+// interstitials.
+TEST(AdsRoad, TheSecondNetworkServesTheBannerAndPacedInterstitials) {
+    AdRun run("second");
+    ASSERT_EQ(
+        run.play(remote(R"("ad_provider": "admob=1;fb=1", "banner_opts": "admob_b=0;fb_b=1", )"
+                        R"("full_opts": "admob_f=0;fb_f=1", "full_opts_extra": "times=2;video_cap=3")") +
+                 "start\ntap UIHome/btnStarGame\nwait 2\n"),
+        0)
+        << run.errors();
+    EXPECT_NE(run.at(0.5f, 0.99f).find("LocalBanner"), std::string::npos) << run.at(0.5f, 0.99f);
+    const VelmorSDK::AdBase* banner = VelmorSDK::AdSdk::Instance()->currentBanner;
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->ToString(), "fb");
+    ASSERT_EQ(run.play("play 4\ndump\n"), 0) << run.errors();
+    EXPECT_EQ(run.count("ad_full_times"), 4);
+    EXPECT_EQ(run.count("af_fb_ad_view"), 2) << "the 2nd and 4th requests";
+    EXPECT_EQ(run.count("af_admob_ad_view"), 0);
+}
+
 // A video watched to its end pays once, closing it after pays nothing more, and a skipped one pays
 // nothing; the weights leave one network to serve.
 void watchThenSkip(const std::string& key, const std::string& weights) {
@@ -149,8 +169,8 @@ TEST(AdsRoad, TheConsentFormComesFirstAndAdsStartOnceItIsAnswered) {
             kReturning + "start\nwait 1\n"),
         0)
         << run.errors();
-    EXPECT_NE(run.at(0.5f, 0.5f).find("LocalConsentForm"), std::string::npos) << run.at(0.5f, 0.5f);
-    ASSERT_EQ(run.play("tap LocalConsentForm/Card/btnAgree\nwait 2\nplay 1\nwait 2\ndismiss\ndump\n"), 0)
+    EXPECT_NE(run.at(0.5f, 0.5f).find("UIGDPRConfirmDialog"), std::string::npos) << run.at(0.5f, 0.5f);
+    ASSERT_EQ(run.play("tap UIGDPRConfirmDialog/panel/mAgreeBtn\nwait 2\nplay 1\nwait 2\ndismiss\ndump\n"), 0)
         << run.errors();
     EXPECT_EQ(run.count("af_admob_ad_view"), 1);
 }
@@ -193,26 +213,45 @@ const char* kPoster = R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" hei
   <rect width="400" height="480" rx="40" fill="#7d6bf0"/><circle cx="200" cy="210" r="120" fill="#ffc933"/>
   <rect x="60" y="380" width="280" height="50" rx="25" fill="#2fbf8f"/></svg>)";
 
-TEST(AdsRoad, SelfPromotionShowsTheMakersAppBetweenLevelsAndOpensItsStorePage) {
+// The server outlives the game, whose connections it would otherwise wait for.
+struct PromotionServer {
     LoopbackServer server;
-    server.reply("/conf/normal.conf", kPromotedApp);
-    server.reply("/icon/mark.svg", kPoster);
-    server.reply("/pic/poster.svg", kPoster);
-    AdRun run("own");
-    const std::string own = "conf=" + server.url("/conf/normal.conf") + ";icon_url=" + server.url("/icon/") +
-                            ";pic_url=" + server.url("/pic/");
-    ASSERT_EQ(
-        run.play(remote(R"("ad_provider": "admob=1;own=1", "full_opts": "admob_f=0;own_f=1", "own_opts": ")" +
-                        own + R"(", "full_opts_extra": "times=1;video_cap=3")") +
-                 "start\n"),
-        0)
-        << run.errors();
-    // The files come over the loopback in real time, whatever the pace of the frames.
-    for (int i = 0; i < 100 && !VelmorSDK::SelfAd::Instance()->IsShowAd(); ++i) {
-        ASSERT_EQ(run.play("wait 0.1\n"), 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+};
+
+// A game whose self-promotion is served by a loopback server, once every file of it has come.
+class PromotedRun : private PromotionServer, public AdRun {
+public:
+    explicit PromotedRun(const std::string& name) : AdRun(name) {
+        server.reply("/conf/normal.conf", kPromotedApp);
+        server.reply("/icon/mark.svg", kPoster);
+        server.reply("/pic/poster.svg", kPoster);
     }
-    ASSERT_TRUE(VelmorSDK::SelfAd::Instance()->IsShowAd());
+    // Starts the game; false when the promotion did not become ready.
+    bool start() {
+        const std::string own = "conf=" + server.url("/conf/normal.conf") +
+                                ";icon_url=" + server.url("/icon/") + ";pic_url=" + server.url("/pic/");
+        if (play(remote(R"("ad_provider": "admob=1;own=1", "full_opts": "admob_f=0;own_f=1", "own_opts": ")" +
+                        own + R"(", "full_opts_extra": "times=1;video_cap=3")") +
+                 "start\n") != 0)
+            return false;
+        // The files come over the loopback in real time, whatever the pace of the frames.
+        for (int i = 0; i < 100 && !VelmorSDK::SelfAd::Instance()->IsShowAd(); ++i) {
+            if (play("wait 0.1\n") != 0) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return VelmorSDK::SelfAd::Instance()->IsShowAd();
+    }
+};
+
+LocalAndroidSystem& localSystem() {
+    auto* system = dynamic_cast<LocalAndroidSystem*>(VelmorSDK::SystemLink::system);
+    EXPECT_NE(system, nullptr);
+    return *system;
+}
+
+TEST(AdsRoad, SelfPromotionShowsTheMakersAppBetweenLevelsAndOpensItsStorePage) {
+    PromotedRun run("own");
+    ASSERT_TRUE(run.start()) << run.errors();
     ASSERT_EQ(run.play("tap UIHome/btnStarGame\n" + kWinAndNext + "wait 2\n"), 0) << run.errors();
     EXPECT_NE(run.at(0.5f, 0.5f).find("UIAdsWindow"), std::string::npos) << run.at(0.5f, 0.5f);
     ASSERT_EQ(run.play("tap UIAdsWindow/panel/btnOpen\nwait 0.5\nback\nwait 1\ndump\nplay 1\n"), 0)
@@ -221,11 +260,55 @@ TEST(AdsRoad, SelfPromotionShowsTheMakersAppBetweenLevelsAndOpensItsStorePage) {
     EXPECT_EQ(std::find(afterBack["open"].begin(), afterBack["open"].end(), "UIAdsWindow"),
               afterBack["open"].end());
     EXPECT_EQ(afterBack["stack"], json::array({"UIGame"})) << "the back key closes the promotion only";
-    auto* system = dynamic_cast<LocalAndroidSystem*>(VelmorSDK::SystemLink::system);
-    ASSERT_NE(system, nullptr);
-    ASSERT_EQ(system->opened.size(), 1u);
-    EXPECT_TRUE(system->opened[0].starts_with("market://details?id=app.garden&referrer=utm_source%3D"))
-        << system->opened[0];
+    const auto& opened = localSystem().opened;
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened[0].starts_with("market://details?id=app.garden&referrer=utm_source%3D")) << opened[0];
+}
+
+std::string topOfStack(const AdRun& run) {
+    const json last = run.dumps().back();
+    return last["stack"].empty() ? "" : last["stack"].back().get<std::string>();
+}
+
+// Without a promoted app the back key at home asks in a plain window; the back key or its stay button
+// keeps the player in the game, its exit button sends the game to the background.
+TEST(AdsRoad, TheBackKeyAtHomeAsksBeforeLeaving) {
+    AdRun run("quit");
+    ASSERT_EQ(run.play(remote("") + "start\nwait 1\nback\nwait 0.2\ndump\n"), 0) << run.errors();
+    EXPECT_EQ(topOfStack(run), "UIQuitWindow");
+    EXPECT_NE(run.at(0.5f, 0.5f).find("UIQuitWindow"), std::string::npos) << run.at(0.5f, 0.5f);
+    ASSERT_EQ(run.play("back\nwait 0.2\ndump\n"), 0) << run.errors();
+    EXPECT_EQ(topOfStack(run), "UIHome") << "the back key answers the window, it does not ask again";
+    ASSERT_EQ(run.play("back\nwait 0.2\ntap UIQuitWindow/panel/btnStay\nwait 0.2\ndump\n"), 0)
+        << run.errors();
+    EXPECT_EQ(topOfStack(run), "UIHome");
+    EXPECT_EQ(localSystem().backgrounded, 0);
+    ASSERT_EQ(run.play("back\nwait 0.2\ntap UIQuitWindow/panel/btnExit\nwait 0.2\ndump\n"), 0)
+        << run.errors();
+    EXPECT_EQ(topOfStack(run), "UIHome");
+    EXPECT_EQ(localSystem().backgrounded, 1);
+}
+
+// With a promoted app the quit dialog shows its picture, which opens its store page for the quit.
+TEST(AdsRoad, TheQuitDialogShowsAPromotedAppAndLeavesByItsExitButton) {
+    PromotedRun run("own-quit");
+    ASSERT_TRUE(run.start()) << run.errors();
+    ASSERT_EQ(run.play("back\nwait 0.2\ndump\n"), 0) << run.errors();
+    EXPECT_EQ(topOfStack(run), "UIAdQuit");
+    EXPECT_TRUE(VelmorSDK::AdSdk::Instance()->IsShowingQuitDialog());
+    EXPECT_NE(run.under("UIAdQuit/panel/uiChild/uiAdImage").find("UIAdQuit"), std::string::npos);
+    ASSERT_EQ(run.play("tap UIAdQuit/panel/uiChild/uiAdImage\nwait 0.2\ntap UIAdQuit/panel/uiMoreBtn\n"
+                       "wait 0.2\ndump\n"),
+              0)
+        << run.errors();
+    EXPECT_EQ(topOfStack(run), "UIHome");
+    EXPECT_FALSE(VelmorSDK::AdSdk::Instance()->IsShowingQuitDialog());
+    const auto& opened = localSystem().opened;
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened[0].ends_with("poster.svg%2Cquit")) << opened[0];
+    ASSERT_EQ(run.play("back\nwait 0.2\ntap UIAdQuit/panel/uiExitBtn\nwait 0.2\n"), 0) << run.errors();
+    EXPECT_FALSE(VelmorSDK::AdSdk::Instance()->IsShowingQuitDialog());
+    EXPECT_EQ(localSystem().backgrounded, 1);
 }
 
 } // namespace

@@ -87,13 +87,18 @@ TEST_F(LocalAdsTest, BannerWaitsHiddenAndFailuresAreReported) {
 
 TEST_F(LocalAdsTest, ConsentFormAnswersOnceAndAgainAfterReset) {
     platform::MemoryPreferences prefs;
-    platform::LocalConsent consent(canvas->node(), prefs);
+    std::function<void(bool)> form; // the form on screen, answered as the player would
+    int shown = 0;
+    platform::LocalConsent consent(prefs, [&](std::function<void(bool)> answer) {
+        ++shown;
+        form = std::move(answer);
+    });
     int answered = 0;
     consent.loadAndShowIfRequired([&](platform::ServiceResult) { ++answered; });
     step();
     ASSERT_TRUE(consent.showing());
     EXPECT_FALSE(consent.canRequestAds());
-    pressOn("LocalConsentForm/Card/btnDisagree");
+    std::exchange(form, nullptr)(false);
     step();
     EXPECT_EQ(answered, 1);
     EXPECT_TRUE(consent.canRequestAds()); // a refusal still allows non-personalised ads
@@ -106,4 +111,5 @@ TEST_F(LocalAdsTest, ConsentFormAnswersOnceAndAgainAfterReset) {
     consent.loadAndShowIfRequired([&](platform::ServiceResult) { ++answered; });
     step();
     EXPECT_TRUE(consent.showing());
+    EXPECT_EQ(shown, 2);
 }

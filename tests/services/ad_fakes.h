@@ -68,7 +68,7 @@ public:
     int backgrounded = 0;
     bool isAndroid() const override { return true; }
     void call(const std::string&, const std::vector<std::string>&) override {}
-    void moveToBackground() override { ++backgrounded; }
+    void moveTaskToBack(bool) override { ++backgrounded; }
     std::vector<std::string> installedPackages() const override { return installed; }
     std::optional<std::string> sharedPreference(const std::string&) const override { return std::nullopt; }
     bool openUrl(const std::string& url) override {

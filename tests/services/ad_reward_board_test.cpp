@@ -27,7 +27,7 @@ public:
     std::vector<std::string> apps;
     bool isAndroid() const override { return true; }
     void call(const std::string&, const std::vector<std::string>&) override {}
-    void moveToBackground() override {}
+    void moveTaskToBack(bool) override {}
     std::vector<std::string> installedPackages() const override { return apps; }
     std::optional<std::string> sharedPreference(const std::string&) const override { return std::nullopt; }
     bool openUrl(const std::string&) override { return true; }

@@ -1,4 +1,6 @@
 #include "ad_fakes.h"
+#include "engine/core/scene.h"
+#include "services/ads/ui_quit_window.h"
 #include "services/ads/weighted_choice.h"
 
 using VelmorSDK::AdBase;
@@ -285,4 +287,23 @@ TEST_F(AdSdkTest, AppOptionsReadFirstOrLastPairAsTheirKeyWants) {
     EXPECT_EQ(sdk.GetCmpConfig(), 30);
     EXPECT_FLOAT_EQ(sdk.GetAdLoadingDuration(), 1.0f);
     EXPECT_EQ(sdk.GetContactEmail(), "b");
+}
+
+// Without a promoted app the quit question is the plain window, built once; without a canvas to ask
+// on, the game goes to the background at once.
+TEST_F(AdSdkTest, QuitAsksInOneWindowAndLeavesByItsExit) {
+    sdk.ShowQuit();
+    EXPECT_EQ(system.backgrounded, 1) << "nowhere to ask";
+    engine::Scene scene;
+    auto& canvas = scene.create("canvas");
+    sdk.canvasGo = canvas.handle();
+    sdk.ShowQuit();
+    sdk.ShowQuit();
+    ASSERT_EQ(canvas.children().size(), 1u);
+    ASSERT_NE(sdk.uiQuit, nullptr);
+    EXPECT_TRUE(sdk.uiQuit->GetDialogActiveSelf());
+    EXPECT_FALSE(sdk.IsShowingQuitDialog()) << "the picture dialog was never built";
+    sdk.uiQuit->Exit();
+    EXPECT_FALSE(sdk.uiQuit->GetDialogActiveSelf());
+    EXPECT_EQ(system.backgrounded, 2);
 }

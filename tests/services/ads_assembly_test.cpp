@@ -12,6 +12,7 @@
 #include "platform/temp_folder.h"
 #include "services/ads/ad_sdk.h"
 #include "services/ads/ads_assembly.h"
+#include "services/ads/gdpr_confirm.h"
 #include "services/ads/interstital_controller.h"
 #include "services/ads/sdk_control.h"
 #include "services/dev/dev_toolkit.h"
@@ -79,6 +80,7 @@ protected:
         input.pointerUp(at);
         frame();
     }
+    void answerConsent(const std::string& button, bool agree);
 };
 } // namespace
 
@@ -120,16 +122,29 @@ TEST_F(AdsAssemblyTest, EveryLoadFailingNeverBlocksPlay) {
     EXPECT_EQ(find("LocalBanner"), nullptr);
 }
 
-TEST_F(AdsAssemblyTest, ConsentFormAtFullRateStartsAdsOnlyAfterAnAnswer) {
+// The consent form at full rate holds the networks back until it is answered; the answer is kept in
+// the consent record and reaches the network as its consent flag.
+void AdsAssemblyTest::answerConsent(const std::string& button, bool agree) {
     device->adRemoteConfig().source().set("app_opts", "show_cmp=100;ad_loading=1");
     assemble();
     frames(30);
-    ASSERT_NE(find("LocalConsentForm"), nullptr);
+    ASSERT_NE(find("UIGDPRConfirmDialog"), nullptr);
     EXPECT_TRUE(VelmorSDK::AdSdk::Instance()->adList.empty());
-    press("LocalConsentForm/Card/btnAgree");
+    EXPECT_FALSE(VelmorSDK::DataGDPRConfirm::Instance()->GetGDPRFirstShow());
+    press("UIGDPRConfirmDialog/panel/" + button);
     frames(30);
-    EXPECT_EQ(find("LocalConsentForm"), nullptr);
-    EXPECT_EQ(VelmorSDK::AdSdk::Instance()->adList.size(), 1u);
+    EXPECT_EQ(find("UIGDPRConfirmDialog"), nullptr);
+    ASSERT_EQ(VelmorSDK::AdSdk::Instance()->adList.size(), 1u);
+    EXPECT_EQ(VelmorSDK::AdSdk::Instance()->adList[0]->gdprAgreeState, agree);
+    EXPECT_EQ(VelmorSDK::DataGDPRConfirm::Instance()->GetGDPRAgreeState(), agree);
+}
+
+TEST_F(AdsAssemblyTest, ConsentAgreedStartsPersonalisedAds) {
+    answerConsent("mAgreeBtn", true);
+}
+
+TEST_F(AdsAssemblyTest, ConsentRefusedStillStartsAdsButNotPersonalisedOnes) {
+    answerConsent("mDisagreeBtn", false);
 }
 
 TEST_F(AdsAssemblyTest, BannerShowsOnRequestAndGoesWhenAdsAreRemoved) {

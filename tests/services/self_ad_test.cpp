@@ -1,9 +1,12 @@
 #include "../foundation/loopback_server.h"
 #include "downloads.h"
 #include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "foundation/sdk/asset_downloader.h"
 #include "platform/main_queue.h"
 #include "platform/net/http.h"
+#include "services/ads/ad_sdk.h"
 #include "services/ads/self_ad.h"
 #include "services/ads/self_ad_wrapper.h"
 
@@ -107,6 +110,8 @@ TEST_F(SelfAdTest, NoHostMeansNoRequest) {
     EXPECT_EQ(server.requests("/remote_config/conf/normal.conf"), 0);
 }
 
+// The dialog opens once its picture has loaded on a later frame; a picture that is not there leaves
+// the well empty and the dialog opens all the same.
 TEST_F(SelfAdTest, PromotionDialogOpensForALoadedAppAndReportsOneCloseEach) {
     load(kConf);
     engine::Scene scene;
@@ -117,11 +122,20 @@ TEST_F(SelfAdTest, PromotionDialogOpensForALoadedAppAndReportsOneCloseEach) {
              [&](VelmorSDK::AdBase*, VelmorSDK::AdBase::AdEvent e) { heard.push_back(e); });
     own.selfAd = &selfAd;
     ASSERT_TRUE(own.IsInterstitalLoaded());
-    for (int show = 1; show <= 2; ++show) {
-        own.ShowInterstitial();
+    auto drawn = selfAd.GetAvaiableAd("interstitial", true);
+    ASSERT_TRUE(drawn);
+    auto lost = *drawn;
+    lost.texture = (dir / "never-downloaded").string();
+    const std::pair<VelmorSDK::SelfAdUnit, std::string> shows[] = {{*drawn, drawn->texture}, {lost, ""}};
+    for (const auto& [unit, picture] : shows) {
+        own.ShowInterstitial(unit);
         engine::Node* window = host.find("UIAdsWindow");
         ASSERT_NE(window, nullptr);
+        EXPECT_FALSE(window->activeSelf()) << "not before the picture's load";
+        platform::MainQueue::runPending();
         EXPECT_TRUE(window->activeSelf());
+        EXPECT_TRUE(own.uiInterstitial->uiCloseBtn->node().activeSelf());
+        EXPECT_EQ(own.uiInterstitial->uiAdPicture->sprite(), picture);
         own.uiInterstitial->Close();
         scene.step(1.0f / 60); // the closed dialog is gone at the end of the frame
         EXPECT_EQ(host.find("UIAdsWindow"), nullptr);
@@ -129,4 +143,34 @@ TEST_F(SelfAdTest, PromotionDialogOpensForALoadedAppAndReportsOneCloseEach) {
     EXPECT_EQ(heard, (std::vector<VelmorSDK::AdBase::AdEvent>{
                          VelmorSDK::AdBase::ad_will_open, VelmorSDK::AdBase::ad_closed,
                          VelmorSDK::AdBase::ad_will_open, VelmorSDK::AdBase::ad_closed}));
+}
+
+// The facade shows a picture drawn for an icon through its "own" adapter; the link names the icon.
+TEST_F(SelfAdTest, FacadeShowsTheIconsAppThroughTheOwnAdapter) {
+    SelfAd& shared = *SelfAd::Instance();
+    server.reply("/conf/normal.conf", kConf);
+    shared.Init(server.url("/conf/normal.conf"), server.url("/icon/"), server.url("/pic/"));
+    settle();
+    engine::Scene scene;
+    auto& host = scene.create("host");
+    auto& sdk = *VelmorSDK::AdSdk::Instance();
+    sdk.ClearRun();
+    auto own = std::make_unique<VelmorSDK::SelfAdWrapper>();
+    own->canvasGo = host.handle();
+    own->selfAd = &shared;
+    auto* wrapper = own.get();
+    sdk.SetAdList(std::move(own));
+    const auto* icon = shared.GetRandomIcon("app.puzzle", true);
+    ASSERT_NE(icon, nullptr);
+    sdk.ShowSelfAd(*icon, true);
+    platform::MainQueue::runPending();
+    ASSERT_NE(wrapper->uiInterstitial, nullptr);
+    EXPECT_TRUE(wrapper->uiInterstitial->GetDialogActiveSelf());
+    ASSERT_TRUE(wrapper->uiInterstitial->adUnit);
+    EXPECT_TRUE(wrapper->uiInterstitial->adUnit->url.ends_with("tall.png%2Cstar.png"))
+        << wrapper->uiInterstitial->adUnit->url;
+    sdk.ClearRun();
+    shared.selfAdIconList.clear();
+    shared.selfAdUnitList.clear();
+    shared.inited = false;
 }

@@ -115,6 +115,10 @@ WindowEvents Window::pumpEvents(EventListener* listener) {
     return result;
 }
 
+void Window::minimize() {
+    SDL_MinimizeWindow(window_);
+}
+
 void Window::present() {
     if (!minimized_) SDL_RenderPresent(renderer_->raw());
 }

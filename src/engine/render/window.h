@@ -47,6 +47,7 @@ public:
     glm::ivec2 pixelSize() const; // real pixels
     glm::vec2 pixelsPerPoint() const;
     bool minimized() const { return minimized_; }
+    void minimize();
 
     WindowEvents pumpEvents(EventListener* listener);
     void present();

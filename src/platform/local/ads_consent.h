@@ -2,26 +2,26 @@
 
 #include "platform/services/ads.h"
 
+#include <functional>
 #include <string>
-
-namespace engine {
-class Node;
-}
 
 namespace platform {
 
 class Preferences;
 
-// The consent form on the machine: a labelled placeholder with Agree and Disagree. Either answer lets
-// ads be requested (a refusal asks for non-personalised ones); the answer is kept in the preferences
-// and the form is shown again only after reset().
+// The consent form on the machine: the game's consent dialog, shown through `present`. Either answer
+// lets ads be requested (a refusal asks for non-personalised ones); the answer is kept in the
+// preferences and the form is shown again only after reset().
 class LocalConsent final : public Consent {
 public:
+    // Shows the form; it calls `answer` once, true when the player agrees.
+    using Presenter = std::function<void(std::function<void(bool agree)> answer)>;
+
     static constexpr const char* kAnswerKey = "local_consent_answer"; // 1 agreed, 0 refused
     static constexpr const char* kPurposeAgreed = "1111111111";
     static constexpr const char* kPurposeRefused = "0000000000";
 
-    LocalConsent(engine::Node& host, Preferences& preferences);
+    LocalConsent(Preferences& preferences, Presenter present);
     ~LocalConsent() override;
 
     void update(const Update& update, std::function<void(ServiceResult)> done) override;
@@ -32,17 +32,17 @@ public:
 
     void setRequired(bool required) { required_ = required; }
     Delivery& delivery() { return delivery_; }
-    bool showing() const { return form_ != nullptr; }
+    bool showing() const { return showing_; }
     // The consent text in the published per-purpose form, "" before an answer.
     std::string purposeConsents() const;
     void answer(bool agree);
 
 private:
-    engine::Node& host_;
     Preferences& preferences_;
+    Presenter present_;
     Delivery delivery_;
     bool required_ = true;
-    engine::Node* form_ = nullptr;
+    bool showing_ = false;
     std::function<void(ServiceResult)> pending_;
 };
 

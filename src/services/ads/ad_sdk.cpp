@@ -8,10 +8,14 @@
 #include "platform/main_queue.h"
 #include "platform/services/android_system.h"
 #include "services/ads/ad_config.h"
+#include "services/ads/ad_reward_board.h"
 #include "services/ads/gdpr_confirm.h"
 #include "services/ads/rate_controller.h"
 #include "services/ads/safe_links.h"
+#include "services/ads/self_ad.h"
 #include "services/ads/self_ad_wrapper.h"
+#include "services/ads/ui_ad_quit.h"
+#include "services/ads/ui_quit_window.h"
 #include "services/ads/weighted_choice.h"
 
 #include <algorithm>
@@ -69,6 +73,8 @@ void AdSdk::ClearRun() {
     switchMenu = 1;
     adAfterRate = 0;
     rewardedVideoFinishCallback = nullptr;
+    uiQuitDialog = nullptr;
+    uiQuit = nullptr;
 }
 
 bool AdSdk::OnMobileSystem() {
@@ -120,12 +126,12 @@ void AdSdk::InitAds(engine::NodeHandle go) {
     adConfig = std::make_unique<AdConfig>();
     adConfig->Init();
     Log("AdSdk begin init config");
-    PollConfig();
+    DelayInitAdConf();
 }
 
-void AdSdk::PollConfig() {
+void AdSdk::DelayInitAdConf() {
     if (!adConfig->isInit || !adConfig->cmpReady) {
-        After(kPollSeconds, [this] { PollConfig(); });
+        After(kPollSeconds, [this] { DelayInitAdConf(); });
         return;
     }
     Log("AdSdk config ready");
@@ -149,11 +155,11 @@ void AdSdk::WaitForBidding(float waited) {
 }
 
 void AdSdk::ConfigReady() {
-    StartAdapters(0, DataGDPRConfirm::Instance()->GetGDPRAgreeState());
+    DoInitAds(0, DataGDPRConfirm::Instance()->GetGDPRAgreeState());
     ReadAppSwitches();
 }
 
-void AdSdk::StartAdapters(std::size_t next, bool gdprConsent) {
+void AdSdk::DoInitAds(std::size_t next, bool gdprConsent) {
     if (next >= adConfig->providers.size()) return;
     const std::string key = adConfig->providers[next];
     Log("AdSdk InitAds ad = " + key);
@@ -166,7 +172,7 @@ void AdSdk::StartAdapters(std::size_t next, bool gdprConsent) {
         own->Init(canvasGo, adConfig.get(), gdprConsent, obj.OnAdEvent);
         SetAdList(std::move(own));
     }
-    NextFrame([this, next, gdprConsent] { StartAdapters(next + 1, gdprConsent); });
+    NextFrame([this, next, gdprConsent] { DoInitAds(next + 1, gdprConsent); });
 }
 
 void AdSdk::ReadAppSwitches() {
@@ -188,14 +194,17 @@ void AdSdk::Fire(AdBase* ad, AdBase::AdEvent adEvent) const {
 }
 
 void AdSdk::OnAdEvent(AdBase* ad, AdBase::AdEvent adEvent) {
-    NextFrame([this, ad, adEvent] {
-        Fire(ad, adEvent);
-        if (adEvent != AdBase::rewardvideo_finished) return;
-        if (auto callback = std::exchange(rewardedVideoFinishCallback, nullptr))
-            callback();
-        else
-            PubSub::bus().Broadcast(MESSAGE_REWARDED_VIDEO_COMPLETE);
-    });
+    // Listeners never run inside a network's callback.
+    NextFrame([this, ad, adEvent] { FireEvent(ad, adEvent); });
+}
+
+void AdSdk::FireEvent(AdBase* ad, AdBase::AdEvent adEvent) {
+    Fire(ad, adEvent);
+    if (adEvent != AdBase::rewardvideo_finished) return;
+    if (auto callback = std::exchange(rewardedVideoFinishCallback, nullptr))
+        callback();
+    else
+        PubSub::bus().Broadcast(MESSAGE_REWARDED_VIDEO_COMPLETE);
 }
 
 void AdSdk::Cancel() const {
@@ -321,6 +330,10 @@ void AdSdk::ShowInterstitial() {
         return;
     }
     Log("AdSdk ShowInterstitial");
+    DelayShowInterstitial(ad);
+}
+
+void AdSdk::DelayShowInterstitial(AdBase* ad) {
     const float wait =
         adConfig->delay <= 0
             ? 0.0f
@@ -431,7 +444,7 @@ int AdSdk::GetCmpConfig() const {
 }
 
 void AdSdk::SentToBack() {
-    if (OnMobileSystem()) SystemLink::system->moveToBackground();
+    if (OnMobileSystem()) SystemLink::system->moveTaskToBack(true);
 }
 
 bool AdSdk::IsAdConfInited() const {
@@ -508,6 +521,46 @@ std::string AdSdk::GetCheckUrl() const {
     if (!adConfig) return {};
     const auto v = AdConfig::Last(adConfig->GetIpFilterOpts(), "check");
     return v ? *v : std::string{};
+}
+
+bool AdSdk::IsShowSelfAd() const {
+    return ConfigParsed() && SelfAd::Instance()->IsShowAd() && IsShowProvider("own");
+}
+
+bool AdSdk::IsShowRewardBoard() const {
+    return SelfAd::Instance()->inited && IsShowProvider("own") && AdRewardBoard::Instance()->inited;
+}
+
+void AdSdk::ShowSelfAd(const SelfAdIconData& iconData, bool portrait) {
+    const auto unit = SelfAd::Instance()->GetAvaiableAd(iconData, portrait);
+    if (!unit) return;
+    for (auto* ad : adList)
+        if (ad->ToString() == "own") {
+            static_cast<SelfAdWrapper*>(ad)->ShowInterstitial(unit);
+            return;
+        }
+}
+
+void AdSdk::ShowQuit() {
+    engine::Node* canvas = canvasGo.get();
+    const SelfAd& selfAd = *SelfAd::Instance();
+    const auto unit = showSelfAd && selfAd.inited ? selfAd.GetAvaiableAd("quit", true) : std::nullopt;
+    if (canvas && unit) {
+        if (!uiQuitDialog) uiQuitDialog = &SelfAdQuitDialog::Build(*canvas);
+        uiQuitDialog->SetAd(*unit);
+        uiQuitDialog->ShowQuitDialog();
+        return;
+    }
+    if (!canvas) {
+        SentToBack();
+        return;
+    }
+    if (!uiQuit) uiQuit = &UIQuitWindow::Build(*canvas);
+    uiQuit->Show();
+}
+
+bool AdSdk::IsShowingQuitDialog() const {
+    return uiQuitDialog && uiQuitDialog->node().activeSelf();
 }
 
 void AdSdk::ShowRate() {

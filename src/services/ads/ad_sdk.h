@@ -14,6 +14,8 @@ namespace VelmorSDK {
 
 class AdConfig;
 struct SelfAdIconData;
+class SelfAdQuitDialog;
+class UIQuitWindow;
 
 // The record each enabled provider is announced with at start-up.
 struct AdInitObject {
@@ -54,6 +56,8 @@ public:
     std::string redirectUrl;
     platform::DateTime pauseDT;
     platform::DateTime lastDT;
+    SelfAdQuitDialog* uiQuitDialog = nullptr;
+    UIQuitWindow* uiQuit = nullptr; // kept so the back key opens one window, not one per press
     bool uiMoreDialogShow = false;
     bool mute = false;
     std::function<void()> rewardedVideoFinishCallback;
@@ -109,8 +113,12 @@ public:
     bool IsShowingMoreDialog() const { return uiMoreDialogShow; }
     void ShowRate();
     bool IsShowSelfAd() const;
+    bool IsShowRewardBoard() const;
     // Shows a picture drawn for the icon through the first "own" adapter.
     void ShowSelfAd(const SelfAdIconData& iconData, bool portrait);
+    // Asks before leaving: with an app's picture when self-promotion has one, else the plain window.
+    void ShowQuit();
+    bool IsShowingQuitDialog() const;
     void SetMute() { mute = true; }
     void DebugFunction() const;
 
@@ -129,10 +137,10 @@ private:
     void After(float seconds, std::function<void()> work);
     // Runs on the next frame, however late in this one it is asked for.
     static void NextFrame(std::function<void()> work);
-    void PollConfig();
+    void DelayInitAdConf();
     void WaitForBidding(float waited);
     void ConfigReady();
-    void StartAdapters(std::size_t next, bool gdprConsent);
+    void DoInitAds(std::size_t next, bool gdprConsent);
     void ReadAppSwitches();
     void DoShowBanner();
     void DropCurrentBanner();
@@ -146,6 +154,8 @@ private:
     AdBase* Choose(bool (AdBase::*loaded)(), int AdBase::*priority, const char* kind);
     void Cancel() const;
     void Fire(AdBase* ad, AdBase::AdEvent adEvent) const;
+    void FireEvent(AdBase* ad, AdBase::AdEvent adEvent);
+    void DelayShowInterstitial(AdBase* ad);
     void SaveLastDT();
     void LoadLastDT();
 

@@ -18,6 +18,7 @@
 #include "services/ads/safe_links.h"
 #include "services/ads/sdk_control.h"
 #include "services/ads/self_ad.h"
+#include "services/ads/ui_gdpr_confirm_dialog.h"
 #include "services/ads/ui_loading_ads.h"
 #include "services/dev/dev_toolkit.h"
 #include "services/notifications/notification_sender.h"
@@ -57,7 +58,12 @@ AdsAssembly::AdsAssembly(engine::Scene& scene, platform::Device& device, const O
     parts_->root = &root;
     parts_->mediation = std::make_unique<platform::LocalAdNetwork>("Mediation", root);
     parts_->second = std::make_unique<platform::LocalAdNetwork>("Second network", root);
-    parts_->consent = std::make_unique<platform::LocalConsent>(root, device.preferences());
+    parts_->consent = std::make_unique<platform::LocalConsent>(
+        device.preferences(), [&root](std::function<void(bool)> answer) {
+            auto& form = VelmorSDK::UIGDPRConfirmDialog::Build(root);
+            form.onAnswer = std::move(answer);
+            form.Show();
+        });
     parts_->system = std::make_unique<LocalAndroidSystem>(options.supportMail, options.launchDesktop);
     parts_->system->purposeConsents = [consent = parts_->consent.get()] {
         return consent->purposeConsents();

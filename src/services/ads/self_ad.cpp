@@ -14,7 +14,6 @@
 #include <cctype>
 #include <fmt/format.h>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace VelmorSDK {
@@ -48,19 +47,33 @@ std::optional<int> weightOf(const std::vector<std::string>& parts) {
     return w;
 }
 
+// An icon or picture entry "name[,weight...]": reading stops at a weight that does not read, and a
+// name that would leave its folder is skipped.
+struct Entry {
+    std::vector<std::string> parts;
+    int weight = 1;
+    bool use = false, stop = false;
+};
+
+Entry ReadEntry(const std::string& text, const char* kind) {
+    Entry entry{splitCommas(text)};
+    const auto weight = weightOf(entry.parts);
+    if (!weight) {
+        Log(fmt::format("SelfAd {} weight unreadable: {}", kind, text));
+        entry.stop = true;
+    } else if (!SelfAd::IsPlainFileName(entry.parts[0])) {
+        Log(fmt::format("SelfAd {} name refused: {}", kind, entry.parts[0]));
+    } else {
+        entry.weight = *weight;
+        entry.use = true;
+    }
+    return entry;
+}
+
 int draw(int total) {
     return platform::Random::current().rangeExclusive(0, total);
 }
 
-std::string textOf(const nlohmann::json& obj, const char* key) {
-    auto it = obj.find(key);
-    return it != obj.end() && it->is_string() ? it->get<std::string>() : std::string{};
-}
-
-int numberOf(const nlohmann::json& obj, const char* key) {
-    auto it = obj.find(key);
-    return it != obj.end() && it->is_number() ? it->get<int>() : 0;
-}
 } // namespace
 
 std::string SelfAdIconData::ToString() const {
@@ -98,12 +111,9 @@ std::optional<SelfAdUnit> SelfAdUnitData::GetAdAsset(const std::string& fromAd) 
 }
 
 void SelfAd::Init(const std::string& confUrl, const std::string& iconUrl, const std::string& picUrl) {
-    const auto orDefault = [](const std::string& given, const char* path) {
-        return !given.empty() ? given : configHost.empty() ? std::string{} : configHost + path;
-    };
-    mConfUrl = orDefault(confUrl, conf_path);
-    mIconUrl = orDefault(iconUrl, icon_path);
-    mPicUrl = orDefault(picUrl, pic_path);
+    mConfUrl = !confUrl.empty() ? confUrl : conf_url();
+    mIconUrl = !iconUrl.empty() ? iconUrl : icon_url();
+    mPicUrl = !picUrl.empty() ? picUrl : pic_url();
     Log("SelfAd Init, this.mConfUrl: " + mConfUrl);
     Log("SelfAd Init, this.mIconUrl: " + mIconUrl);
     Log("SelfAd Init, this.mPicUrl: " + mPicUrl);
@@ -114,63 +124,43 @@ void SelfAd::Init(const std::string& confUrl, const std::string& iconUrl, const 
 
 void SelfAd::DownloadContent(const std::string& content) {
     Log("AdSdk selfad DownloadContent content: " + content);
-    const auto json = nlohmann::json::parse(content, nullptr, false);
-    if (content.empty() || json.is_discarded() || !json.is_object()) {
+    JsonSelfAd conf;
+    if (content.empty() || !platform::fromJson(content, conf)) {
         Log("SelfAd configuration unreadable");
         return;
     }
     selfAdIconList.clear();
-    if (auto icons = json.find("icon"); icons != json.end() && icons->is_array())
-        for (const auto& entry : *icons) {
-            if (!entry.is_string()) continue;
-            const auto parts = splitCommas(entry.get<std::string>());
-            const auto weight = weightOf(parts);
-            if (!weight) {
-                Log("SelfAd icon weight unreadable: " + entry.get<std::string>());
-                return;
-            }
-            if (!IsPlainFileName(parts[0])) {
-                Log("SelfAd icon name refused: " + parts[0]);
-                continue;
-            }
-            selfAdIconList.push_back(
-                {parts[0], mIconUrl + parts[0], *weight, parts.size() > 2 ? parts[2] : "", false});
-            FetchIcon(selfAdIconList.size() - 1);
-        }
     selfAdUnitList.clear();
-    const char* picKey = Config::AD_ORIENTATION == 1 ? "lanscape_pic" : "portrait_pic";
-    if (auto apps = json.find("app"); apps != json.end() && apps->is_array())
-        for (const auto& app : *apps) {
-            if (!app.is_object()) continue;
-            SelfAdUnitData unit{textOf(app, "url"),
-                                numberOf(app, "priority"),
-                                textOf(app, "id"),
-                                textOf(app, "title"),
-                                textOf(app, "desc"),
-                                numberOf(app, "reward"),
-                                {}};
-            selfAdUnitList.push_back(unit);
-            auto pics = app.find(picKey);
-            if (pics == app.end() || !pics->is_array()) continue;
-            for (const auto& pic : *pics) {
-                if (!pic.is_string()) continue;
-                const auto parts = splitCommas(pic.get<std::string>());
-                const auto weight = weightOf(parts);
-                if (!weight) {
-                    Log("SelfAd picture weight unreadable: " + pic.get<std::string>());
-                    return;
-                }
-                if (!IsPlainFileName(parts[0])) {
-                    Log("SelfAd picture name refused: " + parts[0]);
-                    continue;
-                }
-                selfAdUnitList.back().assetsPortrait.push_back(
-                    {parts[0], mPicUrl + parts[0], *weight, false});
-                FetchPicture(selfAdUnitList.size() - 1, selfAdUnitList.back().assetsPortrait.size() - 1);
-            }
-        }
-    inited = textOf(json, "show") == "true";
+    for (const auto& entry : conf.icon)
+        if (!ReadIcon(entry)) return;
+    for (const auto& app : conf.app)
+        if (!ReadApp(app)) return;
+    inited = conf.show == "true";
     AdRewardBoard::Instance()->InitAds();
+}
+
+bool SelfAd::ReadIcon(const std::string& entry) {
+    const Entry read = ReadEntry(entry, "icon");
+    if (read.stop) return false;
+    if (!read.use) return true;
+    selfAdIconList.push_back({read.parts[0], mIconUrl + read.parts[0], read.weight,
+                              read.parts.size() > 2 ? read.parts[2] : "", false});
+    FetchIcon(selfAdIconList.size() - 1);
+    return true;
+}
+
+bool SelfAd::ReadApp(const JsonSelfAdJsonApp& app) {
+    selfAdUnitList.push_back({app.url, app.priority, app.id, app.title, app.desc, app.reward, {}});
+    const auto& pictures = Config::AD_ORIENTATION == 1 ? app.lanscape_pic : app.portrait_pic;
+    for (const auto& pic : pictures) {
+        const Entry read = ReadEntry(pic, "picture");
+        if (read.stop) return false;
+        if (!read.use) continue;
+        selfAdUnitList.back().assetsPortrait.push_back(
+            {read.parts[0], mPicUrl + read.parts[0], read.weight, false});
+        FetchPicture(selfAdUnitList.size() - 1, selfAdUnitList.back().assetsPortrait.size() - 1);
+    }
+    return true;
 }
 
 // Files land in the download cache under the digest of their address, whatever the remote name says.

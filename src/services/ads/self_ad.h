@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/singleton.h"
+#include "platform/record.h"
 
 #include <functional>
 #include <optional>
@@ -70,6 +71,40 @@ struct SelfAdUnitData {
     std::optional<SelfAdUnit> GetAdAsset(const std::string& fromAd) const;
 };
 
+// One promoted app as the configuration lists it.
+struct JsonSelfAdJsonApp {
+    std::vector<std::string> portrait_pic; // "name" or "name,weight"
+    std::vector<std::string> lanscape_pic;
+    std::string url;
+    int priority = 0;
+    std::string id, title, desc;
+    int reward = 0;
+    static constexpr auto fields() {
+        using platform::field;
+        using T = JsonSelfAdJsonApp;
+        return std::tuple{field("portrait_pic", &T::portrait_pic),
+                          field("lanscape_pic", &T::lanscape_pic),
+                          field("url", &T::url),
+                          field("priority", &T::priority),
+                          field("id", &T::id),
+                          field("title", &T::title),
+                          field("desc", &T::desc),
+                          field("reward", &T::reward)};
+    }
+};
+
+// The self-promotion configuration as downloaded.
+struct JsonSelfAd {
+    std::string show;              // on only when exactly "true"
+    std::vector<std::string> icon; // "name[,weight[,app id]]"
+    std::vector<JsonSelfAdJsonApp> app;
+    static constexpr auto fields() {
+        using platform::field;
+        return std::tuple{field("show", &JsonSelfAd::show), field("icon", &JsonSelfAd::icon),
+                          field("app", &JsonSelfAd::app)};
+    }
+};
+
 // Promotes the maker's other apps from a downloaded configuration, drawing apps, pictures and icons by
 // weight.
 class SelfAd : public Singleton<SelfAd> {
@@ -80,6 +115,13 @@ public:
     static constexpr const char* pic_path = "/remote_config/pic/";
     // The maker's configuration host for the defaults; empty: no default request.
     static inline std::string configHost;
+    // The default addresses on that host; empty without one.
+    static std::string conf_url() { return OnHost(conf_path); }
+    static std::string icon_url() { return OnHost(icon_path); }
+    static std::string pic_url() { return OnHost(pic_path); }
+    static std::string OnHost(const char* path) {
+        return configHost.empty() ? std::string{} : configHost + path;
+    }
 
     bool inited = false;
     std::string mConfUrl, mIconUrl, mPicUrl;
@@ -106,6 +148,9 @@ public:
     static inline std::string ownPackageId;
 
 private:
+    // Each gives false at an entry whose weight does not read, which ends the reading there.
+    bool ReadIcon(const std::string& entry);
+    bool ReadApp(const JsonSelfAdJsonApp& app);
     void FetchIcon(std::size_t index);
     void FetchPicture(std::size_t unit, std::size_t asset);
 };

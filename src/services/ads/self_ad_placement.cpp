@@ -28,14 +28,39 @@ std::string textOf(const nlohmann::json& obj, const char* key) {
     auto it = obj.find(key);
     return it != obj.end() && it->is_string() ? it->get<std::string>() : std::string{};
 }
+
+std::map<std::string, std::vector<std::string>> picsOf(const nlohmann::json& obj) {
+    std::map<std::string, std::vector<std::string>> pics;
+    auto it = obj.find("pics");
+    if (it == obj.end() || !it->is_object()) return pics;
+    for (const auto& [size, names] : it->items()) {
+        if (!names.is_array()) continue;
+        for (const auto& name : names)
+            if (name.is_string()) pics[size].push_back(name.get<std::string>());
+    }
+    return pics;
+}
 } // namespace
+
+std::optional<SelfAdPlacement::JsonSelfAd> SelfAdPlacement::JsonSelfAd::Parse(const std::string& text) {
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (text.empty() || json.is_discarded() || !json.is_object()) return std::nullopt;
+    JsonSelfAd conf{textOf(json, "show"), {}};
+    auto units = json.find("adunits");
+    if (units == json.end() || !units->is_array()) return conf;
+    for (const auto& entry : *units) {
+        if (!entry.is_object()) continue;
+        auto priority = entry.find("priority");
+        conf.adunits.push_back(
+            {picsOf(entry), textOf(entry, "url"),
+             priority != entry.end() && priority->is_number_integer() ? priority->get<int>() : 0,
+             textOf(entry, "id"), textOf(entry, "title"), textOf(entry, "desc")});
+    }
+    return conf;
+}
 
 bool SelfAdPlacementUnitData::IsLoaded() const {
     return std::any_of(assets.begin(), assets.end(), [](const auto& a) { return a.isLoaded; });
-}
-
-std::string SelfAdPlacement::BaseUrl() {
-    return SelfAd::configHost.empty() ? std::string{} : SelfAd::configHost + base_path;
 }
 
 std::string SelfAdPlacement::GetKeyBySize(int size) {
@@ -54,7 +79,7 @@ void SelfAdPlacement::Init() {
         if (key == "item_step" && !value.empty()) itemStep = AdConfig::ParseInt(value, itemStep);
     }
     if (!isEnabled) return;
-    mConfUrl = !confUrl.empty() ? confUrl : SelfAd::configHost.empty() ? "" : SelfAd::configHost + conf_path;
+    mConfUrl = !confUrl.empty() ? confUrl : conf_url();
     VelmorUtils::Log("SelfAdPlacement Init, this.mConfUrl: " + mConfUrl);
     if (mConfUrl.empty()) return; // no host: no request
     AssetDownloader::Instance()->DownloadContent(mConfUrl, 0, kConfRetries,
@@ -63,46 +88,37 @@ void SelfAdPlacement::Init() {
 
 void SelfAdPlacement::DownloadContent(const std::string& content) {
     VelmorUtils::Log("AdSdk SelfAdPlacement DownloadContent content: " + content);
-    const auto json = nlohmann::json::parse(content, nullptr, false);
-    if (content.empty() || json.is_discarded() || !json.is_object()) {
+    const auto conf = JsonSelfAd::Parse(content);
+    if (!conf) {
         VelmorUtils::Log("SelfAdPlacement configuration unreadable");
         return;
     }
-    const std::string base = BaseUrl();
-    if (auto units = json.find("adunits"); units != json.end() && units->is_array())
-        for (const auto& entry : *units) {
-            if (!entry.is_object()) continue;
-            SelfAdPlacementUnitData unit;
-            unit.id = textOf(entry, "id");
-            if (unit.id == SelfAd::ownPackageId || AdRewardBoard::IsInstalled(unit.id)) continue;
-            // The id names a folder on the host: it may only be a plain name.
-            if (!SelfAd::IsPlainFileName(unit.id)) {
-                VelmorUtils::Log("SelfAdPlacement unit refused: " + unit.id);
-                continue;
-            }
-            unit.url = textOf(entry, "url");
-            unit.title = textOf(entry, "title");
-            unit.desc = textOf(entry, "desc");
-            if (auto p = entry.find("priority"); p != entry.end() && p->is_number())
-                unit.priority = p->get<int>();
-            if (auto pics = entry.find("pics"); pics != entry.end() && pics->is_object())
-                for (const auto& [size, names] : pics->items()) {
-                    if (!names.is_array()) continue;
-                    for (const auto& name : names) {
-                        if (!name.is_string() || !SelfAd::IsPlainFileName(name.get<std::string>())) continue;
-                        unit.pics[size].push_back(name.get<std::string>());
-                        unit.assets.push_back({name.get<std::string>(),
-                                               base + "/" + unit.id + "/" + name.get<std::string>(), size});
-                    }
-                }
-            selfAdPlacementUnitList.push_back(std::move(unit));
-            for (std::size_t a = 0; a < selfAdPlacementUnitList.back().assets.size(); ++a)
-                FetchPicture(selfAdPlacementUnitList.size() - 1, a);
-        }
+    for (const auto& entry : conf->adunits)
+        ReadUnit(entry);
     VelmorUtils::Log(fmt::format("SelfAdPlacement Fetch count: {}", selfAdPlacementUnitList.size()));
     if (selfAdPlacementUnitList.empty()) return;
-    inited = textOf(json, "show") == "true";
+    inited = conf->show == "true";
     VelmorGame::PubSub::bus().Broadcast(AD_PLACEMENT_READY);
+}
+
+void SelfAdPlacement::ReadUnit(const JsonSelfAdJsonApp& entry) {
+    if (entry.id == SelfAd::ownPackageId || AdRewardBoard::IsInstalled(entry.id)) return;
+    // The id names a folder on the host: it may only be a plain name.
+    if (!SelfAd::IsPlainFileName(entry.id)) {
+        VelmorUtils::Log("SelfAdPlacement unit refused: " + entry.id);
+        return;
+    }
+    SelfAdPlacementUnitData unit{entry.url, entry.priority, entry.id, entry.title, entry.desc, {}, {}};
+    const std::string base = base_url();
+    for (const auto& [size, names] : entry.pics)
+        for (const auto& name : names) {
+            if (!SelfAd::IsPlainFileName(name)) continue;
+            unit.pics[size].push_back(name);
+            unit.assets.push_back({name, base + "/" + unit.id + "/" + name, size});
+        }
+    selfAdPlacementUnitList.push_back(std::move(unit));
+    for (std::size_t a = 0; a < selfAdPlacementUnitList.back().assets.size(); ++a)
+        FetchPicture(selfAdPlacementUnitList.size() - 1, a);
 }
 
 void SelfAdPlacement::FetchPicture(std::size_t unit, std::size_t asset) {

@@ -38,6 +38,21 @@ public:
     static constexpr const char* conf_path = "/velmor/conf/placement.conf";
     static constexpr const char* base_path = "/velmor";
 
+    // One promoted app as this configuration lists it.
+    struct JsonSelfAdJsonApp {
+        std::map<std::string, std::vector<std::string>> pics; // size key to picture names
+        std::string url;
+        int priority = 0;
+        std::string id, title, desc;
+    };
+    // This component's configuration as downloaded.
+    struct JsonSelfAd {
+        std::string show; // on only when exactly "true"
+        std::vector<JsonSelfAdJsonApp> adunits;
+        // Nothing when the text is not a configuration object; members of another type read as absent.
+        static std::optional<JsonSelfAd> Parse(const std::string& text);
+    };
+
     int cardIndex = -1;
     int itemStep = -1;
     bool isEnabled = false;
@@ -52,10 +67,12 @@ public:
     static std::string GetKeyBySize(int size);
     std::optional<SelfAdUnit> GetAvaiableAd(const std::string& adType, int size) const;
 
-    // Where pictures live: the configuration host followed by the base path; empty without a host.
-    static std::string BaseUrl();
+    // The default configuration and where pictures live, on the configuration host; empty without one.
+    static std::string conf_url() { return SelfAd::OnHost(conf_path); }
+    static std::string base_url() { return SelfAd::OnHost(base_path); }
 
 private:
+    void ReadUnit(const JsonSelfAdJsonApp& entry);
     void FetchPicture(std::size_t unit, std::size_t asset);
 };
 

@@ -1,9 +1,12 @@
 #include "services/ads/self_ad_wrapper.h"
 
 #include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "foundation/message_bus.h"
 #include "foundation/sdk/velmor_utils.h"
 #include "services/ads/ad_config.h"
+#include "services/ads/ad_picture.h"
 #include "services/ads/safe_links.h"
 
 namespace VelmorSDK {
@@ -63,6 +66,24 @@ void SelfAdWrapper::ShowInterstitial(const std::optional<SelfAdUnit>& adUnit) {
 void SelfAdInterstitial::SetAd(const SelfAdUnit& unit) {
     VelmorUtils::Log("SetAd adUnit = " + unit.assetName);
     adUnit = unit;
+}
+
+void SelfAdInterstitial::ShowAdInterstitial() {
+    uiAdImage->setActive(false);
+    uiAdTag->setActive(false);
+    uiCloseBtn->node().setActive(false);
+    if (!adUnit) {
+        Open();
+        return;
+    }
+    uiAdTitle->setText(adUnit->title.empty() ? adUnit->assetName : adUnit->title);
+    LoadAdTexture(node(), adUnit->texture, uiAdPicture, [this] { Open(); });
+}
+
+void SelfAdInterstitial::Open() {
+    uiAdImage->setActive(true);
+    uiCloseBtn->node().setActive(true);
+    Show();
 }
 
 void SelfAdInterstitial::OnAdClick() {

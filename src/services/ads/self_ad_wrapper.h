@@ -21,6 +21,7 @@ public:
     static SelfAdInterstitial& Build(engine::Node& parent);
 
     void SetAd(const SelfAdUnit& adUnit);
+    // Loads the unit's picture first; the dialog opens once the load has ended, with or without it.
     void ShowAdInterstitial();
     void OnAdClick();
     void AfterClose() override;
@@ -29,10 +30,17 @@ public:
 
     engine::Node* uiAdImage = nullptr;
     engine::Image* uiAdPicture = nullptr;
+    engine::Node* uiAdTag = nullptr;
     engine::Text* uiAdTitle = nullptr;
     engine::Button* uiCloseBtn = nullptr;
     std::optional<SelfAdUnit> adUnit;
+
+private:
+    void Open();
 };
+
+// A promotion dialog kind of its own name; it adds nothing to the full-screen picture.
+class AdOwn : public SelfAdInterstitial {};
 
 // The provider "own": the maker's own apps as one more network.
 class SelfAdWrapper : public AdBase {

@@ -75,6 +75,11 @@ void LocalAndroidSystem::restart() const {
     spdlog::error("restart failed");
 }
 
+void LocalAndroidSystem::moveTaskToBack(bool) {
+    ++backgrounded;
+    if (auto minimise = onMoveTaskToBack) minimise();
+}
+
 void LocalAndroidSystem::quit() {
     if (auto q = onQuit) q();
 }

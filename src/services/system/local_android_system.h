@@ -17,7 +17,7 @@ public:
 
     bool isAndroid() const override { return true; }
     void call(const std::string& method, const std::vector<std::string>& arguments) override;
-    void moveToBackground() override { ++backgrounded; }
+    void moveTaskToBack(bool nonRoot) override;
     std::vector<std::string> installedPackages() const override { return {}; }
     std::optional<std::string> sharedPreference(const std::string& key) const override;
     bool openUrl(const std::string& url) override;
@@ -27,6 +27,8 @@ public:
     std::function<std::string()> purposeConsents;
     // Ends the game's loop; bound by the app.
     std::function<void()> onQuit;
+    // Puts the game's window out of the way; bound by the app when it has a window.
+    std::function<void()> onMoveTaskToBack;
 
     std::vector<std::string> opened;
     int backgrounded = 0;
