@@ -271,30 +271,32 @@ std::string topOfStack(const AdRun& run) {
 }
 
 // Without a promoted app the back key at home asks in a plain window; the back key or its stay button
-// keeps the player in the game, its exit button sends the game to the background.
-TEST(AdsRoad, TheBackKeyAtHomeAsksBeforeLeaving) {
+// The back key at home does nothing; the facade's quit operation asks in a window, which stays by
+// Keep playing and leaves by Exit.
+TEST(AdsRoad, TheQuitWindowStaysOrLeavesByItsButtons) {
     AdRun run("quit");
     ASSERT_EQ(run.play(remote("") + "start\nwait 1\nback\nwait 0.2\ndump\n"), 0) << run.errors();
-    EXPECT_EQ(topOfStack(run), "UIQuitWindow");
+    EXPECT_EQ(topOfStack(run), "UIHome");
+    EXPECT_EQ(run.at(0.5f, 0.5f).find("UIQuitWindow"), std::string::npos) << run.at(0.5f, 0.5f);
+    auto& sdk = *VelmorSDK::AdSdk::Instance();
+    sdk.ShowQuit();
+    ASSERT_EQ(run.play("wait 0.2\n"), 0) << run.errors();
     EXPECT_NE(run.at(0.5f, 0.5f).find("UIQuitWindow"), std::string::npos) << run.at(0.5f, 0.5f);
-    ASSERT_EQ(run.play("back\nwait 0.2\ndump\n"), 0) << run.errors();
-    EXPECT_EQ(topOfStack(run), "UIHome") << "the back key answers the window, it does not ask again";
-    ASSERT_EQ(run.play("back\nwait 0.2\ntap UIQuitWindow/panel/btnStay\nwait 0.2\ndump\n"), 0)
-        << run.errors();
-    EXPECT_EQ(topOfStack(run), "UIHome");
+    ASSERT_EQ(run.play("tap UIQuitWindow/panel/btnStay\nwait 0.2\n"), 0) << run.errors();
+    EXPECT_EQ(run.at(0.5f, 0.5f).find("UIQuitWindow"), std::string::npos);
     EXPECT_EQ(localSystem().backgrounded, 0);
-    ASSERT_EQ(run.play("back\nwait 0.2\ntap UIQuitWindow/panel/btnExit\nwait 0.2\ndump\n"), 0)
-        << run.errors();
-    EXPECT_EQ(topOfStack(run), "UIHome");
+    sdk.ShowQuit();
+    ASSERT_EQ(run.play("wait 0.2\ntap UIQuitWindow/panel/btnExit\nwait 0.2\n"), 0) << run.errors();
     EXPECT_EQ(localSystem().backgrounded, 1);
+    EXPECT_EQ(topOfStack(run), "UIHome");
 }
 
 // With a promoted app the quit dialog shows its picture, which opens its store page for the quit.
 TEST(AdsRoad, TheQuitDialogShowsAPromotedAppAndLeavesByItsExitButton) {
     PromotedRun run("own-quit");
     ASSERT_TRUE(run.start()) << run.errors();
-    ASSERT_EQ(run.play("back\nwait 0.2\ndump\n"), 0) << run.errors();
-    EXPECT_EQ(topOfStack(run), "UIAdQuit");
+    VelmorSDK::AdSdk::Instance()->ShowQuit();
+    ASSERT_EQ(run.play("wait 0.2\n"), 0) << run.errors();
     EXPECT_TRUE(VelmorSDK::AdSdk::Instance()->IsShowingQuitDialog());
     EXPECT_NE(run.under("UIAdQuit/panel/uiChild/uiAdImage").find("UIAdQuit"), std::string::npos);
     ASSERT_EQ(run.play("tap UIAdQuit/panel/uiChild/uiAdImage\nwait 0.2\ntap UIAdQuit/panel/uiMoreBtn\n"
@@ -306,7 +308,8 @@ TEST(AdsRoad, TheQuitDialogShowsAPromotedAppAndLeavesByItsExitButton) {
     const auto& opened = localSystem().opened;
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_TRUE(opened[0].ends_with("poster.svg%2Cquit")) << opened[0];
-    ASSERT_EQ(run.play("back\nwait 0.2\ntap UIAdQuit/panel/uiExitBtn\nwait 0.2\n"), 0) << run.errors();
+    VelmorSDK::AdSdk::Instance()->ShowQuit();
+    ASSERT_EQ(run.play("wait 0.2\ntap UIAdQuit/panel/uiExitBtn\nwait 0.2\n"), 0) << run.errors();
     EXPECT_FALSE(VelmorSDK::AdSdk::Instance()->IsShowingQuitDialog());
     EXPECT_EQ(localSystem().backgrounded, 1);
 }

@@ -15,9 +15,6 @@
 #include "screens/ui_net.h"
 #include "screens/ui_options.h"
 #include "screens/ui_tips.h"
-#include "services/ads/ad_sdk.h"
-#include "services/ads/ui_ad_quit.h"
-#include "services/ads/ui_quit_window.h"
 
 #include <algorithm>
 #include <array>
@@ -35,17 +32,9 @@ template <class T, void (T::*Method)()> void call(T* screen) {
     if (screen) (screen->*Method)();
 }
 
-// The quit dialogs stay in the game when the back key answers them.
-template <class T> void stay(T* dialog) {
-    if (dialog) dialog->Close();
-}
-
-// Names the back key serves, exactly as the screens put them on the stack; any other name, "UIGame"
-// among them, does nothing. At home it asks whether to leave.
-const std::array<std::pair<std::string_view, BackAction>, 17> kBackKeyTable{{
-    {"UIHome", [](UIControl&) { VelmorSDK::AdSdk::Instance()->ShowQuit(); }},
-    {"UIAdQuit", [](UIControl&) { stay(VelmorSDK::AdSdk::Instance()->uiQuitDialog); }},
-    {"UIQuitWindow", [](UIControl&) { stay(VelmorSDK::AdSdk::Instance()->uiQuit); }},
+// Names the back key serves, exactly as the screens put them on the stack; any other name, "UIHome"
+// and "UIGame" among them, does nothing.
+const std::array<std::pair<std::string_view, BackAction>, 14> kBackKeyTable{{
     {"UIOptions", [](UIControl& c) { call<UIOptions, &UIOptions::btnCloseClick>(c.uIOptions); }},
     {"UIShop", [](UIControl& c) { call<UIShop, &UIShop::btnCloseShow>(c.uIShop); }},
     {"UIExtraWords", [](UIControl& c) { call<UIExtraWords, &UIExtraWords::btnCloseShow>(c.uIExtraWords); }},

@@ -38,12 +38,4 @@ void SelfAdQuitDialog::Exit() {
     AdSdk::Instance()->SentToBack();
 }
 
-void SelfAdQuitDialog::BeforeShow() {
-    JoinBackKeyStack(kName);
-}
-
-void SelfAdQuitDialog::AfterClose() {
-    LeaveBackKeyStack(kName);
-}
-
 } // namespace VelmorSDK

@@ -25,8 +25,6 @@ public:
     void OnAdClick();
     // Closes and sends the app to the background.
     void Exit();
-    void BeforeShow() override;
-    void AfterClose() override;
 
     engine::Node* uiAdImage = nullptr;
     engine::Image* uiAdPicture = nullptr;
