@@ -1,5 +1,6 @@
 #include "board/game_map.h"
 #include "engine/core/scene.h"
+#include "engine/input/input.h"
 #include "engine/ui/text.h"
 #include "platform/storage/files.h"
 #include "platform/temp_folder.h"
@@ -177,4 +178,15 @@ TEST_F(CheatLevelTest, TheShownDefinitionsComeFromTheResourceFolder) {
                                   R"([{"partOfSpeech": "noun", "text": "reddish coat"}, {"text": "decay"}])");
     cheat->changeToSHowText();
     EXPECT_EQ(cheat->textText->text(), "1.(noun) Reddish coat\n2.() Decay");
+}
+
+TEST_F(CheatLevelTest, TheKeyBWritesTheCounts) {
+    engine::Input input{scene};
+    scene.addSystem(input);
+    scene.step(1 / 60.0f);
+    EXPECT_FALSE(fs::exists(output("Dictonary")));
+    input.key(engine::InputKey::B);
+    scene.step(1 / 60.0f);
+    scene.removeSystem(input);
+    EXPECT_TRUE(fs::exists(output("Dictonary")));
 }

@@ -109,7 +109,7 @@ bool CheatLevel::FIndBugLevel() {
             if (report.finding == level_tools::Finding::LetterShort) return false;
         }
     }
-    spdlog::error("FIND COMPLETE");
+    spdlog::info("FIND COMPLETE");
     return true;
 }
 
