@@ -25,6 +25,11 @@ type 12
 tap CheatLevel/bar/btnJumoLevel
 wait 3
 dump
+tap CheatLevel/bar/inputeText
+type 4
+tap CheatLevel/bar/btnJumoLevel
+wait 1
+dump
 )"),
               0)
         << jump.errors();
@@ -37,9 +42,14 @@ dump
 )"),
               0)
         << reference.errors();
-    const nlohmann::json jumped = lastDump(jump), played = lastDump(reference);
+    const auto dumps = dumpsOf(jump);
+    ASSERT_EQ(dumps.size(), 2u);
+    const nlohmann::json& jumped = dumps[0];
+    const nlohmann::json played = lastDump(reference);
     EXPECT_EQ(jumped["stack"], nlohmann::json::array({"UIGame"}));
     ASSERT_FALSE(played["level"]["answers"].empty());
     EXPECT_EQ(jumped["level"], played["level"]);
     EXPECT_EQ(jumped["profile"]["levelProcress"], 0);
+    // On the board a second jump waits for home: the open level stays whole.
+    EXPECT_EQ(dumps[1]["level"], played["level"]);
 }

@@ -83,9 +83,14 @@ void CheatLevel::jumpToLevel() {
         spdlog::warn("jump to level: no level {}", inputeText ? inputeText->text() : std::string{});
         return;
     }
+    // The jump starts the board afresh, which only the home screen hands over to.
+    if (!control->uIHome || !control->uIHome->node().activeInHierarchy()) {
+        spdlog::warn("jump to level: only from the home screen");
+        return;
+    }
     GameUser& user = GameUser::Instance();
     if (level != user.levelProcress) user.haveData = false; // the saved board belongs to another level
-    if (control->uIHome) control->uIHome->Close(false);
+    control->uIHome->Close(false);
     if (control->gameMap) control->gameMap->returnLevlInfo(user.levelProcress);
     if (control->uITheme) {
         control->uITheme->Show(true);

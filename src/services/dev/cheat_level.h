@@ -46,6 +46,7 @@ public:
 
     // Writes one count line per level of the first thousand; false when the file could not be written.
     bool CountCSV();
+    // From the home screen: opens the board at the typed 0-based level.
     void jumpToLevel();
     // Logs what is wrong with each level; false when a level lacks letters for a word (the walk stops).
     bool FIndBugLevel();
