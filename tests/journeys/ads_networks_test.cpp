@@ -1,4 +1,5 @@
 #include "journey.h"
+#include "live_game.h"
 
 #include <gtest/gtest.h>
 
@@ -57,4 +58,19 @@ TEST(AdNetworksRoad, AVideoOfTheSecondNetworkAskedForByTheShopPaysOnce) {
     EXPECT_EQ(money(dumps[2]), money(dumps[0]) + 25);
     EXPECT_EQ(count(journey, "af_fb_ad_view"), 2);
     EXPECT_EQ(count(journey, "af_admob_ad_view"), 0);
+}
+
+// With the mediation network unable to load, the banner at the bottom edge is the second network's.
+TEST(AdNetworksRoad, TheSecondNetworksBannerShowsWhenTheMediationHasNone) {
+    LiveGame game("ads-second-banner");
+    ASSERT_EQ(
+        game.play(
+            R"(remote {"app_opts": "show_cmp=0;rate_pop=0;ad_loading=1", "ad_provider": "admob=1;fb=1", )"
+            R"("admob_ids": "", "ad_opts": "banner_on=1;full_on=0;rewardedvideo_on=0"})"
+            "\nprofile {\"needGuide\": false}\nstart\ntap UIHome/btnStarGame\nwait 2\n"),
+        0)
+        << game.errors();
+    const playtest::Point size = game.host().screenSize();
+    const std::string bottom = game.host().nodeAt({size.x * 0.5f, size.y * 0.99f}).value_or("");
+    EXPECT_NE(bottom.find("LocalBanner"), std::string::npos) << bottom;
 }
