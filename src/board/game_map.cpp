@@ -178,6 +178,7 @@ std::vector<GameLevel> GameMap::readSection(int section) const {
                 for (const auto& line : *e)
                     if (line.is_string()) data.e.push_back(line.get<std::string>());
             level.setData(static_cast<int>(k), data.b, data.c, data.d, data.e);
+            level.path = name;
             if (level.present() && !buildable(level)) {
                 spdlog::error("level {} of {} is damaged; left out", k, name);
                 level = GameLevel{};

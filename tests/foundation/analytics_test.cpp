@@ -117,6 +117,19 @@ TEST_F(AnalyticsTest, PurchasesAreReportedInRoundedCents) {
     EXPECT_EQ(std::get<long long>(sink.calls[0].params[1].second), 499);
 }
 
+TEST_F(AnalyticsTest, ResourcesGainedAndSpentAreSourceAndSinkFlows) {
+    GAEvent::Instance()->GetResource("coin", 30, "Reward", "DailyGift");
+    GAEvent::Instance()->CostResource("coin", 60, "Tool", "Tip");
+    ASSERT_EQ(names(), (std::vector<std::string>{"resource", "resource"}));
+    const auto field = [this](std::size_t call, std::size_t at) {
+        return sink.calls[call].params[at].second;
+    };
+    EXPECT_EQ(std::get<std::string>(field(0, 0)), "source");
+    EXPECT_EQ(std::get<std::string>(field(1, 0)), "sink");
+    EXPECT_EQ(std::get<long long>(field(1, 2)), 60);
+    EXPECT_EQ(std::get<std::string>(field(1, 4)), "Tip");
+}
+
 TEST_F(AnalyticsTest, CustomDimensionsByIndex) {
     for (int index : {1, 2, 0})
         GAEvent::Instance()->SetTag(index, "A_player");

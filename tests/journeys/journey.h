@@ -66,6 +66,8 @@ public:
 
     static constexpr int kNoKill = 99; // the script ended without being killed
 
+    bool devTools = false; // the developer tools in the scene, as with --dev-tools
+
 private:
     int run(const std::string& script, std::function<void()> kill) {
         letterwing::GameOptions options;
@@ -74,6 +76,7 @@ private:
         options.launch.cloudDir = (folder_ / "cloud").string();
         options.launch.size = std::pair{540, 960};
         options.seed = 1;
+        options.launch.devTools = devTools;
         playtest::GameHost host(options);
         playtest::DriverOptions driverOptions;
         driverOptions.kill = std::move(kill);

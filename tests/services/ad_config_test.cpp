@@ -87,12 +87,20 @@ TEST(AdConfiguration, BiddingReadsTheBiddingGroups) {
                        {"ad_provider", "admob=1"},
                        {"ad_provider_abid", "admobbid=1;fb=1"},
                        {"banner_opts", "admob_b=1"},
-                       {"banner_opts_abid", "admobbid_b=5"}};
+                       {"banner_opts_abid", "admobbid_b=5"},
+                       {"full_opts", "admob_f=1"},
+                       {"full_opts_abid", "admobbid_f=6"},
+                       {"video_opts", "admob_v=1"},
+                       {"video_opts_abid", "admobbid_v=7"}};
     AdConfig config;
     f.fetch(config);
     EXPECT_TRUE(AdConfig::hasAdmobBidding);
     EXPECT_EQ(config.providers, (std::vector<std::string>{"admobbid", "fb"}));
     EXPECT_EQ(config.GetBannerOpts(), (AdConfig::Pairs{{"admobbid_b", "5"}}));
+    EXPECT_EQ(config.GetInterstitialOpts(), (AdConfig::Pairs{{"admobbid_f", "6"}}));
+    EXPECT_EQ(config.GetVideoOpts(), (AdConfig::Pairs{{"admobbid_v", "7"}}));
+    AdConfig::hasAdmobBidding = false;
+    EXPECT_EQ(config.GetVideoOpts(), (AdConfig::Pairs{{"admob_v", "1"}}));
 }
 
 TEST(AdRemoteProvider, EmptyProviderAnswersCountOncePerWindowUntilTheServiceAnswers) {

@@ -2,6 +2,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
+#include "foundation/app/ui_control.h"
 #include "foundation/local_store.h"
 #include "foundation/player/game_user.h"
 #include "platform/device.h"
@@ -195,4 +196,24 @@ TEST_F(AdsAssemblyTest, ASecondGameInTheProcessStartsAFreshRun) {
     EXPECT_EQ(VelmorSDK::AdSdk::Instance()->adList.size(), 1u) << "the first game's adapters are gone";
     EXPECT_EQ(InterstitalController::Instance()->times, 0);
     EXPECT_TRUE(VelmorSDK::AdSdk::Instance()->IsVideoReady()) << "the new network serves";
+}
+
+TEST_F(AdsAssemblyTest, TheControllerReadsTheGameOptionsOnceTheConfigurationIsAnnounced) {
+    device->adRemoteConfig().source().set("in_game_opts", "init_gift=1,2;error_word=3,4,5,6");
+    assemble();
+    auto& controlNode = scene.create("UIControl");
+    controlNode.setActive(false); // its start-up stays asleep
+    UIControl& control = controlNode.add<UIControl>();
+    AdsAssembly::BindLinks(control);
+    std::vector<UIControl::GameOpts> read;
+    const auto record = [&read](const UIControl::GameOpts& opts) { read.push_back(opts); };
+    control.links.configReady(record); // asked before the fetch: waits for the announcement
+    EXPECT_TRUE(read.empty());
+    frames(60);
+    const UIControl::GameOpts opts{{"init_gift", "1,2"}, {"error_word", "3,4,5,6"}};
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0], opts);
+    control.links.configReady(record); // asked after it: answered at once
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[1], opts);
 }

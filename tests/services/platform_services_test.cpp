@@ -1,6 +1,7 @@
 #include "ad_fakes.h"
 #include "foundation/data_setting.h"
 #include "foundation/game_save_data.h"
+#include "services/ads/sdk_control.h"
 #include "services/notifications/notification_sender.h"
 #include "services/system/android_bridge.h"
 #include "services/system/local_android_system.h"
@@ -72,9 +73,18 @@ TEST_F(NotificationTest, ChannelsAtTheEndOfTheFirstFrameAndPauseEmptiesTheSchedu
     EXPECT_EQ(scheduler.scheduled.size(), DataSetting::Instance()->GetNotification() ? 3u : 0u);
     scheduler.launchedFrom({10003, "COMEBACK"});
     sink.calls.clear();
-    sender.ClearInvalidNotification();
+    sender.ClearInvalidNotifications();
     EXPECT_TRUE(scheduler.scheduled.empty());
     EXPECT_EQ(count("back_from_notification"), 1);
+}
+
+TEST_F(NotificationTest, ALaunchFromANotificationIsReportedAtEveryPauseAndResume) {
+    scheduler.launchedFrom({10004, "SHARPENMIND"});
+    SDKControl control; // not woken: only its pause handler runs
+    control.isNotification = true;
+    control.onPause(true);
+    control.onPause(false);
+    EXPECT_EQ(count("back_from_notification"), 2);
 }
 
 TEST_F(NotificationTest, ButterflyAnnouncementFallsOnTheNextTuesdayMidnight) {

@@ -54,10 +54,17 @@ struct KeyMap {
     InputKey key;
 };
 constexpr KeyMap keyMap[] = {
-    {SDLK_ESCAPE, InputKey::Back},    {SDLK_AC_BACK, InputKey::Back},        {SDLK_RETURN, InputKey::Enter},
-    {SDLK_KP_ENTER, InputKey::Enter}, {SDLK_BACKSPACE, InputKey::Backspace}, {SDLK_DELETE, InputKey::Delete},
-    {SDLK_LEFT, InputKey::Left},      {SDLK_RIGHT, InputKey::Right},         {SDLK_HOME, InputKey::Home},
+    {SDLK_ESCAPE, InputKey::Back},
+    {SDLK_AC_BACK, InputKey::Back},
+    {SDLK_RETURN, InputKey::Enter},
+    {SDLK_KP_ENTER, InputKey::Enter},
+    {SDLK_BACKSPACE, InputKey::Backspace},
+    {SDLK_DELETE, InputKey::Delete},
+    {SDLK_LEFT, InputKey::Left},
+    {SDLK_RIGHT, InputKey::Right},
+    {SDLK_HOME, InputKey::Home},
     {SDLK_END, InputKey::End},
+    {SDLK_b, InputKey::B},
 };
 
 // Calls handler H on exactly this node (the one found at the press), if it still lives.

@@ -11,7 +11,8 @@
 
 namespace engine {
 
-enum class InputKey { Back, Enter, Backspace, Delete, Left, Right, Home, End };
+// B is a letter key with a meaning of its own for developer tools; other letters arrive as text only.
+enum class InputKey { Back, Enter, Backspace, Delete, Left, Right, Home, End, B };
 
 struct RaycastHit {
     Graphic* graphic = nullptr;

@@ -317,6 +317,9 @@ public:
     const engine::Texture* GetGameThemeSmallImg(std::string_view spriteName) const;
     // Every picture under "level_image/UI16", by name; empty (and logged) when the folder cannot be read.
     static std::vector<NamedPicture> GetAllGameBgSprite();
+    // The level-regrouping developer tool: the game never starts it, and its writer writes nothing.
+    void Reloadlevel0308() {}
+    static engine::Routine DoReloadlevel0308(engine::NodeHandle self);
 
     // Start-up.
     void awake() override;

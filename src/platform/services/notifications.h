@@ -29,8 +29,8 @@ public:
     virtual void registerChannel(const Channel& channel) = 0;
     virtual void schedule(const Notice& notice) = 0;
     virtual void cancelAll() = 0;
-    // The notification that launched or resumed the game, once.
-    virtual std::optional<Tapped> takeTapped() = 0;
+    // The notification whose tap opened the game; reported until the game is opened another way.
+    virtual std::optional<Tapped> lastTapped() const = 0;
 };
 
 } // namespace platform

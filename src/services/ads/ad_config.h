@@ -44,9 +44,9 @@ public:
     std::string GetValue(const std::string& key) const;
     Pairs GetOpts(const std::string& key) const { return ParserParams(GetValue(key)); }
     Pairs GetBiddingOpts() const { return GetOpts("bidding_opts"); }
-    Pairs GetBannerOpts() const { return GetOpts(biddingKey("banner_opts")); }
-    Pairs GetInterstitialOpts() const { return GetOpts(biddingKey("full_opts")); }
-    Pairs GetVideoOpts() const { return GetOpts(biddingKey("video_opts")); }
+    Pairs GetBannerOpts() const { return GetOpts(PriorityKey(kBannerKeys)); }
+    Pairs GetInterstitialOpts() const { return GetOpts(PriorityKey(kFullKeys)); }
+    Pairs GetVideoOpts() const { return GetOpts(PriorityKey(kVideoKeys)); }
     Pairs GetAdConfiguration(const std::string& key) const { return GetOpts(key); }
     Pairs GetAppOpts() const { return GetOpts("app_opts"); }
     Pairs GetOwnOpts() const { return GetOpts("own_opts"); }
@@ -67,9 +67,15 @@ public:
     static std::optional<std::string> First(const Pairs& pairs, const std::string& key);
 
 private:
-    static std::string biddingKey(const std::string& plain) {
-        return hasAdmobBidding ? plain + "_abid" : plain;
-    }
+    // A priority group's key without bidding and in bidding mode.
+    struct PriorityKeys {
+        const char* plain;
+        const char* bidding;
+    };
+    static constexpr PriorityKeys kBannerKeys{"banner_opts", "banner_opts_abid"};
+    static constexpr PriorityKeys kFullKeys{"full_opts", "full_opts_abid"};
+    static constexpr PriorityKeys kVideoKeys{"video_opts", "video_opts_abid"};
+    static std::string PriorityKey(PriorityKeys keys) { return hasAdmobBidding ? keys.bidding : keys.plain; }
     void ParseProvider();
     void ParseAdOpts();
 };

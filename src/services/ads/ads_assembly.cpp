@@ -3,11 +3,13 @@
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
 #include "foundation/app/ui_control.h"
+#include "foundation/message_bus.h"
 #include "platform/device.h"
 #include "platform/local/ads_consent.h"
 #include "platform/local/ads_network.h"
 #include "platform/preferences.h"
 #include "platform/services/local_remote_config.h"
+#include "services/ads/ad_config.h"
 #include "services/ads/ad_logic_manager.h"
 #include "services/ads/ad_reward_board.h"
 #include "services/ads/ad_sdk.h"
@@ -20,6 +22,7 @@
 #include "services/ads/self_ad.h"
 #include "services/ads/ui_gdpr_confirm_dialog.h"
 #include "services/ads/ui_loading_ads.h"
+#include "services/dev/cheat_level.h"
 #include "services/dev/dev_toolkit.h"
 #include "services/notifications/notification_sender.h"
 #include "services/system/android_bridge.h"
@@ -28,6 +31,16 @@
 
 namespace {
 constexpr const char* kTablePath = "/velmor/service_remote_config/";
+
+// The controller's wait for the announced configuration, dropped when the run ends.
+unsigned long long gameOptsListener = 0;
+
+void dropGameOptsListener() {
+    if (gameOptsListener)
+        VelmorSDK::PubSub::bus().RemoveListener<VelmorSDK::AdConfig*>(VelmorSDK::AdConfig::AD_CONFIG_INITED,
+                                                                      gameOptsListener);
+    gameOptsListener = 0;
+}
 
 // The SDK's managers live outside the scene; this moves their timers with the frames and tells them
 // of pause and resume.
@@ -98,12 +111,16 @@ AdsAssembly::AdsAssembly(engine::Scene& scene, platform::Device& device, const O
     if (options.devTools) {
         DevToolkit::Build(root);
         ShowFPS::Build(root);
+        CheatLevel::dataRoot = device.dataFolder();
+        CheatLevel::resourceRoot = device.resourceFolder();
+        CheatLevel::Build(root);
     }
 }
 
 // The SDK's managers outlive one game; a game that follows in the same process starts its own run.
 void AdsAssembly::EndRun() {
     using namespace VelmorSDK;
+    dropGameOptsListener();
     AdSdk::Instance()->ClearRun();
     InterstitalController::Instance()->ClearRun();
     RateController::Instance()->ClearRun();
@@ -132,9 +149,24 @@ AdsAssembly::~AdsAssembly() {
     VelmorGame::NotificationSender::scheduler = nullptr;
     AndroidBridge::callHander = nullptr;
     SDKControl::awaitServicesCore = nullptr;
+    CheatLevel::dataRoot.clear();
+    CheatLevel::resourceRoot.clear();
 }
 
 void AdsAssembly::BindLinks(UIControl& control) {
+    // The game options ("init_gift", "error_word") are read when the configuration is announced; this
+    // game takes nothing from them.
+    control.links.configReady = [](std::function<void(const UIControl::GameOpts&)> ready) {
+        const VelmorSDK::AdConfig* config = VelmorSDK::AdSdk::Instance()->adConfig.get();
+        if (config && config->isInit) {
+            ready(config->GetGameOpts());
+            return;
+        }
+        dropGameOptsListener();
+        gameOptsListener = VelmorSDK::PubSub::bus().AddListener<VelmorSDK::AdConfig*>(
+            VelmorSDK::AdConfig::AD_CONFIG_INITED,
+            [ready](VelmorSDK::AdConfig* announced) { ready(announced->GetGameOpts()); });
+    };
     control.links.showBanner = [] { VelmorSDK::AdSdk::Instance()->ShowBanner(); };
     control.links.waitForInterstitial = [](std::function<void()> cb) {
         InterstitalController::Instance()->WaitForInterstitial(std::move(cb));

@@ -116,9 +116,9 @@ void SDKControl::start() {
     isNotification = true;
 }
 
-void SDKControl::onPause(bool paused) {
-    if (isNotification) VelmorGame::NotificationSender::Instance()->ClearInvalidNotification();
-    if (paused)
+void SDKControl::onPause(bool pauseStatus) {
+    if (isNotification) VelmorGame::NotificationSender::Instance()->ClearInvalidNotifications();
+    if (pauseStatus)
         AdSdk::Instance()->OnPause();
     else
         AdSdk::Instance()->OnResume();

@@ -39,7 +39,7 @@ public:
     ~SDKControl() override;
     void awake() override;
     void start() override;
-    void onPause(bool paused) override;
+    void onPause(bool pauseStatus) override;
 
     void OnAdConfigReady(VelmorSDK::AdConfig* config);
     void OnAdInit(const VelmorSDK::AdInitObject& obj);

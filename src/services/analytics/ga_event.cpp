@@ -24,11 +24,18 @@ constexpr std::array<int, 9> kStageByBand{0, 1, 2, 6, 6, 3, 4, 5, 6};
 constexpr int kBandSize = 500;
 constexpr int kLastStage = 6;
 
-void resource(std::string_view flow, std::string_view currency, int amount, std::string_view itemType,
+// A resource event's flow type and the log line that tells it.
+struct ResourceFlow {
+    const char* flow;
+    const char* line;
+};
+constexpr ResourceFlow kSource{"source", "GA ResourceEvent Get: currency={};amount={};itemtype={};itemid={}"};
+constexpr ResourceFlow kSink{"sink", "GA ResourceEvent Cost: currency={};amount={};itemtype={};itemid={}"};
+
+void resource(const ResourceFlow& flow, std::string_view currency, int amount, std::string_view itemType,
               std::string_view itemId) {
-    log(fmt::format("GA ResourceEvent {}: currency={};amount={};itemtype={};itemid={}",
-                    flow == "source" ? "Get" : "Cost", currency, amount, itemType, itemId));
-    send("resource", {{"flow", std::string{flow}},
+    log(fmt::format(fmt::runtime(flow.line), currency, amount, itemType, itemId));
+    send("resource", {{"flow", std::string{flow.flow}},
                       {"currency", std::string{currency}},
                       {"amount", static_cast<long long>(amount)},
                       {"itemType", std::string{itemType}},
@@ -113,12 +120,12 @@ void GAEvent::SetTag(int index, std::string_view tag) {
 
 void GAEvent::GetResource(std::string_view currency, int amount, std::string_view itemType,
                           std::string_view itemId) {
-    resource("source", currency, amount, itemType, itemId);
+    resource(kSource, currency, amount, itemType, itemId);
 }
 
 void GAEvent::CostResource(std::string_view currency, int amount, std::string_view itemType,
                            std::string_view itemId) {
-    resource("sink", currency, amount, itemType, itemId);
+    resource(kSink, currency, amount, itemType, itemId);
 }
 
 void GAEvent::SendPurchase(float amount, std::string_view purduceName, std::string_view itemId,

@@ -51,9 +51,9 @@ public:
 class UmengEvent : public Singleton<UmengEvent> {
 public:
     void Init() {}
-    void UmengStartLevel(std::string_view) {}
-    void UmengFinishLevel(std::string_view) {}
-    void UmengFailLevel(std::string_view) {}
-    void UmengOnEvent(std::string_view, std::string_view) {}
-    void UmengOnEvent(std::string_view) {}
+    void UmengStartLevel(std::string_view /*umengid*/) {}
+    void UmengFinishLevel(std::string_view /*umengid*/) {}
+    void UmengFailLevel(std::string_view /*umengid*/) {}
+    void UmengOnEvent(std::string_view /*key*/, std::string_view /*value*/) {}
+    void UmengOnEvent(std::string_view /*key*/) {}
 };

@@ -58,11 +58,11 @@ void NotificationSender::update(float) {
 
 void NotificationSender::GetNotificationIntentLastClick() {
     if (!scheduler) return;
-    if (auto tapped = scheduler->takeTapped())
+    if (auto tapped = scheduler->lastTapped())
         GAEvent::Instance()->SendFlow("back_from_notification", std::to_string(tapped->id), "", "");
 }
 
-void NotificationSender::ClearInvalidNotification() {
+void NotificationSender::ClearInvalidNotifications() {
     GetNotificationIntentLastClick();
     if (scheduler) scheduler->cancelAll();
 }

@@ -40,12 +40,11 @@ public:
     static constexpr const char* COME_BACK_AND_PLAY_INFO =
         "Your brain is asking for more challenges. Come back and play!";
     static constexpr const char* SHARPEN_YOUR_MIND_TITLE = "Resharpen Your Mind";
-    static constexpr const char* SHARPEN_YOUR_MIND_INFO = "Don\u2019t forget to resharpen your mind today!";
+    static constexpr const char* SHARPEN_YOUR_MIND_INFO = "Don’t forget to resharpen your mind today!";
     static constexpr const char* REWARD_READY_TITLE = "Reward is Ready";
-    static constexpr const char* REWARD_READY_INFO =
-        "\U0001F381\U0001F381It's time! Dont's miss out on your free coins.\U0001F4B0";
+    static constexpr const char* REWARD_READY_INFO = "🎁🎁It's time! Dont's miss out on your free coins.💰";
     static constexpr const char* ACTIVITY_OPEN_TITLE = "Good News";
-    static constexpr const char* ACTIVITY_OPEN_INFO = "This event is going on now!\U0001F98B";
+    static constexpr const char* ACTIVITY_OPEN_INFO = "This event is going on now!🦋";
     static constexpr const char* TELL_YOUR_ANSWER_INFO = "";
     static constexpr const char* ICON_NAME_SMALL = "notification_icon_small";
 
@@ -56,7 +55,7 @@ public:
     void DoInit();
     void update(float dt) override;
     void GetNotificationIntentLastClick();
-    void ClearInvalidNotification();
+    void ClearInvalidNotifications();
     void RecieveCallbackRegister() {}
     void SendNotice(const std::string& channelId, const std::string& title, const std::string& body,
                     platform::DateTime fireTime, int repeatInterval, const std::string& smallIcon,

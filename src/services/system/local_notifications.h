@@ -5,14 +5,14 @@
 #include <optional>
 #include <vector>
 
-// The notification scheduler on the machine: it keeps channels and the schedule, and reports a launch
-// from a tapped notification once.
+// The notification scheduler on the machine: it keeps channels and the schedule, and the notification
+// that opened the game.
 class LocalNotifications final : public platform::Notifications {
 public:
     void registerChannel(const Channel& channel) override { channels.push_back(channel); }
     void schedule(const Notice& notice) override;
     void cancelAll() override { scheduled.clear(); }
-    std::optional<Tapped> takeTapped() override;
+    std::optional<Tapped> lastTapped() const override { return tapped_; }
 
     // The launch came from this notification.
     void launchedFrom(Tapped tapped) { tapped_ = tapped; }
