@@ -54,6 +54,7 @@ public:
     std::vector<RankData> rankDatas;
     UpdateTime updateTime;
 
+    engine::Node* rectTransform = nullptr;
     engine::ListView* allTimeListView = nullptr;
     rank_pieces::SelfRankItem* allTimeSelfRank = nullptr;
     engine::Text* titleScoreTxt = nullptr;

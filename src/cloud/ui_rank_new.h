@@ -44,6 +44,7 @@ public:
     };
     static inline Links links;
 
+    engine::Node* rectTransform = nullptr;
     std::array<engine::Node*, kBoards> leadboards{};
     std::array<engine::ListView*, kBoards> mLoopListViews{};
     std::array<engine::Node*, kBoards> btnMasks{};
