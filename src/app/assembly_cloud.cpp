@@ -384,9 +384,17 @@ void placeContestEntries(UIControl& control) {
         }
         control.uIGame->pvpObj = &entry;
     }
-    if (control.uiQuoteGame && control.uiQuoteGame->pvpBtn &&
-        !control.uiQuoteGame->pvpBtn->node().get<PVPRankEnter>())
-        PVPRankEnter::attach(*control.uiQuoteGame->pvpBtn);
+    UIQuoteGame* quote = control.uiQuoteGame;
+    if (quote && quote->pvpBtn && !quote->pvpBtn->node().get<PVPRankEnter>()) {
+        PVPRankEnter::attach(*quote->pvpBtn);
+        // Beside the wheel's lower half, under the hint, where the quote's panel leaves it uncovered.
+        constexpr float kBelowHint = 540;
+        if (quote->hintBtn) {
+            engine::RectTransform& rect = quote->pvpBtn->node().rect;
+            rect = quote->hintBtn->node().rect;
+            rect.anchoredPosition.y -= kBelowHint;
+        }
+    }
 }
 
 void bindDeletion(UIControl& control) {

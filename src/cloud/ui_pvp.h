@@ -113,7 +113,7 @@ public:
     std::array<engine::Node*, 4> giftForms{};
     std::array<UIPVP_RankItem*, kRows> rankItems{};
     std::array<engine::Color, 4> giftBoxIcons{}; // the chests of places 1, 2, 3, and 4 to 5
-    engine::Button* hideForm = nullptr;         // a press anywhere else in the list closes the preview
+    engine::Button* hideForm = nullptr;          // a press anywhere else in the list closes the preview
     int showGiftGormID = -1;
 
     static float itemPositionY(int place) { return kFirstRowY - kRowStep * static_cast<float>(place); }
