@@ -12,7 +12,6 @@
 #include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
-#include "meta/ui_avatar.h"
 
 namespace {
 
@@ -53,6 +52,7 @@ std::vector<LeadBoardData>* UIRankNew::list(int index) const {
 }
 
 void UIRankNew::start() {
+    countdownText_ = date_txt;
     cloud_kit::onClick(monthBtn, [this] { CallMonthClick(); });
     cloud_kit::onClick(alltimeBtn, [this] { CallAlltimeClick(); });
     for (int i = 0; i < kBoards; ++i)
@@ -78,7 +78,7 @@ void UIRankNew::start() {
 }
 
 void UIRankNew::update(float dt) {
-    if (countDownState && date_txt) date_txt->setText(cloud_kit::MonthCountdown().first);
+    RankScreen::update(dt);
     if (loadingObj && loadingObj->activeInHierarchy()) {
         // Three dots that fill one by one while the board loads.
         spin_ += dt;
@@ -89,8 +89,7 @@ void UIRankNew::update(float dt) {
 
 void UIRankNew::BeforeShow() {
     UIDialog::BeforeShow();
-    GameUser::Instance().firstIntoRank = false;
-    GameUser::Save();
+    MarkSeen();
     cloud_kit::push(kStackName);
     cloud_kit::show(loadingObj, false);
     FirebaseDatabaseManager::Instance()->results = &results;
@@ -98,9 +97,7 @@ void UIRankNew::BeforeShow() {
 
 void UIRankNew::AfterShow() {
     UIDialog::AfterShow();
-    auto* control = UIControl::selfInstance;
-    if (GameUser::Instance().isShowRename && control && control->uIAvatar) {
-        control->uIAvatar->Show(true);
+    if (OfferFirstName()) {
         InitSelfItemData(AlltimeWorld);
     } else {
         RefreshData();
@@ -139,15 +136,13 @@ void UIRankNew::tabLook(bool month) {
     cloud_kit::show(alltimeBtn_idle, month);
     cloud_kit::show(alltime_Btn_group, !month);
     cloud_kit::show(alltime_brilliance_obj, !month);
-    if (!month) countDownState = false;
+    if (!month) StopMonthCountdown();
 }
 
 void UIRankNew::CallMonthClick() {
     cloud_kit::playClick();
     tabLook(true);
-    const auto [text, ticking] = cloud_kit::MonthCountdown();
-    if (date_txt) date_txt->setText(text);
-    countDownState = ticking;
+    StartMonthCountdown();
     BoardClick(MonthWorld);
 }
 
@@ -312,7 +307,7 @@ void UIRankNew::ExitClick() {
 
 void UIRankNew::BeforeClose() {
     UIDialog::BeforeClose();
-    countDownState = false;
+    StopMonthCountdown();
     stopLoads();
     FirebaseDatabaseManager::Instance()->StopAllMyUploads();
     for (int i = 0; i < kBoards; ++i)
