@@ -3,10 +3,13 @@
 #include "cloud/ui_pvp.h"
 #include "cloud/ui_rank.h"
 #include "cloud/ui_rank_new.h"
+#include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
+#include "foundation/player/game_user.h"
 #include "journey.h"
 #include "live_game.h"
 #include "platform/local/local_cloud_database.h"
+#include "screens/ui_net.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -154,6 +157,57 @@ TEST(CloudRoad, AnOfflineBackupSaysSoAndLosesNothing) {
     EXPECT_EQ(dumps[1]["profile"]["GameMoney"], 1200);
     EXPECT_EQ(countEvents({dumps[2]}, "upload_storage_successed"), 1);
     EXPECT_FALSE(opened(dumps[2], "UINet"));
+}
+
+// Offline, the sign-in, the backup both ways and the boards each say what went wrong and change
+// nothing; back online the same presses work.
+TEST(CloudRoad, EveryCloudPressOfflineSaysSoAndLosesNothing) {
+    LiveGame game("cloud-offline-all");
+    // The game's screens exist once it has started.
+    const auto control = [] { return UIControl::selfInstance; };
+    const auto message = [&control] {
+        const bool open = control()->uINet->node().activeSelf();
+        return open ? control()->uINet->informationText->text() : std::string{"(none)"};
+    };
+    const auto step = [&game](const std::string& script) { return game.play(script) == 0; };
+    ASSERT_TRUE(step("profile " + player(150, 5000, 900) + "\n" + kCloudOn +
+                     "\nstart\ndismiss\noffline on\n" +
+                     "tap UIHome/btnShowFBLogin\ntap UIFBLogin/btnLogin\ntap UISocialAccounts/btnNewAccount\n"
+                     "wait 2\n"))
+        << game.errors();
+    EXPECT_EQ(message(), "Login Failed");
+    EXPECT_EQ(GameUser::Instance().GameMoney, 900);
+    EXPECT_TRUE(GameUser::Instance().firstFBLogin) << "the reward still waits";
+
+    ASSERT_TRUE(
+        step("tap UINet/btnClose\nwait 1\noffline off\ntap UIFBLogin/btnLogin\n"
+             "tap UISocialAccounts/btnNewAccount\nwait 3\noffline on\ntap UIOptions/btnUpLoad\nwait 2\n"))
+        << game.errors();
+    EXPECT_EQ(GameUser::Instance().GameMoney, 1200);
+    EXPECT_EQ(message(), "Internet Error");
+    ASSERT_TRUE(step("tap UINet/btnClose\nwait 1\ntap UIOptions/btnDownLoad\nwait 2\n")) << game.errors();
+    EXPECT_EQ(message(), "Internet Error");
+    EXPECT_EQ(GameUser::Instance().levelProcress, 150);
+
+    // The boards' uploads cannot go: the wait ends and says why, as does the friends' board.
+    ASSERT_TRUE(step("tap UINet/btnClose\nwait 1\ntap UIOptions/btnClose\nwait 1\ntap UIHome/btnRank\n"
+                     "tap UIRank/btnNewBoard\nwait 3\n"))
+        << game.errors();
+    EXPECT_EQ(message(), "Internet Error");
+    EXPECT_FALSE(control()->uIRankNew->loadingObj->activeSelf());
+    EXPECT_TRUE(control()->leadBoardDatas_all[UIRankNew::AlltimeWorld].empty());
+    ASSERT_TRUE(step("tap UINet/btnClose\nwait 1\ntap UIRankNew/alltime_friend_Btn\nwait 3\n"))
+        << game.errors();
+    EXPECT_EQ(message(), "Internet Error");
+
+    ASSERT_TRUE(step("tap UINet/btnClose\nwait 1\noffline off\ntap UIRankNew/exit_btn\nwait 1\n"
+                     "tap UIRank/btnNewBoard\nwait 3\n"))
+        << game.errors();
+    EXPECT_FALSE(control()->uIRankNew->loadingObj->activeSelf());
+    EXPECT_FALSE(control()->leadBoardDatas_all[UIRankNew::AlltimeWorld].empty());
+    EXPECT_EQ(message(), "(none)");
+    EXPECT_EQ(GameUser::Instance().GameMoney, 1200);
+    EXPECT_EQ(GameUser::Instance().Brilliance, 5000);
 }
 
 const std::string kContestOn = R"(remote {"Open_Spell_Out_Android": "true"})";
