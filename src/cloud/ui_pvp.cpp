@@ -322,7 +322,7 @@ void UIPVP_PostEnd::Init() {
         cloud_kit::show(top3Objs[i], static_cast<int>(i) == place);
     const Colours& c = kTop[static_cast<std::size_t>(place)];
     if (lightShape) lightShape->color = hex(c.light);
-    if (Title_Text) Title_Text->settings.color = hex(c.title);
+    if (Title_Text) Title_Text->color = hex(c.title);
 }
 
 void UIPVP_PostEnd::BeforeShow() {

@@ -256,6 +256,28 @@ TEST_F(CloudScreens, ThePrizeChestOpensOnItsSecondRock) {
     EXPECT_FLOAT_EQ(prize.coinObj->localScale.x, 1);
 }
 
+// The end poster: a medal and the place's colours for the first three, the place number below them.
+TEST_F(CloudScreens, TheEndPosterShowsTheFinalPlace) {
+    auto& poster = UIPVP_PostEnd::build(*canvas);
+    struct Case {
+        int place;
+        std::uint32_t title;
+    };
+    for (const Case& c : {Case{0, 0xFFC651}, Case{1, 0xB9F6FF}, Case{2, 0xFFB16C}}) {
+        user().lastSpellIndex = c.place;
+        poster.Init();
+        EXPECT_TRUE(poster.Top3_Obj->activeSelf()) << c.place;
+        EXPECT_TRUE(poster.top3Objs[static_cast<std::size_t>(c.place)]->activeSelf()) << c.place;
+        EXPECT_EQ(poster.Title_Text->color, engine::Color::rgb(c.title)) << c.place;
+        EXPECT_FALSE(poster.Last_Rank_Text->node().activeSelf()) << c.place;
+    }
+    user().lastSpellIndex = 3;
+    poster.Init();
+    EXPECT_FALSE(poster.Top3_Obj->activeSelf());
+    EXPECT_FALSE(poster.Light_Img->activeSelf());
+    EXPECT_EQ(poster.Last_Rank_Text->text(), "4");
+}
+
 TEST_F(CloudScreens, TheChestPaysEveryPendingRewardOnce) {
     auto& chest = UIPVP_Reawards::build(*canvas);
     user().lastSpellIndex = 1;
