@@ -212,6 +212,7 @@ void UIPVP_RankItem::CleanSelf() {
 void UIPVP_Rank::start() {
     cloud_kit::onClick(Exit_Btn, [this] { ExitClick(); });
     cloud_kit::onClick(hideForm, [this] { StartTouch(); });
+    cloud_kit::onClick(hideFormOutside, [this] { StartTouch(); });
     for (auto* item : rankItems)
         item->rank = this;
 }
@@ -259,7 +260,8 @@ void UIPVP_Rank::ShowGiftForm(int giftIndex, float y) {
         cloud_kit::show(giftForms[i], static_cast<int>(i) == form);
     Gift_Form_Obj->rect.anchoredPosition.y = y;
     Gift_Form_Obj->setActive(true);
-    cloud_kit::show(hideForm ? &hideForm->node() : nullptr, true);
+    for (engine::Button* hide : {hideForm, hideFormOutside})
+        cloud_kit::show(hide ? &hide->node() : nullptr, true);
     spdlog::debug("ShowGiftForm  显示成功");
 }
 
@@ -267,7 +269,8 @@ void UIPVP_Rank::HideGiftForm() {
     if (!Gift_Form_Obj || !Gift_Form_Obj->activeSelf()) return;
     spdlog::debug("HideGiftForm  隐藏++++++++++++++++++++++++++++++++++");
     Gift_Form_Obj->setActive(false);
-    cloud_kit::show(hideForm ? &hideForm->node() : nullptr, false);
+    for (engine::Button* hide : {hideForm, hideFormOutside})
+        cloud_kit::show(hide ? &hide->node() : nullptr, false);
 }
 
 void UIPVP_Rank::StartTouch(UIPVP_RankItem* hit) {

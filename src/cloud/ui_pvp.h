@@ -114,6 +114,7 @@ public:
     std::array<UIPVP_RankItem*, kRows> rankItems{};
     std::array<engine::Color, 4> giftBoxIcons{}; // the chests of places 1, 2, 3, and 4 to 5
     engine::Button* hideForm = nullptr;          // a press anywhere else in the list closes the preview
+    engine::Button* hideFormOutside = nullptr;   // as does one on the panel beside the list
     int showGiftGormID = -1;
 
     static float itemPositionY(int place) { return kFirstRowY - kRowStep * static_cast<float>(place); }

@@ -237,6 +237,12 @@ UIPVP_Rank& UIPVP_Rank::build(Node& canvas) {
     auto& d = cloud_layout::dialog<UIPVP_Rank>(canvas, "UIPVP_Rank", "WEEKEND CONTEST", kRankPanel);
     Node& panel = cloud_layout::panelOf(d);
     d.rectTransform = &panel;
+    // Beneath everything else on the panel: a press beside the list.
+    Node& outside = look::fill(panel, "hideFormOutside");
+    outside.setSiblingIndex(0);
+    outside.add<engine::Image>().color = Color::clear();
+    d.hideFormOutside = &outside.add<engine::Button>();
+    outside.setActive(false);
     Node& time = place(panel, "time", {560, 100}, {0.5f, 1}, {0, -190});
     rounded(time, palette::creamShade, 50);
     look::icon(place(time, "clock", {70, 70}, {0, 0.5f}, {35, 0}), "glyph", screens::glyph::timer, 60,

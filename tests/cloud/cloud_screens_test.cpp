@@ -206,6 +206,7 @@ TEST_F(CloudScreens, AChestShowsItsPrizeUntilThePressGoesElsewhere) {
     EXPECT_TRUE(ranking.Gift_Form_Obj->activeSelf());
     EXPECT_EQ(shownForm(), 0);
     EXPECT_EQ(ranking.showGiftGormID, 0);
+    EXPECT_TRUE(ranking.hideFormOutside->node().activeSelf()) << "a press beside the list closes it too";
 
     ranking.StartTouch(ranking.rankItems[4]); // 4th and 5th share the fourth prize
     frames(12);
@@ -218,6 +219,7 @@ TEST_F(CloudScreens, AChestShowsItsPrizeUntilThePressGoesElsewhere) {
     EXPECT_EQ(state(4), "Out");
     EXPECT_EQ(state(1), "Idle");
     EXPECT_FALSE(ranking.Gift_Form_Obj->activeSelf());
+    EXPECT_FALSE(ranking.hideFormOutside->node().activeSelf());
     EXPECT_EQ(ranking.showGiftGormID, -1);
 }
 
