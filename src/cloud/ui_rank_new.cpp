@@ -55,8 +55,12 @@ void UIRankNew::start() {
     countdownText_ = date_txt;
     cloud_kit::onClick(monthBtn, [this] { CallMonthClick(); });
     cloud_kit::onClick(alltimeBtn, [this] { CallAlltimeClick(); });
-    for (int i = 0; i < kBoards; ++i)
-        cloud_kit::onClick(boardBtns[static_cast<std::size_t>(i)], [this, i] { BoardClick(i); });
+    using Click = void (UIRankNew::*)();
+    constexpr std::array<Click, kBoards> kBoardClicks{
+        &UIRankNew::MonthRegionClick,   &UIRankNew::MonthWorldClick,   &UIRankNew::MonthFriendClick,
+        &UIRankNew::AlltimeRegionClick, &UIRankNew::AlltimeWorldClick, &UIRankNew::AlltimeFriendClick};
+    for (std::size_t i = 0; i < kBoardClicks.size(); ++i)
+        cloud_kit::onClick(boardBtns[i], [this, click = kBoardClicks[i]] { (this->*click)(); });
     cloud_kit::onClick(exit_btn, [this] { ExitClick(); });
     cloud_kit::onClick(month_FBLogin_Btn, [this] { CallFBLogin(); });
     cloud_kit::onClick(alltime_FBLogin_Btn, [this] { CallFBLogin(); });
@@ -143,13 +147,13 @@ void UIRankNew::CallMonthClick() {
     cloud_kit::playClick();
     tabLook(true);
     StartMonthCountdown();
-    BoardClick(MonthWorld);
+    MonthWorldClick();
 }
 
 void UIRankNew::CallAlltimeClick() {
     cloud_kit::playClick();
     tabLook(false);
-    BoardClick(AlltimeWorld);
+    AlltimeWorldClick();
 }
 
 void UIRankNew::BoardClick(int index) {

@@ -65,6 +65,13 @@ public:
 
     void CallMonthClick();
     void CallAlltimeClick();
+    // The six boards' buttons; each is BoardClick with its board.
+    void MonthRegionClick() { BoardClick(MonthRegion); }
+    void MonthWorldClick() { BoardClick(MonthWorld); }
+    void MonthFriendClick() { BoardClick(MonthFriend); }
+    void AlltimeRegionClick() { BoardClick(AlltimeRegion); }
+    void AlltimeWorldClick() { BoardClick(AlltimeWorld); }
+    void AlltimeFriendClick() { BoardClick(AlltimeFriend); }
     void BoardClick(int index);
     void ExitClick();
     void CallFBLogin();
