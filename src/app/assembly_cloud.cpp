@@ -2,6 +2,7 @@
 #include "app/game.h"
 #include "board/game_map.h"
 #include "board/ui_game.h"
+#include "cloud/cloud_layout.h"
 #include "cloud/cloud_managers.h"
 #include "cloud/facebook_sdk_manager.h"
 #include "cloud/firebase_database_manager.h"
@@ -36,6 +37,7 @@
 #include "platform/services/cloud_platform.h"
 #include "platform/settings.h"
 #include "platform/storage/files.h"
+#include "quote/ui_quote_game.h"
 #include "screens/ui_home.h"
 #include "screens/ui_net.h"
 #include "screens/ui_options.h"
@@ -351,6 +353,50 @@ void bindFollow(UIControl& control, const platform::Settings& settings) {
     };
 }
 
+// On a tall screen the cloud's dialogs start 100 units lower, clear of the notch.
+void bindTallScreen(UIControl& control) {
+    constexpr float kNotch = 100;
+    auto& tall = control.links.tallScreenLayout;
+    tall = [&control, earlier = std::move(tall)] {
+        if (earlier) earlier();
+        for (engine::Node* rect :
+             {control.uIRank->rectTransform, control.uIRankNew->rectTransform,
+              control.uIPrompt_Facebook->rectTransform, control.uIPVP_Poster->rectTransform,
+              control.uIPVP_Rank->rectTransform, control.uIPVP_PostEnd->rectTransform,
+              control.uIPVP_Reawards->rectTransform})
+            if (rect) cloud_layout::LowerTopEdge(*rect, kNotch);
+    };
+}
+
+// The contest's entries on the board and on the quote screen; each screen shows its own while the
+// player takes part.
+void placeContestEntries(UIControl& control) {
+    if (control.uIGame && !control.uIGame->pvpObj) {
+        engine::Node& board = control.uIGame->node();
+        engine::Node& entry = PVPRankEnter::build(board).node();
+        // In the right-hand column, between the hint and the rocket.
+        const engine::Node* tip = board.child("btnTip");
+        const engine::Node* rocket = board.child("btnRock");
+        if (tip && rocket) {
+            entry.rect.anchorMin = entry.rect.anchorMax = tip->rect.anchorMin;
+            entry.rect.pivot = tip->rect.pivot;
+            entry.rect.anchoredPosition = (tip->rect.anchoredPosition + rocket->rect.anchoredPosition) * 0.5f;
+        }
+        control.uIGame->pvpObj = &entry;
+    }
+    UIQuoteGame* quote = control.uiQuoteGame;
+    if (quote && quote->pvpBtn && !quote->pvpBtn->node().get<PVPRankEnter>()) {
+        PVPRankEnter::attach(*quote->pvpBtn);
+        // Beside the wheel's lower half, under the hint, where the quote's panel leaves it uncovered.
+        constexpr float kBelowHint = 540;
+        if (quote->hintBtn) {
+            engine::RectTransform& rect = quote->pvpBtn->node().rect;
+            rect = quote->hintBtn->node().rect;
+            rect.anchoredPosition.y -= kBelowHint;
+        }
+    }
+}
+
 void bindDeletion(UIControl& control) {
     UIDeleteConfirm::openNext = [&control] { control.uIDeleteConfirmYes->Show(true); };
     UIDeleteConfirmYES::openCountdown = [&control] { control.uIDeleteConfirmDeleteData->Show(true); };
@@ -398,6 +444,8 @@ void bindCloudLinks(Game& game, UIControl& control) {
     bindStorage(control, *services, game);
     bindContest(control);
     bindDeletion(control);
+    bindTallScreen(control);
+    placeContestEntries(control);
     bindFollow(control, game.device().settings());
     FirebaseStorageManager::Instance()->bucketUrl = game.device().settings().text("cloud_bucket");
     UIHome::links.open = openerWith(control, std::move(UIHome::links.open));

@@ -209,6 +209,7 @@ bool UIGame::Init(int process) {
     checkData();
     usePropTimesInSameLevel = 0;
     UISideBubbleTip::ArmNotice(process, returnAnswerCount());
+    if (pvpObj) pvpObj->setActive(GameUser::Instance().isInChampionshipVidizOvi);
     return true;
 }
 

@@ -188,6 +188,7 @@ public:
     engine::Node* UIVictoryThesaurusContent = nullptr;
     engine::Node* UIGameThesaurusContent = nullptr;
     engine::Node* btnExtra = nullptr; // the bonus-word button's badge
+    engine::Node* pvpObj = nullptr;   // the weekend contest's entry, while the player takes part
     engine::Animator* uititleAni = nullptr;
     const engine::Texture *tape = nullptr, *description = nullptr, *star = nullptr;
     bool needChange = false;

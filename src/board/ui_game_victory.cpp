@@ -264,6 +264,7 @@ void UIGame::btnNextCanClick() {
 }
 
 void UIGame::btnNextClick() {
+    if (pvpObj) pvpObj->setActive(false);
     needBigChapeter = false;
     offerQuote(false);
     // One press a victory: a second press, or one before the timeline allows it, does nothing more.

@@ -42,14 +42,19 @@ std::vector<LeadBoardData>* FacebookSDKManager::list(int index) {
 }
 
 void FacebookSDKManager::InitSDK() {
-    if (isInitialized) {
-        ActiviteApp();
-        return;
-    }
+    if (isInitialized) return ActiviteApp();
+    FBInit();
+}
+
+void FacebookSDKManager::FBInit() {
     // Without the network the SDK is not started; the next resume tries again.
     if (!social || !online()) return;
     isInitialized = true;
-    ActiviteApp();
+    InitCallback();
+}
+
+void FacebookSDKManager::InitCallback() {
+    if (isInitialized) ActiviteApp();
 }
 
 void FacebookSDKManager::OnPause(bool paused) {
@@ -82,18 +87,25 @@ void FacebookSDKManager::ActiviteApp() {
 }
 
 void FacebookSDKManager::CallFBLogin() {
+    FBLogin([this](const std::string& id, const std::string& name) { LoginSuccessedCallback(id, name); },
+            [this](bool isCancel, const std::string& errInfo) { LoginFailedCallBack(isCancel, errInfo); });
+}
+
+void FacebookSDKManager::FBLogin(OnLoginSuccessed onLoginSuccessed, OnLoginFailed onLoginFailed) {
     if (!isInitialized || isLogin || !social) return;
-    social->logIn({"public_profile", "email"}, [this](const platform::SocialLogin::Login& login) {
-        if (!login.result.ok || !social->loggedIn()) {
-            LoginFailedCallBack(login.cancelled, login.result.message);
-            loginEvent("fblogin_failed", "NormalLogin");
-            return;
-        }
-        LoginSuccessedCallback(login.userId, login.userName);
-        loginEvent("fblogin_successed", fmt::format("NormalLogin  {0}", login.userId));
-        AttributionEvent::Send("fb_login_successed");
-        FirebaseEvent::OnEvent("fb_login_successed");
-    });
+    social->logIn({"public_profile", "email"},
+                  [this, onLoginSuccessed = std::move(onLoginSuccessed),
+                   onLoginFailed = std::move(onLoginFailed)](const platform::SocialLogin::Login& login) {
+                      if (!login.result.ok || !social->loggedIn()) {
+                          if (onLoginFailed) onLoginFailed(login.cancelled, login.result.message);
+                          loginEvent("fblogin_failed", "NormalLogin");
+                          return;
+                      }
+                      if (onLoginSuccessed) onLoginSuccessed(login.userId, login.userName);
+                      loginEvent("fblogin_successed", fmt::format("NormalLogin  {0}", login.userId));
+                      AttributionEvent::Send("fb_login_successed");
+                      FirebaseEvent::OnEvent("fb_login_successed");
+                  });
 }
 
 void FacebookSDKManager::LoginSuccessedCallback(const std::string& userId, const std::string& userName) {

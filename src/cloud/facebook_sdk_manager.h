@@ -41,6 +41,8 @@ public:
     static inline platform::SocialLogin* social = nullptr;
 
     using OnGetFriendInfo = std::function<void(const std::string& result)>;
+    using OnLoginSuccessed = std::function<void(const std::string& userId, const std::string& userName)>;
+    using OnLoginFailed = std::function<void(bool isCancel, const std::string& errInfo)>;
 
     bool isLogin = false;
     bool isTurnInBackground = false;
@@ -59,6 +61,8 @@ public:
     void InitSDK();
     void OnPause(bool paused);
     void CallFBLogin();
+    // The interactive login with read permissions; nothing while one is active or the SDK is not up.
+    void FBLogin(OnLoginSuccessed onLoginSuccessed, OnLoginFailed onLoginFailed);
     void FBLogOut();
     void SwitchLoginStateCallBack(bool login);
     void GetFBFriendInfoInGame(OnGetFriendInfo onGetFriendInfo);
@@ -71,6 +75,8 @@ public:
     void LoadFriendsMetaData(std::function<void()> then);
 
 private:
+    void FBInit();
+    void InitCallback();
     void ActiviteApp();
     void LoginSuccessedCallback(const std::string& userId, const std::string& userName);
     void LoginFailedCallBack(bool isCancel, const std::string& errInfo);

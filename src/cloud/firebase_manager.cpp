@@ -136,22 +136,53 @@ void FirebaseManager::InitializeFirebaseAndStart() {
             spdlog::error("Could not resolve all cloud dependencies: {}", static_cast<int>(status));
             return;
         }
-        firebaseIsReady = true;
-        cloud->setLogLevel(platform::CloudPlatform::LogLevel::Debug);
-        FirebaseAuthManager::Instance()->InitializeFirebaseAuth(cloud);
-        auto* config = remoteConfig;
-        config->setDefaults(registeredDefaults(), [this, config](platform::ServiceResult) {
-            config->fetchAndActivate([this, config](platform::ServiceResult) {
-                spdlog::debug("Fetching data...");
-                config->fetch(std::chrono::seconds{0}, [this, config](platform::ServiceResult result) {
-                    spdlog::debug(result.ok ? "Fetch completed successfully!"
-                                            : "Fetch encountered an error.");
-                    if (config->info().lastStatus == platform::CloudRemoteConfig::FetchStatus::Success)
-                        config->activate(
-                            [](platform::ServiceResult) { spdlog::debug("Remote data loaded and ready."); });
-                    RemoteConfigABTest([config](std::string_view key) { return config->value(key); });
-                });
-            });
-        });
+        InitializeFirebaseComponents();
     });
+}
+
+void FirebaseManager::InitializeFirebaseComponents() {
+    firebaseIsReady = true;
+    InitializeRemoteConfig();
+    cloud->setLogLevel(platform::CloudPlatform::LogLevel::Debug);
+    FirebaseAuthManager::Instance()->InitializeFirebaseAuth(cloud);
+}
+
+void FirebaseManager::InitializeRemoteConfig() {
+    auto* config = remoteConfig;
+    config->setDefaults(registeredDefaults(), [this, config](platform::ServiceResult) {
+        // Whatever the first fetch brought, a second one follows.
+        config->fetchAndActivate([this, config](platform::ServiceResult) { FetchDataAsync(*config); });
+    });
+}
+
+void FirebaseManager::FetchDataAsync(platform::CloudRemoteConfig& config) {
+    spdlog::debug("Fetching data...");
+    config.fetch(std::chrono::seconds{0},
+                 [this, &config](platform::ServiceResult result) { FetchComplete(config, result); });
+}
+
+void FirebaseManager::FetchComplete(platform::CloudRemoteConfig& config,
+                                    const platform::ServiceResult& result) {
+    using Status = platform::CloudRemoteConfig::FetchStatus;
+    spdlog::debug(result.ok ? "Fetch completed successfully!" : "Fetch encountered an error.");
+    const auto info = config.info();
+    switch (info.lastStatus) {
+    case Status::Success:
+        config.activate([fetched = info.lastFetchTime](platform::ServiceResult) {
+            spdlog::debug("Remote data loaded and ready (last fetch time {0}).", fetched.format());
+        });
+        break;
+    case Status::Failure:
+        if (info.reason == platform::CloudRemoteConfig::FailureReason::Throttled) {
+            spdlog::debug("Fetch throttled until {}", info.throttledUntil.format());
+        } else {
+            spdlog::debug("Fetch failed for unknown reason");
+        }
+        break;
+    case Status::Pending:
+        spdlog::debug("Latest Fetch call still pending.");
+        break;
+    }
+    // The values active now, without waiting for that activation.
+    RemoteConfigABTest([&config](std::string_view key) { return config.value(key); });
 }

@@ -10,6 +10,7 @@
 namespace platform {
 class CloudPlatform;
 class CloudRemoteConfig;
+struct ServiceResult;
 } // namespace platform
 
 // The cloud start-up: registers the remote values' defaults, fetches them and copies the active values
@@ -57,4 +58,10 @@ public:
     void awake() override;
     // Dependency check, defaults, fetch-and-activate, a second fetch, then the reading.
     void InitializeFirebaseAndStart();
+
+private:
+    void InitializeFirebaseComponents();
+    void InitializeRemoteConfig();
+    void FetchDataAsync(platform::CloudRemoteConfig& config);
+    void FetchComplete(platform::CloudRemoteConfig& config, const platform::ServiceResult& result);
 };

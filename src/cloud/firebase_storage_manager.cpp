@@ -13,7 +13,9 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
 namespace {
@@ -308,12 +310,45 @@ void FirebaseStorageManager::ResumeUserData() {
     });
 }
 
+namespace {
+
+using nlohmann::json;
+
+bool sameValue(const json& a, const json& b) {
+    if (a.is_number() && b.is_number()) {
+        const double x = a.get<double>(), y = b.get<double>();
+        return std::abs(x - y) <= 1e-6 * std::max(1.0, std::abs(x));
+    }
+    return a == b;
+}
+
+// A profile as this game writes it: it holds the progress the uploads compare, and every field it
+// holds reads back as what it says. The profile's own read keeps a default for a field it cannot
+// use, which would turn a damaged backup into a fresh player.
+bool soundProfile(std::string_view text) {
+    const auto restored = GameUser::FromJson(text);
+    if (!restored) return false;
+    const json backup = json::parse(text, nullptr, false);
+    const json readBack = json::parse(GameUser::ToJson(*restored), nullptr, false);
+    for (const char* progress : {"levelProcress", "quoteLevelProcess", "Brilliance"})
+        if (!backup.contains(progress)) return false;
+    for (const auto& [key, value] : readBack.items())
+        if (const auto it = backup.find(key); it != backup.end() && !sameValue(*it, value)) return false;
+    return true;
+}
+
+bool soundRateRecord(std::string_view text) {
+    return json::parse(text, nullptr, false).is_object();
+}
+
+} // namespace
+
 void FirebaseStorageManager::restoreDownload() {
-    // The copy is read and checked where it landed; only a whole, readable backup replaces anything.
+    // The copy is read and checked where it landed; only a whole, sound backup replaces anything.
     const platform::SaveFile downloaded(saveFile->backupPath());
     const auto profile = downloaded.load(saveTag);
     const auto rate = downloaded.load(saveTag_Sdk);
-    const bool readable = profile && rate && GameUser::FromJson(*profile);
+    const bool readable = profile && rate && soundProfile(*profile) && soundRateRecord(*rate);
     if (!readable || !saveFile->restoreBackup() || !GameUser::Instance().SetMyInstance(*profile)) {
         saveFile->deleteBackup();
         send("download_storage_failed");

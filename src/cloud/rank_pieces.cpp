@@ -193,7 +193,7 @@ SelfRankItem& buildSelfRow(Node& parent, std::string name) {
     item.selfHeadIconImg = parts.avatar;
     item.selfNameTxt = parts.name;
     item.selfScoreTxt = parts.score;
-    parts.score->settings.color = palette::ink;
+    parts.score->color = palette::ink;
     return item;
 }
 

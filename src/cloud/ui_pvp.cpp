@@ -4,6 +4,7 @@
 #include "cloud/screen_kit.h"
 #include "cloud/ui_rank.h"
 #include "cloud/vidiz_ovi_robot_manager.h"
+#include "engine/anim/animator.h"
 #include "engine/core/scene.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tweens.h"
@@ -19,10 +20,10 @@
 
 #include <cmath>
 #include <fmt/format.h>
+#include <spdlog/spdlog.h>
 
 namespace {
 
-constexpr int kCoinPlacesFrom = 5; // places from 6th on win coins, not a chest
 constexpr int kHundredCoinPlaces = 7;
 constexpr std::array<int, 5> kChestOfPlace{0, 1, 2, 3, 3};
 
@@ -38,6 +39,16 @@ engine::Color hex(std::string_view text) {
 } // namespace
 
 namespace pvp {
+
+const std::array<engine::Color, 4> kChestBodies{engine::Color::rgb(0xffc933), engine::Color::rgb(0xc9d3dd),
+                                                engine::Color::rgb(0xe09a5f), engine::Color::rgb(0x7d6bf0)};
+const std::array<engine::Color, 4> kChestLids{engine::Color::rgb(0xffdc6b), engine::Color::rgb(0xe4eaf0),
+                                              engine::Color::rgb(0xf0b98a), engine::Color::rgb(0x9d8ff5)};
+
+int ChestOf(int place) {
+    if (place < 0 || place >= static_cast<int>(kChestOfPlace.size())) return -1;
+    return kChestOfPlace[static_cast<std::size_t>(place)];
+}
 
 std::string Countdown(bool hoursAndMinutesOnly) {
     const platform::DateTime now = platform::Clock::current().now();
@@ -117,7 +128,10 @@ void UIPVP_Poster::AfterClose() {
 // --- Ranking rows ----------------------------------------------------------------------------------
 
 void UIPVP_RankItem::start() {
-    cloud_kit::onClick(giftBtn, [this] { GiftBoxClick(); });
+    cloud_kit::onClick(giftBtn, [this] {
+        if (rank) return rank->StartTouch(this);
+        GiftBoxClick();
+    });
 }
 
 void UIPVP_RankItem::Init(int id_, int index_, int pic, const std::string& name, int score, bool isRobot) {
@@ -138,11 +152,15 @@ void UIPVP_RankItem::drawPlace() {
     titleIcon->Set(medal ? index : -1);
     indexText->node().setActive(!medal);
     indexText->setText(std::to_string(index + 1));
-    const bool chest = index < kCoinPlacesFrom;
-    giftBoxIcon->setActive(chest);
-    giftBtn->node().setActive(chest);
-    coinObj->setActive(!chest);
+    const int chest = pvp::ChestOf(index);
+    giftBoxIcon->setActive(chest >= 0);
+    giftBtn->node().setActive(chest >= 0);
+    coinObj->setActive(chest < 0);
     coinText->setText(index < kHundredCoinPlaces ? "100" : "50");
+    if (chest < 0) return;
+    const auto kind = static_cast<std::size_t>(chest);
+    if (giftBoxBody) giftBoxBody->color = rank ? rank->giftBoxIcons[kind] : pvp::kChestBodies[kind];
+    if (giftBoxLid) giftBoxLid->color = pvp::kChestLids[kind];
 }
 
 void UIPVP_RankItem::CheckIndexChange(int index_, int score) {
@@ -167,11 +185,21 @@ void UIPVP_RankItem::CheckIndexChange(int index_, int score) {
 }
 
 void UIPVP_RankItem::GiftBoxClick() {
+    spdlog::debug("进入 GiftBoxClick");
     if (!rank) return;
-    engine::tween::scale(*giftBoxIcon, {1.15f, 1.15f, 1}, 0.12f).setLoops(2, engine::LoopType::Yoyo);
-    rank->ShowGiftForm(index, node());
+    SetGiftBoxAnim("In");
+    // Beneath the chest's row, inside the list.
+    rank->ShowGiftForm(index, node().rect.anchoredPosition.y - UIPVP_Rank::kRowStep * 0.9f);
     rank->showGiftGormID = id;
     pvp::SendEvent("click_spell_rank_gift_form", GameUser::Instance().spellIndex);
+}
+
+void UIPVP_RankItem::ShowFormOutAnim(int index_) {
+    if (index_ == id) SetGiftBoxAnim("Out");
+}
+
+void UIPVP_RankItem::SetGiftBoxAnim(std::string_view trigger) {
+    if (giftAnim) giftAnim->setTrigger(trigger);
 }
 
 void UIPVP_RankItem::CleanSelf() {
@@ -183,7 +211,8 @@ void UIPVP_RankItem::CleanSelf() {
 
 void UIPVP_Rank::start() {
     cloud_kit::onClick(Exit_Btn, [this] { ExitClick(); });
-    cloud_kit::onClick(hideForm, [this] { HideGiftForm(); });
+    cloud_kit::onClick(hideForm, [this] { StartTouch(); });
+    cloud_kit::onClick(hideFormOutside, [this] { StartTouch(); });
     for (auto* item : rankItems)
         item->rank = this;
 }
@@ -222,21 +251,37 @@ void UIPVP_Rank::CheckAllItemsIndexChange(const std::vector<PlayersData*>& datas
     }
 }
 
-void UIPVP_Rank::ShowGiftForm(int giftIndex, engine::Node& at) {
-    if (giftIndex < 0 || giftIndex >= static_cast<int>(kChestOfPlace.size()) || !Gift_Form_Obj) return;
-    const int form = kChestOfPlace[static_cast<std::size_t>(giftIndex)];
+void UIPVP_Rank::ShowGiftForm(int giftIndex, float y) {
+    spdlog::debug(fmt::format("ShowGiftForm  giftIndex:{0},Gift_Form_Obj:{1}", giftIndex,
+                              Gift_Form_Obj ? Gift_Form_Obj->name() : "null"));
+    const int form = pvp::ChestOf(giftIndex);
+    if (form < 0 || !Gift_Form_Obj || Gift_Form_Obj->activeSelf()) return;
     for (std::size_t i = 0; i < giftForms.size(); ++i)
         cloud_kit::show(giftForms[i], static_cast<int>(i) == form);
-    // Beneath the chest's row, inside the list.
-    Gift_Form_Obj->rect.anchoredPosition.y = at.rect.anchoredPosition.y - kRowStep * 0.9f;
+    Gift_Form_Obj->rect.anchoredPosition.y = y;
     Gift_Form_Obj->setActive(true);
-    cloud_kit::show(hideForm ? &hideForm->node() : nullptr, true);
+    for (engine::Button* hide : {hideForm, hideFormOutside})
+        cloud_kit::show(hide ? &hide->node() : nullptr, true);
+    spdlog::debug("ShowGiftForm  显示成功");
 }
 
 void UIPVP_Rank::HideGiftForm() {
-    cloud_kit::show(Gift_Form_Obj, false);
-    cloud_kit::show(hideForm ? &hideForm->node() : nullptr, false);
+    if (!Gift_Form_Obj || !Gift_Form_Obj->activeSelf()) return;
+    spdlog::debug("HideGiftForm  隐藏++++++++++++++++++++++++++++++++++");
+    Gift_Form_Obj->setActive(false);
+    for (engine::Button* hide : {hideForm, hideFormOutside})
+        cloud_kit::show(hide ? &hide->node() : nullptr, false);
+}
+
+void UIPVP_Rank::StartTouch(UIPVP_RankItem* hit) {
+    HideGiftForm();
+    // The chest whose preview was open settles, unless it is the one pressed again.
+    for (UIPVP_RankItem* item : rankItems)
+        if (item != hit && item->giftBtn->node().activeInHierarchy()) item->ShowFormOutAnim(showGiftGormID);
     showGiftGormID = -1;
+    if (!hit) return;
+    spdlog::debug("StartTouch  点到-------------------------------------------------");
+    hit->GiftBoxClick();
 }
 
 void UIPVP_Rank::ExitClick() {
@@ -245,7 +290,7 @@ void UIPVP_Rank::ExitClick() {
 }
 
 void UIPVP_Rank::BeforeClose() {
-    HideGiftForm();
+    StartTouch();
     for (auto* item : rankItems)
         item->CleanSelf();
 }
@@ -280,7 +325,7 @@ void UIPVP_PostEnd::Init() {
         cloud_kit::show(top3Objs[i], static_cast<int>(i) == place);
     const Colours& c = kTop[static_cast<std::size_t>(place)];
     if (lightShape) lightShape->color = hex(c.light);
-    if (Title_Text) Title_Text->settings.color = hex(c.title);
+    if (Title_Text) Title_Text->color = hex(c.title);
 }
 
 void UIPVP_PostEnd::BeforeShow() {
@@ -324,19 +369,17 @@ void UIPVP_Reawards::Init() {
     }
     for (engine::Text* text : {coinText, bundleCoinText})
         if (text) text->setText(fmt::format("x{0}", user.coinGiftNum));
-    const int place = user.lastSpellIndex;
-    const bool chest = place >= 0 && place < static_cast<int>(kChestOfPlace.size());
-    cloud_kit::show(boxObj, chest);
-    // With a chest the rewards wait inside it; with coins alone they show at once.
-    cloud_kit::show(coinObj, !chest);
-    cloud_kit::show(bundleCoin, chest);
-    if (chest && giftBoxImg) {
-        constexpr std::array<std::uint32_t, 4> kBodies{0xffc933, 0xc9d3dd, 0xe09a5f, 0x7d6bf0};
-        const auto colour = engine::Color::rgb(
-            kBodies[static_cast<std::size_t>(kChestOfPlace[static_cast<std::size_t>(place)])]);
-        giftBoxImg->color = colour;
-        if (giftLidImg) giftLidImg->color = colour;
+    const int chest = pvp::ChestOf(user.lastSpellIndex);
+    cloud_kit::show(boxObj, chest >= 0);
+    // With a chest the coins come out of it beside the boosters; with coins alone one big coin shows.
+    cloud_kit::show(coinObj, chest < 0);
+    cloud_kit::show(bundleCoin, chest >= 0);
+    if (chest >= 0) {
+        const auto kind = static_cast<std::size_t>(chest);
+        if (giftBoxImg) giftBoxImg->color = giftBoxSprites[kind];
+        if (giftLidImg) giftLidImg->color = giftLidSprites[kind];
     }
+    openTrigger_ = chest >= 0 ? "Loop" : "CoinOpen";
 }
 
 void UIPVP_Reawards::BeforeShow() {
@@ -346,20 +389,7 @@ void UIPVP_Reawards::BeforeShow() {
 }
 
 void UIPVP_Reawards::AfterShow() {
-    // The chest rocks until it opens; coins alone need no opening.
-    if (boxObj && boxObj->activeSelf()) openChest();
-}
-
-void UIPVP_Reawards::openChest() {
-    EnterSoundEvent();
-    engine::Node& box = *boxObj;
-    auto& rock = engine::tween::sequence(box);
-    for (int i = 0; i < 2; ++i) {
-        rock.append(engine::tween::rotate(box, {0, 0, 8}, 0.12f))
-            .append(engine::tween::rotate(box, {0, 0, -8}, 0.24f))
-            .append(engine::tween::rotate(box, {0, 0, 0}, 0.12f))
-            .appendCallback([this] { LoopEvent(); });
-    }
+    if (chestAnim && !openTrigger_.empty()) chestAnim->setTrigger(std::exchange(openTrigger_, {}));
 }
 
 void UIPVP_Reawards::EnterSoundEvent() {
@@ -368,15 +398,7 @@ void UIPVP_Reawards::EnterSoundEvent() {
 
 void UIPVP_Reawards::LoopEvent() {
     if (++loopTime < 2) return;
-    // The lid flies off and the rewards come out.
-    if (giftLid) {
-        engine::tween::move(*giftLid, giftLid->localPosition + glm::vec3{-40, 90, 0}, 0.3f);
-        engine::tween::rotate(*giftLid, {0, 0, 25}, 0.3f);
-    }
-    cloud_kit::show(bundleCoin, true);
-    for (engine::Node* row : {rocketObj, hammerObj, hintObj, beeObj})
-        if (row && row->activeSelf())
-            engine::tween::scale(*row, {1.1f, 1.1f, 1}, 0.15f).setLoops(2, engine::LoopType::Yoyo);
+    if (chestAnim) chestAnim->setTrigger("GiftOpen");
 }
 
 void UIPVP_Reawards::CollectGift() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cloud/vidiz_ovi_robot.h"
+#include "engine/render/color.h"
 #include "foundation/ui_dialog.h"
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <vector>
 
 namespace engine {
+class Animator;
 class Button;
 class Node;
 class Shape;
@@ -26,6 +28,11 @@ namespace pvp {
 std::string Countdown(bool hoursAndMinutesOnly);
 // The contest events' four properties beside the event itself.
 void SendEvent(std::string_view name, int rank);
+// The chest of a 0-based place: 0 to 3 for the first five places, -1 for a place that wins coins.
+int ChestOf(int place);
+// The chests' looks, gold, silver, bronze and violet: their bodies and their lids.
+extern const std::array<engine::Color, 4> kChestBodies;
+extern const std::array<engine::Color, 4> kChestLids;
 } // namespace pvp
 
 // The entry to the ranking with the contest's countdown; shown while a contest runs.
@@ -38,6 +45,8 @@ public:
     void start() override;
     void update(float dt) override;
     static PVPRankEnter& build(engine::Node& parent);
+    // The entry on a screen's own contest button, with the countdown beneath it.
+    static PVPRankEnter& attach(engine::Button& button);
 };
 
 class UIPVP_Poster : public VelmorGame::UIDialog {
@@ -71,14 +80,19 @@ public:
     engine::Text *indexText = nullptr, *nameText = nullptr, *scoreText = nullptr;
     engine::Shape* bgShape = nullptr;
     engine::Node *giftBoxIcon = nullptr, *coinObj = nullptr;
+    engine::Shape *giftBoxBody = nullptr, *giftBoxLid = nullptr;
     engine::Text* coinText = nullptr;
     engine::Button* giftBtn = nullptr;
+    engine::Animator* giftAnim = nullptr; // "In" lifts the chest while its preview is open, "Out" settles it
     UIPVP_Rank* rank = nullptr;
     int id = 0, index = 0, selfScore = 0;
 
     void Init(int id, int index, int pic, const std::string& name, int score, bool isRobot);
     void CheckIndexChange(int index, int score);
     void GiftBoxClick();
+    // Settles the chest when `index` is this row's entry id, the one whose preview was open.
+    void ShowFormOutAnim(int index);
+    void SetGiftBoxAnim(std::string_view trigger);
     void CleanSelf();
     void start() override;
 
@@ -98,14 +112,19 @@ public:
     engine::Node* Gift_Form_Obj = nullptr;
     std::array<engine::Node*, 4> giftForms{};
     std::array<UIPVP_RankItem*, kRows> rankItems{};
-    engine::Button* hideForm = nullptr; // a press anywhere else in the list closes the preview
+    std::array<engine::Color, 4> giftBoxIcons{}; // the chests of places 1, 2, 3, and 4 to 5
+    engine::Button* hideForm = nullptr;          // a press anywhere else in the list closes the preview
+    engine::Button* hideFormOutside = nullptr;   // as does one on the panel beside the list
     int showGiftGormID = -1;
 
     static float itemPositionY(int place) { return kFirstRowY - kRowStep * static_cast<float>(place); }
     void Init(const std::vector<PlayersData*>& datas);
     void CheckAllItemsIndexChange(const std::vector<PlayersData*>& datas);
-    void ShowGiftForm(int giftIndex, engine::Node& at);
+    // The preview of a place's reward, its top at `y` in the list.
+    void ShowGiftForm(int giftIndex, float y);
     void HideGiftForm();
+    // A press in the list: the open chest settles and its preview goes; a pressed chest then opens its own.
+    void StartTouch(UIPVP_RankItem* hit = nullptr);
     void ExitClick();
     void start() override;
     void update(float dt) override;
@@ -146,7 +165,9 @@ public:
     engine::Node *coinImg = nullptr, *bundleCoinImg = nullptr, *bundleCoin = nullptr;
     engine::Node* boxObj = nullptr;
     engine::Shape *giftBoxImg = nullptr, *giftLidImg = nullptr;
-    engine::Node* giftLid = nullptr;
+    std::array<engine::Color, 4> giftBoxSprites{}, giftLidSprites{};
+    // The chest's timeline: "Loop" rocks it, "GiftOpen" lifts the lid, "CoinOpen" shows coins alone.
+    engine::Animator* chestAnim = nullptr;
     CollectBtn* collectBtn = nullptr;
     int loopTime = 0;
 
@@ -161,5 +182,5 @@ public:
     static UIPVP_Reawards& build(engine::Node& canvas);
 
 private:
-    void openChest();
+    std::string openTrigger_; // set by Init, pulled once the dialog has opened
 };

@@ -1,6 +1,8 @@
 #include "cloud/cloud_layout.h"
 #include "cloud/rank_pieces.h"
 #include "cloud/ui_pvp.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/clip.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -19,6 +21,10 @@ using cloud_layout::place;
 using engine::Color;
 using engine::Node;
 namespace palette = look::palette;
+
+using engine::Clip;
+using engine::Interp;
+using engine::Transition;
 
 constexpr glm::vec2 kPoster{980, 1300};
 constexpr glm::vec2 kRankPanel{1160, 1880};
@@ -39,8 +45,7 @@ engine::Text& text(Node& parent, std::string name, std::string words, glm::vec2 
 }
 
 // A closed chest drawn from shapes: a body, a lid and a gold clasp.
-Node& chest(Node& parent, std::string name, float width, engine::Shape** body, engine::Shape** lid,
-            Node** lidNode) {
+Node& chest(Node& parent, std::string name, float width, engine::Shape** body, engine::Shape** lid) {
     Node& box = place(parent, std::move(name), {width, width * 0.8f});
     Node& bodyNode = place(box, "giftBoxImg", {width, width * 0.55f}, {0.5f, 0}, {0, 0});
     *body = &rounded(bodyNode, palette::gold, width * 0.08f);
@@ -51,7 +56,6 @@ Node& chest(Node& parent, std::string name, float width, engine::Shape** body, e
     (*lid)->outlineColor = palette::goldLip;
     rounded(place(box, "clasp", {width * 0.16f, width * 0.22f}, {0.5f, 0.5f}, {0, -width * 0.02f}),
             palette::goldLip, width * 0.04f);
-    if (lidNode) *lidNode = &lidN;
     return box;
 }
 
@@ -70,7 +74,55 @@ Node& rewardRow(Node& parent, std::string name, char32_t glyph, bool emoji, engi
     return row;
 }
 
+// The prize's timeline on its panel. "Loop" drops the chest in (with its sound) and rocks it, each rock
+// ending in LoopEvent; "GiftOpen" throws the lid off and the coins out; "CoinOpen" pops coins alone.
+engine::Animator& chestTimeline(UIPVP_Reawards& d, Node& panel) {
+    constexpr float kEnter = 0.3f, kRock = 0.5f, kOpen = 0.35f;
+    const glm::vec3 one{1, 1, 1}, none{0, 0, 1}, big{1.15f, 1.15f, 1};
+    auto idle = std::make_shared<Clip>("Idle", kOpen);
+    // Until the chest opens its coins wait inside; coins alone wait for their pop.
+    idle->euler("boxObj", {{0, {}}})
+        .position("boxObj/giftLidImg", {{0, {}}})
+        .euler("boxObj/giftLidImg", {{0, {}}})
+        .scale("bundleCoin", {{0, none}})
+        .scale("coinObj", {{0, none}});
+    auto enter = std::make_shared<Clip>("Enter", kEnter);
+    enter->scale("boxObj", {{0, none}, {kEnter * 0.7f, big}, {kEnter, one}}, Interp::Smooth)
+        .event(0, "EnterSoundEvent");
+    auto rock = std::make_shared<Clip>("Loop", kRock, true);
+    rock->euler("boxObj", {{0, {}}, {kRock * 0.25f, {0, 0, 8}}, {kRock * 0.75f, {0, 0, -8}}, {kRock, {}}},
+                Interp::Smooth)
+        .event(kRock * 0.98f, "LoopEvent");
+    auto gift = std::make_shared<Clip>("GiftOpen", kOpen);
+    gift->euler("boxObj", {{0, {}}})
+        .position("boxObj/giftLidImg", {{0, {}}, {kOpen, {-60, 120, 0}}}, Interp::Smooth)
+        .euler("boxObj/giftLidImg", {{0, {}}, {kOpen, {0, 0, 28}}}, Interp::Smooth)
+        .scale("bundleCoin", {{0, none}, {kOpen * 0.7f, big}, {kOpen, one}}, Interp::Smooth);
+    auto coins = std::make_shared<Clip>("CoinOpen", kOpen);
+    coins->scale("coinObj", {{0, none}, {kOpen * 0.7f, big}, {kOpen, one}}, Interp::Smooth);
+    auto& anim = panel.add<engine::Animator>();
+    anim.addState("Idle", idle).addState("Enter", enter).addState("Loop", rock);
+    anim.addState("GiftOpen", gift).addState("CoinOpen", coins);
+    anim.addTransition(Transition{"", "Enter", "Loop"})
+        .addTransition(Transition{"Enter", "Loop", "", 1.0f})
+        .addTransition(Transition{"", "GiftOpen", "GiftOpen"})
+        .addTransition(Transition{"", "CoinOpen", "CoinOpen"});
+    anim.on("EnterSoundEvent", [&d] { d.EnterSoundEvent(); });
+    anim.on("LoopEvent", [&d] { d.LoopEvent(); });
+    return anim;
+}
+
 } // namespace
+
+PVPRankEnter& PVPRankEnter::attach(engine::Button& button) {
+    Node& node = button.node();
+    auto& enter = node.add<PVPRankEnter>();
+    enter.selfBtn = &button;
+    Node& time = place(node, "time", {210, 56}, {0.5f, 0}, {0, -50});
+    rounded(time, palette::glass, 28);
+    enter.timeText = &look::label(time, "timeText", "00:00:00", look::type::small, palette::white);
+    return enter;
+}
 
 PVPRankEnter& PVPRankEnter::build(Node& parent) {
     Node& node = place(parent, "PVPRankEnter", {220, 200}, {0, 0.5f}, {20, -330});
@@ -113,6 +165,24 @@ UIPVP_Poster& UIPVP_Poster::build(Node& canvas) {
 
 namespace {
 
+// The ranking's chest: "In" lifts and tilts it while its preview is open, "Out" sets it down.
+engine::Animator& giftBoxTimeline(Node& gift) {
+    constexpr float kIn = 0.18f, kOut = 0.14f;
+    const glm::vec3 rest{1, 1, 1}, lifted{1.18f, 1.18f, 1};
+    auto idle = std::make_shared<Clip>("Idle", kOut);
+    idle->scale("giftBoxIcon", {{0, rest}, {kOut, rest}}).euler("giftBoxIcon", {{0, {}}, {kOut, {}}});
+    auto in = std::make_shared<Clip>("In", kIn);
+    in->scale("giftBoxIcon", {{0, rest}, {kIn, lifted}}, Interp::Smooth)
+        .euler("giftBoxIcon", {{0, {}}, {kIn, {0, 0, 8}}}, Interp::Smooth);
+    auto out = std::make_shared<Clip>("Out", kOut);
+    out->scale("giftBoxIcon", {{0, lifted}, {kOut, rest}}, Interp::Smooth)
+        .euler("giftBoxIcon", {{0, {0, 0, 8}}, {kOut, {}}}, Interp::Smooth);
+    auto& anim = gift.add<engine::Animator>();
+    anim.addState("Idle", idle).addState("In", in).addState("Out", out);
+    anim.addTransition(Transition{"", "In", "In"}).addTransition(Transition{"", "Out", "Out"});
+    return anim;
+}
+
 UIPVP_RankItem& rankRow(Node& content, int i) {
     Node& row = place(content, "UIPVP_RankItem" + std::to_string(i), {kRowWidth, kRowHeight}, {0.5f, 1},
                       {0, UIPVP_Rank::itemPositionY(i)});
@@ -131,9 +201,8 @@ UIPVP_RankItem& rankRow(Node& content, int i) {
     item.scoreText = &look::label(place(row, "score", {400, 60}, {0, 0.5f}, {290, -34}), "scoreText", "",
                                   look::type::caption, Color::rgb(0xffffff, 0.85f), engine::HAlign::Left);
     Node& gift = place(row, "gift", {150, 130}, {1, 0.5f}, {-20, 0});
-    engine::Shape* body = nullptr;
-    engine::Shape* lid = nullptr;
-    item.giftBoxIcon = &chest(gift, "giftBoxIcon", 110, &body, &lid, nullptr);
+    item.giftBoxIcon = &chest(gift, "giftBoxIcon", 110, &item.giftBoxBody, &item.giftBoxLid);
+    item.giftAnim = &giftBoxTimeline(gift);
     Node& press = look::fill(gift, "giftBtn");
     press.add<engine::Image>().color = Color::clear();
     item.giftBtn = &press.add<engine::Button>();
@@ -168,6 +237,12 @@ UIPVP_Rank& UIPVP_Rank::build(Node& canvas) {
     auto& d = cloud_layout::dialog<UIPVP_Rank>(canvas, "UIPVP_Rank", "WEEKEND CONTEST", kRankPanel);
     Node& panel = cloud_layout::panelOf(d);
     d.rectTransform = &panel;
+    // Beneath everything else on the panel: a press beside the list.
+    Node& outside = look::fill(panel, "hideFormOutside");
+    outside.setSiblingIndex(0);
+    outside.add<engine::Image>().color = Color::clear();
+    d.hideFormOutside = &outside.add<engine::Button>();
+    outside.setActive(false);
     Node& time = place(panel, "time", {560, 100}, {0.5f, 1}, {0, -190});
     rounded(time, palette::creamShade, 50);
     look::icon(place(time, "clock", {70, 70}, {0, 0.5f}, {35, 0}), "glyph", screens::glyph::timer, 60,
@@ -191,6 +266,7 @@ UIPVP_Rank& UIPVP_Rank::build(Node& canvas) {
         d.rankItems[static_cast<std::size_t>(i)] = &rankRow(content, i);
     buildGiftForms(d, content);
     d.Exit_Btn = &look::closeButton(panel, "Exit_Btn");
+    d.giftBoxIcons = pvp::kChestBodies;
     return d;
 }
 
@@ -226,7 +302,9 @@ UIPVP_Reawards& UIPVP_Reawards::build(Node& canvas) {
     auto& d = cloud_layout::dialog<UIPVP_Reawards>(canvas, "UIPVP_Reawards", "YOUR PRIZE", kPoster);
     Node& panel = cloud_layout::panelOf(d);
     d.rectTransform = &panel;
-    d.boxObj = &chest(panel, "boxObj", 340, &d.giftBoxImg, &d.giftLidImg, &d.giftLid);
+    d.boxObj = &chest(panel, "boxObj", 340, &d.giftBoxImg, &d.giftLidImg);
+    d.giftBoxSprites = pvp::kChestBodies;
+    d.giftLidSprites = pvp::kChestLids;
     d.boxObj->rect.anchoredPosition = {0, 300};
     d.rocketObj = &rewardRow(panel, "rocketObj", look::glyph::rocket, false, d.rocketText, {-290, 20});
     d.hammerObj = &rewardRow(panel, "hammerObj", look::glyph::hammer, false, d.hammerText, {0, 20});
@@ -249,5 +327,6 @@ UIPVP_Reawards& UIPVP_Reawards::build(Node& canvas) {
     collect.selfBtn = &button;
     collect.selfCGroup = &button.node().add<engine::CanvasGroup>();
     d.collectBtn = &collect;
+    d.chestAnim = &chestTimeline(d, panel);
     return d;
 }

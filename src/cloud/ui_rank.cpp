@@ -8,7 +8,6 @@
 #include "foundation/app/ui_control.h"
 #include "foundation/game_music.h"
 #include "foundation/player/game_user.h"
-#include "meta/ui_avatar.h"
 #include "platform/clock.h"
 #include "services/analytics/ta_event.h"
 
@@ -164,6 +163,7 @@ int UIRank::MedalOf(int place) {
 // --- The screen ------------------------------------------------------------------------------------
 
 void UIRank::start() {
+    countdownText_ = lastUpDateTxt;
     cloud_kit::onClick(btnBack, [this] { btnBackClik(); });
     cloud_kit::onClick(allTimeBtn, [this] {
         cloud_kit::playClick();
@@ -177,10 +177,6 @@ void UIRank::start() {
         cloud_kit::playClick();
         if (links.openNewBoard) links.openNewBoard();
     });
-}
-
-void UIRank::update(float) {
-    if (countDownState && lastUpDateTxt) lastUpDateTxt->setText(cloud_kit::MonthCountdown().first);
 }
 
 void UIRank::RefreshAllItems() {
@@ -212,9 +208,7 @@ void UIRank::CallMonthRankClick() {
     cloud_kit::show(btnMonthObj, true);
     cloud_kit::show(allTime, false);
     cloud_kit::show(btnAllTimeObj, false);
-    const auto [text, ticking] = cloud_kit::MonthCountdown();
-    if (lastUpDateTxt) lastUpDateTxt->setText(text);
-    countDownState = ticking;
+    StartMonthCountdown();
 }
 
 void UIRank::CallAllTimeRankClick() {
@@ -223,7 +217,7 @@ void UIRank::CallAllTimeRankClick() {
     cloud_kit::show(month, false);
     cloud_kit::show(btnMonthObj, false);
     if (lastUpDateTxt) lastUpDateTxt->setText("Last update time: " + updateTime.date);
-    countDownState = false;
+    StopMonthCountdown();
 }
 
 void UIRank::btnBackClik() {
@@ -233,17 +227,14 @@ void UIRank::btnBackClik() {
 
 void UIRank::BeforeShow() {
     cloud_kit::push(kStackName);
-    GameUser::Instance().firstIntoRank = false;
-    GameUser::Save();
+    MarkSeen();
     RefreshAllItems();
     UIDialog::BeforeShow();
 }
 
 void UIRank::AfterShow() {
     UIDialog::AfterShow();
-    if (auto* control = UIControl::selfInstance;
-        GameUser::Instance().isShowRename && control && control->uIAvatar)
-        control->uIAvatar->Show(true);
+    OfferFirstName();
     if (allTimeListView) {
         allTimeListView->init(static_cast<int>(rankDatas.size()), [this](engine::ListView& list, int index) {
             if (index < 0 || index >= static_cast<int>(rankDatas.size()))
@@ -262,7 +253,7 @@ void UIRank::AfterShow() {
 }
 
 void UIRank::BeforeClose() {
-    countDownState = false;
+    StopMonthCountdown();
     UIDialog::BeforeClose();
 }
 

@@ -1,21 +1,11 @@
 #pragma once
 
-#include "foundation/ui_dialog.h"
+#include "cloud/rank_screen.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace engine {
-class Button;
-class ListView;
-class Node;
-class Text;
-} // namespace engine
-namespace rank_pieces {
-class SelfRankItem;
-}
 
 // One row of the shipped all-time list.
 struct RankData {
@@ -32,7 +22,7 @@ struct UpdateTime {
 
 // The all-time board the rank buttons open: a fixed list shipped with the game or sent remotely,
 // with the player placed into it by points; below the list, an estimated rank.
-class UIRank : public VelmorGame::UIDialog {
+class UIRank : public RankScreen {
 public:
     static constexpr int kNotListed = 200; // latestMonthRank when the player is not on the list
 
@@ -68,7 +58,6 @@ public:
     engine::Button* allTimeBtn = nullptr;
     engine::Button* monthBtn = nullptr;
     engine::Button* btnNewBoard = nullptr; // the cloud boards, while they are switched on
-    bool countDownState = false;
 
     void btnBackClik();
     void CallAllTimeRankClick();
@@ -77,7 +66,6 @@ public:
     void SetSelfItem();
 
     void start() override;
-    void update(float dt) override;
     void BeforeShow() override;
     void AfterShow() override;
     void BeforeClose() override;

@@ -58,6 +58,7 @@ UIRank& UIRank::build(Node& canvas) {
     rank_pieces::registerRowTemplate(canvas);
     auto& rank = cloud_layout::dialog<UIRank>(canvas, "UIRank", "LEADERBOARD", kPanel);
     Node& panel = cloud_layout::panelOf(rank);
+    rank.rectTransform = &panel;
     const auto allTab = rank_pieces::buildTab(panel, "allTimeBtn", "ALL TIME", kTab, {-210, 0});
     const auto monthTab = rank_pieces::buildTab(panel, "monthBtn", "THIS MONTH", kTab, {210, 0});
     for (Node* tab : {&allTab.button->node(), &monthTab.button->node()}) {

@@ -12,7 +12,6 @@
 #include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
-#include "meta/ui_avatar.h"
 
 namespace {
 
@@ -53,10 +52,15 @@ std::vector<LeadBoardData>* UIRankNew::list(int index) const {
 }
 
 void UIRankNew::start() {
+    countdownText_ = date_txt;
     cloud_kit::onClick(monthBtn, [this] { CallMonthClick(); });
     cloud_kit::onClick(alltimeBtn, [this] { CallAlltimeClick(); });
-    for (int i = 0; i < kBoards; ++i)
-        cloud_kit::onClick(boardBtns[static_cast<std::size_t>(i)], [this, i] { BoardClick(i); });
+    using Click = void (UIRankNew::*)();
+    constexpr std::array<Click, kBoards> kBoardClicks{
+        &UIRankNew::MonthRegionClick,   &UIRankNew::MonthWorldClick,   &UIRankNew::MonthFriendClick,
+        &UIRankNew::AlltimeRegionClick, &UIRankNew::AlltimeWorldClick, &UIRankNew::AlltimeFriendClick};
+    for (std::size_t i = 0; i < kBoardClicks.size(); ++i)
+        cloud_kit::onClick(boardBtns[i], [this, click = kBoardClicks[i]] { (this->*click)(); });
     cloud_kit::onClick(exit_btn, [this] { ExitClick(); });
     cloud_kit::onClick(month_FBLogin_Btn, [this] { CallFBLogin(); });
     cloud_kit::onClick(alltime_FBLogin_Btn, [this] { CallFBLogin(); });
@@ -78,7 +82,7 @@ void UIRankNew::start() {
 }
 
 void UIRankNew::update(float dt) {
-    if (countDownState && date_txt) date_txt->setText(cloud_kit::MonthCountdown().first);
+    RankScreen::update(dt);
     if (loadingObj && loadingObj->activeInHierarchy()) {
         // Three dots that fill one by one while the board loads.
         spin_ += dt;
@@ -89,8 +93,7 @@ void UIRankNew::update(float dt) {
 
 void UIRankNew::BeforeShow() {
     UIDialog::BeforeShow();
-    GameUser::Instance().firstIntoRank = false;
-    GameUser::Save();
+    MarkSeen();
     cloud_kit::push(kStackName);
     cloud_kit::show(loadingObj, false);
     FirebaseDatabaseManager::Instance()->results = &results;
@@ -98,9 +101,7 @@ void UIRankNew::BeforeShow() {
 
 void UIRankNew::AfterShow() {
     UIDialog::AfterShow();
-    auto* control = UIControl::selfInstance;
-    if (GameUser::Instance().isShowRename && control && control->uIAvatar) {
-        control->uIAvatar->Show(true);
+    if (OfferFirstName()) {
         InitSelfItemData(AlltimeWorld);
     } else {
         RefreshData();
@@ -139,22 +140,20 @@ void UIRankNew::tabLook(bool month) {
     cloud_kit::show(alltimeBtn_idle, month);
     cloud_kit::show(alltime_Btn_group, !month);
     cloud_kit::show(alltime_brilliance_obj, !month);
-    if (!month) countDownState = false;
+    if (!month) StopMonthCountdown();
 }
 
 void UIRankNew::CallMonthClick() {
     cloud_kit::playClick();
     tabLook(true);
-    const auto [text, ticking] = cloud_kit::MonthCountdown();
-    if (date_txt) date_txt->setText(text);
-    countDownState = ticking;
-    BoardClick(MonthWorld);
+    StartMonthCountdown();
+    MonthWorldClick();
 }
 
 void UIRankNew::CallAlltimeClick() {
     cloud_kit::playClick();
     tabLook(false);
-    BoardClick(AlltimeWorld);
+    AlltimeWorldClick();
 }
 
 void UIRankNew::BoardClick(int index) {
@@ -312,7 +311,7 @@ void UIRankNew::ExitClick() {
 
 void UIRankNew::BeforeClose() {
     UIDialog::BeforeClose();
-    countDownState = false;
+    StopMonthCountdown();
     stopLoads();
     FirebaseDatabaseManager::Instance()->StopAllMyUploads();
     for (int i = 0; i < kBoards; ++i)

@@ -1,27 +1,18 @@
 #pragma once
 
 #include "cloud/firebase_database_manager.h"
-#include "foundation/ui_dialog.h"
+#include "cloud/rank_screen.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
-namespace engine {
-class Button;
-class ListView;
-class Node;
-class Text;
-} // namespace engine
-namespace rank_pieces {
-class SelfRankItem;
-}
 struct LeadBoardData;
 
 // The six cloud boards: month and all-time, each for the region, the world and the player's friends.
 // Every showing uploads the player's points first; each board loads the first time it is chosen.
-class UIRankNew : public VelmorGame::UIDialog {
+class UIRankNew : public RankScreen {
 public:
     static constexpr const char* kStackName = "UIRankNew";
     enum Board {
@@ -70,11 +61,17 @@ public:
     // The loads' results: the own rank per board and whether a load has filled its list.
     LeadBoardResults results;
     std::int64_t& myindex(int board) { return results.myindex[static_cast<std::size_t>(board)]; }
-    bool countDownState = false;
     int curLeadBoardIndex = -1;
 
     void CallMonthClick();
     void CallAlltimeClick();
+    // The six boards' buttons; each is BoardClick with its board.
+    void MonthRegionClick() { BoardClick(MonthRegion); }
+    void MonthWorldClick() { BoardClick(MonthWorld); }
+    void MonthFriendClick() { BoardClick(MonthFriend); }
+    void AlltimeRegionClick() { BoardClick(AlltimeRegion); }
+    void AlltimeWorldClick() { BoardClick(AlltimeWorld); }
+    void AlltimeFriendClick() { BoardClick(AlltimeFriend); }
     void BoardClick(int index);
     void ExitClick();
     void CallFBLogin();

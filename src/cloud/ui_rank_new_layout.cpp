@@ -105,6 +105,7 @@ Node& loading(UIRankNew& rank, Node& panel) {
 UIRankNew& UIRankNew::build(Node& canvas) {
     auto& rank = cloud_layout::dialog<UIRankNew>(canvas, "UIRankNew", "LEADERBOARDS", kPanel);
     Node& panel = cloud_layout::panelOf(rank);
+    rank.rectTransform = &panel;
     const auto month = rank_pieces::buildTab(panel, "monthBtn", "THIS MONTH", kTab, {-210, 0});
     const auto alltime = rank_pieces::buildTab(panel, "alltimeBtn", "ALL TIME", kTab, {210, 0});
     topAnchored(month.button->node(), kTabsY);

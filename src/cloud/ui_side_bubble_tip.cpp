@@ -2,6 +2,7 @@
 
 #include "cloud/screen_kit.h"
 #include "cloud/ui_rank.h"
+#include "engine/anim/animator.h"
 #include "engine/core/scene.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
@@ -91,8 +92,7 @@ void UISideBubbleTip::RankJump(int from, int to) {
         });
     count.setDelay(kJumpDelay).setEase(engine::Ease::InCubic);
     count.onStart([this] {
-        engine::tween::scale(*rankText->node().parent(), {1.2f, 1.2f, 1}, 0.15f)
-            .setLoops(2, engine::LoopType::Yoyo);
+        if (zoomAnim) zoomAnim->setTrigger("Zoom");
     });
     count.onComplete([this] { closeRoutine_ = scene().routines().start(node(), DoCloseTip()); });
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 namespace engine {
+class Animator;
 class Button;
 class Node;
 class Text;
@@ -25,6 +26,7 @@ public:
     engine::Text* rankText = nullptr;
     engine::Button* btnClose = nullptr;
     std::array<engine::Node*, 2> activityIcons{};
+    engine::Animator* zoomAnim = nullptr; // "Zoom" swells the rank as its count begins
 
     // On the notice level's start: which found word (or, at the number of words, the win) shows it.
     static void ArmNotice(int level, int answerCount);

@@ -1,4 +1,6 @@
 #include "cloud/ui_side_bubble_tip.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/clip.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/shape.h"
@@ -15,6 +17,20 @@ using engine::Node;
 
 constexpr glm::vec2 kBubble{440, 250};
 constexpr float kBubbleY = 380;
+
+// "Zoom": the rank swells and settles as the count begins.
+engine::Animator& zoomTimeline(Node& bubble) {
+    constexpr float kZoom = 0.3f;
+    const glm::vec3 one{1, 1, 1};
+    auto rest = std::make_shared<engine::Clip>("Rest", kZoom);
+    rest->scale("rank", {{0, one}});
+    auto zoom = std::make_shared<engine::Clip>("Zoom", kZoom);
+    zoom->scale("rank", {{0, one}, {kZoom * 0.5f, {1.25f, 1.25f, 1}}, {kZoom, one}}, engine::Interp::Smooth);
+    auto& anim = bubble.add<engine::Animator>();
+    anim.addState("Rest", rest).addState("Zoom", zoom);
+    anim.addTransition(engine::Transition{"", "Zoom", "Zoom"});
+    return anim;
+}
 } // namespace
 
 UISideBubbleTip& UISideBubbleTip::build(Node& canvas) {
@@ -35,6 +51,7 @@ UISideBubbleTip& UISideBubbleTip::build(Node& canvas) {
     tip.rankTitleText = &look::label(title, "rankTitleText", "", look::type::caption, palette::inkSoft);
     Node& rank = look::place(bubble, "rank", {260, 110}, {1, 0}, {-30, 30});
     tip.rankText = &look::label(rank, "rankText", "", look::type::headline, palette::second);
+    tip.zoomAnim = &zoomTimeline(bubble);
     tip.btnClose = &look::closeButton(bubble, "btnClose");
     tip.btnClose->node().rect.sizeDelta = {80, 80};
     auto& group = root.add<engine::CanvasGroup>();

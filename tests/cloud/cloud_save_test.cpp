@@ -107,19 +107,46 @@ TEST_F(CloudSaveTest, LessProgressThanTheCloudIsNeverUploaded) {
     EXPECT_FALSE(fileB.keyExists("UserInfo"));
 }
 
+// A save file holding these entries, as a device would have uploaded it.
+std::string backupOf(const std::string& profile, const std::string& rate) {
+    TempFolder folder;
+    SaveFile file{folder / "letterwing.save"};
+    EXPECT_TRUE(file.save("UserInfo", profile) && file.save("SdkUserInfo", rate));
+    return platform::readFile(file.path()).value_or("");
+}
+
+// A profile as this game writes it with one field replaced by raw JSON.
+std::string profileWith(const std::string& field, const std::string& raw) {
+    std::string profile = GameUser::GetMyDataWithJson();
+    const std::string key = "\"" + field + "\":";
+    const auto at = profile.find(key) + key.size();
+    const auto end = profile.find_first_of(",}", at);
+    return profile.replace(at, end - at, raw);
+}
+
 TEST_F(CloudSaveTest, ABackupThatDoesNotReadChangesNothing) {
     auto& b = device(fileB);
+    progress(40, 7, 900);
+    const std::string good =
+        backupOf(GameUser::GetMyDataWithJson(), std::string{Manager::kDefaultRateRecord});
     progress(5, 0, 50);
     ASSERT_TRUE(fileB.save("UserInfo", GameUser::GetMyDataWithJson()));
     const auto before = platform::readFile(fileB.path());
+    prefs.setString("RateCtrlSaveDate", R"({"askedRateTime":3,"isRated":true})");
 
     struct Case {
         const char* what;
         std::string content;
     } cases[] = {
         {"not a save file", "garbage"},
-        {"a profile that is not one", R"({"UserInfo":"{not json","SdkUserInfo":"{}"})"},
+        {"truncated", good.substr(0, good.size() / 2)},
+        {"a profile that is not JSON", backupOf("{not json", "{}")},
         {"no rating record", R"({"UserInfo":"{}"})"},
+        {"a rating record that is not JSON", backupOf(GameUser::GetMyDataWithJson(), "rated?")},
+        {"a profile without its progress", backupOf("{}", "{}")},
+        {"a level of the wrong type", backupOf(profileWith("levelProcress", R"("lots")"), "{}")},
+        {"coins beyond any count", backupOf(profileWith("GameMoney", "1e40"), "{}")},
+        {"a name that is a number", backupOf(profileWith("userName", "7"), "{}")},
     };
     for (const auto& c : cases) {
         messages.clear();
@@ -129,9 +156,11 @@ TEST_F(CloudSaveTest, ABackupThatDoesNotReadChangesNothing) {
         b.ResumeUserData();
         frames(5);
         EXPECT_EQ(messages, (std::vector<std::string>{"Download Failed"})) << c.what;
-        EXPECT_EQ(platform::readFile(fileB.path()), before) << c.what;
+        EXPECT_TRUE(platform::readFile(fileB.path()) == before) << c.what;
         EXPECT_EQ(user().levelProcress, 5) << c.what;
+        EXPECT_EQ(prefs.getString("RateCtrlSaveDate", ""), R"({"askedRateTime":3,"isRated":true})") << c.what;
         EXPECT_FALSE(b.resuming);
+        EXPECT_FALSE(std::filesystem::exists(fileB.backupPath())) << c.what;
     }
     seconds(1);
     EXPECT_EQ(restarts, 0);

@@ -9,6 +9,7 @@
 #include "cloud/ui_rank_new.h"
 #include "cloud/ui_side_bubble_tip.h"
 #include "cloud_fixture.h"
+#include "engine/anim/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/list_view.h"
@@ -180,6 +181,105 @@ TEST_F(CloudScreens, ContestRowsMoveToTheirNewPlace) {
     EXPECT_EQ(row.coinText->text(), "50");
 }
 
+// A chest in the ranking lifts while its prize shows; a press elsewhere in the list sets it down.
+TEST_F(CloudScreens, AChestShowsItsPrizeUntilThePressGoesElsewhere) {
+    auto& ranking = UIPVP_Rank::build(*canvas);
+    ranking.node().setActive(true);
+    frames(1);
+    for (int place = 0; place < 8; ++place)
+        ranking.rankItems[static_cast<std::size_t>(place)]->Init(place, place, 1, "R", 10, true);
+    const auto state = [&](int place) {
+        return ranking.rankItems[static_cast<std::size_t>(place)]->giftAnim->currentState().name;
+    };
+    const auto shownForm = [&] {
+        for (std::size_t i = 0; i < ranking.giftForms.size(); ++i)
+            if (ranking.giftForms[i]->activeSelf()) return static_cast<int>(i);
+        return -1;
+    };
+    EXPECT_EQ(ranking.rankItems[3]->giftBoxBody->color, ranking.rankItems[4]->giftBoxBody->color);
+    EXPECT_NE(ranking.rankItems[0]->giftBoxBody->color, ranking.rankItems[3]->giftBoxBody->color);
+    EXPECT_FALSE(ranking.rankItems[5]->giftBtn->node().activeSelf()) << "6th place wins coins";
+
+    ranking.StartTouch(ranking.rankItems[0]);
+    frames(12);
+    EXPECT_EQ(state(0), "In");
+    EXPECT_TRUE(ranking.Gift_Form_Obj->activeSelf());
+    EXPECT_EQ(shownForm(), 0);
+    EXPECT_EQ(ranking.showGiftGormID, 0);
+    EXPECT_TRUE(ranking.hideFormOutside->node().activeSelf()) << "a press beside the list closes it too";
+
+    ranking.StartTouch(ranking.rankItems[4]); // 4th and 5th share the fourth prize
+    frames(12);
+    EXPECT_EQ(state(0), "Out");
+    EXPECT_EQ(state(4), "In");
+    EXPECT_EQ(shownForm(), 3);
+
+    ranking.StartTouch();
+    frames(12);
+    EXPECT_EQ(state(4), "Out");
+    EXPECT_EQ(state(1), "Idle");
+    EXPECT_FALSE(ranking.Gift_Form_Obj->activeSelf());
+    EXPECT_FALSE(ranking.hideFormOutside->node().activeSelf());
+    EXPECT_EQ(ranking.showGiftGormID, -1);
+}
+
+// The prize chest drops in, rocks twice and opens; coins alone skip the chest.
+TEST_F(CloudScreens, ThePrizeChestOpensOnItsSecondRock) {
+    auto& prize = UIPVP_Reawards::build(*canvas);
+    const auto state = [&] { return prize.chestAnim->currentState().name; };
+    user().lastSpellIndex = 2;
+    user().coinGiftNum = 200;
+    prize.Show(false);
+    frames(2);
+    EXPECT_EQ(prize.giftBoxImg->color, prize.giftBoxSprites[2]);
+    EXPECT_EQ(state(), "Enter");
+    seconds(0.4f);
+    EXPECT_EQ(state(), "Loop");
+    EXPECT_EQ(prize.loopTime, 0);
+    seconds(0.5f);
+    EXPECT_EQ(prize.loopTime, 1);
+    EXPECT_EQ(state(), "Loop");
+    seconds(0.5f);
+    EXPECT_EQ(prize.loopTime, 2);
+    EXPECT_EQ(state(), "GiftOpen");
+    seconds(0.5f);
+    EXPECT_GT(prize.giftLidImg->node().localPosition.y, 50) << "the lid is off";
+    EXPECT_FLOAT_EQ(prize.bundleCoin->localScale.x, 1);
+    prize.Close(false);
+    frames(3);
+
+    user().lastSpellIndex = 9;
+    prize.Show(false);
+    frames(2);
+    EXPECT_FALSE(prize.boxObj->activeSelf());
+    EXPECT_EQ(state(), "CoinOpen");
+    EXPECT_FLOAT_EQ(prize.giftLidImg->node().localPosition.y, 0) << "a new showing starts closed";
+    seconds(0.5f);
+    EXPECT_FLOAT_EQ(prize.coinObj->localScale.x, 1);
+}
+
+// The end poster: a medal and the place's colours for the first three, the place number below them.
+TEST_F(CloudScreens, TheEndPosterShowsTheFinalPlace) {
+    auto& poster = UIPVP_PostEnd::build(*canvas);
+    struct Case {
+        int place;
+        std::uint32_t title;
+    };
+    for (const Case& c : {Case{0, 0xFFC651}, Case{1, 0xB9F6FF}, Case{2, 0xFFB16C}}) {
+        user().lastSpellIndex = c.place;
+        poster.Init();
+        EXPECT_TRUE(poster.Top3_Obj->activeSelf()) << c.place;
+        EXPECT_TRUE(poster.top3Objs[static_cast<std::size_t>(c.place)]->activeSelf()) << c.place;
+        EXPECT_EQ(poster.Title_Text->color, engine::Color::rgb(c.title)) << c.place;
+        EXPECT_FALSE(poster.Last_Rank_Text->node().activeSelf()) << c.place;
+    }
+    user().lastSpellIndex = 3;
+    poster.Init();
+    EXPECT_FALSE(poster.Top3_Obj->activeSelf());
+    EXPECT_FALSE(poster.Light_Img->activeSelf());
+    EXPECT_EQ(poster.Last_Rank_Text->text(), "4");
+}
+
 TEST_F(CloudScreens, TheChestPaysEveryPendingRewardOnce) {
     auto& chest = UIPVP_Reawards::build(*canvas);
     user().lastSpellIndex = 1;
@@ -224,7 +324,11 @@ TEST_F(CloudScreens, TheSideBubbleCountsARiseDownAndCloses) {
     EXPECT_FALSE(user().shouldShowLevelUpNotice);
     EXPECT_EQ(tip.rankTitleText->text(), "World");
     EXPECT_EQ(tip.rankText->text(), "2,150");
-    seconds(0.5f + 0.75f + 1.2f);
+    seconds(0.9f);
+    EXPECT_TRUE(tip.zoomAnim->currentState().is("Rest")) << tip.zoomAnim->currentState().name;
+    seconds(0.45f);
+    EXPECT_TRUE(tip.zoomAnim->currentState().is("Zoom")) << "the rank swells as its count begins";
+    seconds(1.1f);
     EXPECT_EQ(tip.rankText->text(), "150");
     EXPECT_TRUE(tip.node().activeSelf());
     seconds(2.6f);

@@ -1,5 +1,15 @@
+#include "board/ui_game.h"
+#include "cloud/ui_account_dialogs.h"
+#include "cloud/ui_pvp.h"
+#include "cloud/ui_rank.h"
+#include "cloud/ui_rank_new.h"
+#include "engine/ui/text.h"
+#include "foundation/app/ui_control.h"
+#include "foundation/player/game_user.h"
 #include "journey.h"
+#include "live_game.h"
 #include "platform/local/local_cloud_database.h"
+#include "screens/ui_net.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -149,6 +159,57 @@ TEST(CloudRoad, AnOfflineBackupSaysSoAndLosesNothing) {
     EXPECT_FALSE(opened(dumps[2], "UINet"));
 }
 
+// Offline, the sign-in, the backup both ways and the boards each say what went wrong and change
+// nothing; back online the same presses work.
+TEST(CloudRoad, EveryCloudPressOfflineSaysSoAndLosesNothing) {
+    LiveGame game("cloud-offline-all");
+    // The game's screens exist once it has started.
+    const auto control = [] { return UIControl::selfInstance; };
+    const auto message = [&control] {
+        const bool open = control()->uINet->node().activeSelf();
+        return open ? control()->uINet->informationText->text() : std::string{"(none)"};
+    };
+    const auto step = [&game](const std::string& script) { return game.play(script) == 0; };
+    ASSERT_TRUE(step("profile " + player(150, 5000, 900) + "\n" + kCloudOn +
+                     "\nstart\ndismiss\noffline on\n" +
+                     "tap UIHome/btnShowFBLogin\ntap UIFBLogin/btnLogin\ntap UISocialAccounts/btnNewAccount\n"
+                     "wait 2\n"))
+        << game.errors();
+    EXPECT_EQ(message(), "Login Failed");
+    EXPECT_EQ(GameUser::Instance().GameMoney, 900);
+    EXPECT_TRUE(GameUser::Instance().firstFBLogin) << "the reward still waits";
+
+    ASSERT_TRUE(
+        step("tap UINet/btnClose\nwait 1\noffline off\ntap UIFBLogin/btnLogin\n"
+             "tap UISocialAccounts/btnNewAccount\nwait 3\noffline on\ntap UIOptions/btnUpLoad\nwait 2\n"))
+        << game.errors();
+    EXPECT_EQ(GameUser::Instance().GameMoney, 1200);
+    EXPECT_EQ(message(), "Internet Error");
+    ASSERT_TRUE(step("tap UINet/btnClose\nwait 1\ntap UIOptions/btnDownLoad\nwait 2\n")) << game.errors();
+    EXPECT_EQ(message(), "Internet Error");
+    EXPECT_EQ(GameUser::Instance().levelProcress, 150);
+
+    // The boards' uploads cannot go: the wait ends and says why, as does the friends' board.
+    ASSERT_TRUE(step("tap UINet/btnClose\nwait 1\ntap UIOptions/btnClose\nwait 1\ntap UIHome/btnRank\n"
+                     "tap UIRank/btnNewBoard\nwait 3\n"))
+        << game.errors();
+    EXPECT_EQ(message(), "Internet Error");
+    EXPECT_FALSE(control()->uIRankNew->loadingObj->activeSelf());
+    EXPECT_TRUE(control()->leadBoardDatas_all[UIRankNew::AlltimeWorld].empty());
+    ASSERT_TRUE(step("tap UINet/btnClose\nwait 1\ntap UIRankNew/alltime_friend_Btn\nwait 3\n"))
+        << game.errors();
+    EXPECT_EQ(message(), "Internet Error");
+
+    ASSERT_TRUE(step("tap UINet/btnClose\nwait 1\noffline off\ntap UIRankNew/exit_btn\nwait 1\n"
+                     "tap UIRank/btnNewBoard\nwait 3\n"))
+        << game.errors();
+    EXPECT_FALSE(control()->uIRankNew->loadingObj->activeSelf());
+    EXPECT_FALSE(control()->leadBoardDatas_all[UIRankNew::AlltimeWorld].empty());
+    EXPECT_EQ(message(), "(none)");
+    EXPECT_EQ(GameUser::Instance().GameMoney, 1200);
+    EXPECT_EQ(GameUser::Instance().Brilliance, 5000);
+}
+
 const std::string kContestOn = R"(remote {"Open_Spell_Out_Android": "true"})";
 
 // Monday's start: the end poster, then the chest, collected.
@@ -178,6 +239,58 @@ TEST(CloudRoad, AWeekendFromPosterToPrize) {
     EXPECT_EQ(paid["coinGiftNum"], 0);
     EXPECT_FALSE(paid["isInChampionshipVidizOvi"].get<bool>());
     EXPECT_EQ(dumps[3]["stack"], json::array({"UIHome"}));
+}
+
+// During a contest the board and the quote screen each carry an entry to the ranking.
+TEST(CloudRoad, TheBoardAndTheQuoteOpenTheRanking) {
+    Journey journey("cloud-entries");
+    const std::string saturday =
+        "clock 2027-01-09T10:00:00\nprofile " +
+        json{{"needGuide", false}, {"levelProcress", 70}, {"quoteNeedGuide", false}, {"quoteLevelProcess", 4}}
+            .dump() +
+        "\n" + kContestOn +
+        "\nstart\nwait 1\ntap UIPVP_Poster/Go_Btn\nwait 3\ntap UIGame/PVPRankEnter/selfBtn\nwait 1\ndump\n"
+        "tap UIPVP_Rank/Exit_Btn\nwait 1\ntap UIGame/btnBack\nwait 2\ntap btnShowQuote\nwait 2\n"
+        "tap UIQuoteGame/pvpBtn\nwait 1\ndump\n";
+    ASSERT_EQ(journey.play(saturday), 0) << journey.errors();
+    const auto dumps = dumpsOf(journey);
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(dumps[0]["stack"], json::array({"UIGame", "UIPVP_Rank"}));
+    EXPECT_EQ(dumps[1]["stack"], json::array({"UIQuoteGame", "UIPVP_Rank"}));
+    EXPECT_EQ(countEvents(dumps, "open_spell_rank"), 2);
+}
+
+// On a tall screen the cloud's dialogs lose 100 units at the top and keep their bottom edge; outside a
+// contest the board shows no entry.
+TEST(CloudRoad, TallScreensLowerTheCloudDialogs) {
+    struct Edges {
+        float top, bottom;
+    };
+    const auto edgesAt = [](std::pair<int, int> size) {
+        LiveGame game("cloud-tall-" + std::to_string(size.second), size);
+        EXPECT_EQ(game.play("profile {\"needGuide\": false}\nstart\ntap UIHome/btnStarGame\nwait 2\n"), 0)
+            << game.errors();
+        const UIControl& control = *UIControl::selfInstance;
+        EXPECT_FALSE(control.uIGame->pvpObj->activeSelf());
+        std::vector<Edges> edges;
+        for (const engine::Node* rect :
+             {control.uIRank->rectTransform, control.uIRankNew->rectTransform,
+              control.uIPrompt_Facebook->rectTransform, control.uIPVP_Poster->rectTransform,
+              control.uIPVP_Rank->rectTransform, control.uIPVP_PostEnd->rectTransform,
+              control.uIPVP_Reawards->rectTransform}) {
+            const engine::RectTransform& r = rect->rect;
+            edges.push_back({r.anchoredPosition.y + r.sizeDelta.y * (1 - r.pivot.y),
+                             r.anchoredPosition.y - r.sizeDelta.y * r.pivot.y});
+        }
+        return edges;
+    };
+    const auto normal = edgesAt({540, 960});
+    const auto tall = edgesAt({540, 1170});
+    ASSERT_EQ(normal.size(), tall.size());
+    for (std::size_t i = 0; i < normal.size(); ++i) {
+        EXPECT_FLOAT_EQ(tall[i].top, normal[i].top - 100) << i;
+        EXPECT_FLOAT_EQ(tall[i].bottom, normal[i].bottom) << i;
+    }
 }
 
 // A winner's chest: first place pays 500 coins, 2 rockets, 3 hammers, 5 hints and 10 bees.
