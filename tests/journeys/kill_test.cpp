@@ -1,5 +1,6 @@
 #include "journey.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -33,13 +34,20 @@ std::string momentOfPlay(std::mt19937& random) {
     }
 }
 
+// A short run by default; LETTERWING_KILLS asks for the long one.
+int killRounds() {
+    const char* text = std::getenv("LETTERWING_KILLS");
+    const int rounds = text ? std::atoi(text) : 0;
+    return rounds > 0 ? rounds : 12;
+}
+
 } // namespace
 
 TEST(Kill, AKillAtAnyMomentOfPlayLosesNothingTheLastFrameFinished) {
     Journey journey("kills");
     std::mt19937 random(2027);
     json before;
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0, rounds = killRounds(); round < rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const std::string script = (round == 0 ? kReturning + "\n" : "") +
                                    "start\ndump\ntap btnStarGame\nwait 2\n" + momentOfPlay(random) +
