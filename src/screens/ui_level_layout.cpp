@@ -24,9 +24,12 @@ namespace palette = look::palette;
 constexpr float kRowWidth = 1180;
 constexpr glm::vec2 kCard{210, 330};
 constexpr float kCardGap = 16;
-constexpr int kCells = 20;
-constexpr int kCellsPerLine = 5;
-constexpr glm::vec2 kCell{210, 240};
+// Enough cells for the longest section, in lines of the row's own step: an open row is
+// 720 + 260 for every four levels high.
+constexpr int kCells = 24;
+constexpr int kCellsPerLine = UILevel::kCellsPerStep;
+constexpr glm::vec2 kCell{240, 240};
+constexpr float kCellGap = 30;
 constexpr float kCellsTop = 600;
 constexpr float kListTop = 190; // below the top bar
 constexpr char32_t kLockGlyph = 0xF33E;
@@ -67,7 +70,7 @@ ListItem9& buildCard(Node& parent, int i) {
 
 ListItem10& buildCell(Node& parent, int i) {
     const int line = i / kCellsPerLine, column = i % kCellsPerLine;
-    const float x = (column - 2) * (kCell.x + 12);
+    const float x = (static_cast<float>(column) - (kCellsPerLine - 1) / 2.0f) * (kCell.x + kCellGap);
     Node& node = kit::place(parent, "cell" + std::to_string(i), kCell, {0.5f, 1},
                             {x, -kCellsTop - line * UILevel::kCellLine});
     auto& face = node.add<engine::Shape>();
