@@ -28,7 +28,7 @@ constexpr float kCardGap = 16;
 // 720 + 260 for every four levels high.
 constexpr int kCells = 24;
 constexpr int kCellsPerLine = UILevel::kCellsPerStep;
-constexpr glm::vec2 kCell{240, 240};
+constexpr glm::vec2 kCell{240, 250};
 constexpr float kCellGap = 30;
 constexpr float kCellsTop = 600;
 constexpr float kListTop = 190; // below the top bar
@@ -78,13 +78,13 @@ ListItem10& buildCell(Node& parent, int i) {
     face.color = engine::Color::rgb(0xffffff, 0.85f);
     face.shadowColor = palette::shadow;
     auto& cell = node.add<ListItem10>();
-    Node& letters = kit::place(node, "levelContent", {200, 200}, {0.5f, 0.5f}, {0, 22});
+    Node& letters = kit::place(node, "levelContent", {200, 200}, {0.5f, 0.5f}, {0, 34});
     for (int k = 0; k < ListItem10::kMaxLetters; ++k) {
         Node& holder = kit::place(letters, "l" + std::to_string(k), {60, 60});
         cell.levelLetter.push_back(&look::label(holder, "letter", "", look::type::small, palette::inkSoft));
     }
     cell.levelContent = &letters;
-    Node& number = kit::place(node, "number", {150, 70}, {0.5f, 0}, {0, 4});
+    Node& number = kit::place(node, "number", {150, 60}, {0.5f, 0}, {0, 2});
     cell.levelNameText = &look::label(number, "levelNameText", "", look::type::headline, palette::ink);
     auto& anim = node.add<engine::Animator>();
     kit::addIdle(anim, "normal");
