@@ -65,6 +65,11 @@ TEST(Home, OpensItsDuePopUpsOnePerVisitInTheirOrder) {
         EXPECT_EQ(dumps[visit]["stack"].front(), "UIHome");
         EXPECT_EQ(popUpsOpen(dumps[visit]), expected[visit]);
     }
+    // A check that finds the token taken keeps its condition for a later visit.
+    const json& first = dumps.front()["profile"];
+    EXPECT_TRUE(first["showQuoteTip"].get<bool>());
+    EXPECT_TRUE(first["shouldShowSpellEndPoster"].get<bool>());
+    EXPECT_TRUE(first["isShouldShowFBLoginGuide"].get<bool>());
     const json& last = dumps.back()["profile"];
     EXPECT_FALSE(last["showQuoteTip"].get<bool>());
     EXPECT_FALSE(last["shouldShowSpellEndPoster"].get<bool>());
