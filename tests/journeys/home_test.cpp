@@ -138,4 +138,35 @@ TEST(Home, TheBackKeyClosesTheScreensThatTakeItAndLeavesTheOthers) {
     }
 }
 
+// A newcomer's road: loading, the guided level, a few levels, home, the level select, a replay of an
+// earlier level and the options, each by its own buttons.
+TEST(Home, ANewcomerGoesFromTheGuideThroughLevelsToAReplayAndTheOptions) {
+    Journey journey("newcomer");
+    ASSERT_EQ(journey.play(kThursday +
+                           "start\nwait 0.5\ndump\nsolve\nplay 4\nwait 1\ndump\n"
+                           "tap btnBack\nwait 1.5\ndump\ntap btnLevel\nwait 1.5\ndump\n"
+                           "tap UILevel/ItemLevelSeries/cell0\nwait 2\ndump\nsolve\nwait 3\n"
+                           "dismiss\ntap btnNext\nwait 3\ndismiss\ndump\ntap btnBack\nwait 1.5\n"
+                           "tap btnSetting\nwait 1\ntap btnMusic\nwait 0.5\ndump\nback\nwait 1\ndump\n"),
+              0)
+        << journey.errors();
+    const auto dumps = dumpsOf(journey);
+    ASSERT_EQ(dumps.size(), 8u);
+    const auto top = [&](std::size_t i) { return dumps[i]["stack"].back().get<std::string>(); };
+    const auto progress = [&](std::size_t i) { return dumps[i]["profile"]["levelProcress"].get<int>(); };
+    EXPECT_EQ(top(0), "UIGameGuide");
+    EXPECT_EQ(top(1), "UIGame");
+    EXPECT_EQ(progress(1), 5);
+    EXPECT_EQ(dumps[2]["stack"], json::array({"UIHome"}));
+    EXPECT_EQ(top(3), "UILevel");
+    EXPECT_EQ(top(4), "UIGame");
+    EXPECT_EQ(dumps[4]["level"]["letters"], "IST") << "level 5, the first of its section";
+    EXPECT_EQ(progress(4), 5) << "a replay leaves the progress alone";
+    EXPECT_EQ(top(5), "UIGame");
+    EXPECT_NE(dumps[5]["level"]["letters"], "IST") << "the replay's next is the progress level";
+    EXPECT_EQ(progress(5), 5);
+    EXPECT_EQ(top(6), "UIOptions");
+    EXPECT_EQ(dumps[7]["stack"], json::array({"UIHome"}));
+}
+
 } // namespace
