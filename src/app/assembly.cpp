@@ -42,6 +42,7 @@ struct GameServices {
         unbindScreenLinks();
         unbindMetaLinks();
         unbindGiftLinks();
+        unbindHomeLinks();
         FirebaseManager::remoteConfig = nullptr;
         VelmorSDK::AssetDownloader::http = nullptr;
         VelmorGame::GameMusic::audio = nullptr;
@@ -138,6 +139,7 @@ GameServicesPtr assembleScene(Game& game) {
     bindMetaLinks(*control);
     bindGiftLinks(*control);
     bindCloudLinks(game, *control);
+    bindHomeLinks(game);
     placeAds(game, *control);
     // The game opens on the main canvas; entering a quote or the butterflies switches.
     control->openUICanves();

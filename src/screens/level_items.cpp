@@ -168,7 +168,9 @@ void ListItem8::setChildCount() {
 void ListItem8::OnExpandBtnClicked(int _child, int _index) {
     UILevel* level = UILevel::current();
     if (!level) return;
-    const bool switching = level->Paged == mItemDataIndex && _index != level->pageRoot;
+    // Switching sections keeps an open row open; a row bound again after scrolling is closed whatever
+    // the level select remembers of it, so a press opens it.
+    const bool switching = mIsExpand && level->Paged == mItemDataIndex && _index != level->pageRoot;
     if (!switching) mIsExpand = !mIsExpand;
     level->setPageIdnex(mItemDataIndex, _child, _index);
     if (mIsExpand) {

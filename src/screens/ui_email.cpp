@@ -58,6 +58,19 @@ UIControl* control() {
     return UIControl::selfInstance;
 }
 
+std::optional<FirebaseUpdate> readUpdate(const nlohmann::json& j) {
+    if (!j.is_object()) return std::nullopt;
+    try {
+        FirebaseUpdate update;
+        update.need = j.value("need", false);
+        update.version = j.value("version", std::string{});
+        return update;
+    } catch (const nlohmann::json::exception& e) {
+        spdlog::error("update notice skipped: {}", e.what());
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 std::optional<rewardBundle> UIEmail::firstDue(const std::string& text, const std::string& device) {
@@ -78,11 +91,10 @@ std::optional<int> UIEmail::requiredVersion(const std::string& text) {
     if (text.size() < kShortest) return std::nullopt;
     const auto json = parseObject(text, "update notice");
     if (!json) return std::nullopt;
-    const auto update = json->find("Update");
-    if (update == json->end() || !update->is_object()) return std::nullopt;
-    const auto version = update->find("version");
-    if (version == update->end() || !version->is_string()) return std::nullopt;
-    const std::string digits = version->get<std::string>();
+    const auto member = json->find("Update");
+    const auto update = member == json->end() ? std::nullopt : readUpdate(*member);
+    if (!update) return std::nullopt;
+    const std::string& digits = update->version;
     int value = 0;
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (ec != std::errc{} || end != digits.data() + digits.size()) {

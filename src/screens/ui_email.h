@@ -20,6 +20,12 @@ struct rewardBundle {
     bool removeAd = false;
 };
 
+// The remote update notice's one member, "Update".
+struct FirebaseUpdate {
+    bool need = false;   // read, not used
+    std::string version; // the lowest build that needs no update, as digits
+};
+
 // The reward mail that the maker grants one device through remote values, paid once per order when it
 // opens, and the update notice that sends an old build to the store.
 class UIEmail : public VelmorGame::UIDialog {

@@ -19,11 +19,13 @@ namespace glyph = look::glyph;
 
 constexpr glm::vec2 kPanel{960, 1160};
 constexpr char32_t kMailGlyph = 0xF1EE;
-constexpr char32_t kUpdateGlyph = 0xF6AF;
+constexpr char32_t kUpdateGlyph = 0xF1DA; // a download arrow
 constexpr float kAmountRow = 130;
+constexpr float kFirstAmount = 160; // the four rows stand between the envelope and the button
 
 engine::Text& amountRow(Node& parent, const std::string& name, char32_t icon, int i, bool coin) {
-    Node& row = kit::place(parent, name + "Row", {600, 110}, {0.5f, 0.5f}, {0, 60 - i * kAmountRow});
+    Node& row =
+        kit::place(parent, name + "Row", {600, 110}, {0.5f, 0.5f}, {0, kFirstAmount - i * kAmountRow});
     Node& picture = kit::place(row, "icon", {110, 110}, {0, 0.5f}, {60, 0});
     if (coin) {
         look::coin(picture, "coin", 100);

@@ -24,9 +24,12 @@ namespace palette = look::palette;
 constexpr float kRowWidth = 1180;
 constexpr glm::vec2 kCard{210, 330};
 constexpr float kCardGap = 16;
-constexpr int kCells = 20;
-constexpr int kCellsPerLine = 5;
-constexpr glm::vec2 kCell{210, 240};
+// Enough cells for the longest section, in lines of the row's own step: an open row is
+// 720 + 260 for every four levels high.
+constexpr int kCells = 24;
+constexpr int kCellsPerLine = UILevel::kCellsPerStep;
+constexpr glm::vec2 kCell{240, 250};
+constexpr float kCellGap = 30;
 constexpr float kCellsTop = 600;
 constexpr float kListTop = 190; // below the top bar
 constexpr char32_t kLockGlyph = 0xF33E;
@@ -67,7 +70,7 @@ ListItem9& buildCard(Node& parent, int i) {
 
 ListItem10& buildCell(Node& parent, int i) {
     const int line = i / kCellsPerLine, column = i % kCellsPerLine;
-    const float x = (column - 2) * (kCell.x + 12);
+    const float x = (static_cast<float>(column) - (kCellsPerLine - 1) / 2.0f) * (kCell.x + kCellGap);
     Node& node = kit::place(parent, "cell" + std::to_string(i), kCell, {0.5f, 1},
                             {x, -kCellsTop - line * UILevel::kCellLine});
     auto& face = node.add<engine::Shape>();
@@ -75,13 +78,13 @@ ListItem10& buildCell(Node& parent, int i) {
     face.color = engine::Color::rgb(0xffffff, 0.85f);
     face.shadowColor = palette::shadow;
     auto& cell = node.add<ListItem10>();
-    Node& letters = kit::place(node, "levelContent", {200, 200}, {0.5f, 0.5f}, {0, 22});
+    Node& letters = kit::place(node, "levelContent", {200, 200}, {0.5f, 0.5f}, {0, 34});
     for (int k = 0; k < ListItem10::kMaxLetters; ++k) {
         Node& holder = kit::place(letters, "l" + std::to_string(k), {60, 60});
         cell.levelLetter.push_back(&look::label(holder, "letter", "", look::type::small, palette::inkSoft));
     }
     cell.levelContent = &letters;
-    Node& number = kit::place(node, "number", {150, 70}, {0.5f, 0}, {0, 4});
+    Node& number = kit::place(node, "number", {150, 60}, {0.5f, 0}, {0, 2});
     cell.levelNameText = &look::label(number, "levelNameText", "", look::type::headline, palette::ink);
     auto& anim = node.add<engine::Animator>();
     kit::addIdle(anim, "normal");

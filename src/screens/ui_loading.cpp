@@ -22,6 +22,14 @@ UIloading* alive(const engine::NodeHandle& self) {
     return self ? self->get<UIloading>() : nullptr;
 }
 
+// The level select's thumbnails are read while the bar fills, one a frame, so that no frame stalls on
+// them and scrolling through the chapters later never waits for a picture.
+void warmThumbnail(std::size_t& next) {
+    const auto* control = UIControl::selfInstance;
+    if (!control || next >= control->Sprites.size()) return;
+    control->GetGameThemeSmallImg(control->Sprites[next++].name);
+}
+
 } // namespace
 
 void UIloading::Loading() {
@@ -32,6 +40,7 @@ void UIloading::Loading() {
 }
 
 engine::Routine UIloading::progress(engine::NodeHandle self) {
+    std::size_t thumbnail = 0;
     for (;;) {
         UIloading* me = alive(self);
         if (!me) co_return;
@@ -41,6 +50,7 @@ engine::Routine UIloading::progress(engine::NodeHandle self) {
             ++me->mProgress;
             if (me->bar && me->bar->fillAmount < 1) me->bar->fillAmount += kStep;
         }
+        warmThumbnail(thumbnail);
         co_await engine::NextFrame{};
     }
     if (UIloading* me = alive(self)) {

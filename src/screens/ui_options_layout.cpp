@@ -23,7 +23,7 @@ constexpr float kFirstRow = -230;
 constexpr float kSwitch = 120;
 constexpr glm::vec2 kSlider{440, 36};
 constexpr char32_t kMusicGlyph = 0xF387;
-constexpr char32_t kMusicOffGlyph = 0xF75B;
+constexpr char32_t kMusicOffGlyph = 0xF38A;
 constexpr char32_t kSoundGlyph = 0xF57E;
 constexpr char32_t kSoundOffGlyph = 0xF581;
 constexpr char32_t kBellGlyph = 0xF09A;

@@ -74,7 +74,7 @@ TEST_F(Pictures, SetTextureLoadsAFileOnTheNextFrameAndKeepsTheImageOnAFailure) {
     auto& image = node.add<engine::Image>();
     scene.routines().start(node, Utils::SetTexture(node.handle(), file));
     scene.step(1.0f / 60);
-    EXPECT_EQ(image.pictureSize(), glm::ivec2(320, 569));
+    EXPECT_EQ(image.pictureSize(), glm::ivec2(180, 320));
 }
 
 TEST_F(Pictures, ThemeThumbnailsAreEveryPictureOfTheirFolderByName) {

@@ -19,6 +19,7 @@ public:
     int frameCount = 0;
     bool acceptWords = true;
     int quitAtFrame = -1; // the game quits by itself at this frame
+    std::vector<std::pair<Point, int>> trail; // where the finger was, and in which frame
 
     std::string setClock(std::string_view) override { return {}; }
     std::string mergeProfile(std::string_view json) override { return json == "{}" ? "" : "bad profile"; }
@@ -79,6 +80,7 @@ public:
 
 private:
     void track(Point at) {
+        trail.emplace_back(at, frameCount);
         for (const auto& letter : letters_) {
             if (std::abs(letter.at.x - at.x) < 1 && std::abs(letter.at.y - at.y) < 1) {
                 if (!swipe_.ends_with(letter.letter)) swipe_ += letter.letter;
@@ -146,6 +148,24 @@ TEST(PlaytestDriver, NamesTheLineThatCannotBeCarriedOut) {
     EXPECT_EQ(run.script("# a journey\nstart\n\ntap UIHome/btnPlay\nwait 1\n"), 1);
     EXPECT_NE(run.errors.str().find("line 4: tap UIHome/btnPlay: no active node"), std::string::npos)
         << run.errors.str();
+}
+
+TEST(PlaytestDriver, DragPressesOnItsTargetAndMovesTheFingerOverSeveralFrames) {
+    Session run;
+    ASSERT_EQ(run.script("start\ndrag UIHome/btnPlay 0 -300\n"), 0) << run.errors.str();
+    const auto& trail = run.host.trail;
+    ASSERT_GE(trail.size(), 3u);
+    EXPECT_FLOAT_EQ(trail.front().first.y, 700);
+    EXPECT_FLOAT_EQ(trail.back().first.y, 400);
+    EXPECT_GT(trail.back().second - trail.front().second, 2) << "a flick, not a jump";
+    for (std::size_t i = 1; i < trail.size(); ++i) {
+        EXPECT_FLOAT_EQ(trail[i].first.x, 270);
+        EXPECT_LE(trail[i].first.y, trail[i - 1].first.y);
+    }
+    Session missing;
+    missing.host.framesUntilButton = 1'000'000;
+    EXPECT_EQ(missing.script("start\ndrag UIHome/btnPlay 0 10\n"), 1);
+    EXPECT_NE(missing.errors.str().find("line 2: drag"), std::string::npos) << missing.errors.str();
 }
 
 TEST(PlaytestDriver, SolveSwipesEveryMissingAnswerOverTheWheel) {

@@ -21,6 +21,12 @@ TEST(PlaytestScript, ReadsEachArgumentKind) {
     ASSERT_TRUE(tap);
     EXPECT_EQ(tap->text, "UIHome/btnStarGame");
 
+    auto drag = playtest::parseLine("drag UILevel/scrollRect 0  -420.5", 1, error);
+    ASSERT_TRUE(drag);
+    EXPECT_EQ(drag->text, "UILevel/scrollRect");
+    EXPECT_DOUBLE_EQ(drag->dx, 0);
+    EXPECT_DOUBLE_EQ(drag->dy, -420.5);
+
     auto offline = playtest::parseLine("offline on", 1, error);
     ASSERT_TRUE(offline);
     EXPECT_TRUE(offline->on);
@@ -56,6 +62,8 @@ TEST(PlaytestScript, RefusesMalformedLinesNamingThem) {
              Case{"profile [1]", "JSON object"},
              Case{"pref lonely", "key and a text"},
              Case{"tap", "needs an argument"},
+             Case{"drag UILevel", "path and a move"},
+             Case{"drag UILevel 0 up", "two numbers"},
          }) {
         playtest::ParseError error;
         EXPECT_FALSE(playtest::parseLine(line, 7, error)) << line;

@@ -148,6 +148,45 @@ TEST_F(LevelSelect, SwitchingSectionsKeepsTheRowOpenAndTheSameSectionClosesIt) {
     EXPECT_TRUE(shownCells(*r).empty());
 }
 
+// The longest sections of the game's table hold 24 levels: each needs a cell inside the open row.
+TEST_F(LevelSelect, EveryLevelOfALongSectionHasACellInsideTheOpenRow) {
+    table[0].ContentView[0] = table[0].map1Conten = 24;
+    store.assign(40, GameLevel{});
+    user().levelPage = 0;
+    user().levelPageItemIndex = 0;
+    user().levelProcress = 23;
+    open();
+    ListItem8* r = row(0);
+    ASSERT_NE(r, nullptr);
+    const auto cells = shownCells(*r);
+    ASSERT_EQ(cells.size(), 24u);
+    EXPECT_EQ(cells.back()->levelName, 24);
+    const float height = r->node().rect.sizeDelta.y;
+    EXPECT_FLOAT_EQ(height, UILevel::expandedHeight(24));
+    for (auto* c : cells) {
+        const auto& rect = c->node().rect;
+        EXPECT_GE(rect.anchoredPosition.y - rect.sizeDelta.y, -height) << c->levelName;
+    }
+}
+
+TEST_F(LevelSelect, ARowScrolledOutAndBackOpensOnTheFirstPressOfAnotherSection) {
+    user().levelPage = 2;
+    user().levelPageItemIndex = 4;
+    user().levelProcress = table[2].maxLevel - 2;
+    open(); // row 2 open at its fifth section
+    level->scrollRect->moveToIndex(60);
+    frame(5);
+    level->scrollRect->moveToIndex(2);
+    frame(5);
+    ListItem8* r = row(2);
+    ASSERT_NE(r, nullptr);
+    ASSERT_FALSE(r->mIsExpand);
+    r->listItem9s[1]->btnShowChild();
+    frame(40);
+    EXPECT_TRUE(r->mIsExpand);
+    EXPECT_EQ(shownCells(*r).size(), 8u);
+}
+
 TEST_F(LevelSelect, ACellWhoseLevelIsMissingIsHidden) {
     user().levelPage = 0;
     user().levelPageItemIndex = 1; // levels 5 to 12

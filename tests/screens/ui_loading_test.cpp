@@ -77,3 +77,21 @@ TEST_F(LoadingScreen, ANewPlayerGetsTheGuideWithTheBarUnderItsOverlays) {
     EXPECT_FALSE(home->node().activeSelf());
     EXPECT_EQ(top->node().siblingIndex(), UIloading::kGuideTopIndex);
 }
+
+// The level select's thumbnails are read during loading, one a frame, never all in one frame.
+TEST_F(LoadingScreen, ReadsTheThumbnailsOneAFrameWhileTheBarFills) {
+    engine::Window window({"thumbnails", screenSize, true, false});
+    window.renderer().textures().setRoot(LETTERWING_BUILD_DATA_DIR);
+    control->Sprites = {{"autumn_1"}, {"autumn_2"}, {"sea_1"}};
+    const auto loaded = [this] {
+        return std::count_if(control->Sprites.begin(), control->Sprites.end(),
+                             [](const auto& s) { return s.picture != nullptr; });
+    };
+    control->mLoadingProgress = 100;
+    loading->Loading();
+    EXPECT_LE(loaded(), 1);
+    frame();
+    EXPECT_LE(loaded(), 2);
+    frame(3);
+    EXPECT_EQ(loaded(), 3);
+}

@@ -18,7 +18,8 @@ bool needsRunningGame(Verb verb) {
 }
 
 constexpr int kSwipeStepsPerLetter = 4;
-constexpr int kSettleFrames = 30;          // lets flights and checks finish after a swipe
+constexpr int kDragSteps = 8;     // a quick flick: the list keeps some of its speed after the release
+constexpr int kSettleFrames = 30; // lets flights and checks finish after a swipe
 constexpr int kStartPatienceFrames = 1800; // loading may take a while
 constexpr int kPlayPatienceFrames = 3600;  // a level with nothing to press or swipe for this long is stuck
 constexpr int kMaxDismissals = 50;
@@ -186,6 +187,23 @@ std::string Driver::swipe(const std::string& word, bool whileMissing) {
         }
     }
     host_.pointerUp(path->back());
+    return frame();
+}
+
+std::string Driver::drag(const std::string& path, Point move) {
+    for (int i = 0; i < kPatienceFrames && !reaches(path); ++i) {
+        if (auto error = frame(); !error.empty()) return error;
+    }
+    if (!reaches(path)) return "a press does not reach " + path;
+    const Point from = *host_.centreOf(path);
+    const Point to{from.x + move.x, from.y + move.y};
+    host_.pointerDown(from);
+    if (auto error = frame(); !error.empty()) return error;
+    for (int step = 1; step <= kDragSteps; ++step) {
+        host_.pointerMove(lerp(from, to, static_cast<float>(step) / kDragSteps));
+        if (auto error = frame(); !error.empty()) return error;
+    }
+    host_.pointerUp(to);
     return frame();
 }
 
@@ -383,6 +401,8 @@ std::string Driver::run(const Command& command) {
         return frame();
     case Verb::Swipe:
         return swipe(command.text);
+    case Verb::Drag:
+        return drag(command.text, {static_cast<float>(command.dx), static_cast<float>(command.dy)});
     case Verb::Solve:
         return solve();
     case Verb::Dismiss:

@@ -40,6 +40,7 @@ private:
     std::string tap(const std::string& path);
     std::string pressAt(Point at);
     std::string swipe(const std::string& word, bool whileMissing = false);
+    std::string drag(const std::string& path, Point move);
     std::string solve();
     std::string dismiss();
     std::string play(int levels);

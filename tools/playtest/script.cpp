@@ -7,7 +7,7 @@
 namespace playtest {
 namespace {
 
-enum class Argument { None, Text, Json, Seconds, Count, KeyAndText, OnOff, DateTime };
+enum class Argument { None, Text, Json, Seconds, Count, KeyAndText, OnOff, DateTime, PathAndMove };
 
 struct VerbEntry {
     Verb verb;
@@ -30,6 +30,7 @@ constexpr std::array kVerbs{
     VerbEntry{Verb::Resume, "resume", Argument::None, false},
     VerbEntry{Verb::Offline, "offline", Argument::OnOff, false},
     VerbEntry{Verb::Swipe, "swipe", Argument::Text, false},
+    VerbEntry{Verb::Drag, "drag", Argument::PathAndMove, false},
     VerbEntry{Verb::Solve, "solve", Argument::None, false},
     VerbEntry{Verb::Dismiss, "dismiss", Argument::None, false},
     VerbEntry{Verb::Play, "play", Argument::Count, false},
@@ -66,6 +67,28 @@ std::optional<double> readNumber(std::string_view text) {
     return value;
 }
 
+std::optional<double> readSigned(std::string_view text) {
+    const bool negative = text.starts_with('-');
+    auto value = readNumber(negative ? text.substr(1) : text);
+    if (!value) return std::nullopt;
+    return negative ? -*value : *value;
+}
+
+// "PATH DX DY": the path may hold spaces; the last two words are the move.
+std::string readPathAndMove(std::string_view rest, Command& command) {
+    const auto second = rest.find_last_of(" \t");
+    if (second == std::string_view::npos) return "needs a path and a move DX DY";
+    const auto first = trim(rest.substr(0, second)).find_last_of(" \t");
+    if (first == std::string_view::npos) return "needs a path and a move DX DY";
+    const auto dx = readSigned(trim(rest.substr(first, second - first)));
+    const auto dy = readSigned(trim(rest.substr(second)));
+    if (!dx || !dy) return "needs a move of two numbers DX DY";
+    command.text = trim(rest.substr(0, first));
+    command.dx = *dx;
+    command.dy = *dy;
+    return "";
+}
+
 // Fills the command's argument; returns an error message, empty when the argument is good.
 std::string readArgument(Argument kind, std::string_view rest, Command& command) {
     switch (kind) {
@@ -98,6 +121,8 @@ std::string readArgument(Argument kind, std::string_view rest, Command& command)
         command.text = trim(rest.substr(space));
         return "";
     }
+    case Argument::PathAndMove:
+        return readPathAndMove(rest, command);
     case Argument::OnOff:
         if (rest != "on" && rest != "off") return "needs on or off";
         command.on = rest == "on";

@@ -22,6 +22,7 @@ enum class Verb {
     Resume,
     Offline,
     Swipe,
+    Drag,
     Solve,
     Dismiss,
     Play,
@@ -33,10 +34,11 @@ enum class Verb {
 
 struct Command {
     Verb verb = Verb::Start;
-    std::string text;  // the argument as written: a path, word, JSON object, file name or date-time
-    std::string key;   // pref: the key
-    double number = 0; // wait: seconds; play and monkey: a count
-    bool on = false;   // offline
+    std::string text;      // the argument as written: a path, word, JSON object, file name or date-time
+    std::string key;       // pref: the key
+    double number = 0;     // wait: seconds; play and monkey: a count
+    double dx = 0, dy = 0; // drag: the finger's move in window pixels, y down
+    bool on = false;       // offline
     int line = 0;
 };
 

@@ -14,7 +14,8 @@ namespace media {
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 2276;
-constexpr int kThumbWidth = 320, kThumbHeight = 569;
+// The level select draws them under 300 pixels tall, even on tablets; all fifty stay loaded.
+constexpr int kThumbWidth = 180, kThumbHeight = 320;
 constexpr int kJpegQuality = 90;
 const Colour kSand = Colour::hex("#f1d7a4");
 constexpr double kPi = 3.14159265358979;
