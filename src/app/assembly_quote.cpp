@@ -33,14 +33,6 @@ void startQuoteLevel(UIQuoteGame& game, int level) {
     game.node().scene().routines().start(game.node(), UIQuoteGame::DoInitGame(&game, level));
 }
 
-void backToBoard(UIControl& control) {
-    control.openUICanves();
-    control.uITheme->Show(true);
-    control.uIGame->Show(true);
-    engine::Node& node = control.uIGame->node();
-    node.scene().routines().start(node, UIGame::InitNewGame(node.handle()));
-}
-
 } // namespace
 
 void placeQuote(Game& game, engine::Node& quote, UIControl& control) {
@@ -80,15 +72,7 @@ void placeQuote(Game& game, engine::Node& quote, UIControl& control) {
 }
 
 void bindQuoteLinks(UIControl& control) {
-    LetterPlate::links.letterPool = [&control](int n) { return control.getLetterPool<GameLetter>(n); };
-    LetterPlate::links.returnLetter = [&control](GameLetter& letter) {
-        letter.node().setParent(control.letterPool.get());
-    };
     if (!control.uiQuoteGame) return;
-    auto showHome = [&control] {
-        control.openUICanves();
-        control.uIHome->Show(true);
-    };
     UIGameQuoteBtn::links.levelOutBorder = [] { return UIQuoteGame::IsLevelOutBorder(); };
     UIGameQuoteBtn::links.openChapterList = [&control] { control.uILevels_Challenge->Show(true); };
     UIGameQuoteBtn::links.showQuoteGuide = [] { UIQuoteGame::ShowQuoteGuide(); };
@@ -99,28 +83,12 @@ void bindQuoteLinks(UIControl& control) {
     // The main game's level pass unlocks chapters; the list's rows follow the unlocked count.
     GameUser::Links().unlockQuoteChapter = [] { UIQuoteGame::SetQuoteUnlockLevelCount(); };
     GameUser::Links().setQuoteChapters = [&control](int) { control.uILevels_Challenge->ResetRows(); };
-    UIQuoteGame::links.showHome = showHome;
-    UIQuoteGame::links.closeTheme = [&control] { control.uITheme->Close(true); };
-    UIQuoteGame::links.showChapters = [&control] { control.uILevels_Challenge->Show(true); };
-    UILevels_Challenge::links.showHome = showHome;
-    UILevels_Challenge::links.hideTop = [&control] { control.uITop->Close(true); };
-    UILevels_Challenge::links.showTop = [&control] {
-        control.uITop->Show(true);
-        control.uITop->UpdateMoney();
-    };
-    if (control.uIGame) {
-        UILevels_Challenge::links.toClassic = [&control] { backToBoard(control); };
-    }
 }
 
 void unbindQuoteLinks() {
     GameUser::Links().unlockQuoteChapter = nullptr;
     GameUser::Links().setQuoteChapters = nullptr;
-    LetterPlate::links = {};
     UIGameQuoteBtn::links = {};
-    UIQuoteGame::links = {};
-    UILevels_Challenge::links = {};
-    UIQuoteTop::links = {};
 }
 
 } // namespace letterwing

@@ -4,14 +4,18 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
+#include "foundation/game_music.h"
 #include "foundation/player/game_user.h"
 #include "foundation/touch_base.h"
 #include "quote/letter_plate.h"
 #include "quote/quote_level_data.h"
 #include "quote/quote_rules.h"
 #include "quote/quote_text_layout.h"
+#include "quote/ui_levels_challenge.h"
 #include "quote/ui_quote_bg.h"
 #include "quote/ui_quote_top.h"
+#include "screens/ui_home.h"
+#include "screens/ui_theme.h"
 #include "screens/ui_top.h"
 #include "services/analytics/attribution_event.h"
 #include "services/analytics/firebase_event.h"
@@ -31,8 +35,9 @@ UIControl* control() {
     return UIControl::selfInstance;
 }
 
-void call(const std::function<void()>& link) {
-    if (link) link();
+void playClick() {
+    if (VelmorGame::GameMusic::instance)
+        VelmorGame::GameMusic::instance->playMusicSound(VelmorGame::GameMusic::BTN_CLICK);
 }
 
 void SendStartEvents(const GameUser& user, int level, bool replay) {
@@ -222,14 +227,15 @@ void UIQuoteGame::ExitClick() {
     // The counters started from the stored totals, so they are stored as they stand.
     quote_rules::Counters{quoteTips, quoteWrong, quotePlayTime}.Store(GameUser::Instance());
     GameUser::Save();
+    playClick();
     afterCloseCallback = [this] {
         ClearGameFiled();
         if (auto* c = control()) {
             c->PopStack(StackName());
             c->openUICanves();
+            if (c->uITheme) c->uITheme->Close(true);
+            if (c->uIHome) c->uIHome->Show(true);
         }
-        call(links.closeTheme);
-        call(links.showHome);
         afterCloseCallback = nullptr;
     };
     Close(true);
@@ -272,7 +278,9 @@ void UIQuoteGame::AfterClose() {
 }
 
 void UIQuoteGame::GoLevelClick() {
-    if (gameState == QuoteGameState::PLAY) call(links.showChapters);
+    if (gameState != QuoteGameState::PLAY) return;
+    playClick();
+    if (auto* c = control(); c && c->uILevels_Challenge) c->uILevels_Challenge->Show(true);
 }
 
 void UIQuoteGame::update(float dt) {

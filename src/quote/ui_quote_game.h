@@ -44,15 +44,6 @@ enum class QuoteGameState { PLAY = 0, PAUSE = 1, VICTORY = 2, PROMATE = 3, NOTRE
 // The quote puzzle screen: one quote level at a time, its blanks in the flowing text.
 class UIQuoteGame : public VelmorGame::UIDialog {
 public:
-    // What this screen reaches that other folders build; an unbound one is skipped.
-    struct Links {
-        std::function<void()> showHome;         // UIHome, after the exit's close
-        std::function<void()> closeTheme;       // UITheme
-        std::function<void()> showChapters;     // UILevels_Challenge over the screen
-        std::function<void()> openFreeCoinShop; // UIShop with the situation "ShopFreeCoin2"
-    };
-    static inline Links links;
-
     static UIQuoteGame& build(engine::Node& canvas);
 
     // The quote levels and pools the controller keeps.
@@ -172,6 +163,8 @@ public:
     void ChangeLetterPosClick();
     void GoNextLevel();
     virtual void InitNextGame();
+    // The main canvas, the board's theme and its next level, as the quote mode hands back.
+    static void OpenClassicGame();
     void GoLevelClick();
     // What a player sees: the current wheel's letters and the answers not yet filled.
     std::vector<GameLetter*> WheelLetters() const;

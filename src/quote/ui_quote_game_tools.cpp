@@ -5,9 +5,11 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "foundation/app/ui_control.h"
 #include "foundation/belizer.h"
 #include "foundation/game_music.h"
 #include "foundation/player/game_user.h"
+#include "meta/ui_shop.h"
 #include "platform/clock.h"
 #include "quote/letter_plate.h"
 #include "quote/quote_rules.h"
@@ -43,7 +45,10 @@ void UIQuoteGame::HintClick() {
     play(GameMusic::HINT);
     GameUser& user = GameUser::Instance();
     if (!user.usePromote(user.quoteTips, user.quoteTipCost)) {
-        if (links.openFreeCoinShop) links.openFreeCoinShop();
+        if (UIControl* c = UIControl::selfInstance; c && c->uIShop) {
+            c->uIShop->ShowUIReason(std::string{UIShop::kFromGame});
+            c->uIShop->Show(true);
+        }
         VelmorGame::TAEvent::SendEvent("into_shop_passive", {});
         return;
     }

@@ -11,11 +11,13 @@
 #include "foundation/profile_fixture.h"
 #include "foundation/touch_base.h"
 #include "look/palette.h"
+#include "meta/ui_shop.h"
 #include "quote/letter_plate.h"
 #include "quote/quote_pieces.h"
 #include "quote/ui_quote_game.h"
 #include "quote/ui_quote_top.h"
 #include "quote_fixture.h"
+#include "screens/ui_home.h"
 
 #include <glm/geometric.hpp>
 
@@ -35,13 +37,7 @@ protected:
         quote_test::ReadShipped(scene, node, store);
         board::registerBoardPieces(scene);
         letters = &scene.create("letterPool");
-        LetterPlate::links.letterPool = [this](int n) {
-            std::vector<GameLetter*> out;
-            for (int i = 0; i < n; ++i)
-                out.push_back(scene.instantiate(board::kLetterTemplate, *letters)->get<GameLetter>());
-            return out;
-        };
-        LetterPlate::links.returnLetter = [this](GameLetter& l) { l.node().setParent(letters); };
+        control = &quote_test::PlaceControl(scene, *letters);
         pool = &scene.create("QuotePool", &node).add<QuoteWordPool>();
         pool->InitPool();
         game = &UIQuoteGame::build(node);
@@ -51,8 +47,7 @@ protected:
         scene.step(1.0f / 60);
     }
     void TearDown() override {
-        LetterPlate::links = {};
-        UIQuoteGame::links = {};
+        UIControl::selfInstance = nullptr;
         ProfileTest::TearDown();
     }
     void touch(TouchBase::TouchBaseType type, glm::vec2 at) {
@@ -93,6 +88,7 @@ protected:
     QuoteWordPool* pool = nullptr;
     UIQuoteGame* game = nullptr;
     engine::Node* letters = nullptr;
+    UIControl* control = nullptr;
 };
 
 TEST_F(QuoteScreen, BuildsTheLevelAskedForWithinTheLevelSpace) {
@@ -149,20 +145,20 @@ TEST_F(QuoteScreen, AFrontierLevelResumesItsSavedBlanksAndABrokenSaveStartsAfres
 TEST_F(QuoteScreen, LeavingStoresTheCountersOnceAndClosesTheField) {
     user().quoteUnlockLevelCount = 4;
     user().QuotePlayTimeCatch = 10;
-    int homes = 0;
-    UIQuoteGame::links.showHome = [&] { ++homes; };
+    control->uIHome = &UIHome::build(canvas->node());
     for (int visit = 0; visit < 2; ++visit) {
         game->Show(false);
         game->InitGameField(0);
         for (int i = 0; i < 200; ++i) // a little over three seconds of play
             scene.step(1.0f / 60);
+        EXPECT_FALSE(control->uIHome->node().activeSelf());
         game->exitBtn->onClick();
         for (int i = 0; i < 40; ++i)
             scene.step(1.0f / 60);
         EXPECT_EQ(game->gameState, QuoteGameState::NOTREADY);
+        EXPECT_TRUE(control->uIHome->node().activeSelf()) << "home follows the close";
+        control->uIHome->Close(false);
     }
-    UIQuoteGame::links = {};
-    EXPECT_EQ(homes, 2);
     EXPECT_EQ(user().QuotePlayTimeCatch, 10 + 2 * 3);
 }
 
@@ -342,8 +338,7 @@ TEST(QuoteWheel, LettersSitOnACircleFromTheTopClockwiseTurnedOutward) {
 TEST_F(QuoteScreen, HintsAreFreeThenPaidThenTheShopAndTheLastLetterSolvesTheBlank) {
     user().quoteUnlockLevelCount = 4;
     user().GameMoney = 199;
-    int shops = 0;
-    UIQuoteGame::links.openFreeCoinShop = [&] { ++shops; };
+    control->uIShop = &UIShop::Build(canvas->node());
     game->quoteTop = &UIQuoteTop::build(canvas->node());
     game->quoteTop->UpdateMoney();
     game->InitGameField(0); // "Fame": four letters, one blank
@@ -375,8 +370,12 @@ TEST_F(QuoteScreen, HintsAreFreeThenPaidThenTheShopAndTheLastLetterSolvesTheBlan
     EXPECT_EQ(user().quoteLevelTipState, (std::vector<int>{3}));
     EXPECT_EQ(game->_curAnswerItems[0]->tipList.size(), 3u);
     EXPECT_EQ(game->_curAnswerItems[0]->tipList[2]->text(), "m");
+    sink.calls.clear();
     game->HintClick();
-    EXPECT_EQ(shops, 1);
+    EXPECT_TRUE(control->uIShop->node().activeSelf());
+    EXPECT_EQ(control->uIShop->situation, UIShop::kFromGame);
+    EXPECT_EQ(std::ranges::count(sink.calls, std::string{"into_shop_passive"}, &analytics::Call::name), 1);
+    control->uIShop->Close(false);
     EXPECT_EQ(game->gameState, QuoteGameState::PLAY) << "no coins: the shop, and play goes on";
     EXPECT_EQ(user().quoteLevelTipState, (std::vector<int>{3}));
     EXPECT_EQ(game->quoteTips, 3) << "hints used in the level";
