@@ -1,12 +1,10 @@
 #include "app/assembly_parts.h"
 #include "app/game.h"
-#include "board/game_letter.h"
-#include "board/ui_game.h"
+#include "board/game_map.h"
 #include "engine/core/scene.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
 #include "platform/device.h"
-#include "quote/letter_plate.h"
 #include "quote/quote_level_data.h"
 #include "quote/quote_pieces.h"
 #include "quote/ui_levels_challenge.h"
@@ -14,9 +12,7 @@
 #include "quote/ui_quote_game.h"
 #include "quote/ui_quote_top.h"
 #include "screens/ui_game_quote_btn.h"
-#include "screens/ui_home.h"
-#include "screens/ui_theme.h"
-#include "screens/ui_top.h"
+#include "services/analytics/ta_event.h"
 
 namespace letterwing {
 namespace {
@@ -38,13 +34,12 @@ void startQuoteLevel(UIQuoteGame& game, int level) {
 void placeQuote(Game& game, engine::Node& quote, UIControl& control) {
     engine::Scene& scene = game.scene();
     QuoteLevels& levels = scene.create("QuoteLevels").add<QuoteLevels>();
-    scene.routines().start(levels.node(),
-                           QuoteLevelStore::DoReadLevelData(
-                               &levels.store, QuoteLevelStore::FolderLoader(game.device().resourceFolder())));
+    levels.store.source = QuoteLevelStore::FolderLoader(game.device().resourceFolder());
     engine::Node& pools = scene.create("QuotePools");
     pools.setActive(false);
     QuoteWordPool& pool = pools.add<QuoteWordPool>();
-    pool.InitPool();
+    control.quoteLevels = &levels.store;
+    control.QuotePool = &pool;
 
     // Drawing order: the background, the two quote screens, the bar over them, then the chapter list,
     // which covers the bar.
@@ -72,6 +67,23 @@ void placeQuote(Game& game, engine::Node& quote, UIControl& control) {
 }
 
 void bindQuoteLinks(UIControl& control) {
+    // The last step of loading reads the quotes and fills their pools; without the level loader they
+    // are read at once.
+    auto readQuotes = [&control] {
+        control.ReadQuoteLevelData();
+        if (control.QuotePool) control.QuotePool->InitPool();
+        VelmorGame::TAEvent::SendUserProps(VelmorGame::TAEventType::SET, "quote_unlock_level",
+                                           static_cast<long long>(GameUser::Instance().quoteUnlockLevel));
+    };
+    if (control.gameMap) {
+        auto& afterLoading = control.gameMap->links.afterLoading;
+        afterLoading = [earlier = std::move(afterLoading), readQuotes] {
+            if (earlier) earlier();
+            readQuotes();
+        };
+    } else {
+        readQuotes();
+    }
     if (!control.uiQuoteGame) return;
     UIGameQuoteBtn::links.levelOutBorder = [] { return UIQuoteGame::IsLevelOutBorder(); };
     UIGameQuoteBtn::links.openChapterList = [&control] { control.uILevels_Challenge->Show(true); };

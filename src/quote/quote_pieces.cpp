@@ -125,9 +125,9 @@ void QuoteAnswer::RecycleSelf() {
     ReturnTips();
 }
 
-void QuoteAnswer::ShowTips(int count) {
+void QuoteAnswer::DoUpdateTip(int temp) {
     const std::string& answer = answerTxt->text();
-    for (int i = static_cast<int>(tipList.size()); i < count && i < static_cast<int>(answer.size()); ++i) {
+    for (int i = static_cast<int>(tipList.size()); i < temp && i < static_cast<int>(answer.size()); ++i) {
         engine::Text& tip = pool->GetTipText(answerTxt->node());
         tip.settings.size = answerTxt->settings.size;
         tip.setText(std::string(1, answer[static_cast<std::size_t>(i)]));
@@ -141,6 +141,25 @@ void QuoteAnswer::ShowTips(int count) {
         tip.node().rect.anchoredPosition = {start + advance / 2, 0};
         tipList.push_back(&tip);
     }
+}
+
+std::vector<std::string> GetListFromString(const std::string& targetStr) {
+    std::vector<std::string> chars;
+    for (unsigned char c : targetStr) {
+        // A UTF-8 continuation byte belongs to the character before it.
+        if ((c & 0xC0) == 0x80 && !chars.empty()) {
+            chars.back() += static_cast<char>(c);
+        } else {
+            chars.emplace_back(1, static_cast<char>(c));
+        }
+    }
+    return chars;
+}
+
+glm::vec3 GetPosAtText(const engine::Text& text, int index) {
+    const auto quad = index >= 0 ? text.characterQuad(static_cast<std::size_t>(index)) : std::nullopt;
+    const glm::vec2 at = quad ? quad->center() : glm::vec2{0, 0};
+    return text.node().localToWorld(glm::vec3{at, 0});
 }
 
 void QuoteAnswer::ReturnTips() {
@@ -282,7 +301,7 @@ PlacedQuote PlaceQuote(const QuoteSetting& setting, engine::Node& field, QuoteWo
         TopLeft(answer.node(), piece.position + centring, size);
         answer.InitSelf(static_cast<int>(index), piece.text, piece.width,
                         at(index, covers, QuoteAnswer::Empty));
-        answer.ShowTips(answer._isCovered ? 0 : at(index, tips, 0));
+        answer.DoUpdateTip(answer._isCovered ? 0 : at(index, tips, 0));
         placed.answers.push_back(&answer);
         UnderLine& under = pool.GetUnderline(field);
         TopLeft(under.node(),

@@ -2,6 +2,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/shape.h"
 #include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/game_music.h"
@@ -27,7 +28,7 @@
 namespace {
 
 constexpr float kPlaySecond = 1.0f;
-constexpr Colour kWheelColour{0x1A / 255.0f, 0x74 / 255.0f, 0xEE / 255.0f, 1};
+constexpr std::string_view kQuoteBlue = "#1A74EE"; // the wheels and the spelled-letters bubble
 constexpr Colour kLetterColour{0, 0, 0, 1};
 constexpr Colour kChosenColour{1, 1, 1, 1};
 
@@ -80,14 +81,20 @@ void UIQuoteGame::InitGameField(int levelProcess) {
     _isHaventfinished = !guided_ && (!user.quoteLevelState.empty() || !user.quoteLevelTipState.empty());
     _filledBlankNum = 0;
     TextAnalysis(record->b, record->d, record->c);
+    SetAnswerCharPos();
     SetLevelTxt(levelProcess);
     if (brillianceText) brillianceText->setText(std::to_string(user.Brilliance));
     if (plateCircle) plateCircle->setActive(true);
     for (const auto& letters : _curPartList) {
         LetterPlate& plate = pool->GetLetterPlate(letterPlateFather ? *letterPlateFather : node());
-        plate.InitSelf(letters, kWheelColour, guided_ ? kChosenColour : kLetterColour, kChosenColour);
+        plate.InitSelf(letters, UIControl::returnColor(kQuoteBlue), guided_ ? kChosenColour : kLetterColour,
+                       kChosenColour);
         plate.node().setActive(false);
         letterPlates.push_back(&plate);
+    }
+    if (tipLetterImg) {
+        const Colour blue = UIControl::returnColor(kQuoteBlue);
+        tipLetterImg->color = {blue.r, blue.g, blue.b, blue.a};
     }
     _blankIndex = -1;
     gameState = QuoteGameState::PLAY;
@@ -169,6 +176,9 @@ void UIQuoteGame::ClearGameFiled() {
             pool->RecycleLetterPlate(*plate);
     }
     flyTextItemList.clear();
+    selectTxtCharList.clear();
+    selectTxtCharPosList.clear();
+    answerCharPosList.clear();
     letterPlates.clear();
     _curLetterPlate = nullptr;
     _selectIndex.clear();
@@ -194,9 +204,10 @@ void UIQuoteGame::GotoLevel(int levelIndex) {
     SettleWheels();
 }
 
-// Once the layout has settled: the current wheel's letters take their homes; the others wait gathered,
-// keeping the homes their layout gave them.
+// Once the layout has settled: the answers' characters are measured again, the current wheel's letters
+// take their homes, and the others wait gathered, keeping the homes their layout gave them.
 void UIQuoteGame::SettleWheels() {
+    SetAnswerCharPos();
     for (LetterPlate* plate : letterPlates) {
         if (plate == _curLetterPlate) {
             plate->SetLettersPos();

@@ -88,8 +88,6 @@ void groupAlpha(Node& node, float alpha) {
 // fitting the bubble to what is spelled then. "Idle" stands it back, as spelling starts again.
 void addBubbleTimelines(Node& bubble, UIQuoteGame& game) {
     bubble.add<engine::CanvasGroup>();
-    auto& tip = bubble.add<UIQuoteGame_Tipletter>();
-    tip.uIGame = &game;
     auto& anim = bubble.add<engine::Animator>();
     auto idle = std::make_shared<Clip>("Idle", 0.01f);
     idle->position("", {{0, {0, 0, 0}}}).scale("", {{0, {1, 1, 1}}}).value("", {{0, {1, 0, 0}}}, groupAlpha);
@@ -110,7 +108,15 @@ void addBubbleTimelines(Node& bubble, UIQuoteGame& game) {
     anim.addState("Idle", idle).addState("Wrong", wrong).addState("Fade", fade);
     for (const char* trigger : {"Idle", "Wrong", "Fade"})
         anim.addTransition({"", trigger, trigger});
-    anim.on("Fade", [&tip] { tip.Fade(); });
+    if (game.guided()) {
+        auto& tip = bubble.add<UIQuoteTutorial_TipLetter>();
+        tip.uIGame = static_cast<UIQuoteTutorial*>(&game);
+        anim.on("Fade", [&tip] { tip.Fade(); });
+    } else {
+        auto& tip = bubble.add<UIQuoteGame_Tipletter>();
+        tip.uIGame = &game;
+        anim.on("Fade", [&tip] { tip.Fade(); });
+    }
     game.tipLetterAnim = &anim;
 }
 
@@ -125,10 +131,9 @@ void buildWheelRow(UIQuoteGame& game, Node& field) {
     game.letterPlateFather =
         &place(field, "letterPlateFather", {kWheel, kWheel}, {0.5f, 0}, {0, kWheelY - kWheel / 2});
     game.tipLetterRect = &place(field, "tipLetterRect", {0, 120}, {0.5f, 0}, {0, kWheelY + kWheel / 2 + 90});
-    auto& bubble = game.tipLetterRect->add<engine::Shape>();
-    bubble.radii = engine::CornerRadii::all(60);
-    bubble.color = palette::coral;
-    bubble.raycastTarget = false;
+    game.tipLetterImg = &game.tipLetterRect->add<engine::Shape>();
+    game.tipLetterImg->radii = engine::CornerRadii::all(60);
+    game.tipLetterImg->raycastTarget = false;
     Node& spelled = place(*game.tipLetterRect, "tipLetterText", {0, 120}, {0.5f, 0.5f}, {0, 0});
     game.tipLetterText = &look::label(spelled, "label", "", look::type::title, palette::white);
     addBubbleTimelines(*game.tipLetterRect, game);

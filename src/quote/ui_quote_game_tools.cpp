@@ -63,7 +63,7 @@ void UIQuoteGame::HintClick() {
                                     {"quote_hint_num", static_cast<long long>(user.quoteTips)}});
     std::vector<int>& counts = HintCounts();
     const int blank = _blankIndex;
-    const auto chars = AnswerCharPos(blank);
+    const std::vector<glm::vec3>& chars = answerCharPosList[static_cast<std::size_t>(blank)];
     const auto k = static_cast<std::size_t>(counts[static_cast<std::size_t>(blank)]);
     if (!HintParticle || !hintBtn || k >= chars.size()) {
         RevealHint(blank);
@@ -106,7 +106,7 @@ void UIQuoteGame::RevealHint(int index) {
     const auto blank = static_cast<std::size_t>(index);
     const int revealed = counts[blank] + 1;
     QuoteAnswer& answer = *_curAnswerItems[blank];
-    answer.ShowTips(revealed);
+    answer.DoUpdateTip(revealed);
     counts[blank] = revealed;
     if (revealed < static_cast<int>(_curAnsweList[blank].size())) {
         gameState = QuoteGameState::PLAY;

@@ -102,6 +102,7 @@ TEST_F(QuoteScreen, BuildsTheLevelAskedForWithinTheLevelSpace) {
     EXPECT_EQ(game->levelText->text(), "QUOTE 5");
     EXPECT_EQ(game->nextLevelText->text(), "QUOTE 6");
     EXPECT_EQ(game->_blankIndex, 0);
+    EXPECT_EQ(game->tipLetterImg->color, engine::Color::rgb(0x1A74EE));
     EXPECT_TRUE(user().quoteLevelState.empty()) << "a replay leaves the saved state alone";
 
     game->GotoLevel(2004);
@@ -354,7 +355,7 @@ TEST_F(QuoteScreen, HintsAreFreeThenPaidThenTheShopAndTheLastLetterSolvesTheBlan
     EXPECT_TRUE(game->_curAnswerItems[0]->tipList.empty()) << "until the sparkle lands";
     const glm::vec3 start = game->HintParticle->worldPosition();
     scene.step(0.3f);
-    const glm::vec3 target = game->AnswerCharPos(0)[0];
+    const glm::vec3 target = game->answerCharPosList[0][0];
     EXPECT_GT(glm::distance(game->HintParticle->worldPosition(), start), 0.05f);
     ASSERT_TRUE(runUntil([&] { return game->gameState == QuoteGameState::PLAY; }, 1));
     EXPECT_FALSE(game->HintParticle->activeSelf());
@@ -456,6 +457,10 @@ TEST_F(QuoteScreen, TheTutorialGuidesLevelZeroAndOpensTheScreenOnLevelOne) {
     const int coins = user().GameMoney;
     swipe("Emaf", tutorial);
     EXPECT_EQ(tutorial.quoteWrong, 0) << "the tutorial counts no wrong words";
+    ASSERT_NE(tutorial.tipLetterRect->get<UIQuoteTutorial_TipLetter>(), nullptr);
+    EXPECT_GT(tutorial.tipLetterRect->rect.sizeDelta.x, 0);
+    EXPECT_TRUE(runUntil([&] { return tutorial.tipLetterRect->rect.sizeDelta.x == 0; }, 1))
+        << "the shake ends by fitting the tutorial's bubble";
     swipe("fame", tutorial);
     ASSERT_TRUE(runUntil([&] { return tutorial.gameState == QuoteGameState::VICTORY; }, 2));
     EXPECT_FALSE(tutorial.finger->activeInHierarchy());

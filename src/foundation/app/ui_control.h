@@ -58,6 +58,8 @@ class UIRank;
 class UIRankNew;
 class UIAvatar;
 class UIQuoteTutorial;
+class QuoteLevelStore;
+class QuoteWordPool;
 class UIEmail;
 class UIFBLogin;
 class UIPrompt_Facebook;
@@ -223,6 +225,8 @@ public:
     engine::NodeHandle homeBgRect;
     engine::NodeHandle Guide;
     GameMap* gameMap = nullptr;
+    QuoteLevelStore* quoteLevels = nullptr; // the quote levels, as read at start-up
+    QuoteWordPool* QuotePool = nullptr;     // the quote mode's pieces
     engine::NodeHandle blockPool, letterPool, flyTextPool, coinPool;
     std::string block, gameLetter, flyText, coin; // template paths of the pooled objects
     engine::NodeHandle UIhomeParticale;
@@ -312,6 +316,8 @@ public:
     // "purchase_fail": the store message.
     void showConnect();
     void InitLeadboardDataList();
+    // Starts reading the quote levels into `quoteLevels`, a batch a frame; returns at once.
+    void ReadQuoteLevelData();
     void openHomeParticale();
     void closeHomeParticale();
     const engine::Texture* GetGameThemeSmallImg(std::string_view spriteName) const;
