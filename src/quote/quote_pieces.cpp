@@ -51,20 +51,29 @@ T& Take(std::vector<T*>& list, engine::Node& father, T& (*make)(engine::Node&, i
     return *item;
 }
 
-engine::Text& MakeWord(engine::Node& parent, int size) {
+// The templates the pools make their objects from.
+engine::Text& quoteWordPre(engine::Node& parent, int size) {
     engine::Node& node = parent.scene().create("quoteWord", &parent);
     return QuoteText(node, size);
 }
 
-engine::Text& MakeLetter(engine::Node& parent, int size) {
-    engine::Node& node = parent.scene().create("tipText", &parent);
+engine::Text& Letter(engine::Node& parent, int size, std::string name) {
+    engine::Node& node = parent.scene().create(std::move(name), &parent);
     auto& text = QuoteText(node, size);
     text.settings.hAlign = engine::HAlign::Center;
     text.color = look::palette::second;
     return text;
 }
 
-QuoteAnswer& MakeAnswer(engine::Node& parent, int size) {
+engine::Text& flyTextPre(engine::Node& parent, int size) {
+    return Letter(parent, size, "flyText");
+}
+
+engine::Text& tipTextPre(engine::Node& parent, int size) {
+    return Letter(parent, size, "tipText");
+}
+
+QuoteAnswer& quoteAnswerPre(engine::Node& parent, int size) {
     engine::Node& node = parent.scene().create("quoteAnswer", &parent);
     auto& answer = node.add<QuoteAnswer>();
     auto& hit = node.add<engine::Shape>();
@@ -76,7 +85,7 @@ QuoteAnswer& MakeAnswer(engine::Node& parent, int size) {
     return answer;
 }
 
-UnderLine& MakeUnderLine(engine::Node& parent, int) {
+UnderLine& underLinePre(engine::Node& parent, int) {
     engine::Node& node = parent.scene().create("underLine", &parent);
     auto& under = node.add<UnderLine>();
     under.line = &node.scene().create("line", &node);
@@ -87,7 +96,7 @@ UnderLine& MakeUnderLine(engine::Node& parent, int) {
     return under;
 }
 
-LetterPlate& MakeLetterPlate(engine::Node& parent, int) {
+LetterPlate& letterPlatePre(engine::Node& parent, int) {
     engine::Node& node = parent.scene().create("letterPlate", &parent);
     node.rect.sizeDelta = {760, 760};
     auto& plate = node.add<LetterPlate>();
@@ -200,37 +209,37 @@ void QuoteWordPool::InitPool() {
             list.push_back(&item);
         }
     };
-    fill(quoteWordList, poolFather, MakeWord, kWords);
-    fill(quoteAnswerList, poolFather, MakeAnswer, kAnswers);
-    fill(underLineList, underLineFather, MakeUnderLine, kUnderLines);
-    fill(letterPlateList, letterPlateFather, MakeLetterPlate, kLetterPlates);
-    fill(flyTextList, flyTextFather, MakeLetter, kFlyTexts);
-    fill(tipTextList, tipTextFather, MakeLetter, kTipTexts);
+    fill(quoteWordList, poolFather, quoteWordPre, kWords);
+    fill(quoteAnswerList, poolFather, quoteAnswerPre, kAnswers);
+    fill(underLineList, underLineFather, underLinePre, kUnderLines);
+    fill(letterPlateList, letterPlateFather, letterPlatePre, kLetterPlates);
+    fill(flyTextList, flyTextFather, flyTextPre, kFlyTexts);
+    fill(tipTextList, tipTextFather, tipTextPre, kTipTexts);
     for (QuoteAnswer* answer : quoteAnswerList)
         answer->pool = this;
 }
 
 engine::Text& QuoteWordPool::GetQuoteWord(engine::Node& father) {
-    return Take(quoteWordList, father, MakeWord, fontSize);
+    return Take(quoteWordList, father, quoteWordPre, fontSize);
 }
 QuoteAnswer& QuoteWordPool::GetQuoteAnswer(engine::Node& father) {
-    QuoteAnswer& answer = Take(quoteAnswerList, father, MakeAnswer, fontSize);
+    QuoteAnswer& answer = Take(quoteAnswerList, father, quoteAnswerPre, fontSize);
     answer.pool = this;
     return answer;
 }
 UnderLine& QuoteWordPool::GetUnderline(engine::Node& father) {
-    return Take(underLineList, father, MakeUnderLine, fontSize);
+    return Take(underLineList, father, underLinePre, fontSize);
 }
 LetterPlate& QuoteWordPool::GetLetterPlate(engine::Node& father) {
-    return Take(letterPlateList, father, MakeLetterPlate, fontSize);
+    return Take(letterPlateList, father, letterPlatePre, fontSize);
 }
 engine::Text& QuoteWordPool::GetFlyTxt(engine::Node& father) {
-    engine::Text& text = Take(flyTextList, father, MakeLetter, fontSize);
+    engine::Text& text = Take(flyTextList, father, flyTextPre, fontSize);
     text.node().localScale = {1, 1, 1};
     return text;
 }
 engine::Text& QuoteWordPool::GetTipText(engine::Node& father) {
-    engine::Text& text = Take(tipTextList, father, MakeLetter, fontSize);
+    engine::Text& text = Take(tipTextList, father, tipTextPre, fontSize);
     text.node().localScale = {1, 1, 1};
     return text;
 }

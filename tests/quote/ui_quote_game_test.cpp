@@ -489,6 +489,12 @@ TEST_F(QuoteScreen, LooksLikeTheGame) {
         if (store.Level(n)->b.size() > store.Level(longest)->b.size()) longest = n;
     }
     game->InitGameField(longest);
+    // Mid-word: two letters joined and the bubble over the wheel.
+    const std::vector<GameLetter*> wheel = game->WheelLetters();
+    ASSERT_GE(wheel.size(), 2u);
+    for (const GameLetter* letter : {wheel[0], wheel[1]})
+        touch(TouchBase::TouchBaseType::TouchMove, at(letter));
+    EXPECT_EQ(game->_selectIndex.size(), 2u);
     quote_test::Shoot(scene, kScreen, "ui_quote_game.png");
 }
 
