@@ -265,7 +265,10 @@ void UIQuoteGame::BeforeShow() {
     if (!c) return;
     if (!c->InStack(StackName())) c->PushStack(StackName());
     if (c->uIQuoteBg) c->uIQuoteBg->Show(true);
-    if (quoteTop && !quoteTop->node().activeSelf()) quoteTop->Show(true);
+    if (quoteTop && !quoteTop->node().activeSelf()) {
+        quoteTop->Show(true);
+        quoteTop->showAni();
+    }
     if (quoteTop) quoteTop->UpdateMoney();
 }
 

@@ -141,7 +141,10 @@ engine::Routine UIQuoteGame::DoCoinFly(engine::NodeHandle self, float dua, float
         auto landed = [self, last] {
             auto* game = self ? self->get<UIQuoteGame>() : nullptr;
             if (!game) return;
-            if (game->quoteTop) game->quoteTop->UpdateMoney();
+            if (game->quoteTop) {
+                game->quoteTop->UpdateMoney();
+                game->quoteTop->CollectCoinShock();
+            }
             if (last) game->VictoryTrigger("CloseBeforeVictory");
         };
         UIControl* c = control();

@@ -385,6 +385,10 @@ TEST_F(QuoteScreen, HintsAreFreeThenPaidThenTheShopAndTheLastLetterSolvesTheBlan
     hint();
     EXPECT_EQ(game->gameState, QuoteGameState::VICTORY);
     EXPECT_EQ(user().quoteLevelProcess, 1);
+    // The won coin lands on the bar, which swells with it.
+    ASSERT_TRUE(runUntil([&] { return user().GameMoney == 1; }, 1));
+    scene.step(0.1f);
+    EXPECT_GT(game->quoteTop->CoinBar->localScale.x, 1.05f);
 }
 
 TEST_F(QuoteScreen, AReplayForgetsItsHintsAndAShuffleMovesLettersAmongTheirPlaces) {
