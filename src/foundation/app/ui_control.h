@@ -85,8 +85,9 @@ class UIRate;
 class AdConfig;
 } // namespace VelmorSDK
 namespace platform {
+class Attribution;
 class Settings;
-}
+} // namespace platform
 namespace engine {
 class Canvas;
 class CanvasGroup;
@@ -148,6 +149,7 @@ public:
     } links;
     std::string testProductId;                // the store's test product, from the settings
     static inline std::string attributionKey; // the attribution service's developer key, from the settings
+    platform::Attribution* attribution = nullptr; // started by Init
     // Takes the hosts and keys of start-up from the game's settings file.
     void ApplySettings(const platform::Settings& settings);
     // The order book's lifetime spend, for the first start's analytics.
