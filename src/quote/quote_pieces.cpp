@@ -6,9 +6,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/shape.h"
 #include "engine/ui/text.h"
+#include "foundation/app/ui_control.h"
 #include "look/palette.h"
 #include "quote/letter_plate.h"
 #include "quote/quote_text_layout.h"
+#include "quote/ui_quote_game.h"
 
 #include <algorithm>
 
@@ -79,6 +81,7 @@ QuoteAnswer& quoteAnswerPre(engine::Node& parent, int size) {
     auto& hit = node.add<engine::Shape>();
     hit.color = engine::Color::clear(); // the blank's touch area
     answer.selfBtn = &node.add<engine::Button>();
+    answer.selfBtn->onClick.connect([&answer] { answer.SelfClick(); });
     engine::Node& text = node.scene().create("answerTxt", &node);
     text.rect.stretch();
     answer.answerTxt = &QuoteText(text, size); // the weight it was measured in
@@ -127,6 +130,13 @@ void QuoteAnswer::CoverSelf() {
     answerTxt->setAlpha(1);
     _isCovered = true;
     ReturnTips();
+}
+
+void QuoteAnswer::SelfClick() {
+    const UIControl* control = UIControl::selfInstance;
+    UIQuoteGame* game = control ? control->uiQuoteGame : nullptr;
+    if (_isCovered || !game || game->gameState != QuoteGameState::PLAY) return;
+    game->SwitchCurBlank(_index);
 }
 
 void QuoteAnswer::RecycleSelf() {

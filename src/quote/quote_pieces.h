@@ -29,6 +29,8 @@ public:
     void InitSelf(int index, const std::string& str, float len, int coverState);
     void CoverSelf();
     void RecycleSelf();
+    // A tap makes an unsolved blank the quote screen's current one, while it takes input.
+    void SelfClick();
     // Shows the first `temp` letters of the answer as hint letters, over their characters. They sit in
     // the blank's own space, so they need not wait for the blank to be laid out.
     void DoUpdateTip(int temp);

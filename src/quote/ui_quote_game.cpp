@@ -146,12 +146,17 @@ void UIQuoteGame::TextAnalysis(const std::string& targetStr, const std::vector<s
     _underLines = placed_.underLines;
     _curAuthor = author;
     if (authorText) authorText->setText("--- " + author);
+    // Sized by the quote's characters, not its bytes: a dash or an accent is one character.
+    const auto victorySize =
+        static_cast<float>(quote_rules::VictoryFontSize(GetListFromString(_curAnswerQuote).size()));
     if (victoryQuoteText) {
         victoryQuoteText->setText("\u3000\u3000" + _curAnswerQuote);
-        victoryQuoteText->settings.size =
-            static_cast<float>(quote_rules::VictoryFontSize(_curAnswerQuote.size()));
+        victoryQuoteText->settings.size = victorySize;
     }
-    if (victoryAuthorText) victoryAuthorText->setText("--- " + author);
+    if (victoryAuthorText) {
+        victoryAuthorText->setText("--- " + author);
+        victoryAuthorText->settings.size = victorySize;
+    }
 }
 
 void UIQuoteGame::SetLevelTxt(int levelProcess) {

@@ -163,6 +163,54 @@ TEST_F(QuoteScreen, LeavingStoresTheCountersOnceAndClosesTheField) {
     EXPECT_EQ(user().QuotePlayTimeCatch, 10 + 2 * 3);
 }
 
+TEST_F(QuoteScreen, TappingABlankMakesItCurrentUnlessItIsSolvedOrAWheelIsTurning) {
+    control->uiQuoteGame = game;
+    user().quoteUnlockLevelCount = 2004;
+    int two = 4;
+    while (store.Level(two)->d.size() != 2)
+        ++two;
+    user().quoteLevelProcess = user().curInLevel = two;
+    game->InitGameField(two);
+    game->SettleWheels();
+    // A press on the blank as it lies in the quote.
+    auto tap = [&](int blank) {
+        const glm::vec2 at =
+            canvas->screenCenterOf(game->_curAnswerItems[static_cast<std::size_t>(blank)]->node());
+        input.pointerDown(at);
+        input.pointerUp(at);
+        scene.step(1.0f / 60);
+    };
+    ASSERT_EQ(game->_blankIndex, 0);
+    tap(0);
+    EXPECT_EQ(game->gameState, QuoteGameState::PLAY) << "the current blank stays";
+    tap(1);
+    EXPECT_EQ(game->gameState, QuoteGameState::PAUSE);
+    tap(0); // while the wheels turn
+    ASSERT_TRUE(runUntil([&] { return game->gameState == QuoteGameState::PLAY; }, 2));
+    EXPECT_EQ(game->_blankIndex, 1);
+    EXPECT_TRUE(game->letterPlates[1]->node().activeSelf());
+    EXPECT_FALSE(game->letterPlates[0]->node().activeSelf());
+
+    swipe(game->_curAnsweList[1]);
+    ASSERT_TRUE(
+        runUntil([&] { return game->gameState == QuoteGameState::PLAY && game->_blankIndex == 0; }, 3));
+    tap(1); // solved
+    EXPECT_EQ(game->gameState, QuoteGameState::PLAY);
+    EXPECT_EQ(game->_blankIndex, 0);
+}
+
+// The victory type follows the quote's characters: a dash or an accent counts once.
+TEST_F(QuoteScreen, TheVictoryTypeCountsCharactersNotBytes) {
+    std::string accents;
+    for (int i = 0; i < 50; ++i)
+        accents += "\u00e9 ";
+    game->TextAnalysis("&0& " + accents, {"A,B,ab"}, "Someone");
+    EXPECT_EQ(game->_curAnswerQuote.size(), 153u);
+    EXPECT_FLOAT_EQ(game->victoryQuoteText->settings.size, 70);
+    EXPECT_FLOAT_EQ(game->victoryAuthorText->settings.size, 70);
+    game->ClearGameFiled();
+}
+
 TEST_F(QuoteScreen, SpellingOnTheWheelSolvesItsBlankAndTheLastWinsTheLevel) {
     user().quoteUnlockLevelCount = 2004;
     int two = 4;
