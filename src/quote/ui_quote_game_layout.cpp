@@ -31,6 +31,7 @@ constexpr float kGap = 30;
 constexpr float kPointsStar =
     30; // the points' star, left of the middle     // between two round buttons side by side
 constexpr float kTopY = -120; // the top row's centres below the top edge
+constexpr float kTitleLeft = 40, kTitleRight = 380, kTitleMinSize = 40; // the victory title's room
 constexpr float kFieldOut = 0.4f;
 constexpr float kVictoryIn = 1.1f;
 constexpr float kNextIn = 0.8f; // the next button comes last
@@ -167,8 +168,18 @@ void buildHintSparkle(UIQuoteGame& game, Node& field) {
 
 // The whole quote, its author, the level label and the next button; shown after a win.
 void buildVictory(UIQuoteGame& game, Node& victory) {
-    Node& title = place(victory, "victoryTitle", {1000, 110}, {0.5f, 1}, {0, -65});
+    // Left of the coin bar, which stays over the victory view; a long label shrinks rather than meet it.
+    Node& title = place(victory, "victoryTitle", {0, 110}, {0.5f, 1}, {0, -65});
+    title.rect.anchorMin = {0, 1};
+    title.rect.anchorMax = {1, 1};
+    title.rect.sizeDelta.x = -(kTitleLeft + kTitleRight);
+    title.rect.anchoredPosition.x = (kTitleLeft - kTitleRight) / 2;
     game.victoryLevelText = &look::label(title, "victoryLevelText", "", look::type::title, palette::white);
+    engine::TextSettings& type = game.victoryLevelText->settings;
+    type.wrap = false;
+    type.bestFit = true;
+    type.maxSize = type.size;
+    type.minSize = kTitleMinSize;
     Node& panel = look::panel(victory, "victoryPanel", kField + glm::vec2{80, 200});
     panel.rect.anchoredPosition = {0, kPanelY - 60};
     Node& quote = place(panel, "victoryQuoteContainer", kField, {0.5f, 0.5f}, {0, 0});

@@ -532,6 +532,27 @@ TEST_F(QuoteScreen, TheTutorialGuidesLevelZeroAndOpensTheScreenOnLevelOne) {
     EXPECT_EQ(game->levelText->text(), "QUOTE 2");
 }
 
+// The coin bar stays over the victory view; the longest title keeps clear of a wide balance.
+TEST_F(QuoteScreen, TheVictoryTitleKeepsClearOfTheCoinBar) {
+    UIQuoteTop& top = UIQuoteTop::build(canvas->node());
+    user().GameMoney = 99999;
+    top.UpdateMoney();
+    user().quoteUnlockLevelCount = 2004;
+    game->SetLevelTxt(2003);
+    game->VictoryObj->setActive(true);
+    canvas->layoutNow();
+    const engine::Text& title = *game->victoryLevelText;
+    const engine::TextLayout& laid = title.layout();
+    ASSERT_TRUE(laid.fits);
+    ASSERT_FALSE(laid.chars.empty());
+    float end = laid.chars.front().quadMax.x;
+    for (const engine::LaidChar& c : laid.chars)
+        end = std::max(end, c.quadMax.x);
+    const float titleRight = canvas->toScreen(title.node(), {end, 0}).x;
+    const float barLeft = canvas->toScreen(*top.CoinBar, {top.CoinBar->localRect().min.x, 0}).x;
+    EXPECT_LT(titleRight, barLeft);
+}
+
 TEST_F(QuoteScreen, LooksLikeTheGame) {
     user().quoteUnlockLevelCount = 12;
     user().quoteLevelProcess = 20;
