@@ -118,6 +118,8 @@ void UIQuoteGame::HoldTouch(glm::vec2 screenPoint) {
             _selectIndex.push_back(index);
             _selectTxt += letters[i]->letter();
             letters[i]->UpdateState(GameLetter::Open);
+            if (GameMusic::instance)
+                GameMusic::instance->playGameSelect(static_cast<int>(_selectIndex.size()));
             BubbleTrigger("Idle");
             if (_selectIndex.size() >= 2) LineConnect(_selectIndex.end()[-2], index);
             continue;
