@@ -99,14 +99,15 @@ void LetterPlate::MoveAll(bool home, std::function<void()> action) {
         if (action) action();
         return;
     }
+    engine::Tween* last = nullptr;
     for (std::size_t i = 0; i < gameLetters.size(); ++i) {
         engine::Node& node = gameLetters[i]->node();
         scene().tweens().killAll(node);
         const glm::vec3 to = home && i < homes_.size() ? homes_[i] : glm::vec3{0, 0, 0};
-        engine::Tween& move = engine::tween::move(node, to, kFoldSeconds);
-        move.setEase(home ? engine::Ease::OutQuad : engine::Ease::InQuad);
-        if (i + 1 == gameLetters.size() && action) move.onComplete(std::move(action));
+        last = &engine::tween::move(node, to, kFoldSeconds);
+        last->setEase(home ? engine::Ease::OutQuad : engine::Ease::InQuad);
     }
+    if (action) last->onComplete(std::move(action));
 }
 
 void LetterPlate::LettertoZero() {

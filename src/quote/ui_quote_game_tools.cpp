@@ -141,6 +141,7 @@ void UIQuoteGame::ChangeLetterPosClick() {
     ++quoteChange;
     play(GameMusic::BTN_CLICK);
     std::vector<glm::vec3> homes;
+    homes.reserve(cycle.size());
     for (int index : cycle)
         homes.push_back(letters[static_cast<std::size_t>(index)]->node().localPosition);
     engine::Scene& scene = node().scene();
