@@ -129,6 +129,7 @@ GameServicesPtr assembleScene(Game& game) {
     const glm::ivec2 pixels = game.window().pixelSize();
     control->screenSize = {pixels.x, pixels.y};
     control->ApplySettings(device.settings());
+    control->attribution = &device.analytics();
     placeMainScreens(game, main, *control);
     placeQuote(game, quote, *control);
     placeMeta(game, activity, main, *control);

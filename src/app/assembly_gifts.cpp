@@ -84,12 +84,6 @@ private:
 };
 
 void bindQuoteShop(UIControl& control) {
-    UIQuoteTop::links.openShop = [&control] { control.uIShop->Show(true); };
-    UIQuoteGame::links.openFreeCoinShop = [&control] {
-        control.uIShop->ShowUIReason(std::string{UIShop::kFromGame});
-        control.uIShop->Show(true);
-        VelmorGame::TAEvent::SendEvent("into_shop_passive", {});
-    };
     control.uIHome->node().scene().create("ShopOverQuote").add<ShopOverQuote>().control = &control;
 }
 

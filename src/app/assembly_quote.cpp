@@ -1,12 +1,10 @@
 #include "app/assembly_parts.h"
 #include "app/game.h"
-#include "board/game_letter.h"
-#include "board/ui_game.h"
+#include "board/game_map.h"
 #include "engine/core/scene.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
 #include "platform/device.h"
-#include "quote/letter_plate.h"
 #include "quote/quote_level_data.h"
 #include "quote/quote_pieces.h"
 #include "quote/ui_levels_challenge.h"
@@ -14,9 +12,7 @@
 #include "quote/ui_quote_game.h"
 #include "quote/ui_quote_top.h"
 #include "screens/ui_game_quote_btn.h"
-#include "screens/ui_home.h"
-#include "screens/ui_theme.h"
-#include "screens/ui_top.h"
+#include "services/analytics/ta_event.h"
 
 namespace letterwing {
 namespace {
@@ -33,26 +29,17 @@ void startQuoteLevel(UIQuoteGame& game, int level) {
     game.node().scene().routines().start(game.node(), UIQuoteGame::DoInitGame(&game, level));
 }
 
-void backToBoard(UIControl& control) {
-    control.openUICanves();
-    control.uITheme->Show(true);
-    control.uIGame->Show(true);
-    engine::Node& node = control.uIGame->node();
-    node.scene().routines().start(node, UIGame::InitNewGame(node.handle()));
-}
-
 } // namespace
 
 void placeQuote(Game& game, engine::Node& quote, UIControl& control) {
     engine::Scene& scene = game.scene();
     QuoteLevels& levels = scene.create("QuoteLevels").add<QuoteLevels>();
-    scene.routines().start(levels.node(),
-                           QuoteLevelStore::DoReadLevelData(
-                               &levels.store, QuoteLevelStore::FolderLoader(game.device().resourceFolder())));
+    levels.store.source = QuoteLevelStore::FolderLoader(game.device().resourceFolder());
     engine::Node& pools = scene.create("QuotePools");
     pools.setActive(false);
     QuoteWordPool& pool = pools.add<QuoteWordPool>();
-    pool.InitPool();
+    control.quoteLevels = &levels.store;
+    control.QuotePool = &pool;
 
     // Drawing order: the background, the two quote screens, the bar over them, then the chapter list,
     // which covers the bar.
@@ -80,15 +67,24 @@ void placeQuote(Game& game, engine::Node& quote, UIControl& control) {
 }
 
 void bindQuoteLinks(UIControl& control) {
-    LetterPlate::links.letterPool = [&control](int n) { return control.getLetterPool<GameLetter>(n); };
-    LetterPlate::links.returnLetter = [&control](GameLetter& letter) {
-        letter.node().setParent(control.letterPool.get());
+    // The last step of loading reads the quotes and fills their pools; without the level loader they
+    // are read at once.
+    auto readQuotes = [&control] {
+        control.ReadQuoteLevelData();
+        if (control.QuotePool) control.QuotePool->InitPool();
+        VelmorGame::TAEvent::SendUserProps(VelmorGame::TAEventType::SET, "quote_unlock_level",
+                                           static_cast<long long>(GameUser::Instance().quoteUnlockLevel));
     };
+    if (control.gameMap) {
+        auto& afterLoading = control.gameMap->links.afterLoading;
+        afterLoading = [earlier = std::move(afterLoading), readQuotes] {
+            if (earlier) earlier();
+            readQuotes();
+        };
+    } else {
+        readQuotes();
+    }
     if (!control.uiQuoteGame) return;
-    auto showHome = [&control] {
-        control.openUICanves();
-        control.uIHome->Show(true);
-    };
     UIGameQuoteBtn::links.levelOutBorder = [] { return UIQuoteGame::IsLevelOutBorder(); };
     UIGameQuoteBtn::links.openChapterList = [&control] { control.uILevels_Challenge->Show(true); };
     UIGameQuoteBtn::links.showQuoteGuide = [] { UIQuoteGame::ShowQuoteGuide(); };
@@ -99,28 +95,12 @@ void bindQuoteLinks(UIControl& control) {
     // The main game's level pass unlocks chapters; the list's rows follow the unlocked count.
     GameUser::Links().unlockQuoteChapter = [] { UIQuoteGame::SetQuoteUnlockLevelCount(); };
     GameUser::Links().setQuoteChapters = [&control](int) { control.uILevels_Challenge->ResetRows(); };
-    UIQuoteGame::links.showHome = showHome;
-    UIQuoteGame::links.closeTheme = [&control] { control.uITheme->Close(true); };
-    UIQuoteGame::links.showChapters = [&control] { control.uILevels_Challenge->Show(true); };
-    UILevels_Challenge::links.showHome = showHome;
-    UILevels_Challenge::links.hideTop = [&control] { control.uITop->Close(true); };
-    UILevels_Challenge::links.showTop = [&control] {
-        control.uITop->Show(true);
-        control.uITop->UpdateMoney();
-    };
-    if (control.uIGame) {
-        UILevels_Challenge::links.toClassic = [&control] { backToBoard(control); };
-    }
 }
 
 void unbindQuoteLinks() {
     GameUser::Links().unlockQuoteChapter = nullptr;
     GameUser::Links().setQuoteChapters = nullptr;
-    LetterPlate::links = {};
     UIGameQuoteBtn::links = {};
-    UIQuoteGame::links = {};
-    UILevels_Challenge::links = {};
-    UIQuoteTop::links = {};
 }
 
 } // namespace letterwing

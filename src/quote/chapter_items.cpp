@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/shape.h"
 #include "engine/ui/text.h"
+#include "foundation/game_music.h"
 #include "foundation/player/game_user.h"
 #include "look/palette.h"
 #include "quote/quote_rules.h"
@@ -81,6 +82,8 @@ void ListItem20::UpdateAniState(int _Anistate) {
 void ListItem20::starLevelIndex() {
     GameUser& user = GameUser::Instance();
     if (LevelIndex < 0 || LevelIndex > user.quoteLevelProcess) return;
+    if (VelmorGame::GameMusic::instance)
+        VelmorGame::GameMusic::instance->playMusicSound(VelmorGame::GameMusic::BTN_CLICK);
     user.curInLevel = LevelIndex;
     GameUser::Save();
     if (onStart) onStart(LevelIndex);

@@ -5,6 +5,7 @@
 #include "engine/tween/tween.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/text.h"
+#include "foundation/app/ui_control.h"
 
 #include <cmath>
 #include <glm/trigonometric.hpp>
@@ -56,7 +57,8 @@ void LetterPlate::InitSelf(const std::vector<std::string>& partList, Colour colo
     const int n = static_cast<int>(partList.size());
     const Sizes sizes = SizesFor(n);
     lineThickness = sizes.line;
-    gameLetters = links.letterPool ? links.letterPool(n) : std::vector<GameLetter*>{};
+    UIControl* control = UIControl::selfInstance;
+    gameLetters = control ? control->getLetterPool<GameLetter>(n) : std::vector<GameLetter*>{};
     for (std::size_t i = 0; i < gameLetters.size(); ++i) {
         GameLetter& letter = *gameLetters[i];
         engine::Node& node = letter.node();
@@ -97,14 +99,15 @@ void LetterPlate::MoveAll(bool home, std::function<void()> action) {
         if (action) action();
         return;
     }
+    engine::Tween* last = nullptr;
     for (std::size_t i = 0; i < gameLetters.size(); ++i) {
         engine::Node& node = gameLetters[i]->node();
         scene().tweens().killAll(node);
         const glm::vec3 to = home && i < homes_.size() ? homes_[i] : glm::vec3{0, 0, 0};
-        engine::Tween& move = engine::tween::move(node, to, kFoldSeconds);
-        move.setEase(home ? engine::Ease::OutQuad : engine::Ease::InQuad);
-        if (i + 1 == gameLetters.size() && action) move.onComplete(std::move(action));
+        last = &engine::tween::move(node, to, kFoldSeconds);
+        last->setEase(home ? engine::Ease::OutQuad : engine::Ease::InQuad);
     }
+    if (action) last->onComplete(std::move(action));
 }
 
 void LetterPlate::LettertoZero() {
@@ -113,11 +116,12 @@ void LetterPlate::LettertoZero() {
 }
 
 void LetterPlate::RecycleLetters() {
+    UIControl* control = UIControl::selfInstance;
     for (GameLetter* letter : gameLetters) {
         engine::Node& node = letter->node();
         // Back to the board as the board expects it: upright, full size.
         node.localEuler = {0, 0, 0};
         node.localScale = {1, 1, 1};
-        if (links.returnLetter) links.returnLetter(*letter);
+        if (control) node.setParent(control->letterPool.get());
     }
 }

@@ -24,13 +24,6 @@ public:
 // The small letter wheel of one blank, made of the board's wheel letters.
 class LetterPlate : public engine::Component {
 public:
-    // The board's letter pool, shared with the quote wheels.
-    struct Links {
-        std::function<std::vector<GameLetter*>(int)> letterPool;
-        std::function<void(GameLetter&)> returnLetter;
-    };
-    static inline Links links;
-
     std::vector<GameLetter*> gameLetters;
     CycleLayout* cycle = nullptr;
     GameLetter* letter = nullptr; // template reference, not used
@@ -52,6 +45,7 @@ public:
     void Bloom(std::function<void()> action);
     void PackUp(std::function<void()> action);
     const std::vector<glm::vec3>& homes() const { return homes_; }
+    // Its letters go back under the controller's letter pool, which the board shares.
     void RecycleLetters();
     void ClearSelf() { gameLetters.clear(); }
 

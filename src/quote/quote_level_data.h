@@ -65,6 +65,7 @@ public:
     using Loader = std::function<std::optional<std::string>(std::string_view name)>;
     static Loader FolderLoader(std::filesystem::path folder);
 
+    Loader source; // where the game's resources are read from
     std::vector<QuoteLevelData> quoteTutorialDatas;
     std::vector<QuoteLevelData> quoteLevelDatas;
     std::vector<std::vector<std::string>> firstBlankChars; // by level number

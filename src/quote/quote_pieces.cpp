@@ -6,9 +6,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/shape.h"
 #include "engine/ui/text.h"
+#include "foundation/app/ui_control.h"
 #include "look/palette.h"
 #include "quote/letter_plate.h"
 #include "quote/quote_text_layout.h"
+#include "quote/ui_quote_game.h"
 
 #include <algorithm>
 
@@ -51,32 +53,42 @@ T& Take(std::vector<T*>& list, engine::Node& father, T& (*make)(engine::Node&, i
     return *item;
 }
 
-engine::Text& MakeWord(engine::Node& parent, int size) {
+// The templates the pools make their objects from.
+engine::Text& quoteWordPre(engine::Node& parent, int size) {
     engine::Node& node = parent.scene().create("quoteWord", &parent);
     return QuoteText(node, size);
 }
 
-engine::Text& MakeLetter(engine::Node& parent, int size) {
-    engine::Node& node = parent.scene().create("tipText", &parent);
+engine::Text& Letter(engine::Node& parent, int size, std::string name) {
+    engine::Node& node = parent.scene().create(std::move(name), &parent);
     auto& text = QuoteText(node, size);
     text.settings.hAlign = engine::HAlign::Center;
     text.color = look::palette::second;
     return text;
 }
 
-QuoteAnswer& MakeAnswer(engine::Node& parent, int size) {
+engine::Text& flyTextPre(engine::Node& parent, int size) {
+    return Letter(parent, size, "flyText");
+}
+
+engine::Text& tipTextPre(engine::Node& parent, int size) {
+    return Letter(parent, size, "tipText");
+}
+
+QuoteAnswer& quoteAnswerPre(engine::Node& parent, int size) {
     engine::Node& node = parent.scene().create("quoteAnswer", &parent);
     auto& answer = node.add<QuoteAnswer>();
     auto& hit = node.add<engine::Shape>();
     hit.color = engine::Color::clear(); // the blank's touch area
     answer.selfBtn = &node.add<engine::Button>();
+    answer.selfBtn->onClick.connect([&answer] { answer.SelfClick(); });
     engine::Node& text = node.scene().create("answerTxt", &node);
     text.rect.stretch();
     answer.answerTxt = &QuoteText(text, size); // the weight it was measured in
     return answer;
 }
 
-UnderLine& MakeUnderLine(engine::Node& parent, int) {
+UnderLine& underLinePre(engine::Node& parent, int) {
     engine::Node& node = parent.scene().create("underLine", &parent);
     auto& under = node.add<UnderLine>();
     under.line = &node.scene().create("line", &node);
@@ -87,7 +99,7 @@ UnderLine& MakeUnderLine(engine::Node& parent, int) {
     return under;
 }
 
-LetterPlate& MakeLetterPlate(engine::Node& parent, int) {
+LetterPlate& letterPlatePre(engine::Node& parent, int) {
     engine::Node& node = parent.scene().create("letterPlate", &parent);
     node.rect.sizeDelta = {760, 760};
     auto& plate = node.add<LetterPlate>();
@@ -120,14 +132,21 @@ void QuoteAnswer::CoverSelf() {
     ReturnTips();
 }
 
+void QuoteAnswer::SelfClick() {
+    const UIControl* control = UIControl::selfInstance;
+    UIQuoteGame* game = control ? control->uiQuoteGame : nullptr;
+    if (_isCovered || !game || game->gameState != QuoteGameState::PLAY) return;
+    game->SwitchCurBlank(_index);
+}
+
 void QuoteAnswer::RecycleSelf() {
     _isCovered = false;
     ReturnTips();
 }
 
-void QuoteAnswer::ShowTips(int count) {
+void QuoteAnswer::DoUpdateTip(int temp) {
     const std::string& answer = answerTxt->text();
-    for (int i = static_cast<int>(tipList.size()); i < count && i < static_cast<int>(answer.size()); ++i) {
+    for (int i = static_cast<int>(tipList.size()); i < temp && i < static_cast<int>(answer.size()); ++i) {
         engine::Text& tip = pool->GetTipText(answerTxt->node());
         tip.settings.size = answerTxt->settings.size;
         tip.setText(std::string(1, answer[static_cast<std::size_t>(i)]));
@@ -141,6 +160,25 @@ void QuoteAnswer::ShowTips(int count) {
         tip.node().rect.anchoredPosition = {start + advance / 2, 0};
         tipList.push_back(&tip);
     }
+}
+
+std::vector<std::string> GetListFromString(const std::string& targetStr) {
+    std::vector<std::string> chars;
+    for (unsigned char c : targetStr) {
+        // A UTF-8 continuation byte belongs to the character before it.
+        if ((c & 0xC0) == 0x80 && !chars.empty()) {
+            chars.back() += static_cast<char>(c);
+        } else {
+            chars.emplace_back(1, static_cast<char>(c));
+        }
+    }
+    return chars;
+}
+
+glm::vec3 GetPosAtText(const engine::Text& text, int index) {
+    const auto quad = index >= 0 ? text.characterQuad(static_cast<std::size_t>(index)) : std::nullopt;
+    const glm::vec2 at = quad ? quad->center() : glm::vec2{0, 0};
+    return text.node().localToWorld(glm::vec3{at, 0});
 }
 
 void QuoteAnswer::ReturnTips() {
@@ -181,37 +219,37 @@ void QuoteWordPool::InitPool() {
             list.push_back(&item);
         }
     };
-    fill(quoteWordList, poolFather, MakeWord, kWords);
-    fill(quoteAnswerList, poolFather, MakeAnswer, kAnswers);
-    fill(underLineList, underLineFather, MakeUnderLine, kUnderLines);
-    fill(letterPlateList, letterPlateFather, MakeLetterPlate, kLetterPlates);
-    fill(flyTextList, flyTextFather, MakeLetter, kFlyTexts);
-    fill(tipTextList, tipTextFather, MakeLetter, kTipTexts);
+    fill(quoteWordList, poolFather, quoteWordPre, kWords);
+    fill(quoteAnswerList, poolFather, quoteAnswerPre, kAnswers);
+    fill(underLineList, underLineFather, underLinePre, kUnderLines);
+    fill(letterPlateList, letterPlateFather, letterPlatePre, kLetterPlates);
+    fill(flyTextList, flyTextFather, flyTextPre, kFlyTexts);
+    fill(tipTextList, tipTextFather, tipTextPre, kTipTexts);
     for (QuoteAnswer* answer : quoteAnswerList)
         answer->pool = this;
 }
 
 engine::Text& QuoteWordPool::GetQuoteWord(engine::Node& father) {
-    return Take(quoteWordList, father, MakeWord, fontSize);
+    return Take(quoteWordList, father, quoteWordPre, fontSize);
 }
 QuoteAnswer& QuoteWordPool::GetQuoteAnswer(engine::Node& father) {
-    QuoteAnswer& answer = Take(quoteAnswerList, father, MakeAnswer, fontSize);
+    QuoteAnswer& answer = Take(quoteAnswerList, father, quoteAnswerPre, fontSize);
     answer.pool = this;
     return answer;
 }
 UnderLine& QuoteWordPool::GetUnderline(engine::Node& father) {
-    return Take(underLineList, father, MakeUnderLine, fontSize);
+    return Take(underLineList, father, underLinePre, fontSize);
 }
 LetterPlate& QuoteWordPool::GetLetterPlate(engine::Node& father) {
-    return Take(letterPlateList, father, MakeLetterPlate, fontSize);
+    return Take(letterPlateList, father, letterPlatePre, fontSize);
 }
 engine::Text& QuoteWordPool::GetFlyTxt(engine::Node& father) {
-    engine::Text& text = Take(flyTextList, father, MakeLetter, fontSize);
+    engine::Text& text = Take(flyTextList, father, flyTextPre, fontSize);
     text.node().localScale = {1, 1, 1};
     return text;
 }
 engine::Text& QuoteWordPool::GetTipText(engine::Node& father) {
-    engine::Text& text = Take(tipTextList, father, MakeLetter, fontSize);
+    engine::Text& text = Take(tipTextList, father, tipTextPre, fontSize);
     text.node().localScale = {1, 1, 1};
     return text;
 }
@@ -282,7 +320,7 @@ PlacedQuote PlaceQuote(const QuoteSetting& setting, engine::Node& field, QuoteWo
         TopLeft(answer.node(), piece.position + centring, size);
         answer.InitSelf(static_cast<int>(index), piece.text, piece.width,
                         at(index, covers, QuoteAnswer::Empty));
-        answer.ShowTips(answer._isCovered ? 0 : at(index, tips, 0));
+        answer.DoUpdateTip(answer._isCovered ? 0 : at(index, tips, 0));
         placed.answers.push_back(&answer);
         UnderLine& under = pool.GetUnderline(field);
         TopLeft(under.node(),

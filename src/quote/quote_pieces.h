@@ -29,8 +29,11 @@ public:
     void InitSelf(int index, const std::string& str, float len, int coverState);
     void CoverSelf();
     void RecycleSelf();
-    // Shows the first `count` letters of the answer as hint letters, over their characters.
-    void ShowTips(int count);
+    // A tap makes an unsolved blank the quote screen's current one, while it takes input.
+    void SelfClick();
+    // Shows the first `temp` letters of the answer as hint letters, over their characters. They sit in
+    // the blank's own space, so they need not wait for the blank to be laid out.
+    void DoUpdateTip(int temp);
 
 private:
     void ReturnTips();
@@ -88,6 +91,12 @@ private:
     // A parent that is not set parks under the pool itself.
     engine::Node& Father(const engine::NodeHandle& father) { return father ? *father.get() : node(); }
 };
+
+// The characters of a text, each as a text of its own, in order.
+std::vector<std::string> GetListFromString(const std::string& targetStr);
+// The world position of the centre of character `index` of the label; its origin when there is no such
+// character.
+glm::vec3 GetPosAtText(const engine::Text& text, int index);
 
 // The pieces of a set quote placed in its field (top-left origin), taken from the pools.
 struct PlacedQuote {

@@ -4,19 +4,27 @@
 #include "engine/ui/button.h"
 #include "engine/ui/list_view.h"
 #include "foundation/app/ui_control.h"
+#include "foundation/game_music.h"
 #include "foundation/player/game_user.h"
 #include "quote/chapter_items.h"
 #include "quote/quote_level_data.h"
 #include "quote/quote_rules.h"
 #include "quote/ui_quote_game.h"
+#include "screens/ui_home.h"
+#include "screens/ui_top.h"
 #include "services/analytics/ta_event.h"
 
 namespace {
 
 constexpr const char* kStackName = "UILevelChallenge";
 
-void call(const std::function<void()>& link) {
-    if (link) link();
+UIControl* control() {
+    return UIControl::selfInstance;
+}
+
+void playClick() {
+    if (VelmorGame::GameMusic::instance)
+        VelmorGame::GameMusic::instance->playMusicSound(VelmorGame::GameMusic::BTN_CLICK);
 }
 
 } // namespace
@@ -46,7 +54,7 @@ engine::Node* UILevels_Challenge::OnGetItemByIndex(engine::ListView& listView, i
 void UILevels_Challenge::StartLevel(int level) {
     if (!quoteGame) return;
     if (quoteGame->gameState == QuoteGameState::NOTREADY) {
-        call(links.inGameMusic);
+        if (VelmorGame::GameMusic::instance) VelmorGame::GameMusic::instance->PlayMusic(true);
         quoteGame->node().setActive(true);
         quoteGame->Show(true);
         quoteGame->node().scene().routines().start(quoteGame->node(),
@@ -59,9 +67,13 @@ void UILevels_Challenge::StartLevel(int level) {
 }
 
 void UILevels_Challenge::ExitClick() {
+    playClick();
     const bool quoteRunning = quoteGame && quoteGame->gameState != QuoteGameState::NOTREADY;
     afterCloseCallback = [quoteRunning, this] {
-        if (!quoteRunning) call(links.showHome);
+        if (UIControl* c = control(); c && !quoteRunning) {
+            c->openUICanves();
+            if (c->uIHome) c->uIHome->Show(true);
+        }
         afterCloseCallback = nullptr;
     };
     Close(true);
@@ -78,8 +90,7 @@ void UILevels_Challenge::GotoClassic() {
         quoteGame->ClearGameFiled();
         quoteGame->Close(true);
     }
-    if (auto* c = UIControl::selfInstance) c->openUICanves();
-    call(links.toClassic);
+    UIQuoteGame::OpenClassicGame();
     const GameUser& user = GameUser::Instance();
     VelmorGame::TAEvent::SendEvent("quote_to_classic",
                                    {{"quote_game_id", quote_rules::GameId(user.curInLevel)},
@@ -88,14 +99,23 @@ void UILevels_Challenge::GotoClassic() {
 }
 
 void UILevels_Challenge::BeforeShow() {
-    call(links.hideTop);
+    if (UIControl* c = control(); c && c->uITop) {
+        c->uITop->Close(true);
+        c->uITop->hideAni();
+    }
     if (mLoopListView) mLoopListView->refreshShownRows();
-    if (auto* c = UIControl::selfInstance) c->PushStack(kStackName);
+    if (auto* c = control()) c->PushStack(kStackName);
 }
 
 void UILevels_Challenge::AfterClose() {
-    if (auto* c = UIControl::selfInstance) c->PopStack(kStackName);
-    call(links.showTop);
+    UIControl* c = control();
+    if (!c) return;
+    c->PopStack(kStackName);
+    if (c->uITop) {
+        c->uITop->Show(true);
+        c->uITop->UpdateMoney();
+        c->uITop->showAni();
+    }
 }
 
 void UILevels_Challenge::lateUpdate(float dt) {

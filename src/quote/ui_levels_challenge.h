@@ -19,15 +19,6 @@ class UILevels_Challenge : public VelmorGame::UIDialog {
 public:
     static constexpr const char* kRowTemplate = "chapItem";
 
-    struct Links {
-        std::function<void()> showHome;    // UIHome, when no quote level runs
-        std::function<void()> hideTop;     // UITop: close and hide animation
-        std::function<void()> showTop;     // UITop: open, refresh the coins, show animation
-        std::function<void()> inGameMusic; // GameMusic for a level
-        std::function<void()> toClassic;   // UITheme and UIGame::InitNewGame, the main canvas
-    };
-    static inline Links links;
-
     static UILevels_Challenge& build(engine::Node& canvas);
 
     const QuoteLevelStore* levels = nullptr;

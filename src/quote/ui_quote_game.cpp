@@ -2,16 +2,21 @@
 
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/shape.h"
 #include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
+#include "foundation/game_music.h"
 #include "foundation/player/game_user.h"
 #include "foundation/touch_base.h"
 #include "quote/letter_plate.h"
 #include "quote/quote_level_data.h"
 #include "quote/quote_rules.h"
 #include "quote/quote_text_layout.h"
+#include "quote/ui_levels_challenge.h"
 #include "quote/ui_quote_bg.h"
 #include "quote/ui_quote_top.h"
+#include "screens/ui_home.h"
+#include "screens/ui_theme.h"
 #include "screens/ui_top.h"
 #include "services/analytics/attribution_event.h"
 #include "services/analytics/firebase_event.h"
@@ -23,7 +28,7 @@
 namespace {
 
 constexpr float kPlaySecond = 1.0f;
-constexpr Colour kWheelColour{0x1A / 255.0f, 0x74 / 255.0f, 0xEE / 255.0f, 1};
+constexpr std::string_view kQuoteBlue = "#1A74EE"; // the wheels and the spelled-letters bubble
 constexpr Colour kLetterColour{0, 0, 0, 1};
 constexpr Colour kChosenColour{1, 1, 1, 1};
 
@@ -31,8 +36,9 @@ UIControl* control() {
     return UIControl::selfInstance;
 }
 
-void call(const std::function<void()>& link) {
-    if (link) link();
+void playClick() {
+    if (VelmorGame::GameMusic::instance)
+        VelmorGame::GameMusic::instance->playMusicSound(VelmorGame::GameMusic::BTN_CLICK);
 }
 
 void SendStartEvents(const GameUser& user, int level, bool replay) {
@@ -75,14 +81,20 @@ void UIQuoteGame::InitGameField(int levelProcess) {
     _isHaventfinished = !guided_ && (!user.quoteLevelState.empty() || !user.quoteLevelTipState.empty());
     _filledBlankNum = 0;
     TextAnalysis(record->b, record->d, record->c);
+    SetAnswerCharPos();
     SetLevelTxt(levelProcess);
     if (brillianceText) brillianceText->setText(std::to_string(user.Brilliance));
     if (plateCircle) plateCircle->setActive(true);
     for (const auto& letters : _curPartList) {
         LetterPlate& plate = pool->GetLetterPlate(letterPlateFather ? *letterPlateFather : node());
-        plate.InitSelf(letters, kWheelColour, guided_ ? kChosenColour : kLetterColour, kChosenColour);
+        plate.InitSelf(letters, UIControl::returnColor(kQuoteBlue), guided_ ? kChosenColour : kLetterColour,
+                       kChosenColour);
         plate.node().setActive(false);
         letterPlates.push_back(&plate);
+    }
+    if (tipLetterImg) {
+        const Colour blue = UIControl::returnColor(kQuoteBlue);
+        tipLetterImg->color = {blue.r, blue.g, blue.b, blue.a};
     }
     _blankIndex = -1;
     gameState = QuoteGameState::PLAY;
@@ -134,12 +146,17 @@ void UIQuoteGame::TextAnalysis(const std::string& targetStr, const std::vector<s
     _underLines = placed_.underLines;
     _curAuthor = author;
     if (authorText) authorText->setText("--- " + author);
+    // Sized by the quote's characters, not its bytes: a dash or an accent is one character.
+    const auto victorySize =
+        static_cast<float>(quote_rules::VictoryFontSize(GetListFromString(_curAnswerQuote).size()));
     if (victoryQuoteText) {
         victoryQuoteText->setText("\u3000\u3000" + _curAnswerQuote);
-        victoryQuoteText->settings.size =
-            static_cast<float>(quote_rules::VictoryFontSize(_curAnswerQuote.size()));
+        victoryQuoteText->settings.size = victorySize;
     }
-    if (victoryAuthorText) victoryAuthorText->setText("--- " + author);
+    if (victoryAuthorText) {
+        victoryAuthorText->setText("--- " + author);
+        victoryAuthorText->settings.size = victorySize;
+    }
 }
 
 void UIQuoteGame::SetLevelTxt(int levelProcess) {
@@ -164,6 +181,9 @@ void UIQuoteGame::ClearGameFiled() {
             pool->RecycleLetterPlate(*plate);
     }
     flyTextItemList.clear();
+    selectTxtCharList.clear();
+    selectTxtCharPosList.clear();
+    answerCharPosList.clear();
     letterPlates.clear();
     _curLetterPlate = nullptr;
     _selectIndex.clear();
@@ -189,9 +209,10 @@ void UIQuoteGame::GotoLevel(int levelIndex) {
     SettleWheels();
 }
 
-// Once the layout has settled: the current wheel's letters take their homes; the others wait gathered,
-// keeping the homes their layout gave them.
+// Once the layout has settled: the answers' characters are measured again, the current wheel's letters
+// take their homes, and the others wait gathered, keeping the homes their layout gave them.
 void UIQuoteGame::SettleWheels() {
+    SetAnswerCharPos();
     for (LetterPlate* plate : letterPlates) {
         if (plate == _curLetterPlate) {
             plate->SetLettersPos();
@@ -222,14 +243,15 @@ void UIQuoteGame::ExitClick() {
     // The counters started from the stored totals, so they are stored as they stand.
     quote_rules::Counters{quoteTips, quoteWrong, quotePlayTime}.Store(GameUser::Instance());
     GameUser::Save();
+    playClick();
     afterCloseCallback = [this] {
         ClearGameFiled();
         if (auto* c = control()) {
             c->PopStack(StackName());
             c->openUICanves();
+            if (c->uITheme) c->uITheme->Close(true);
+            if (c->uIHome) c->uIHome->Show(true);
         }
-        call(links.closeTheme);
-        call(links.showHome);
         afterCloseCallback = nullptr;
     };
     Close(true);
@@ -248,7 +270,10 @@ void UIQuoteGame::BeforeShow() {
     if (!c) return;
     if (!c->InStack(StackName())) c->PushStack(StackName());
     if (c->uIQuoteBg) c->uIQuoteBg->Show(true);
-    if (quoteTop && !quoteTop->node().activeSelf()) quoteTop->Show(true);
+    if (quoteTop && !quoteTop->node().activeSelf()) {
+        quoteTop->Show(true);
+        quoteTop->showAni();
+    }
     if (quoteTop) quoteTop->UpdateMoney();
 }
 
@@ -272,7 +297,9 @@ void UIQuoteGame::AfterClose() {
 }
 
 void UIQuoteGame::GoLevelClick() {
-    if (gameState == QuoteGameState::PLAY) call(links.showChapters);
+    if (gameState != QuoteGameState::PLAY) return;
+    playClick();
+    if (auto* c = control(); c && c->uILevels_Challenge) c->uILevels_Challenge->Show(true);
 }
 
 void UIQuoteGame::update(float dt) {

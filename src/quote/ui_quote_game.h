@@ -17,6 +17,7 @@ class Animator;
 class Button;
 class CanvasGroup;
 class Node;
+class Shape;
 class Text;
 } // namespace engine
 class GameLetter;
@@ -44,15 +45,6 @@ enum class QuoteGameState { PLAY = 0, PAUSE = 1, VICTORY = 2, PROMATE = 3, NOTRE
 // The quote puzzle screen: one quote level at a time, its blanks in the flowing text.
 class UIQuoteGame : public VelmorGame::UIDialog {
 public:
-    // What this screen reaches that other folders build; an unbound one is skipped.
-    struct Links {
-        std::function<void()> showHome;         // UIHome, after the exit's close
-        std::function<void()> closeTheme;       // UITheme
-        std::function<void()> showChapters;     // UILevels_Challenge over the screen
-        std::function<void()> openFreeCoinShop; // UIShop with the situation "ShopFreeCoin2"
-    };
-    static inline Links links;
-
     static UIQuoteGame& build(engine::Node& canvas);
 
     // The quote levels and pools the controller keeps.
@@ -89,9 +81,13 @@ public:
     engine::Node* letterPlateFather = nullptr;
     engine::Node* tipLetterRect = nullptr;
     engine::Text* tipLetterText = nullptr;
+    engine::Shape* tipLetterImg = nullptr;     // the bubble's own picture
     engine::Animator* tipLetterAnim = nullptr; // the bubble's "Idle", "Wrong" and "Fade"
     engine::Node* flyTextFather = nullptr;
     std::vector<engine::Text*> flyTextItemList;
+    std::vector<std::string> selectTxtCharList;
+    std::vector<glm::vec3> selectTxtCharPosList;
+    std::vector<std::vector<glm::vec3>> answerCharPosList; // per blank, per character, world units
 
     // Template references.
     engine::Text* levelText = nullptr;
@@ -144,8 +140,10 @@ public:
     void LineConnect(int index1, int index2);
     int LineThickness() const; // of the current wheel's lines
     void FindAnswer();
-    std::vector<glm::vec3> SelectTxtCharPos() const;
-    std::vector<glm::vec3> AnswerCharPos(int index) const;
+    // The characters of the bubble's word and where each stands, the start of their flight.
+    void SetSelectTxtCharPos();
+    // Where each character of each blank's answer stands, the end of its flight.
+    void SetAnswerCharPos();
     static engine::Routine DoTextFly(engine::NodeHandle self, std::string word, std::vector<glm::vec3> from,
                                      std::vector<glm::vec3> to, std::function<void(UIQuoteGame&)> landed);
     void UpdateTipLetter();
@@ -172,6 +170,8 @@ public:
     void ChangeLetterPosClick();
     void GoNextLevel();
     virtual void InitNextGame();
+    // The main canvas, the board's theme and its next level, as the quote mode hands back.
+    static void OpenClassicGame();
     void GoLevelClick();
     // What a player sees: the current wheel's letters and the answers not yet filled.
     std::vector<GameLetter*> WheelLetters() const;
@@ -182,6 +182,7 @@ public:
     void BeforeClose() override;
     void AfterClose() override;
     void update(float dt) override;
+    bool guided() const { return guided_; }
 
 protected:
     // The guided first level plays level 0 on a screen of its own: nothing of the frontier's saved
@@ -193,7 +194,6 @@ protected:
     // The right word's letters fly from the bubble into their blank, then `landed` runs.
     void StartTextFly(std::function<void(UIQuoteGame&)> landed);
     void LandTextFly();
-    std::vector<glm::vec3> flyFrom_;
     int flyingBlank_ = -1;
     bool victoryShown_ = false;  // the victory view waits for its next button
     bool victoryTapped_ = false; // and has had it
@@ -240,6 +240,14 @@ private:
     void PlaceLine(int k);
     void EmptyFills();
     engine::TweenRef pass_, wait_;
+};
+
+// On the tutorial's spelled-letters bubble: its fade's end fits the tutorial's bubble.
+class UIQuoteTutorial_TipLetter : public engine::Component {
+public:
+    UIQuoteTutorial* uIGame = nullptr;
+    void Fade();
+    void clearAll() {}
 };
 
 // The screen's pieces under its root, shared by the quote screen and the tutorial.

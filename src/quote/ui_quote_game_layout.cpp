@@ -31,6 +31,7 @@ constexpr float kGap = 30;
 constexpr float kPointsStar =
     30; // the points' star, left of the middle     // between two round buttons side by side
 constexpr float kTopY = -120; // the top row's centres below the top edge
+constexpr float kTitleLeft = 40, kTitleRight = 380, kTitleMinSize = 40; // the victory title's room
 constexpr float kFieldOut = 0.4f;
 constexpr float kVictoryIn = 1.1f;
 constexpr float kNextIn = 0.8f; // the next button comes last
@@ -88,8 +89,6 @@ void groupAlpha(Node& node, float alpha) {
 // fitting the bubble to what is spelled then. "Idle" stands it back, as spelling starts again.
 void addBubbleTimelines(Node& bubble, UIQuoteGame& game) {
     bubble.add<engine::CanvasGroup>();
-    auto& tip = bubble.add<UIQuoteGame_Tipletter>();
-    tip.uIGame = &game;
     auto& anim = bubble.add<engine::Animator>();
     auto idle = std::make_shared<Clip>("Idle", 0.01f);
     idle->position("", {{0, {0, 0, 0}}}).scale("", {{0, {1, 1, 1}}}).value("", {{0, {1, 0, 0}}}, groupAlpha);
@@ -110,7 +109,15 @@ void addBubbleTimelines(Node& bubble, UIQuoteGame& game) {
     anim.addState("Idle", idle).addState("Wrong", wrong).addState("Fade", fade);
     for (const char* trigger : {"Idle", "Wrong", "Fade"})
         anim.addTransition({"", trigger, trigger});
-    anim.on("Fade", [&tip] { tip.Fade(); });
+    if (game.guided()) {
+        auto& tip = bubble.add<UIQuoteTutorial_TipLetter>();
+        tip.uIGame = static_cast<UIQuoteTutorial*>(&game);
+        anim.on("Fade", [&tip] { tip.Fade(); });
+    } else {
+        auto& tip = bubble.add<UIQuoteGame_Tipletter>();
+        tip.uIGame = &game;
+        anim.on("Fade", [&tip] { tip.Fade(); });
+    }
     game.tipLetterAnim = &anim;
 }
 
@@ -125,10 +132,9 @@ void buildWheelRow(UIQuoteGame& game, Node& field) {
     game.letterPlateFather =
         &place(field, "letterPlateFather", {kWheel, kWheel}, {0.5f, 0}, {0, kWheelY - kWheel / 2});
     game.tipLetterRect = &place(field, "tipLetterRect", {0, 120}, {0.5f, 0}, {0, kWheelY + kWheel / 2 + 90});
-    auto& bubble = game.tipLetterRect->add<engine::Shape>();
-    bubble.radii = engine::CornerRadii::all(60);
-    bubble.color = palette::coral;
-    bubble.raycastTarget = false;
+    game.tipLetterImg = &game.tipLetterRect->add<engine::Shape>();
+    game.tipLetterImg->radii = engine::CornerRadii::all(60);
+    game.tipLetterImg->raycastTarget = false;
     Node& spelled = place(*game.tipLetterRect, "tipLetterText", {0, 120}, {0.5f, 0.5f}, {0, 0});
     game.tipLetterText = &look::label(spelled, "label", "", look::type::title, palette::white);
     addBubbleTimelines(*game.tipLetterRect, game);
@@ -162,8 +168,18 @@ void buildHintSparkle(UIQuoteGame& game, Node& field) {
 
 // The whole quote, its author, the level label and the next button; shown after a win.
 void buildVictory(UIQuoteGame& game, Node& victory) {
-    Node& title = place(victory, "victoryTitle", {1000, 110}, {0.5f, 1}, {0, -65});
+    // Left of the coin bar, which stays over the victory view; a long label shrinks rather than meet it.
+    Node& title = place(victory, "victoryTitle", {0, 110}, {0.5f, 1}, {0, -65});
+    title.rect.anchorMin = {0, 1};
+    title.rect.anchorMax = {1, 1};
+    title.rect.sizeDelta.x = -(kTitleLeft + kTitleRight);
+    title.rect.anchoredPosition.x = (kTitleLeft - kTitleRight) / 2;
     game.victoryLevelText = &look::label(title, "victoryLevelText", "", look::type::title, palette::white);
+    engine::TextSettings& type = game.victoryLevelText->settings;
+    type.wrap = false;
+    type.bestFit = true;
+    type.maxSize = type.size;
+    type.minSize = kTitleMinSize;
     Node& panel = look::panel(victory, "victoryPanel", kField + glm::vec2{80, 200});
     panel.rect.anchoredPosition = {0, kPanelY - 60};
     Node& quote = place(panel, "victoryQuoteContainer", kField, {0.5f, 0.5f}, {0, 0});

@@ -118,6 +118,8 @@ void UIQuoteGame::HoldTouch(glm::vec2 screenPoint) {
             _selectIndex.push_back(index);
             _selectTxt += letters[i]->letter();
             letters[i]->UpdateState(GameLetter::Open);
+            if (GameMusic::instance)
+                GameMusic::instance->playGameSelect(static_cast<int>(_selectIndex.size()));
             BubbleTrigger("Idle");
             if (_selectIndex.size() >= 2) LineConnect(_selectIndex.end()[-2], index);
             continue;
@@ -189,7 +191,7 @@ void UIQuoteGame::FindAnswer() {
         GameUser::Save();
     }
     ++_filledBlankNum;
-    flyFrom_ = SelectTxtCharPos();
+    SetSelectTxtCharPos();
     flyingBlank_ = _blankIndex;
     if (tipLetterText) tipLetterText->setText("");
     BubbleTrigger("Fade");
@@ -208,39 +210,35 @@ void UIQuoteGame::FindAnswer() {
     });
 }
 
-// Where each character of the spelled word stands in the bubble, in world units.
-std::vector<glm::vec3> UIQuoteGame::SelectTxtCharPos() const {
-    std::vector<glm::vec3> points;
-    if (!tipLetterText) return points;
-    const engine::Node& text = tipLetterText->node();
-    const float start = text.localRect().center().x - tipLetterText->measure(_selectTxt) / 2;
-    for (std::size_t i = 0; i < _selectTxt.size(); ++i) {
-        const float before = tipLetterText->measure(_selectTxt.substr(0, i));
-        const float advance = tipLetterText->measure(_selectTxt.substr(0, i + 1)) - before;
-        points.push_back(text.localToWorld({start + before + advance / 2, text.localRect().center().y, 0}));
-    }
-    return points;
+void UIQuoteGame::SetSelectTxtCharPos() {
+    selectTxtCharList.clear();
+    selectTxtCharPosList.clear();
+    if (!tipLetterText) return;
+    selectTxtCharList = GetListFromString(tipLetterText->text());
+    for (std::size_t i = 0; i < selectTxtCharList.size(); ++i)
+        selectTxtCharPosList.push_back(GetPosAtText(*tipLetterText, static_cast<int>(i)));
 }
 
-// The centre of each character of a blank's answer, in world units, measured as its hint letters are.
-std::vector<glm::vec3> UIQuoteGame::AnswerCharPos(int index) const {
-    std::vector<glm::vec3> points;
-    if (index < 0 || index >= static_cast<int>(_curAnswerItems.size())) return points;
-    const QuoteAnswer& answer = *_curAnswerItems[static_cast<std::size_t>(index)];
-    const std::string& word = answer.answerTxt->text();
-    const engine::Rect box = answer.node().localRect();
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        const float before = answer.answerTxt->measure(word.substr(0, i));
-        const float advance = answer.answerTxt->measure(word.substr(0, i + 1)) - before;
-        points.push_back(answer.node().localToWorld({box.min.x + before + advance / 2, box.center().y, 0}));
+// At the blank's height, whatever the line's rise and fall.
+void UIQuoteGame::SetAnswerCharPos() {
+    answerCharPosList.clear();
+    for (const QuoteAnswer* answer : _curAnswerItems) {
+        std::vector<glm::vec3> points;
+        const float y = answer->node().worldPosition().y;
+        const auto chars = GetListFromString(answer->answerTxt->text()).size();
+        for (std::size_t i = 0; i < chars; ++i)
+            points.push_back({GetPosAtText(*answer->answerTxt, static_cast<int>(i)).x, y, 0});
+        answerCharPosList.push_back(std::move(points));
     }
-    return points;
 }
 
 void UIQuoteGame::StartTextFly(std::function<void(UIQuoteGame&)> landed) {
-    const std::string word = flyingBlank_ >= 0 ? _curAnsweList[static_cast<std::size_t>(flyingBlank_)] : "";
+    const bool flying = flyingBlank_ >= 0 && flyingBlank_ < static_cast<int>(answerCharPosList.size());
+    const std::string word = flying ? _curAnsweList[static_cast<std::size_t>(flyingBlank_)] : "";
+    const std::vector<glm::vec3> to =
+        flying ? answerCharPosList[static_cast<std::size_t>(flyingBlank_)] : std::vector<glm::vec3>{};
     node().scene().routines().start(
-        node(), DoTextFly(node().handle(), word, flyFrom_, AnswerCharPos(flyingBlank_), std::move(landed)));
+        node(), DoTextFly(node().handle(), word, selectTxtCharPosList, to, std::move(landed)));
 }
 
 // One letter a frame from the bubble into the blank; the blank shows solved when the last lands.

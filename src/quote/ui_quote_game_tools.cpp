@@ -5,9 +5,11 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "foundation/app/ui_control.h"
 #include "foundation/belizer.h"
 #include "foundation/game_music.h"
 #include "foundation/player/game_user.h"
+#include "meta/ui_shop.h"
 #include "platform/clock.h"
 #include "quote/letter_plate.h"
 #include "quote/quote_rules.h"
@@ -43,7 +45,10 @@ void UIQuoteGame::HintClick() {
     play(GameMusic::HINT);
     GameUser& user = GameUser::Instance();
     if (!user.usePromote(user.quoteTips, user.quoteTipCost)) {
-        if (links.openFreeCoinShop) links.openFreeCoinShop();
+        if (UIControl* c = UIControl::selfInstance; c && c->uIShop) {
+            c->uIShop->ShowUIReason(std::string{UIShop::kFromGame});
+            c->uIShop->Show(true);
+        }
         VelmorGame::TAEvent::SendEvent("into_shop_passive", {});
         return;
     }
@@ -58,7 +63,7 @@ void UIQuoteGame::HintClick() {
                                     {"quote_hint_num", static_cast<long long>(user.quoteTips)}});
     std::vector<int>& counts = HintCounts();
     const int blank = _blankIndex;
-    const auto chars = AnswerCharPos(blank);
+    const std::vector<glm::vec3>& chars = answerCharPosList[static_cast<std::size_t>(blank)];
     const auto k = static_cast<std::size_t>(counts[static_cast<std::size_t>(blank)]);
     if (!HintParticle || !hintBtn || k >= chars.size()) {
         RevealHint(blank);
@@ -101,7 +106,7 @@ void UIQuoteGame::RevealHint(int index) {
     const auto blank = static_cast<std::size_t>(index);
     const int revealed = counts[blank] + 1;
     QuoteAnswer& answer = *_curAnswerItems[blank];
-    answer.ShowTips(revealed);
+    answer.DoUpdateTip(revealed);
     counts[blank] = revealed;
     if (revealed < static_cast<int>(_curAnsweList[blank].size())) {
         gameState = QuoteGameState::PLAY;
@@ -136,6 +141,7 @@ void UIQuoteGame::ChangeLetterPosClick() {
     ++quoteChange;
     play(GameMusic::BTN_CLICK);
     std::vector<glm::vec3> homes;
+    homes.reserve(cycle.size());
     for (int index : cycle)
         homes.push_back(letters[static_cast<std::size_t>(index)]->node().localPosition);
     engine::Scene& scene = node().scene();

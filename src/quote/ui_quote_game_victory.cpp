@@ -141,7 +141,10 @@ engine::Routine UIQuoteGame::DoCoinFly(engine::NodeHandle self, float dua, float
         auto landed = [self, last] {
             auto* game = self ? self->get<UIQuoteGame>() : nullptr;
             if (!game) return;
-            if (game->quoteTop) game->quoteTop->UpdateMoney();
+            if (game->quoteTop) {
+                game->quoteTop->UpdateMoney();
+                game->quoteTop->CollectCoinShock();
+            }
             if (last) game->VictoryTrigger("CloseBeforeVictory");
         };
         UIControl* c = control();
@@ -232,23 +235,27 @@ void UIQuoteGame::InitNextGame() {
     showTopBar();
     if (quoteTop) quoteTop->Close(true);
     node().setActive(false);
-    if (c) {
-        c->openUICanves();
-        if (c->gameMap) c->gameMap->returnLevlInfo(user.levelProcress);
-        if (c->uITheme) {
-            c->uITheme->Show(true);
-            c->uITheme->Init(c->useImagePath, c->useImageNextPath, c->useParticcaleName);
-        }
-        if (c->uIGame) {
-            c->uIGame->Show(true);
-            engine::Node& board = c->uIGame->node();
-            board.scene().routines().start(board, UIGame::InitNewGame(board.handle()));
-        }
-    }
+    OpenClassicGame();
     VelmorGame::TAEvent::SendEvent("quote_to_classic",
                                    {{"quote_game_id", quote_rules::GameId(user.curInLevel)},
                                     {"cur_quote_levels_process", quote_rules::GameId(user.quoteLevelProcess)},
                                     {"start_type", "quote_settle"}});
+}
+
+void UIQuoteGame::OpenClassicGame() {
+    UIControl* c = control();
+    if (!c) return;
+    c->openUICanves();
+    if (c->gameMap) c->gameMap->returnLevlInfo(GameUser::Instance().levelProcress);
+    if (c->uITheme) {
+        c->uITheme->Show(true);
+        c->uITheme->Init(c->useImagePath, c->useImageNextPath, c->useParticcaleName);
+    }
+    if (c->uIGame) {
+        c->uIGame->Show(true);
+        engine::Node& board = c->uIGame->node();
+        board.scene().routines().start(board, UIGame::InitNewGame(board.handle()));
+    }
 }
 
 void UIQuoteGame::SetQuoteUnlockLevelCount() {

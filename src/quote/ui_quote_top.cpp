@@ -11,13 +11,14 @@
 #include "look/palette.h"
 #include "look/type.h"
 #include "look/widgets.h"
+#include "meta/ui_shop.h"
 #include "quote/layout_kit.h"
 
 void UIQuoteTop::ShopClick() {
     if (CoinPlate::ShopBusy()) return;
     if (VelmorGame::GameMusic::instance)
         VelmorGame::GameMusic::instance->playMusicSound(VelmorGame::GameMusic::BTN_CLICK);
-    if (links.openShop) links.openShop();
+    if (UIControl* c = UIControl::selfInstance; c && c->uIShop) c->uIShop->Show(true);
 }
 
 void UIQuoteTop::UpdateMoney() {

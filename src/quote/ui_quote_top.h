@@ -19,11 +19,6 @@ class UIQuoteTop : public VelmorGame::UIDialog {
 public:
     static constexpr int kFront = 20, kRest = 7; // its place among its siblings
 
-    struct Links {
-        std::function<void()> openShop; // UIShop
-    };
-    static inline Links links;
-
     static UIQuoteTop& build(engine::Node& canvas);
 
     engine::Button* btnShop = nullptr;

@@ -179,3 +179,7 @@ void UIQuoteTutorial::InitNextGame() {
     quoteGame->node().scene().routines().start(quoteGame->node(),
                                                DoInitGame(quoteGame, GameUser::Instance().curInLevel));
 }
+
+void UIQuoteTutorial_TipLetter::Fade() {
+    if (uIGame) uIGame->UpdateTipLetter();
+}

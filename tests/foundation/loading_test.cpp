@@ -6,8 +6,10 @@
 #include "foundation/player/game_user.h"
 #include "foundation/utils.h"
 #include "platform/memory_preferences.h"
+#include "platform/services/analytics.h"
 #include "screens/ui_net.h"
 #include "services/analytics/analytics_sink.h"
+#include "services/analytics/ta_event.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -31,7 +33,9 @@ protected:
     UIControl& start() {
         auto& node = scene.create("UIControl");
         node.setActive(false);
-        auto& control = node.add<UIControl>();
+        auto owned = std::make_unique<UIControl>();
+        owned->attribution = &attribution; // as the scene sets it, before the controller wakes
+        auto& control = node.add(std::move(owned));
         auto note = [this](std::string what) { return [this, what] { steps.push_back(what); }; };
         control.links.showLoading = note("loading screen");
         control.links.configReady = [this](std::function<void(const UIControl::GameOpts&)> ready) {
@@ -53,8 +57,18 @@ protected:
         return false;
     }
 
+    // Keeps what the attribution service was started with.
+    struct StartedAttribution : platform::Attribution {
+        std::vector<platform::AttributionSetup> starts;
+        void start(const platform::AttributionSetup& setup) override { starts.push_back(setup); }
+        void sendEvent(const std::string&, const platform::AnalyticsTexts&) override {}
+        void adRevenue(const std::string&, double, const std::string&,
+                       const platform::AnalyticsTexts&) override {}
+    };
+
     platform::MemoryPreferences prefs;
     analytics::RecordingSink sink;
+    StartedAttribution attribution;
     engine::Scene scene;
     std::vector<std::string> steps;
 };
@@ -84,6 +98,23 @@ TEST_F(LoadingTest, ANewPlayerGetsTheTestFlagsAndTheFirstStartProperties) {
     EXPECT_TRUE(sent("game_combo_player"));
     EXPECT_FALSE(sent("game_video_img"));
     EXPECT_FALSE(sent("quote_player"));
+}
+
+// The attribution service starts once, under the event analytics' ids, before its first event.
+TEST_F(LoadingTest, AttributionStartsUnderTheEventAnalyticsIds) {
+    UIControl::attributionKey = "k";
+    start();
+    ASSERT_EQ(attribution.starts.size(), 1u);
+    const platform::AttributionSetup& setup = attribution.starts[0];
+    EXPECT_EQ(setup.devKey, "k");
+    EXPECT_TRUE(setup.appId.empty());
+    EXPECT_FALSE(VelmorGame::TAEvent::DeviceID.empty());
+    EXPECT_EQ(setup.customerUserId, VelmorGame::TAEvent::DeviceID);
+    EXPECT_EQ(setup.additionalData,
+              (platform::AnalyticsTexts{{"ta_distinct_id", VelmorGame::TAEvent::DistinctId},
+                                        {"ta_account_id", VelmorGame::TAEvent::DeviceID}}));
+    EXPECT_TRUE(sent("af_star_game"));
+    UIControl::attributionKey.clear();
 }
 
 TEST_F(LoadingTest, AFailedPurchaseShowsTheStoreMessage) {

@@ -173,6 +173,19 @@ TEST(LocalAnalytics, OneLinePerRecordDrainedForTheDump) {
     EXPECT_EQ(LocalAnalytics(folder / "again.jsonl").deviceId(), analytics.deviceId());
 }
 
+TEST(LocalAnalytics, AttributionStartKeepsItsKeyOutOfTheRecord) {
+    TempFolder folder;
+    LocalAnalytics analytics(folder / LocalAnalytics::kFileName);
+    analytics.start({"dev-key-of-the-build", "", "device-7", {{"ta_distinct_id", "d-1"}}});
+    const auto lines = analytics.drain();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].find("dev-key-of-the-build"), std::string::npos);
+    const json start = json::parse(lines[0]);
+    EXPECT_EQ(start["service"], "attribution");
+    EXPECT_EQ(start["params"]["customer_user_id"], "device-7");
+    EXPECT_EQ(start["params"]["ta_distinct_id"], "d-1");
+}
+
 TEST(LocalAnalytics, FileStaysWithinItsCap) {
     TempFolder folder;
     constexpr std::uintmax_t kCap = 2000;

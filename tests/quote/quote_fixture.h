@@ -1,8 +1,10 @@
 #pragma once
 
+#include "board/board_pieces.h"
 #include "engine/core/scene.h"
 #include "engine/render/painter.h"
 #include "engine/render/window.h"
+#include "foundation/app/ui_control.h"
 #include "quote/quote_level_data.h"
 
 #include <cstdio>
@@ -18,6 +20,19 @@ inline void ReadShipped(engine::Scene& scene, engine::Node& owner, QuoteLevelSto
     for (int i = 0; i < 30 && !store.readDone; ++i)
         scene.step(1.0f / 60);
     ASSERT_TRUE(store.readDone);
+}
+
+// The controller as the quote screens reach it, its loading stopped, sharing `letters` as the board's
+// letter pool. Clear `UIControl::selfInstance` when the test ends.
+inline UIControl& PlaceControl(engine::Scene& scene, engine::Node& letters) {
+    engine::Node& node = scene.create("UIControl");
+    node.setActive(false);
+    UIControl& control = node.add<UIControl>();
+    scene.routines().stopAll(node);
+    UIControl::selfInstance = &control;
+    control.letterPool = letters.handle();
+    control.gameLetter = board::kLetterTemplate;
+    return control;
 }
 
 // Draws one frame offscreen and writes it as a PNG to look at.

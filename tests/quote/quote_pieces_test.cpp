@@ -83,6 +83,26 @@ TEST_F(QuotePiecesTest, AReopenedBlankShowsItsSolvedAnswerOrExactlyItsHintLetter
     EXPECT_EQ(pool->tipTextList.size(), tipsLeft + 2);
 }
 
+// The flying letters aim where the hint letters sit: both come from the blank's own characters.
+TEST_F(QuotePiecesTest, CharacterPositionsMatchTheHintLettersAndFallBackToTheOrigin) {
+    PlacedQuote placed = Place("Be &0& now.", {"brave"}, {QuoteAnswer::Hinted}, {3});
+    frame();
+    const engine::Text& text = *placed.answers[0]->answerTxt;
+    const auto& tips = placed.answers[0]->tipList;
+    ASSERT_EQ(tips.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        const glm::vec3 at = GetPosAtText(text, i);
+        EXPECT_NEAR(at.x, tips[static_cast<std::size_t>(i)]->node().localToWorld(glm::vec3{0, 0, 0}).x, 1e-3f)
+            << i;
+    }
+    EXPECT_LT(GetPosAtText(text, 0).x, GetPosAtText(text, 4).x);
+    const glm::vec3 origin = text.node().localToWorld(glm::vec3{0, 0, 0});
+    for (int beyond : {5, 40, -1})
+        EXPECT_EQ(GetPosAtText(text, beyond), origin) << beyond;
+    EXPECT_EQ(GetListFromString("caf\u00e9!"), (std::vector<std::string>{"c", "a", "f", "\u00e9", "!"}));
+    EXPECT_TRUE(GetListFromString("").empty());
+}
+
 TEST_F(QuotePiecesTest, AQuoteSetInItsFieldOnAScreen) {
     const glm::ivec2 screen{1080, 1920};
     canvas->resize(screen);

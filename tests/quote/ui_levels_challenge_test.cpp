@@ -103,12 +103,8 @@ TEST_F(ChapterList, TheWayBackToTheBoardIsReportedFromTheList) {
     unlock(1);
     user().curInLevel = 3;
     user().quoteLevelProcess = 5;
-    int boards = 0;
-    UILevels_Challenge::links.toClassic = [&] { ++boards; };
     open();
     list->GotoClassic();
-    UILevels_Challenge::links = {};
-    EXPECT_EQ(boards, 1);
     const analytics::Call* back = find("quote_to_classic");
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(std::get<std::string>(param(*back, "start_type")), "quote_level_page");

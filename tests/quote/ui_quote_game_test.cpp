@@ -11,11 +11,13 @@
 #include "foundation/profile_fixture.h"
 #include "foundation/touch_base.h"
 #include "look/palette.h"
+#include "meta/ui_shop.h"
 #include "quote/letter_plate.h"
 #include "quote/quote_pieces.h"
 #include "quote/ui_quote_game.h"
 #include "quote/ui_quote_top.h"
 #include "quote_fixture.h"
+#include "screens/ui_home.h"
 
 #include <glm/geometric.hpp>
 
@@ -35,13 +37,7 @@ protected:
         quote_test::ReadShipped(scene, node, store);
         board::registerBoardPieces(scene);
         letters = &scene.create("letterPool");
-        LetterPlate::links.letterPool = [this](int n) {
-            std::vector<GameLetter*> out;
-            for (int i = 0; i < n; ++i)
-                out.push_back(scene.instantiate(board::kLetterTemplate, *letters)->get<GameLetter>());
-            return out;
-        };
-        LetterPlate::links.returnLetter = [this](GameLetter& l) { l.node().setParent(letters); };
+        control = &quote_test::PlaceControl(scene, *letters);
         pool = &scene.create("QuotePool", &node).add<QuoteWordPool>();
         pool->InitPool();
         game = &UIQuoteGame::build(node);
@@ -51,8 +47,7 @@ protected:
         scene.step(1.0f / 60);
     }
     void TearDown() override {
-        LetterPlate::links = {};
-        UIQuoteGame::links = {};
+        UIControl::selfInstance = nullptr;
         ProfileTest::TearDown();
     }
     void touch(TouchBase::TouchBaseType type, glm::vec2 at) {
@@ -93,6 +88,7 @@ protected:
     QuoteWordPool* pool = nullptr;
     UIQuoteGame* game = nullptr;
     engine::Node* letters = nullptr;
+    UIControl* control = nullptr;
 };
 
 TEST_F(QuoteScreen, BuildsTheLevelAskedForWithinTheLevelSpace) {
@@ -106,6 +102,7 @@ TEST_F(QuoteScreen, BuildsTheLevelAskedForWithinTheLevelSpace) {
     EXPECT_EQ(game->levelText->text(), "QUOTE 5");
     EXPECT_EQ(game->nextLevelText->text(), "QUOTE 6");
     EXPECT_EQ(game->_blankIndex, 0);
+    EXPECT_EQ(game->tipLetterImg->color, engine::Color::rgb(0x1A74EE));
     EXPECT_TRUE(user().quoteLevelState.empty()) << "a replay leaves the saved state alone";
 
     game->GotoLevel(2004);
@@ -149,21 +146,69 @@ TEST_F(QuoteScreen, AFrontierLevelResumesItsSavedBlanksAndABrokenSaveStartsAfres
 TEST_F(QuoteScreen, LeavingStoresTheCountersOnceAndClosesTheField) {
     user().quoteUnlockLevelCount = 4;
     user().QuotePlayTimeCatch = 10;
-    int homes = 0;
-    UIQuoteGame::links.showHome = [&] { ++homes; };
+    control->uIHome = &UIHome::build(canvas->node());
     for (int visit = 0; visit < 2; ++visit) {
         game->Show(false);
         game->InitGameField(0);
         for (int i = 0; i < 200; ++i) // a little over three seconds of play
             scene.step(1.0f / 60);
+        EXPECT_FALSE(control->uIHome->node().activeSelf());
         game->exitBtn->onClick();
         for (int i = 0; i < 40; ++i)
             scene.step(1.0f / 60);
         EXPECT_EQ(game->gameState, QuoteGameState::NOTREADY);
+        EXPECT_TRUE(control->uIHome->node().activeSelf()) << "home follows the close";
+        control->uIHome->Close(false);
     }
-    UIQuoteGame::links = {};
-    EXPECT_EQ(homes, 2);
     EXPECT_EQ(user().QuotePlayTimeCatch, 10 + 2 * 3);
+}
+
+TEST_F(QuoteScreen, TappingABlankMakesItCurrentUnlessItIsSolvedOrAWheelIsTurning) {
+    control->uiQuoteGame = game;
+    user().quoteUnlockLevelCount = 2004;
+    int two = 4;
+    while (store.Level(two)->d.size() != 2)
+        ++two;
+    user().quoteLevelProcess = user().curInLevel = two;
+    game->InitGameField(two);
+    game->SettleWheels();
+    // A press on the blank as it lies in the quote.
+    auto tap = [&](int blank) {
+        const glm::vec2 at =
+            canvas->screenCenterOf(game->_curAnswerItems[static_cast<std::size_t>(blank)]->node());
+        input.pointerDown(at);
+        input.pointerUp(at);
+        scene.step(1.0f / 60);
+    };
+    ASSERT_EQ(game->_blankIndex, 0);
+    tap(0);
+    EXPECT_EQ(game->gameState, QuoteGameState::PLAY) << "the current blank stays";
+    tap(1);
+    EXPECT_EQ(game->gameState, QuoteGameState::PAUSE);
+    tap(0); // while the wheels turn
+    ASSERT_TRUE(runUntil([&] { return game->gameState == QuoteGameState::PLAY; }, 2));
+    EXPECT_EQ(game->_blankIndex, 1);
+    EXPECT_TRUE(game->letterPlates[1]->node().activeSelf());
+    EXPECT_FALSE(game->letterPlates[0]->node().activeSelf());
+
+    swipe(game->_curAnsweList[1]);
+    ASSERT_TRUE(
+        runUntil([&] { return game->gameState == QuoteGameState::PLAY && game->_blankIndex == 0; }, 3));
+    tap(1); // solved
+    EXPECT_EQ(game->gameState, QuoteGameState::PLAY);
+    EXPECT_EQ(game->_blankIndex, 0);
+}
+
+// The victory type follows the quote's characters: a dash or an accent counts once.
+TEST_F(QuoteScreen, TheVictoryTypeCountsCharactersNotBytes) {
+    std::string accents;
+    for (int i = 0; i < 50; ++i)
+        accents += "\u00e9 ";
+    game->TextAnalysis("&0& " + accents, {"A,B,ab"}, "Someone");
+    EXPECT_EQ(game->_curAnswerQuote.size(), 153u);
+    EXPECT_FLOAT_EQ(game->victoryQuoteText->settings.size, 70);
+    EXPECT_FLOAT_EQ(game->victoryAuthorText->settings.size, 70);
+    game->ClearGameFiled();
 }
 
 TEST_F(QuoteScreen, SpellingOnTheWheelSolvesItsBlankAndTheLastWinsTheLevel) {
@@ -342,8 +387,7 @@ TEST(QuoteWheel, LettersSitOnACircleFromTheTopClockwiseTurnedOutward) {
 TEST_F(QuoteScreen, HintsAreFreeThenPaidThenTheShopAndTheLastLetterSolvesTheBlank) {
     user().quoteUnlockLevelCount = 4;
     user().GameMoney = 199;
-    int shops = 0;
-    UIQuoteGame::links.openFreeCoinShop = [&] { ++shops; };
+    control->uIShop = &UIShop::Build(canvas->node());
     game->quoteTop = &UIQuoteTop::build(canvas->node());
     game->quoteTop->UpdateMoney();
     game->InitGameField(0); // "Fame": four letters, one blank
@@ -359,7 +403,7 @@ TEST_F(QuoteScreen, HintsAreFreeThenPaidThenTheShopAndTheLastLetterSolvesTheBlan
     EXPECT_TRUE(game->_curAnswerItems[0]->tipList.empty()) << "until the sparkle lands";
     const glm::vec3 start = game->HintParticle->worldPosition();
     scene.step(0.3f);
-    const glm::vec3 target = game->AnswerCharPos(0)[0];
+    const glm::vec3 target = game->answerCharPosList[0][0];
     EXPECT_GT(glm::distance(game->HintParticle->worldPosition(), start), 0.05f);
     ASSERT_TRUE(runUntil([&] { return game->gameState == QuoteGameState::PLAY; }, 1));
     EXPECT_FALSE(game->HintParticle->activeSelf());
@@ -375,8 +419,12 @@ TEST_F(QuoteScreen, HintsAreFreeThenPaidThenTheShopAndTheLastLetterSolvesTheBlan
     EXPECT_EQ(user().quoteLevelTipState, (std::vector<int>{3}));
     EXPECT_EQ(game->_curAnswerItems[0]->tipList.size(), 3u);
     EXPECT_EQ(game->_curAnswerItems[0]->tipList[2]->text(), "m");
+    sink.calls.clear();
     game->HintClick();
-    EXPECT_EQ(shops, 1);
+    EXPECT_TRUE(control->uIShop->node().activeSelf());
+    EXPECT_EQ(control->uIShop->situation, UIShop::kFromGame);
+    EXPECT_EQ(std::ranges::count(sink.calls, std::string{"into_shop_passive"}, &analytics::Call::name), 1);
+    control->uIShop->Close(false);
     EXPECT_EQ(game->gameState, QuoteGameState::PLAY) << "no coins: the shop, and play goes on";
     EXPECT_EQ(user().quoteLevelTipState, (std::vector<int>{3}));
     EXPECT_EQ(game->quoteTips, 3) << "hints used in the level";
@@ -385,6 +433,10 @@ TEST_F(QuoteScreen, HintsAreFreeThenPaidThenTheShopAndTheLastLetterSolvesTheBlan
     hint();
     EXPECT_EQ(game->gameState, QuoteGameState::VICTORY);
     EXPECT_EQ(user().quoteLevelProcess, 1);
+    // The won coin lands on the bar, which swells with it.
+    ASSERT_TRUE(runUntil([&] { return user().GameMoney == 1; }, 1));
+    scene.step(0.1f);
+    EXPECT_GT(game->quoteTop->CoinBar->localScale.x, 1.05f);
 }
 
 TEST_F(QuoteScreen, AReplayForgetsItsHintsAndAShuffleMovesLettersAmongTheirPlaces) {
@@ -457,6 +509,10 @@ TEST_F(QuoteScreen, TheTutorialGuidesLevelZeroAndOpensTheScreenOnLevelOne) {
     const int coins = user().GameMoney;
     swipe("Emaf", tutorial);
     EXPECT_EQ(tutorial.quoteWrong, 0) << "the tutorial counts no wrong words";
+    ASSERT_NE(tutorial.tipLetterRect->get<UIQuoteTutorial_TipLetter>(), nullptr);
+    EXPECT_GT(tutorial.tipLetterRect->rect.sizeDelta.x, 0);
+    EXPECT_TRUE(runUntil([&] { return tutorial.tipLetterRect->rect.sizeDelta.x == 0; }, 1))
+        << "the shake ends by fitting the tutorial's bubble";
     swipe("fame", tutorial);
     ASSERT_TRUE(runUntil([&] { return tutorial.gameState == QuoteGameState::VICTORY; }, 2));
     EXPECT_FALSE(tutorial.finger->activeInHierarchy());
@@ -476,6 +532,27 @@ TEST_F(QuoteScreen, TheTutorialGuidesLevelZeroAndOpensTheScreenOnLevelOne) {
     EXPECT_EQ(game->levelText->text(), "QUOTE 2");
 }
 
+// The coin bar stays over the victory view; the longest title keeps clear of a wide balance.
+TEST_F(QuoteScreen, TheVictoryTitleKeepsClearOfTheCoinBar) {
+    UIQuoteTop& top = UIQuoteTop::build(canvas->node());
+    user().GameMoney = 99999;
+    top.UpdateMoney();
+    user().quoteUnlockLevelCount = 2004;
+    game->SetLevelTxt(2003);
+    game->VictoryObj->setActive(true);
+    canvas->layoutNow();
+    const engine::Text& title = *game->victoryLevelText;
+    const engine::TextLayout& laid = title.layout();
+    ASSERT_TRUE(laid.fits);
+    ASSERT_FALSE(laid.chars.empty());
+    float end = laid.chars.front().quadMax.x;
+    for (const engine::LaidChar& c : laid.chars)
+        end = std::max(end, c.quadMax.x);
+    const float titleRight = canvas->toScreen(title.node(), {end, 0}).x;
+    const float barLeft = canvas->toScreen(*top.CoinBar, {top.CoinBar->localRect().min.x, 0}).x;
+    EXPECT_LT(titleRight, barLeft);
+}
+
 TEST_F(QuoteScreen, LooksLikeTheGame) {
     user().quoteUnlockLevelCount = 12;
     user().quoteLevelProcess = 20;
@@ -485,6 +562,12 @@ TEST_F(QuoteScreen, LooksLikeTheGame) {
         if (store.Level(n)->b.size() > store.Level(longest)->b.size()) longest = n;
     }
     game->InitGameField(longest);
+    // Mid-word: two letters joined and the bubble over the wheel.
+    const std::vector<GameLetter*> wheel = game->WheelLetters();
+    ASSERT_GE(wheel.size(), 2u);
+    for (const GameLetter* letter : {wheel[0], wheel[1]})
+        touch(TouchBase::TouchBaseType::TouchMove, at(letter));
+    EXPECT_EQ(game->_selectIndex.size(), 2u);
     quote_test::Shoot(scene, kScreen, "ui_quote_game.png");
 }
 

@@ -1,13 +1,19 @@
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "foundation/app/ui_control.h"
 #include "foundation/profile_fixture.h"
+#include "meta/ui_shop.h"
 #include "quote/ui_quote_top.h"
 
 namespace {
 
 class QuoteTop : public ProfileTest {
 protected:
+    void TearDown() override {
+        UIControl::selfInstance = nullptr;
+        ProfileTest::TearDown();
+    }
     engine::Scene scene;
     engine::Node& canvas = scene.create("quoteCanvas");
 };
@@ -21,11 +27,14 @@ TEST_F(QuoteTop, TheBarFitsTheBalanceAndTheShopButtonOpensTheShop) {
     EXPECT_EQ(top.CoinBar->rect.sizeDelta, glm::vec2(34 * 4 + 124, 100));
     top.UpdateSpecialCoinMoney();
     EXPECT_EQ(top.moneyText->text(), "1241");
-    int shops = 0;
-    UIQuoteTop::links.openShop = [&] { ++shops; };
+    engine::Node& controlNode = scene.create("UIControl");
+    controlNode.setActive(false);
+    UIControl& control = controlNode.add<UIControl>();
+    scene.routines().stopAll(controlNode);
+    UIControl::selfInstance = &control;
+    control.uIShop = &UIShop::Build(canvas);
     top.ShopClick();
-    UIQuoteTop::links = {};
-    EXPECT_EQ(shops, 1);
+    EXPECT_TRUE(control.uIShop->node().activeSelf());
 }
 
 // The bar shares the main bar's count-up: from the number shown to the balance, only while shown.

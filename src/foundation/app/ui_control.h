@@ -58,6 +58,8 @@ class UIRank;
 class UIRankNew;
 class UIAvatar;
 class UIQuoteTutorial;
+class QuoteLevelStore;
+class QuoteWordPool;
 class UIEmail;
 class UIFBLogin;
 class UIPrompt_Facebook;
@@ -83,8 +85,9 @@ class UIRate;
 class AdConfig;
 } // namespace VelmorSDK
 namespace platform {
+class Attribution;
 class Settings;
-}
+} // namespace platform
 namespace engine {
 class Canvas;
 class CanvasGroup;
@@ -146,6 +149,7 @@ public:
     } links;
     std::string testProductId;                // the store's test product, from the settings
     static inline std::string attributionKey; // the attribution service's developer key, from the settings
+    platform::Attribution* attribution = nullptr; // started by Init
     // Takes the hosts and keys of start-up from the game's settings file.
     void ApplySettings(const platform::Settings& settings);
     // The order book's lifetime spend, for the first start's analytics.
@@ -223,6 +227,8 @@ public:
     engine::NodeHandle homeBgRect;
     engine::NodeHandle Guide;
     GameMap* gameMap = nullptr;
+    QuoteLevelStore* quoteLevels = nullptr; // the quote levels, as read at start-up
+    QuoteWordPool* QuotePool = nullptr;     // the quote mode's pieces
     engine::NodeHandle blockPool, letterPool, flyTextPool, coinPool;
     std::string block, gameLetter, flyText, coin; // template paths of the pooled objects
     engine::NodeHandle UIhomeParticale;
@@ -312,6 +318,8 @@ public:
     // "purchase_fail": the store message.
     void showConnect();
     void InitLeadboardDataList();
+    // Starts reading the quote levels into `quoteLevels`, a batch a frame; returns at once.
+    void ReadQuoteLevelData();
     void openHomeParticale();
     void closeHomeParticale();
     const engine::Texture* GetGameThemeSmallImg(std::string_view spriteName) const;

@@ -6,6 +6,7 @@
 #include "foundation/player/game_user.h"
 #include "foundation/utils.h"
 #include "platform/clock.h"
+#include "platform/services/analytics.h"
 #include "platform/settings.h"
 #include "services/analytics/attribution_event.h"
 #include "services/analytics/ta_event.h"
@@ -49,6 +50,17 @@ void settleTestFlags(GameUser& user) {
     }
 }
 
+// The attribution service reports under the event analytics' ids, so that the two can be joined.
+void startAttribution(platform::Attribution* attribution) {
+    if (attribution) {
+        attribution->start({UIControl::attributionKey,
+                            "",
+                            TAEvent::DeviceID,
+                            {{"ta_distinct_id", TAEvent::DistinctId}, {"ta_account_id", TAEvent::DeviceID}}});
+    }
+    AttributionEvent::Send("af_star_game", {{"af_star_game", std::string{"click"}}});
+}
+
 } // namespace
 
 void UIControl::awake() {
@@ -68,7 +80,7 @@ void UIControl::Init() {
         bus.AddListener<std::string>(VelmorGame::EventDefine::PURCHASE_SUCCESS,
                                      [this](const std::string& orderId) { ShowPayResult(orderId); });
     purchaseFail_ = bus.AddListener<>(VelmorGame::EventDefine::PURCHASE_FAIL, [this] { showConnect(); });
-    AttributionEvent::Send("af_star_game", {{"af_star_game", std::string{"click"}}});
+    startAttribution(attribution);
     Sprites = GetAllGameBgSprite();
     auto& user = GameUser::Instance();
     sendStartProps(user);

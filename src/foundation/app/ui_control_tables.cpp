@@ -1,7 +1,9 @@
+#include "engine/core/scene.h"
 #include "engine/render/renderer.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
 #include "foundation/utils.h"
+#include "quote/quote_level_data.h"
 
 #include <algorithm>
 #include <array>
@@ -199,6 +201,11 @@ void UIControl::InitLeadboardDataList() {
     constexpr int kBoards = 6;
     for (int i = 0; i < kBoards; ++i)
         leadBoardDatas_all.emplace_back();
+}
+
+void UIControl::ReadQuoteLevelData() {
+    if (!quoteLevels) return;
+    scene().routines().start(node(), QuoteLevelStore::DoReadLevelData(quoteLevels, quoteLevels->source));
 }
 
 void UIControl::openHomeParticale() {

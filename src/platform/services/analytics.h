@@ -50,11 +50,21 @@ public:
     virtual void customDimension(int slot, const std::string& value) = 0;
 };
 
+// What the attribution service is started with. The developer key is a secret of the build: it is
+// handed to the service and never recorded.
+struct AttributionSetup {
+    std::string devKey;
+    std::string appId;
+    std::string customerUserId;
+    AnalyticsTexts additionalData; // sent along with what the service reports
+};
+
 // Attribution: named events with text values, and ad revenue.
 class Attribution {
 public:
     virtual ~Attribution() = default;
-    virtual void start() = 0;
+    // Also starts its reporting of ad revenue.
+    virtual void start(const AttributionSetup& setup) = 0;
     virtual void sendEvent(const std::string& name, const AnalyticsTexts& values) = 0;
     virtual void adRevenue(const std::string& network, double value, const std::string& currency,
                            const AnalyticsTexts& extra) = 0;

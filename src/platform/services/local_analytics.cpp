@@ -150,6 +150,13 @@ void LocalAnalytics::customDimension(int slot, const std::string& value) {
     append(record("game", "custom_dimension_0" + std::to_string(slot), json{{"value", value}}, "dimension"));
 }
 
+void LocalAnalytics::start(const AttributionSetup& setup) {
+    json params = toJson(setup.additionalData);
+    params["app_id"] = setup.appId;
+    params["customer_user_id"] = setup.customerUserId;
+    append(record("attribution", "start", std::move(params), "start"));
+}
+
 void LocalAnalytics::sendEvent(const std::string& name, const AnalyticsTexts& values) {
     append(record("attribution", name, toJson(values)));
 }

@@ -45,7 +45,7 @@ public:
                   const std::string& itemId, const std::string& cartType) override;
     void customDimension(int slot, const std::string& value) override;
 
-    void start() override {}
+    void start(const AttributionSetup& setup) override;
     void sendEvent(const std::string& name, const AnalyticsTexts& values) override;
     void logEvent(const std::string& name, const AnalyticsTexts& params) override;
     void adRevenue(const std::string& network, double value, const std::string& currency,
