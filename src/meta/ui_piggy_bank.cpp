@@ -9,7 +9,6 @@
 #include "foundation/message_bus.h"
 #include "foundation/player/game_user.h"
 #include "foundation/utils.h"
-#include "look/palette.h"
 #include "meta/shop/data_order.h"
 #include "meta/shop/store_item.h"
 #include "services/analytics/ga_event.h"
@@ -18,8 +17,6 @@
 
 namespace {
 
-constexpr engine::Color kCanBuyColor = look::palette::go;
-constexpr engine::Color kCantBuyColor = engine::Color::rgb(0xb9b4cf);
 constexpr float kIconStep = 20;
 constexpr float kIconMargin = 70;
 
@@ -53,7 +50,7 @@ void UIPiggyBank::BeforeShow() {
     if (auto* c = UIControl::selfInstance) c->PushStack(kStackName);
     Init(0);
     if (GameUser::Instance().testPiggyBank && infromationPiggyImg)
-        showPicture(*infromationPiggyImg, Picture::B);
+        showPicture(*infromationPiggyImg, piggyBankTest_B);
 }
 
 void UIPiggyBank::BeforeClose() {
@@ -76,7 +73,7 @@ void UIPiggyBank::Init(int isNew) {
         setActive(node, false);
     setText(moneyText1, fmt::format("{}/{}", user.piggyBankMoney, user.piggyBankMaxValue));
     setText(moneyText2, std::to_string(user.piggyBankMaxValue));
-    showPictures(user.testPiggyBank ? Picture::B : Picture::A);
+    showPictures(user.testPiggyBank ? piggyBankTest_B : piggyBankTest_A);
     if (characters(moneyText2) > 2) {
         if (textMoneyIcon)
             textMoneyIcon->rect.anchoredPosition = {characters(moneyText2) * kIconStep + kIconMargin, 0};
@@ -86,15 +83,15 @@ void UIPiggyBank::Init(int isNew) {
     if (user.piggyBankMoney < user.piggyBankMaxValue) {
         canBuyClick = false;
         refreshObj(NotFull);
-        if (btnColor) btnColor->color = kCantBuyColor;
+        if (btnColor) btnColor->color = cantBuyColor;
         setText(uiTime, "00:00:00");
     } else {
         refreshObj(Full);
         saleStarTime = saleLastTime = user.StarPigCountTime;
         canBuyClick = true;
-        if (btnColor) btnColor->color = kCanBuyColor;
+        if (btnColor) btnColor->color = canBuyColor;
         stopTime = false;
-        showPictures(user.testPiggyBank ? Picture::BFull : Picture::AFull);
+        showPictures(user.testPiggyBank ? piggyBankTest_B_Full : piggyBankTest_A_Full);
     }
     if (isNew) {
         refreshObj(Introduction);
@@ -167,7 +164,7 @@ void UIPiggyBank::btnCloseShow() {
     Close(true);
 }
 
-void UIPiggyBank::showPictures(Picture picture) {
+void UIPiggyBank::showPictures(const Picture& picture) {
     for (auto* pig : PiggyImage)
         if (pig) showPicture(*pig, picture);
 }

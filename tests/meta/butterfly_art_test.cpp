@@ -9,6 +9,7 @@
 #include "foundation/touch_base.h"
 #include "meta/butterfly/butter_fly3d.h"
 #include "meta/butterfly/butterfly_art.h"
+#include "meta/butterfly/butterfly_flight.h"
 #include "meta/butterfly/tree_base.h"
 #include "platform/clock.h"
 
@@ -228,6 +229,27 @@ TEST_F(SceneTouch, WingsBeatInFlightAndOnlyBreatheAtRest) {
     tree->HideTree();
     frames(0.1f);
     EXPECT_FALSE(b.animator->enabled()) << "a hidden scene's wings are still";
+}
+
+// The wings slow for the landing once the flight has passed its seventieth waypoint of eighty.
+TEST_F(SceneTouch, AFlightCountsItsWaypointsAndSlowsItsWingsForTheLanding) {
+    ButterFly3d& b = *tree->_currentTree->butterFlies.front();
+    b.GoFly();
+    int most = 0;
+    bool slowedEarly = false, slowedLate = false;
+    for (int i = 0; i < 60 * 20 && b._isFly; ++i) {
+        scene.step(1 / 60.0f);
+        most = std::max(most, b.pointIndex);
+        const bool slow = b.animator->currentState().name == "fly_end";
+        if (b.pointIndex > 0 && b.pointIndex < butterfly_flight::kFlyEndPoint) slowedEarly |= slow;
+        if (b.pointIndex > butterfly_flight::kFlyEndPoint) slowedLate |= slow;
+    }
+    EXPECT_FALSE(b._isFly);
+    EXPECT_GT(most, butterfly_flight::kFlyEndPoint);
+    EXPECT_LE(most, butterfly_flight::kPathPoints);
+    EXPECT_FALSE(slowedEarly);
+    EXPECT_TRUE(slowedLate);
+    EXPECT_EQ(b.pointIndex, 0) << "arrival clears the count";
 }
 
 } // namespace
