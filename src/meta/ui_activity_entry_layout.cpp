@@ -274,8 +274,8 @@ UIActivityEntry& UIActivityEntry::Build(Node& parent) {
 
     d.btnAchieveMode->onClick.connect([&d] { d.SwitchToAchieveMode(); });
     d.btnButterFlyMode->onClick.connect([&d] { d.SwitchToButterFlyMode(); });
-    d.avatarBtn->onClick.connect([&d] { d.ShowAvatar(); });
-    d.btnNameEdit->onClick.connect([&d] { d.ShowAvatar(); });
+    d.avatarBtn->onClick.connect([&d] { d.AvatarClick(); });
+    d.btnNameEdit->onClick.connect([&d] { d.AvatarClick(); });
     d.anim = &look::addDialogTimelines(root, "Panel");
     return d;
 }
