@@ -201,7 +201,7 @@ UIBurtterflyMap& UIBurtterflyMap::Build(Node& parent) {
         root.scene().registerTemplate(map.butterflyCardPre, buildCard);
     look::titlePill(panel, "Butterfly Book");
     map.btnBack = &look::closeButton(panel, "btnBack");
-    map.btnBack->node().rect.anchoredPosition = {-50, -50}; // the page is as wide as the screen
+    map.btnBack->node().rect.anchoredPosition = {-85, -85}; // inside the page, which is as wide as the screen
     map.btnBack->onClick.connect([&map] { map.btnBackClick(); });
     scrolling(map, panel);
     map.anim = &look::addDialogTimelines(root, "Panel");
