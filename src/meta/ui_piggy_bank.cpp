@@ -18,6 +18,7 @@
 namespace {
 
 constexpr float kIconStep = 20;
+constexpr float kRimShade = 0.25f;
 constexpr float kIconMargin = 70;
 
 void call(const std::function<void()>& link) {
@@ -83,13 +84,13 @@ void UIPiggyBank::Init(int isNew) {
     if (user.piggyBankMoney < user.piggyBankMaxValue) {
         canBuyClick = false;
         refreshObj(NotFull);
-        if (btnColor) btnColor->color = cantBuyColor;
+        paintBuy(cantBuyColor);
         setText(uiTime, "00:00:00");
     } else {
         refreshObj(Full);
         saleStarTime = saleLastTime = user.StarPigCountTime;
         canBuyClick = true;
-        if (btnColor) btnColor->color = canBuyColor;
+        paintBuy(canBuyColor);
         stopTime = false;
         showPictures(user.testPiggyBank ? piggyBankTest_B_Full : piggyBankTest_A_Full);
     }
@@ -162,6 +163,15 @@ void UIPiggyBank::btnBuyShow() {
 void UIPiggyBank::btnCloseShow() {
     playClick();
     Close(true);
+}
+
+// The plate takes the colour; the button's rim below it a darker shade, so a greyed button is grey all
+// through.
+void UIPiggyBank::paintBuy(engine::Color color) {
+    if (btnColor) btnColor->color = color;
+    auto* rim = btnBuy ? btnBuy->node().get<engine::Shape>() : nullptr;
+    if (rim && rim != btnColor)
+        rim->color = engine::Color::lerp(color, engine::Color::rgb(0x000000), kRimShade);
 }
 
 void UIPiggyBank::showPictures(const Picture& picture) {

@@ -73,5 +73,6 @@ public:
 
 private:
     void showPictures(const Picture& picture);
+    void paintBuy(engine::Color color);
     void expire();
 };
