@@ -171,9 +171,9 @@ struct TreeShape {
 };
 constexpr std::array<TreeShape, kPlaces> kTrees{{
     {4, 44, 0.72f, 0, rgb(0xb98556), rgb(0x8fdc6a)},
-    {-3, 38, 0.78f, 1.9f, rgb(0x6e4a2f), rgb(0x3f9a5a)}, // the forest floor lies lower
+    {-3, 38, 0.72f, 1.9f, rgb(0x6e4a2f), rgb(0x3f9a5a)}, // the forest floor lies lower
     {6, 50, 0.70f, 0, rgb(0xb07a4f), rgb(0xff9fc4)},
-    {-5, 48, 0.75f, 0, rgb(0x5b4b6e), rgb(0xb58cff)},
+    {-5, 48, 0.71f, 0, rgb(0x5b4b6e), rgb(0xb58cff)},
 }};
 constexpr std::array<int, TreeBase::kStages> kBranchesAtStage{1, 3, 5, 7, 11, 15, 23, 31};
 constexpr float kTrunk = 3.7f;
