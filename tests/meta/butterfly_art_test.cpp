@@ -119,6 +119,37 @@ TEST(ButterflyScene, SavedButterfliesArriveOneAFrameThenLiveOnlyWhileShown) {
     platform::Random::install(nullptr);
 }
 
+// More butterflies than a young tree's perches: the extra ones perch beside it, where a phone still
+// shows them.
+TEST(ButterflyScene, ExtraPerchesBesideAYoungTreeStayOnScreen) {
+    platform::Random random(4);
+    platform::Random::install(&random);
+    engine::Camera::setScreen({540, 960});
+    engine::Scene scene;
+    TreeBase& tree = butterfly_art::BuildPlace(scene.create("Scenes"), 2);
+    constexpr int kCount = 12;
+    std::vector<int> ids(kCount), kinds(kCount, 0), levels(kCount, 0);
+    for (int i = 0; i < kCount; ++i)
+        ids[static_cast<std::size_t>(i)] = i;
+    const std::size_t perches = tree.tree3Ds[0]->slots.size();
+    tree.InitTree(0, kCount, ids, kinds, levels, std::vector<std::string>(kCount));
+    for (int i = 0; i <= kCount; ++i)
+        scene.step(1 / 60.0f);
+    tree.ShowTree();
+    const auto* camera = tree.butterFlyCamera->get<engine::Camera>();
+    const auto& stage = *tree._currentTree;
+    ASSERT_GT(stage.slots.size(), perches) << "some perch beside the tree";
+    ASSERT_EQ(stage.butterFlies.size(), static_cast<std::size_t>(kCount));
+    for (const ButterFly3d* b : stage.butterFlies) {
+        const glm::vec2 at = camera->worldToScreen(b->_targetSlot->node().worldPosition());
+        EXPECT_GT(at.x, 0);
+        EXPECT_LT(at.x, 540);
+        EXPECT_GT(at.y, 0);
+        EXPECT_LT(at.y, 960);
+    }
+    platform::Random::install(nullptr);
+}
+
 // A shown meadow at its last stage with five perched butterflies.
 class SceneTouch : public ::testing::Test {
 protected:

@@ -181,6 +181,8 @@ constexpr float kGround = -6.5f; // the trunk stands behind the pupa bar, the cr
 constexpr float kPerchDepth = 0.5f;
 constexpr float kCrownSide = 0.9f, kCrownDrop = -0.3f;
 constexpr float kTrashDepthLeft = 1.0f, kTrashDepthRight = 2.0f;
+// Perches beside the tree, wings and all, stay within the narrowest view: 5.4 units either side.
+constexpr float kBesideScale = 0.38f;
 constexpr float kCameraSize = 9.6f;
 constexpr float kBackgroundDepth = -40;
 constexpr float kBackgroundAspect = 0.8f; // of the pictures: width over height
@@ -244,6 +246,7 @@ Tree3d& buildStage(TreeBase& tree, Node& root, int place, int level, const std::
     auto& stage = node.add<Tree3d>();
     stage.fatherBase = &tree;
     stage.trashDepths = {glm::vec3{0, 0, kTrashDepthLeft}, glm::vec3{0, 0, kTrashDepthRight}};
+    stage.besideScale = kBesideScale;
     stage.butterFlyPres = [place](Node& holder, int kind) -> ButterFly3d& {
         return Build(holder, place, kind);
     };
