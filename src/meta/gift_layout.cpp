@@ -40,6 +40,13 @@ Node& tallFrame(Node& parent, const std::string& name, const std::string& title)
     return root;
 }
 
+engine::Button& tallCloseButton(Node& panel, const std::string& name) {
+    constexpr glm::vec2 kInset{-55, -55};
+    engine::Button& close = look::closeButton(panel, name);
+    close.node().rect.anchoredPosition = kInset;
+    return close;
+}
+
 engine::ScrollView& scrollList(Node& view, const std::string& contentName, glm::vec2 contentSize) {
     view.add<engine::Image>().color = engine::Color::clear();
     view.add<engine::RectMask>();

@@ -8,6 +8,7 @@
 
 class CollectBtn;
 namespace engine {
+class Button;
 class Animator;
 class ScrollView;
 class Shape;
@@ -21,6 +22,8 @@ namespace gift_layout {
 engine::Node& frame(engine::Node& parent, const std::string& name, const std::string& title, glm::vec2 panel);
 // A tall dialog: its panel spans the screen's height below the top bar, which stays readable above it.
 engine::Node& tallFrame(engine::Node& parent, const std::string& name, const std::string& title);
+// A tall dialog's close button: its panel nearly fills the screen's width, so it sits further in.
+engine::Button& tallCloseButton(engine::Node& panel, const std::string& name);
 // Makes `view` a clipped scroll view over a content of `contentSize` hung from its top edge.
 engine::ScrollView& scrollList(engine::Node& view, const std::string& contentName, glm::vec2 contentSize);
 // The panel of a frame.

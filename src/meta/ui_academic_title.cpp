@@ -21,10 +21,10 @@ namespace {
 using engine::Color;
 
 // By row: the cells' background and the text colour of titles not reached yet.
-constexpr std::array<Color, 4> kRowBackground{Color::rgb(0xb87444), Color::rgb(0x7f8da3),
-                                              Color::rgb(0xd09a14), Color::rgb(0x6d5bd8)};
-constexpr std::array<Color, 4> kRowText{Color::rgb(0xf3d2bb), Color::rgb(0xdbe2ec), Color::rgb(0xffeab0),
-                                        Color::rgb(0xd9d2ff)};
+constexpr std::array<Color, 4> AcademicTitleBkgClolor{Color::rgb(0xb87444), Color::rgb(0x7f8da3),
+                                                      Color::rgb(0xd09a14), Color::rgb(0x6d5bd8)};
+constexpr std::array<Color, 4> AcademicTitleTextColor{Color::rgb(0xf3d2bb), Color::rgb(0xdbe2ec),
+                                                      Color::rgb(0xffeab0), Color::rgb(0xd9d2ff)};
 
 template <class T> const T& byRow(const std::array<T, 4>& table, int r) {
     return table[static_cast<std::size_t>(r) % table.size()];
@@ -73,11 +73,11 @@ void UIAcademicTitle::ShowRow(int r, int current) {
         if (cell.large) profile_art::drawTitleBadge(*cell.large, k);
         if (cell.points) cell.points->setText("Brilliance " + std::to_string(UIControl::TitleBrilliance(k)));
         if (cell.name) cell.name->setText(std::string{profile_art::TitleName(k)});
-        if (cell.background) cell.background->get<engine::Shape>()->color = byRow(kRowBackground, r);
+        if (cell.background) cell.background->get<engine::Shape>()->color = byRow(AcademicTitleBkgClolor, r);
         show(cell.light, k == current);
         show(cell.star, k <= current);
         show(cell.large, k == current);
-        const Color text = k <= current ? look::palette::white : byRow(kRowText, r);
+        const Color text = k <= current ? look::palette::white : byRow(AcademicTitleTextColor, r);
         for (auto* label : {cell.name, cell.points})
             if (label) label->color = text;
     }

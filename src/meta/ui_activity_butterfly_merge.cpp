@@ -10,6 +10,8 @@
 #include "meta/butterfly/newborn.h"
 #include "meta/ui_butterfly.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kMedium = 1;
@@ -29,8 +31,14 @@ void UIActivityButterfly_Merge::Init(int kind, int level, int id, const std::vec
 }
 
 void UIActivityButterfly_Merge::creMergeFly() {
-    for (const auto* parts : {&butterfly1, &butterfly2})
-        if (parts->root) butterfly_picture::paint(*parts, eventPlace(), fakeButter.kind);
+    const std::array<const Wings*, 4> wingSets{&sprites, &forestSprite, &garednSprite, &purpleGarednSprite};
+    const std::array<const Bodies*, 4> bodySets{&bodys, &forestBody, &gardenBody, &purpleGardenBody};
+    const auto place = static_cast<std::size_t>(std::clamp(eventPlace(), 0, 3));
+    const auto kind = static_cast<std::size_t>(std::clamp(fakeButter.kind, 0, 8));
+    for (auto* wing : {butterfly1_0, butterfly1_1, butterfly2_0, butterfly2_1})
+        if (wing) wing->show((*wingSets[place])[kind]);
+    for (auto* body : {butterflyBody_1, butterflyBody_2})
+        if (body) butterfly_picture::showBody(*body, (*bodySets[place])[kind]);
     const std::string n = newborn::kindName(eventPlace(), fakeButter.kind);
     if (mergeText) mergeText->setText("Two " + n);
     const bool large = fakeButter.level != kMedium && mergeTimes.size() == 1;

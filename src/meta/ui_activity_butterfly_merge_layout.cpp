@@ -98,6 +98,25 @@ UIActivityButterfly_Merge& UIActivityButterfly_Merge::Build(Node& parent) {
                        engine::Color::rgb(0xc7a6ff, 0.7f));
     d.butterfly1 = butterfly_picture::build(stage, "left", kSpan);
     d.butterfly2 = butterfly_picture::build(stage, "right", kSpan);
+    d.butterfly1_0 = &d.butterfly1.left;
+    d.butterfly1_1 = &d.butterfly1.right;
+    d.butterfly2_0 = &d.butterfly2.left;
+    d.butterfly2_1 = &d.butterfly2.right;
+    d.butterflyBody_1 = d.butterfly1.body;
+    d.butterflyBody_2 = d.butterfly2.body;
+    const std::array<std::pair<UIActivityButterfly_Merge::Wings*, UIActivityButterfly_Merge::Bodies*>, 4>
+        sets{{{&d.sprites, &d.bodys},
+              {&d.forestSprite, &d.forestBody},
+              {&d.garednSprite, &d.gardenBody},
+              {&d.purpleGarednSprite, &d.purpleGardenBody}}};
+    for (std::size_t place = 0; place < sets.size(); ++place) {
+        for (std::size_t kind = 0; kind < 9; ++kind) {
+            (*sets[place].first)[kind] =
+                butterfly_picture::WingOf(static_cast<int>(place), static_cast<int>(kind));
+            (*sets[place].second)[kind] =
+                butterfly_picture::BodyOf(static_cast<int>(place), static_cast<int>(kind));
+        }
+    }
     d.bornPositon = &look::place(stage, "bornPositon", {10, 10});
     d.levelInfo = &look::label(look::place(stage, "levelInfo", {1100, 110}, {0.5f, 0.5f}, {0, -420}), "label",
                                "", look::type::headline, palette::gold);

@@ -145,13 +145,13 @@ void UIActivityEntry::AfterShow() {
     if (ButterflyScrollRect) ButterflyScrollRect->setEnabled(true);
     auto& user = GameUser::Instance();
     if (user.isShowRename) {
-        ShowAvatar();
+        AvatarClick();
         user.isShowRename = false;
         GameUser::Save();
     }
 }
 
-void UIActivityEntry::ShowAvatar() {
+void UIActivityEntry::AvatarClick() {
     if (auto* c = control(); c && c->uIAvatar) c->uIAvatar->Show(true);
 }
 

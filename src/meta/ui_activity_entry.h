@@ -60,7 +60,7 @@ public:
     void SwitchToButterFlyMode();
     void OpenScene(int scene);
     void btnBackClick();
-    void ShowAvatar();
+    void AvatarClick();
 
     // A scene's share of a full tree, 0 to 1, from its next butterfly id.
     static float Progress(int nextButterflyId);

@@ -11,6 +11,7 @@
 #include "look/palette.h"
 #include "look/type.h"
 #include "look/widgets.h"
+#include "meta/butterfly/butterfly_picture.h"
 #include "meta/gift_layout.h"
 #include "meta/ui_activity_entry.h"
 #include "screens/layout_kit.h"
@@ -27,7 +28,7 @@ namespace glyph = look::glyph;
 
 constexpr float kAvatar = 250;
 constexpr float kTabsY = -560;
-constexpr float kPagesTop = 650; // below the panel's top edge
+constexpr float kPagesTop = 720; // below the panel's top edge, clear of the tabs
 constexpr glm::vec2 kCard{520, 180};
 constexpr glm::vec2 kTab{500, 120};
 constexpr float kSceneRow = 250;
@@ -99,12 +100,14 @@ struct Scene {
     const char* info;
     const char* mark;
     Color colour;
+    int emblem; // the place's kind on its disc
 };
+// Named as each place's screen names it.
 constexpr std::array<Scene, UIActivityEntry::kScenes> kScenes{{
-    {"Meadow", "bar", "barInfo", "AvaOpeningOBJ", Color::rgb(0x57c785)},
-    {"Forest", "forestBar", "forestInfo", "forestOpeningOBJ", Color::rgb(0x2f9e6f)},
-    {"Garden", "gardenBar", "gardenInfo", "GardenOpeningOBJ", Color::rgb(0xf08a5d)},
-    {"Violet Garden", "purpleGardenBar", "purpleGardenInfo", "PurpleGardenOpeningOBJ", palette::second},
+    {"Shangrila", "bar", "barInfo", "AvaOpeningOBJ", Color::rgb(0x57c785), 1},
+    {"Vangorn Forest", "forestBar", "forestInfo", "forestOpeningOBJ", Color::rgb(0x2f9e6f), 6},
+    {"Star Runeland", "gardenBar", "gardenInfo", "GardenOpeningOBJ", Color::rgb(0xf08a5d), 2},
+    {"Purple Garden", "purpleGardenBar", "purpleGardenInfo", "PurpleGardenOpeningOBJ", palette::second, 3},
 }};
 
 void buildScenes(UIActivityEntry& d, Node& page) {
@@ -127,7 +130,7 @@ void buildScenes(UIActivityEntry& d, Node& page) {
         disc.color2 = scene.colour;
         disc.gradient = engine::Gradient::Vertical;
         disc.raycastTarget = false;
-        screens::kit::emoji(emblem, "butterfly", screens::glyph::butterfly, 100).raycastTarget = false;
+        butterfly_picture::paint(butterfly_picture::build(emblem, "butterfly", 140), s, scene.emblem);
         leftText(row, "name", {440, 70}, {0, 0.5f}, {230, 60}, scene.name, look::type::title, palette::ink);
         Node& track = look::place(row, "track", {UIActivityEntry::kBarWidth, UIActivityEntry::kBarHeight},
                                   {0, 0.5f}, {230, -40});
@@ -142,10 +145,10 @@ void buildScenes(UIActivityEntry& d, Node& page) {
         fill.radii = engine::CornerRadii::all(20);
         fill.raycastTarget = false;
         d.bars[at] = &bar;
-        d.barInfos[at] = &leftText(row, scene.info, {160, 60}, {0, 0.5f}, {745, -40}, "0%",
+        d.barInfos[at] = &leftText(row, scene.info, {110, 60}, {0, 0.5f}, {725, -40}, "0%",
                                    look::type::caption, palette::inkSoft);
-        Node& mark = look::place(row, scene.mark, {180, 60}, {0, 0.5f}, {480, 60});
-        mark.rect.pivot = {0, 0.5f};
+        // A badge across the foot of the disc, clear of the name whatever its length.
+        Node& mark = look::place(emblem, scene.mark, {160, 56}, {0.5f, 0}, {0, 0});
         auto& pill = mark.add<engine::Shape>();
         pill.color = palette::alert;
         pill.radii = engine::CornerRadii::all(30);
@@ -230,7 +233,7 @@ UIActivityEntry& UIActivityEntry::Build(Node& parent) {
     Node& root = gift_layout::tallFrame(parent, "UIActivityEntry", "PROFILE");
     Node& panel = gift_layout::panelOf(root);
     auto& d = root.add<UIActivityEntry>();
-    d.btnBack = &look::closeButton(panel, "btnBack");
+    d.btnBack = &gift_layout::tallCloseButton(panel, "btnBack");
     d.btnBack->onClick.connect([&d] { d.btnBackClick(); });
     buildHeader(d, panel);
 
@@ -274,8 +277,8 @@ UIActivityEntry& UIActivityEntry::Build(Node& parent) {
 
     d.btnAchieveMode->onClick.connect([&d] { d.SwitchToAchieveMode(); });
     d.btnButterFlyMode->onClick.connect([&d] { d.SwitchToButterFlyMode(); });
-    d.avatarBtn->onClick.connect([&d] { d.ShowAvatar(); });
-    d.btnNameEdit->onClick.connect([&d] { d.ShowAvatar(); });
+    d.avatarBtn->onClick.connect([&d] { d.AvatarClick(); });
+    d.btnNameEdit->onClick.connect([&d] { d.AvatarClick(); });
     d.anim = &look::addDialogTimelines(root, "Panel");
     return d;
 }

@@ -5,6 +5,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/shape.h"
 #include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/game_music.h"
@@ -22,14 +23,27 @@ constexpr float kStarGap = 72; // the shown stars stay centred
 } // namespace
 
 void Butterfly_Card::InitSelf(int id, int k, int level, const std::string&, int activityIndex) {
-    kind = k;
+    kind = std::clamp(k, 0, kKinds - 1);
     _id = id;
     level = std::clamp(level, 0, kLevels - 1);
-    if (nameTxt) nameTxt->setText(newborn::kindName(activityIndex, k));
-    if (butterfly.root) {
-        butterfly_picture::paint(butterfly, activityIndex, k);
+    const int place = std::clamp(activityIndex, 0, 3);
+    if (nameTxt) nameTxt->setText(newborn::kindName(place, kind));
+    shown = nullptr;
+    for (int i = 0; i < kKinds; ++i) {
+        const auto at = static_cast<std::size_t>(i), picture = static_cast<std::size_t>(i + kKinds * place);
+        if (body[at] && bodySpr) butterfly_picture::showBody(*body[at], (*bodySpr)[picture]);
+        if (WingsSpr) {
+            leftWings[at].show((*WingsSpr)[picture]);
+            rightWings[at].show((*WingsSpr)[picture]);
+        }
+        if (auto* butterfly = animators[at]) {
+            butterfly->node().setActive(i == kind);
+            if (i == kind) shown = butterfly;
+        }
+    }
+    if (shown) {
         const float s = scaleRate[static_cast<std::size_t>(level)];
-        butterfly.root->localScale = {s, s, 1};
+        shown->node().localScale = {s, s, 1};
     }
     for (int i = 0; i < kLevels; ++i) {
         bgs[static_cast<std::size_t>(i)]->setActive(i == level);
@@ -40,7 +54,7 @@ void Butterfly_Card::InitSelf(int id, int k, int level, const std::string&, int 
 }
 
 void Butterfly_Card::OnFingerTouch() {
-    if (butterfly.wings) butterfly.wings->setTrigger("fly");
+    if (shown) shown->setTrigger("fly");
 }
 
 glm::vec2 UIBurtterflyMap::cellPosition(int index, int count) {
@@ -64,11 +78,17 @@ void UIBurtterflyMap::InitList(int butterNum, const std::vector<int>& ids, const
     activity = control && control->uIButterfly ? control->uIButterfly->activityIndex : 0;
     butterNum =
         std::clamp(butterNum, 0, static_cast<int>(std::min({ids.size(), kinds.size(), levels.size()})));
-    for (int i = 0; i < kKinds; ++i) {
-        auto& tile = mapImg[static_cast<std::size_t>(i)];
-        if (tile.root) butterfly_picture::paint(tile, activity, i);
-        if (auto* name = mapSampleName[static_cast<std::size_t>(i)])
-            name->setText(newborn::kindName(activity, i));
+    const std::array<const Tiles*, 4> tileSets{&activity_1, &activity_2, &activity_3, &activity_4};
+    const std::array<const Butterflies*, 4> butterflySets{&activiti_1_Bkg, &activiti_2_Bkg, &activiti_3_Bkg,
+                                                          &activiti_4_Bkg};
+    const auto place = static_cast<std::size_t>(std::clamp(activity, 0, 3));
+    for (std::size_t i = 0; i < kKinds; ++i) {
+        if (auto* tile = mapBKg[i]) {
+            tile->color = (*tileSets[place])[i].top;
+            tile->color2 = (*tileSets[place])[i].bottom;
+        }
+        if (mapImg[i].root) butterfly_picture::show(mapImg[i], (*butterflySets[place])[i]);
+        if (auto* name = mapSampleName[i]) name->setText(newborn::kindName(activity, static_cast<int>(i)));
     }
     for (auto* card : cards)
         card->node().destroy();
@@ -96,7 +116,9 @@ void UIBurtterflyMap::InitList(int butterNum, const std::vector<int>& ids, const
         for (int k = 0; k < butterNum; ++k) {
             const auto at = static_cast<std::size_t>(k);
             if (levels[at] != level) continue;
-            Butterfly_Card& card = makeCard();
+            engine::Node* made = content ? node().scene().instantiate(butterflyCardPre, *content) : nullptr;
+            if (!made) continue;
+            Butterfly_Card& card = *made->get<Butterfly_Card>();
             cards.push_back(&card);
             card.InitSelf(ids[at], kinds[at], levels[at], at < names.size() ? names[at] : std::string{},
                           activity);

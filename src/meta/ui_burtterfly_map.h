@@ -8,24 +8,36 @@
 #include <vector>
 
 namespace engine {
+class Animator;
 class Button;
+class Image;
 class Node;
 class ScrollView;
 class Shape;
 class Text;
 } // namespace engine
 
-// One butterfly of the book: its picture at its size, its name and one to three stars.
+// One butterfly of the book: the card holds a butterfly of each of a place's nine kinds and shows the
+// one of its kind at its size, with its name and one to three stars.
 class Butterfly_Card : public engine::Component {
 public:
+    static constexpr int kKinds = 9;
     static constexpr std::array<float, 3> scaleRate{0.6f, 0.8f, 1.0f};
+    using Wings = std::array<butterfly_picture::WingPicture, kKinds * 4>;
+    using Bodies = std::array<butterfly_picture::BodyPicture, kKinds * 4>;
 
     void InitSelf(int id, int kind, int level, const std::string& name, int activity);
     void OnFingerTouch();
 
     std::array<engine::Node*, 3> bgs{};
     std::array<engine::Node*, 3> stars{};
-    butterfly_picture::Parts butterfly;
+    std::array<engine::Animator*, kKinds> animators{};
+    std::array<engine::Image*, kKinds> body{};
+    std::array<butterfly_picture::Wing, kKinds> leftWings{}, rightWings{};
+    // Every place's pictures, nine a place; shared by all cards.
+    const Bodies* bodySpr = nullptr;
+    const Wings* WingsSpr = nullptr;
+    engine::Animator* shown = nullptr; // the butterfly of the card's kind
     engine::Text* nameTxt = nullptr;
     int _id = 0;
     int kind = 0;
@@ -59,9 +71,16 @@ public:
     engine::Button* btnBack = nullptr;
     std::vector<Butterfly_Card*> cards;
     std::array<engine::Node*, kKinds> unlockImgs{};
+    // The kind tiles: a background and a butterfly each, taken from the place's two sets.
+    std::array<engine::Shape*, kKinds> mapBKg{};
     std::array<butterfly_picture::Parts, kKinds> mapImg{};
     std::array<engine::Text*, kKinds> mapSampleName{};
-
-private:
-    Butterfly_Card& makeCard();
+    struct TilePicture {
+        engine::Color top, bottom;
+    };
+    using Tiles = std::array<TilePicture, kKinds>;
+    using Butterflies = std::array<butterfly_picture::Picture, kKinds>;
+    Tiles activity_1, activity_2, activity_3, activity_4;
+    Butterflies activiti_1_Bkg, activiti_2_Bkg, activiti_3_Bkg, activiti_4_Bkg;
+    std::string butterflyCardPre = "Prefabs/ButterflyCard";
 };

@@ -21,6 +21,7 @@ using Map = UIBurtterflyMap;
 
 constexpr glm::vec2 kTopLeft{0, 1};
 constexpr glm::vec2 kTile{340, 420};
+constexpr float kTileTint = 0.18f; // how much of a kind's colour shows in its tile
 
 struct CardLook {
     Color top, bottom, rim;
@@ -56,7 +57,9 @@ void kindTiles(Map& map, Node& box) {
         Node& tile = look::place(box, fmt::format("kind{}", i), kTile, {0.5f, 1},
                                  {col * (kTile.x + 30), -(row * (kTile.y + 30) + 20)});
         tile.rect.pivot = {0.5f, 1};
-        rounded(tile, palette::white, palette::creamShade, 40).outlineWidth = 0;
+        auto& face = rounded(tile, palette::white, palette::creamShade, 40);
+        face.outlineWidth = 0;
+        map.mapBKg[static_cast<std::size_t>(i)] = &face;
         map.mapImg[static_cast<std::size_t>(i)] = butterfly_picture::build(tile, "mapImg", 230);
         map.mapImg[static_cast<std::size_t>(i)].root->rect.anchoredPosition = {0, 40};
         map.mapSampleName[static_cast<std::size_t>(i)] =
@@ -101,8 +104,30 @@ void scrolling(Map& map, Node& panel) {
 
 } // namespace
 
-Butterfly_Card& UIBurtterflyMap::makeCard() {
-    Node& node = look::place(*content, "Butterfly_Card", {_cellWidth, _cellHeight}, kTopLeft);
+namespace {
+
+// Every place's butterflies, nine a place, as the cards draw them.
+struct CardPictures {
+    Butterfly_Card::Wings wings;
+    Butterfly_Card::Bodies bodies;
+};
+
+const CardPictures& cardPictures() {
+    static const auto all = [] {
+        CardPictures pictures;
+        for (std::size_t i = 0; i < pictures.wings.size(); ++i) {
+            const int place = static_cast<int>(i) / Map::kKinds, kind = static_cast<int>(i) % Map::kKinds;
+            pictures.wings[i] = butterfly_picture::WingOf(place, kind);
+            pictures.bodies[i] = butterfly_picture::BodyOf(place, kind);
+        }
+        return pictures;
+    }();
+    return all;
+}
+
+// A card: a background per size, the stars, a butterfly of each kind (one shown) and the name.
+Node& buildCard(Node& parent) {
+    Node& node = look::place(parent, "Butterfly_Card", {Map::_cellWidth, Map::_cellHeight}, kTopLeft);
     node.rect.pivot = kTopLeft;
     auto& card = node.add<Butterfly_Card>();
     for (std::size_t level = 0; level < kCardLooks.size(); ++level) {
@@ -120,15 +145,44 @@ Butterfly_Card& UIBurtterflyMap::makeCard() {
         card.stars[i] = &look::place(stars, fmt::format("star{}", i), {70, 70});
         look::icon(*card.stars[i], "glyph", look::glyph::star, 64, palette::gold);
     }
-    card.butterfly = butterfly_picture::build(node, "butterfly", 300);
-    card.butterfly.root->rect.anchoredPosition = {0, 10};
+    for (std::size_t kind = 0; kind < Butterfly_Card::kKinds; ++kind) {
+        const auto parts = butterfly_picture::build(node, fmt::format("butterfly{}", kind), 300);
+        parts.root->rect.anchoredPosition = {0, 10};
+        parts.root->setActive(false);
+        card.animators[kind] = parts.wings;
+        card.body[kind] = parts.body;
+        card.leftWings[kind] = parts.left;
+        card.rightWings[kind] = parts.right;
+    }
+    card.WingsSpr = &cardPictures().wings;
+    card.bodySpr = &cardPictures().bodies;
     card.nameTxt =
-        &line(node, "nameTxt", "", look::type::caption, {_cellWidth - 30, 110}, {0, -400}, palette::ink);
+        &line(node, "nameTxt", "", look::type::caption, {Map::_cellWidth - 30, 110}, {0, -400}, palette::ink);
     auto& touch = node.add<engine::Button>();
     touch.targetGraphic = card.bgs[0]->get<engine::Shape>();
     touch.onClick.connect([&card] { card.OnFingerTouch(); });
-    return card;
+    return node;
 }
+
+// Each place's tiles: a wash of the place's colour under each kind's own.
+void tileSets(Map& map) {
+    const std::array<Map::Tiles*, 4> tiles{&map.activity_1, &map.activity_2, &map.activity_3,
+                                           &map.activity_4};
+    const std::array<Map::Butterflies*, 4> butterflies{&map.activiti_1_Bkg, &map.activiti_2_Bkg,
+                                                       &map.activiti_3_Bkg, &map.activiti_4_Bkg};
+    constexpr std::array<Color, 4> kPlaceWash{Color::rgb(0xeaf7d9), Color::rgb(0xf1e4ee),
+                                              Color::rgb(0xdcf1f1), Color::rgb(0xece4ff)};
+    for (std::size_t place = 0; place < tiles.size(); ++place) {
+        for (std::size_t kind = 0; kind < Map::kKinds; ++kind) {
+            const auto look = butterfly_picture::PictureOf(static_cast<int>(place), static_cast<int>(kind));
+            (*tiles[place])[kind] = {palette::white,
+                                     Color::lerp(kPlaceWash[place], look.wings.base, kTileTint)};
+            (*butterflies[place])[kind] = look;
+        }
+    }
+}
+
+} // namespace
 
 UIBurtterflyMap& UIBurtterflyMap::Build(Node& parent) {
     Node& root = look::fill(parent, "UIBurtterflyMap");
@@ -142,9 +196,12 @@ UIBurtterflyMap& UIBurtterflyMap::Build(Node& parent) {
     page.radii = engine::CornerRadii::all(56);
     page.shadowColor = palette::shadow;
     auto& map = root.add<UIBurtterflyMap>();
+    tileSets(map);
+    if (!root.scene().hasTemplate(map.butterflyCardPre))
+        root.scene().registerTemplate(map.butterflyCardPre, buildCard);
     look::titlePill(panel, "Butterfly Book");
     map.btnBack = &look::closeButton(panel, "btnBack");
-    map.btnBack->node().rect.anchoredPosition = {-50, -50}; // the page is as wide as the screen
+    map.btnBack->node().rect.anchoredPosition = {-85, -85}; // inside the page, which is as wide as the screen
     map.btnBack->onClick.connect([&map] { map.btnBackClick(); });
     scrolling(map, panel);
     map.anim = &look::addDialogTimelines(root, "Panel");

@@ -33,7 +33,7 @@ constexpr std::array<SceneTitle, UIButterfly::kPlaces> kTitles{{
     {"Purple Garden", {0, 0.39f, 0.39f, 1}},
 }};
 // The title's ground, one per place.
-constexpr std::array<engine::Color, UIButterfly::kPlaces> kTitleGround{
+constexpr std::array<engine::Color, UIButterfly::kPlaces> titleBkbList{
     {engine::Color::rgb(0x4fae3a), engine::Color::rgb(0x2f8f6f), engine::Color::rgb(0xff7fa8),
      engine::Color::rgb(0x7d6bf0)}};
 
@@ -95,7 +95,7 @@ void UIButterfly::Init(int index) {
         const auto& t = kTitles[static_cast<std::size_t>(index)];
         if (titleText) titleText->setText(t.title);
         if (titleBkg) {
-            titleBkg->color = kTitleGround[static_cast<std::size_t>(index)];
+            titleBkg->color = titleBkbList[static_cast<std::size_t>(index)];
             titleBkg->outlineColor = t.outline;
         }
     }

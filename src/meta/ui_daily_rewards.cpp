@@ -22,6 +22,8 @@ namespace {
 constexpr std::string_view kStraight3Days = "get_daily_gift_straight_3days";
 constexpr std::string_view k3Days = "get_daily_gift_3days";
 constexpr int kTotalDaysDone = 2; // the flag is set once the count exceeds this
+// The opening timeline of each box.
+constexpr std::array<const char*, UIDailyRewards::kBoxes> kOpenings{"Gift1", "Gift2", "Gift3"};
 
 void play(std::string_view sound) {
     if (auto* music = VelmorGame::GameMusic::instance) music->playMusicSound(sound);
@@ -72,7 +74,7 @@ void UIDailyRewards::btnOpenGiftClick(int type) {
     auto& user = GameUser::Instance();
     openType = RewardFor(user.levelProcress, node().scene().random().range(0, static_cast<int>(pool.size())));
     showReward();
-    if (giftAni) giftAni->setTrigger("Gift" + std::to_string(type + 1));
+    if (giftAni) giftAni->setTrigger(kOpenings[static_cast<std::size_t>(type)]);
     canClick = false;
     canCollect = true;
     countStreak();

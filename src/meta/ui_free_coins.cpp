@@ -142,7 +142,9 @@ void UIGiftFreeCoins::InitAdsInfo(int num) {
     if (num != kCoins && num != kStreakCoins) return;
     CoinNum = num;
     const bool streak = num == kStreakCoins;
-    if (DescInfo) DescInfo->setText(fmt::format("Watch a video to completion to earn {} coin", num));
+    if (DescInfo)
+        DescInfo->setText(streak ? "Watch a video to completion to earn 100 coin"
+                                 : "Watch a video to completion to earn 50 coin");
     show(Coin_100, streak);
     show(Collect_100, streak);
     show(Coin_50, !streak);

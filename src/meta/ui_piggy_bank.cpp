@@ -9,7 +9,6 @@
 #include "foundation/message_bus.h"
 #include "foundation/player/game_user.h"
 #include "foundation/utils.h"
-#include "look/palette.h"
 #include "meta/shop/data_order.h"
 #include "meta/shop/store_item.h"
 #include "services/analytics/ga_event.h"
@@ -18,9 +17,8 @@
 
 namespace {
 
-constexpr engine::Color kCanBuyColor = look::palette::go;
-constexpr engine::Color kCantBuyColor = engine::Color::rgb(0xb9b4cf);
 constexpr float kIconStep = 20;
+constexpr float kRimShade = 0.25f;
 constexpr float kIconMargin = 70;
 
 void call(const std::function<void()>& link) {
@@ -53,7 +51,7 @@ void UIPiggyBank::BeforeShow() {
     if (auto* c = UIControl::selfInstance) c->PushStack(kStackName);
     Init(0);
     if (GameUser::Instance().testPiggyBank && infromationPiggyImg)
-        showPicture(*infromationPiggyImg, Picture::B);
+        showPicture(*infromationPiggyImg, piggyBankTest_B);
 }
 
 void UIPiggyBank::BeforeClose() {
@@ -76,7 +74,7 @@ void UIPiggyBank::Init(int isNew) {
         setActive(node, false);
     setText(moneyText1, fmt::format("{}/{}", user.piggyBankMoney, user.piggyBankMaxValue));
     setText(moneyText2, std::to_string(user.piggyBankMaxValue));
-    showPictures(user.testPiggyBank ? Picture::B : Picture::A);
+    showPictures(user.testPiggyBank ? piggyBankTest_B : piggyBankTest_A);
     if (characters(moneyText2) > 2) {
         if (textMoneyIcon)
             textMoneyIcon->rect.anchoredPosition = {characters(moneyText2) * kIconStep + kIconMargin, 0};
@@ -86,15 +84,15 @@ void UIPiggyBank::Init(int isNew) {
     if (user.piggyBankMoney < user.piggyBankMaxValue) {
         canBuyClick = false;
         refreshObj(NotFull);
-        if (btnColor) btnColor->color = kCantBuyColor;
+        paintBuy(cantBuyColor);
         setText(uiTime, "00:00:00");
     } else {
         refreshObj(Full);
         saleStarTime = saleLastTime = user.StarPigCountTime;
         canBuyClick = true;
-        if (btnColor) btnColor->color = kCanBuyColor;
+        paintBuy(canBuyColor);
         stopTime = false;
-        showPictures(user.testPiggyBank ? Picture::BFull : Picture::AFull);
+        showPictures(user.testPiggyBank ? piggyBankTest_B_Full : piggyBankTest_A_Full);
     }
     if (isNew) {
         refreshObj(Introduction);
@@ -167,7 +165,16 @@ void UIPiggyBank::btnCloseShow() {
     Close(true);
 }
 
-void UIPiggyBank::showPictures(Picture picture) {
+// The plate takes the colour; the button's rim below it a darker shade, so a greyed button is grey all
+// through.
+void UIPiggyBank::paintBuy(engine::Color color) {
+    if (btnColor) btnColor->color = color;
+    auto* rim = btnBuy ? btnBuy->node().get<engine::Shape>() : nullptr;
+    if (rim && rim != btnColor)
+        rim->color = engine::Color::lerp(color, engine::Color::rgb(0x000000), kRimShade);
+}
+
+void UIPiggyBank::showPictures(const Picture& picture) {
     for (auto* pig : PiggyImage)
         if (pig) showPicture(*pig, picture);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/color.h"
 #include "foundation/ui_dialog.h"
 
 #include <array>
@@ -19,7 +20,11 @@ class Text;
 class UIPiggyBank : public VelmorGame::UIDialog {
 public:
     static constexpr const char* kStackName = "UIPiggyBank";
-    enum class Picture { A, B, AFull, BFull };
+    // A pig picture: its colour set, and whether coins heap over its slot.
+    struct Picture {
+        engine::Color body, shade;
+        bool full = false;
+    };
     enum State { Introduction = 0, NotFull = 1, Full = 2 };
 
     // The screens this dialog reaches, bound by the app; an unbound one is skipped.
@@ -55,6 +60,8 @@ public:
     engine::Text *moneyText1 = nullptr, *moneyText2 = nullptr, *uiTime = nullptr;
     engine::Node *textMoneyIcon = nullptr, *textMoneyIcon2 = nullptr;
     engine::Node *firstParticale = nullptr, *normalPaticale = nullptr;
+    Picture piggyBankTest_A, piggyBankTest_B, piggyBankTest_A_Full, piggyBankTest_B_Full;
+    engine::Color canBuyColor, cantBuyColor;
 
     bool stopTime = true;
     bool canBuyClick = false;
@@ -62,9 +69,10 @@ public:
     std::int32_t saleLastTime = 0;
 
     // Which picture a pig drawing shows.
-    static void showPicture(engine::Node& pig, Picture picture);
+    static void showPicture(engine::Node& pig, const Picture& picture);
 
 private:
-    void showPictures(Picture picture);
+    void showPictures(const Picture& picture);
+    void paintBuy(engine::Color color);
     void expire();
 };

@@ -19,11 +19,8 @@ using engine::Node;
 constexpr glm::vec2 kPanelSize{1080, 1500};
 constexpr float kPig = 420; // the body's width
 
-struct PigColours {
-    Color body, shade;
-};
-constexpr PigColours kSetA{Color::rgb(0xff9fb8), Color::rgb(0xe9728f)};
-constexpr PigColours kSetB{Color::rgb(0xffd166), Color::rgb(0xe0a52e)};
+constexpr UIPiggyBank::Picture kSetA{Color::rgb(0xff9fb8), Color::rgb(0xe9728f)};
+constexpr UIPiggyBank::Picture kSetB{Color::rgb(0xffd166), Color::rgb(0xe0a52e)};
 
 Node& area(Node& parent, std::string name, glm::vec2 size, glm::vec2 at) {
     Node& node = parent.scene().create(std::move(name), &parent);
@@ -89,19 +86,22 @@ engine::Text& countLine(Node& parent, std::string name, glm::vec2 at, float scal
 
 } // namespace
 
-void UIPiggyBank::showPicture(engine::Node& drawing, Picture picture) {
-    const bool b = picture == Picture::B || picture == Picture::BFull;
-    const PigColours& colours = b ? kSetB : kSetA;
+void UIPiggyBank::showPicture(engine::Node& drawing, const Picture& picture) {
     for (const char* part : {"earL", "earR", "legL", "legR", "snout"})
-        if (auto* n = drawing.find(part)) n->get<engine::Shape>()->color = colours.shade;
-    if (auto* body = drawing.find("body")) body->get<engine::Shape>()->color = colours.body;
-    if (auto* coins = drawing.find("coins"))
-        coins->setActive(picture == Picture::AFull || picture == Picture::BFull);
+        if (auto* n = drawing.find(part)) n->get<engine::Shape>()->color = picture.shade;
+    if (auto* body = drawing.find("body")) body->get<engine::Shape>()->color = picture.body;
+    if (auto* coins = drawing.find("coins")) coins->setActive(picture.full);
 }
 
 UIPiggyBank& UIPiggyBank::Build(engine::Node& parent) {
     Node& root = meta_layout::dialogFrame(parent, "UIPiggyBank", kPanelSize);
     auto& d = root.add<UIPiggyBank>();
+    d.piggyBankTest_A = kSetA;
+    d.piggyBankTest_B = kSetB;
+    d.piggyBankTest_A_Full = {kSetA.body, kSetA.shade, true};
+    d.piggyBankTest_B_Full = {kSetB.body, kSetB.shade, true};
+    d.canBuyColor = look::palette::go;
+    d.cantBuyColor = Color::rgb(0xb9b4cf);
     Node& panel = *root.find("Panel");
     look::titlePill(panel, "Piggy Bank");
     d.btnClose = &look::closeButton(panel);

@@ -23,7 +23,7 @@ UIShop& UIShop::Build(Node& parent) {
     Node& root = gift_layout::tallFrame(parent, "UIShop", "SHOP");
     Node& panel = gift_layout::panelOf(root);
     auto& shop = root.add<UIShop>();
-    shop.btnClose = &look::closeButton(panel);
+    shop.btnClose = &gift_layout::tallCloseButton(panel, "btnClose");
 
     Node& view = look::fill(panel, "scrollRect");
     view.rect.sizeDelta = {-2 * kListInset, -(kListInsetTop + kListInset)};

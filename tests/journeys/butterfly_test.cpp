@@ -1,11 +1,13 @@
 #include "foundation/app/ui_control.h"
 #include "journey.h"
 #include "live_game.h"
+#include "meta/butterfly/butter_fly3d.h"
 #include "meta/butterfly/tree_base.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace {
 
@@ -139,6 +141,61 @@ TEST(ButterflyRoad, APressOnAButtonOfTheScreenDoesNotReachThePlace) {
     ASSERT_EQ(game.play(moment), 0);
     EXPECT_TRUE(place->_currentTree->isLongPress);
     host.pointerUp(sky);
+}
+
+// A Tuesday's board: level 6 hides three pupae, the last three of a bar of twenty. Won, they make a
+// butterfly to hatch; the meadow owns every kind small, so it merges into a medium one, and its tenth
+// butterfly grows the tree a stage, keeping every butterfly on a perch of the grown tree.
+TEST(ButterflyRoad, PupaeWonOnATuesdaysBoardHatchMergeAndGrowTheTree) {
+    LiveGame game("butterfly-tuesday");
+    const std::string script =
+        "clock 2027-01-05T12:00:00\n"
+        R"(profile {"needGuide": false, "levelProcress": 5, "butterflyLockIndex": 0, )"
+        R"("NewActivitySaveDay": [7, 6], "OpenActivityLevelIndex": 0, "InActivityCollectPupa": 17, )"
+        R"("ActivityCollectButterfly": 0, "nextButterId": 9, )"
+        R"("butterflyId": [0, 1, 2, 3, 4, 5, 6, 7, 8], "butterflyKind": [0, 1, 2, 3, 4, 5, 6, 7, 8], )"
+        R"("butterflyLevel": [0, 0, 0, 0, 0, 0, 0, 0, 0], "butterflyName": ["", "", "", "", "", "", "", "", ""]})"
+        "\nstart\ndismiss\ntap UIHome/btnStarGame\nwait 1.5\ndump\n"
+        "solve\nwait 6\ndump\n"
+        "tap UIGame/victoryButterfly/btnButterfly\nwait 1\ndump\n"
+        "tap UIActivityNewPupa/btnHatch\n"
+        "tap UIActivityButterfly_Merge/btnMerge\nwait 8\ndump\n";
+    ASSERT_EQ(game.play(script), 0) << game.errors();
+    std::vector<json> dumps;
+    std::istringstream lines(game.output());
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("{")) dumps.push_back(json::parse(line, nullptr, false));
+    ASSERT_EQ(dumps.size(), 4u);
+
+    EXPECT_EQ(dumps[0]["profile"]["pupaList"].size(), 3u) << "the board's pupae";
+    const json& won = dumps[1]["profile"];
+    EXPECT_EQ(won["ActivityCollectButterfly"], 1) << "twenty pupae make a butterfly";
+    EXPECT_EQ(won["InActivityCollectPupa"], 0);
+    EXPECT_EQ(won["TreeLevel"], 1);
+    EXPECT_EQ(dumps[2]["stack"].back(), "UIActivityNewPupa");
+
+    const json& grown = dumps[3]["profile"];
+    EXPECT_EQ(grown["ActivityCollectButterfly"], 0);
+    EXPECT_EQ(grown["nextButterId"], 10);
+    EXPECT_EQ(grown["TreeLevel"], 2);
+    const auto levels = grown["butterflyLevel"].get<std::vector<int>>();
+    EXPECT_EQ(levels.size(), 9u) << "one small one merged into the new one";
+    EXPECT_EQ(std::count(levels.begin(), levels.end(), 1), 1);
+    EXPECT_EQ(dumps[3]["stack"].back(), "UIButterfly");
+
+    const TreeBase* place = placeOnScreen();
+    ASSERT_TRUE(place && place->_currentTree);
+    EXPECT_EQ(place->_currentTree, place->tree3Ds[2]) << "the grown stage is the one shown";
+    std::vector<int> onTree;
+    for (const auto* b : place->_currentTree->butterFlies) {
+        onTree.push_back(b->selfId);
+        EXPECT_NE(b->_targetSlot, nullptr);
+    }
+    std::sort(onTree.begin(), onTree.end());
+    auto ids = grown["butterflyId"].get<std::vector<int>>();
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(onTree, ids);
+    EXPECT_TRUE(place->tree3Ds[1]->butterFlies.empty());
 }
 
 } // namespace

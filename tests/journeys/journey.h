@@ -36,6 +36,9 @@ public:
         const pid_t child = fork();
         if (child == 0) {
             close(channel[0]);
+            // The child hands back only what it printed itself; the parent keeps what came before.
+            out_.str("");
+            errors_.str("");
             const int result = run(script, [this, channel] {
                 report(channel[1], 0);
                 std::_Exit(0);

@@ -9,6 +9,7 @@
 #include "foundation/touch_base.h"
 #include "meta/butterfly/butter_fly3d.h"
 #include "meta/butterfly/butterfly_art.h"
+#include "meta/butterfly/butterfly_flight.h"
 #include "meta/butterfly/tree_base.h"
 #include "platform/clock.h"
 
@@ -115,6 +116,37 @@ TEST(ButterflyScene, SavedButterfliesArriveOneAFrameThenLiveOnlyWhileShown) {
             moved += flock[b]->_targetSlot != perches[b] ? 1 : 0;
     }
     EXPECT_GT(moved, 0);
+    platform::Random::install(nullptr);
+}
+
+// More butterflies than a young tree's perches: the extra ones perch beside it, where a phone still
+// shows them.
+TEST(ButterflyScene, ExtraPerchesBesideAYoungTreeStayOnScreen) {
+    platform::Random random(4);
+    platform::Random::install(&random);
+    engine::Camera::setScreen({540, 960});
+    engine::Scene scene;
+    TreeBase& tree = butterfly_art::BuildPlace(scene.create("Scenes"), 2);
+    constexpr int kCount = 12;
+    std::vector<int> ids(kCount), kinds(kCount, 0), levels(kCount, 0);
+    for (int i = 0; i < kCount; ++i)
+        ids[static_cast<std::size_t>(i)] = i;
+    const std::size_t perches = tree.tree3Ds[0]->slots.size();
+    tree.InitTree(0, kCount, ids, kinds, levels, std::vector<std::string>(kCount));
+    for (int i = 0; i <= kCount; ++i)
+        scene.step(1 / 60.0f);
+    tree.ShowTree();
+    const auto* camera = tree.butterFlyCamera->get<engine::Camera>();
+    const auto& stage = *tree._currentTree;
+    ASSERT_GT(stage.slots.size(), perches) << "some perch beside the tree";
+    ASSERT_EQ(stage.butterFlies.size(), static_cast<std::size_t>(kCount));
+    for (const ButterFly3d* b : stage.butterFlies) {
+        const glm::vec2 at = camera->worldToScreen(b->_targetSlot->node().worldPosition());
+        EXPECT_GT(at.x, 0);
+        EXPECT_LT(at.x, 540);
+        EXPECT_GT(at.y, 0);
+        EXPECT_LT(at.y, 960);
+    }
     platform::Random::install(nullptr);
 }
 
@@ -228,6 +260,27 @@ TEST_F(SceneTouch, WingsBeatInFlightAndOnlyBreatheAtRest) {
     tree->HideTree();
     frames(0.1f);
     EXPECT_FALSE(b.animator->enabled()) << "a hidden scene's wings are still";
+}
+
+// The wings slow for the landing once the flight has passed its seventieth waypoint of eighty.
+TEST_F(SceneTouch, AFlightCountsItsWaypointsAndSlowsItsWingsForTheLanding) {
+    ButterFly3d& b = *tree->_currentTree->butterFlies.front();
+    b.GoFly();
+    int most = 0;
+    bool slowedEarly = false, slowedLate = false;
+    for (int i = 0; i < 60 * 20 && b._isFly; ++i) {
+        scene.step(1 / 60.0f);
+        most = std::max(most, b.pointIndex);
+        const bool slow = b.animator->currentState().name == "fly_end";
+        if (b.pointIndex > 0 && b.pointIndex < butterfly_flight::kFlyEndPoint) slowedEarly |= slow;
+        if (b.pointIndex > butterfly_flight::kFlyEndPoint) slowedLate |= slow;
+    }
+    EXPECT_FALSE(b._isFly);
+    EXPECT_GT(most, butterfly_flight::kFlyEndPoint);
+    EXPECT_LE(most, butterfly_flight::kPathPoints);
+    EXPECT_FALSE(slowedEarly);
+    EXPECT_TRUE(slowedLate);
+    EXPECT_EQ(b.pointIndex, 0) << "arrival clears the count";
 }
 
 } // namespace

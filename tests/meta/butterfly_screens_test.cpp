@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/shape.h"
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
 #include "engine/world/trigger.h"
@@ -169,6 +170,12 @@ TEST_F(ButterflyScreens, ADoubleMergeShowsMediumThenLargeAndTheTreeMatchesThePro
     const std::string name = text(merge->mergeText).substr(4);
     EXPECT_EQ(text(merge->mergeText), "Two " + name);
     EXPECT_EQ(text(merge->levelInfo), "medium " + name);
+    const auto place = static_cast<std::size_t>(user().butterActicity);
+    EXPECT_EQ(merge->butterfly2_1->shape->sprite(),
+              butterfly_picture::WingOf(static_cast<int>(place), kind).shape);
+    EXPECT_EQ(merge->butterfly1_0->pattern->color,
+              butterfly_picture::WingOf(static_cast<int>(place), kind).accent);
+    EXPECT_EQ(merge->butterflyBody_2->color, butterfly_picture::BodyOf(static_cast<int>(place), kind).tint);
     merge->btnMergerClick();
     frames(1.2f);
     EXPECT_EQ(tree()._currentTree->newOne->selfId, ButterFly3d::kMergeTemporaryId);
@@ -356,6 +363,37 @@ TEST_F(ButterflyScreens, TheBookListsLargestFirstAndMarksTheKindsOwned) {
     EXPECT_EQ(book->contentRect->rect.sizeDelta.y, 0);
     for (auto* mark : book->unlockImgs)
         EXPECT_FALSE(mark->activeSelf());
+}
+
+// A card carries a butterfly of each kind; it shows the one of its kind, drawn in its place's pictures.
+TEST_F(ButterflyScreens, ACardShowsItsKindsButterflyInItsPlacesPicturesAndItFliesOnTouch) {
+    constexpr int kPlace = 2, kKind = 5;
+    screen->activityIndex = kPlace;
+    book->Show(true);
+    book->InitList(2, {30, 31}, {kKind, 1}, {1, 0}, {"", ""});
+    ASSERT_EQ(book->cards.size(), 2u);
+    Butterfly_Card& card = *book->cards[0];
+    ASSERT_NE(card.shown, nullptr);
+    for (int kind = 0; kind < Butterfly_Card::kKinds; ++kind)
+        EXPECT_EQ(card.animators[static_cast<std::size_t>(kind)]->node().activeSelf(), kind == kKind) << kind;
+    EXPECT_EQ(card.shown, card.animators[kKind]);
+    EXPECT_FLOAT_EQ(card.shown->node().localScale.x, Butterfly_Card::scaleRate[1]);
+    const auto& wings = (*card.WingsSpr)[kKind + 9 * kPlace];
+    EXPECT_EQ(wings.shape, butterfly_picture::WingOf(kPlace, kKind).shape);
+    EXPECT_EQ(card.leftWings[kKind].shape->sprite(), wings.shape);
+    EXPECT_EQ(card.rightWings[kKind].pattern->color, wings.accent);
+    EXPECT_EQ(card.body[kKind]->color, (*card.bodySpr)[kKind + 9 * kPlace].tint);
+    EXPECT_NE((*card.WingsSpr)[kKind].base, wings.base) << "another place's kind 5 looks otherwise";
+    // The kind tiles take the place's own sets.
+    EXPECT_EQ(book->mapImg[kKind].left.shape->color, book->activiti_3_Bkg[kKind].wings.base);
+    EXPECT_EQ(book->mapBKg[kKind]->color2, book->activity_3[kKind].bottom);
+    EXPECT_NE(book->activity_1[kKind].bottom, book->activity_3[kKind].bottom);
+
+    card.OnFingerTouch();
+    frames(0.1f);
+    EXPECT_TRUE(card.shown->currentState().is("fly"));
+    frames(1.5f);
+    EXPECT_TRUE(card.shown->currentState().is("rest"));
 }
 
 TEST(ButterflyBook, CardsFillRowsOfThreeAndCentreAShortLastRow) {

@@ -3,6 +3,7 @@
 #include "engine/render/window.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/shape.h"
 #include "engine/ui/text.h"
 #include "foundation/utils.h"
 #include "meta/shop_fixture.h"
@@ -116,6 +117,32 @@ TEST_F(PiggyBankTest, AFullBankDrawsItsPigWithCoinsAndAnActiveBuyButton) {
     EXPECT_TRUE(bank->PiggyImage.front()->find("coins")->activeSelf());
     EXPECT_TRUE(bank->btnBuy->interactable);
     EXPECT_EQ(time(), "71:00:00");
+}
+
+TEST_F(PiggyBankTest, ThePigAndTheBuyPlateFollowThePictureSetAndTheFill) {
+    struct Case {
+        bool setB, full;
+        const UIPiggyBank::Picture UIPiggyBank::*picture;
+    };
+    const Case cases[] = {{false, false, &UIPiggyBank::piggyBankTest_A},
+                          {false, true, &UIPiggyBank::piggyBankTest_A_Full},
+                          {true, false, &UIPiggyBank::piggyBankTest_B},
+                          {true, true, &UIPiggyBank::piggyBankTest_B_Full}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "set B " << c.setB << ", full " << c.full);
+        user().testPiggyBank = c.setB;
+        user().piggyBankMoney = c.full ? user().piggyBankMaxValue : 10;
+        user().StarPigCountTime = VelmorGame::Utils::GetTimeStamp(true);
+        bank->Init(0);
+        const UIPiggyBank::Picture& want = bank->*c.picture;
+        const auto& pig = *bank->PiggyImage.front();
+        EXPECT_EQ(pig.find("body")->get<engine::Shape>()->color, want.body);
+        EXPECT_EQ(pig.find("snout")->get<engine::Shape>()->color, want.shade);
+        EXPECT_EQ(pig.find("coins")->activeSelf(), c.full);
+        EXPECT_EQ(bank->btnColor->color, c.full ? bank->canBuyColor : bank->cantBuyColor);
+    }
+    EXPECT_NE(bank->piggyBankTest_A.body, bank->piggyBankTest_B.body);
+    EXPECT_NE(bank->canBuyColor, bank->cantBuyColor);
 }
 
 } // namespace

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr std::array<float, 3> kTreeScale{0.5f, 0.8f, 1.1f};
 constexpr std::array<float, 3> kNewbornBase{0.55f, 0.65f, 0.75f};
 constexpr float kDialogEnlargement = 10;
 constexpr float kLaunchEnlargement = 1.8f;
@@ -23,10 +22,6 @@ constexpr float kPlacePose = 0.1f, kPose = 0.5f;
 constexpr float kHeadingDelay = 0.3f, kHeadingTurn = 0.2f;
 constexpr int kMediumLevel = 1;
 constexpr int kChainFlights = 7; // a draw of 7 or more from [0, 10) flies on at once
-
-// Perch poses: the left-hand set, then the right-hand one.
-constexpr std::array<glm::vec3, 4> kLeftPoses{{{75, 0, 90}, {15, 0, 0}, {30, 0, 30}, {10, -15, 15}}};
-constexpr std::array<glm::vec3, 4> kRightPoses{{{75, 0, -90}, {15, 0, 0}, {30, 0, -30}, {10, 15, -15}}};
 
 // The perch trigger of each pose: left set, then right.
 constexpr std::array<const char*, 4> kLeftTriggers{"stay_9clock", "stay_12clock", "stay_11clock",
@@ -61,7 +56,7 @@ int poseIndex(const Slot3d* slot) {
 } // namespace
 
 float ButterFly3d::TreeScale(int l) {
-    return kTreeScale[static_cast<std::size_t>(level(l))];
+    return _butterScaleLevel[static_cast<std::size_t>(level(l))];
 }
 
 float ButterFly3d::NewbornScale(int l) {
@@ -74,7 +69,7 @@ void ButterFly3d::trigger(const char* name) {
 
 void ButterFly3d::pose(bool right, int index, float seconds) {
     const auto i = static_cast<std::size_t>(index);
-    engine::tween::rotate(node(), (right ? kRightPoses : kLeftPoses)[i], seconds);
+    engine::tween::rotate(node(), (right ? rightDirStates : leftDirStates)[i], seconds);
     if (animator) animator->setSpeed(1);
     trigger((right ? kRightTriggers : kLeftTriggers)[i]);
 }
@@ -151,11 +146,13 @@ void ButterFly3d::GoFly() {
     const glm::vec3 from = node().localPosition, to = next.node().localPosition;
     const auto path = butterfly_flight::GetRandomBezierPath(from, to, random);
     landingDir = path.landingDir;
+    _isRotate = path.turns;
+    pointIndex = 0;
     const float duration = butterfly_flight::GetFlyDuration(glm::distance(from, to), random);
     const auto curve = butterfly_flight::SetCurveKeys(duration);
     scene().tweens().killAll(node());
     trigger("fly_start");
-    const float angle = path.turns ? heading(from, path.points.front()) : 0.0f;
+    const float angle = _isRotate ? heading(from, path.points.front()) : 0.0f;
     auto self = node().handle();
     engine::tween::rotate(node(), {0, 0, angle}, kHeadingTurn)
         .setDelay(kHeadingDelay)
@@ -165,11 +162,12 @@ void ButterFly3d::GoFly() {
             auto points = path.points;
             engine::tween::path(
                 node(), points, duration, engine::tween::Space::Local,
-                [this, self, path](int reached) {
-                    const auto i = static_cast<std::size_t>(reached + 1);
-                    if (self && static_cast<int>(i) == butterfly_flight::kFlyEndPoint) trigger("fly_end");
-                    if (self && path.turns && i < path.points.size())
+                [this, self, path](int) {
+                    if (!self) return;
+                    const auto i = static_cast<std::size_t>(++pointIndex);
+                    if (_isRotate && i < path.points.size())
                         node().localEuler = {0, 0, heading(node().localPosition, path.points[i])};
+                    if (pointIndex == butterfly_flight::kFlyEndPoint) trigger("fly_end");
                 })
                 .setEase(curve)
                 .onComplete([this, self] {
@@ -181,6 +179,7 @@ void ButterFly3d::GoFly() {
 
 void ButterFly3d::arrive() {
     _isFly = false;
+    pointIndex = 0;
     _scaleRate = TreeScale(_level);
     auto& random = platform::Random::current();
     if (random.rangeExclusive(0, 10) >= kChainFlights) {

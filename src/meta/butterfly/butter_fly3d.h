@@ -2,6 +2,8 @@
 
 #include "engine/core/node.h"
 
+#include <array>
+#include <glm/vec3.hpp>
 #include <string>
 
 namespace engine {
@@ -16,15 +18,24 @@ public:
     static constexpr int kInterfaceLayer = 5;
     static constexpr int kSceneLayer = 8;
     static constexpr int kMergeTemporaryId = -99;
+    // Scale on the tree by size.
+    static constexpr std::array<float, 3> _butterScaleLevel{0.5f, 0.8f, 1.1f};
+    // Perch poses (degrees) of the left-hand and right-hand sets.
+    static constexpr std::array<glm::vec3, 4> leftDirStates{
+        {{75, 0, 90}, {15, 0, 0}, {30, 0, 30}, {10, -15, 15}}};
+    static constexpr std::array<glm::vec3, 4> rightDirStates{
+        {{75, 0, -90}, {15, 0, 0}, {30, 0, -30}, {10, 15, -15}}};
 
     int selfId = 0;
     std::string selfName;
     int _level = 0;
     Slot3d* _targetSlot = nullptr;
     Tree3d* stage = nullptr; // the stage whose list holds it
+    bool _isRotate = false;  // the current flight turns towards each waypoint
     bool _isFly = false;
     bool _isFreezed = false;
     int landingDir = 0;
+    int pointIndex = 0; // waypoints passed on the current flight
     float _scaleRate = 0.5f;
     engine::Animator* animator = nullptr; // the wings' timelines, by the pose and flight triggers
     engine::Node* effect = nullptr;       // shown on large butterflies

@@ -165,14 +165,15 @@ struct TreeShape {
     float lean;   // degrees the trunk leans
     float spread; // degrees between two children
     float shrink; // a child's length over its parent's
+    float root;   // how far the trunk reaches below its foot, down to its place's ground
     Color bark;
     Color leaves;
 };
 constexpr std::array<TreeShape, kPlaces> kTrees{{
-    {4, 44, 0.72f, rgb(0xb98556), rgb(0x8fdc6a)},
-    {-3, 38, 0.78f, rgb(0x6e4a2f), rgb(0x3f9a5a)},
-    {6, 50, 0.70f, rgb(0xb07a4f), rgb(0xff9fc4)},
-    {-5, 48, 0.75f, rgb(0x5b4b6e), rgb(0xb58cff)},
+    {4, 44, 0.72f, 0, rgb(0xb98556), rgb(0x8fdc6a)},
+    {-3, 38, 0.72f, 1.9f, rgb(0x6e4a2f), rgb(0x3f9a5a)}, // the forest floor lies lower
+    {6, 50, 0.70f, 0, rgb(0xb07a4f), rgb(0xff9fc4)},
+    {-5, 48, 0.71f, 0, rgb(0x5b4b6e), rgb(0xb58cff)},
 }};
 constexpr std::array<int, TreeBase::kStages> kBranchesAtStage{1, 3, 5, 7, 11, 15, 23, 31};
 constexpr float kTrunk = 3.7f;
@@ -180,6 +181,8 @@ constexpr float kGround = -6.5f; // the trunk stands behind the pupa bar, the cr
 constexpr float kPerchDepth = 0.5f;
 constexpr float kCrownSide = 0.9f, kCrownDrop = -0.3f;
 constexpr float kTrashDepthLeft = 1.0f, kTrashDepthRight = 2.0f;
+// Perches beside the tree, wings and all, stay within the narrowest view: 5.4 units either side.
+constexpr float kBesideScale = 0.38f;
 constexpr float kCameraSize = 9.6f;
 constexpr float kBackgroundDepth = -40;
 constexpr float kBackgroundAspect = 0.8f; // of the pictures: width over height
@@ -217,9 +220,20 @@ std::vector<glm::vec2> perchesOf(const Branch& b, bool trunk) {
     return {b.to, b.from + along * 0.5f, b.from + along * 0.78f};
 }
 
+constexpr float kOverdraw = 1.06f; // a branch reaches a little into the one it carries
+
+// The trunk as drawn: longer at its foot by `root` along the line it leans on, its top where it was.
+Branch rooted(const Branch& trunk, float root) {
+    const float rad = trunk.angle * 3.14159265f / 180.0f;
+    const glm::vec2 along{std::sin(rad), std::cos(rad)};
+    const glm::vec2 foot = trunk.from - along * root;
+    const float length = glm::distance(trunk.from, trunk.to) + root / kOverdraw;
+    return {foot, foot + along * length, trunk.angle, trunk.width};
+}
+
 void drawBranch(Node& stage, const Branch& b, const TreeShape& shape) {
     const glm::vec2 d = b.to - b.from;
-    auto& q = quad(stage, "branch", "Butterfly/branch", {b.width, glm::length(d) * 1.06f}, {0.5f, 0.0f},
+    auto& q = quad(stage, "branch", "Butterfly/branch", {b.width, glm::length(d) * kOverdraw}, {0.5f, 0.0f},
                    {b.from, -0.5f});
     q.node().localEuler = {0, 0, -b.angle};
     q.color = tint(shape.bark);
@@ -232,13 +246,14 @@ Tree3d& buildStage(TreeBase& tree, Node& root, int place, int level, const std::
     auto& stage = node.add<Tree3d>();
     stage.fatherBase = &tree;
     stage.trashDepths = {glm::vec3{0, 0, kTrashDepthLeft}, glm::vec3{0, 0, kTrashDepthRight}};
+    stage.besideScale = kBesideScale;
     stage.butterFlyPres = [place](Node& holder, int kind) -> ButterFly3d& {
         return Build(holder, place, kind);
     };
     const int shown = kBranchesAtStage[static_cast<std::size_t>(level)];
     for (int i = 0; i < shown; ++i) {
         const Branch& b = branches[static_cast<std::size_t>(i)];
-        drawBranch(node, b, shape);
+        drawBranch(node, i == 0 ? rooted(b, shape.root) : b, shape);
         const bool tip = 2 * i + 1 >= shown;
         if (tip) {
             const float size = 1.6f + 0.25f * static_cast<float>(level);

@@ -13,9 +13,7 @@ namespace {
 constexpr float kShortHop = 2.0f;
 constexpr float kAligned = 0.2f;
 constexpr float kBow = 0.5f;
-constexpr float kSpeedLower = 4.0f, kSpeedMiddle = 4.5f, kSpeedUpper = 5.0f;
 constexpr float kLongFlight = 5.0f;
-constexpr float kWingsDown = 0.1f, kWingsUp = 0.15f, kSpeedCurveRate = 1.5f;
 constexpr float kCurveCeiling = 0.95f;
 
 float between(platform::Random& r, float a, float b) {
@@ -72,19 +70,19 @@ Path GetRandomBezierPath(glm::vec3 start, glm::vec3 end, platform::Random& rando
 }
 
 float GetFlyDuration(float distance, platform::Random& random) {
-    const float speed = distance <= kLongFlight ? random.rangeInclusive(kSpeedLower, kSpeedMiddle)
-                                                : random.rangeInclusive(kSpeedMiddle, kSpeedUpper);
+    const float speed = distance <= kLongFlight ? random.rangeInclusive(speedLower, speedMiddle)
+                                                : random.rangeInclusive(speedMiddle, speedUpper);
     return distance / speed;
 }
 
 engine::AnimationCurve SetCurveKeys(float duration) {
     engine::AnimationCurve curve = engine::AnimationCurve::linear(0, 0, 1, 1);
     if (duration <= 0) return curve;
-    const float step = (kWingsDown + kWingsUp) / duration * 0.5f;
+    const float step = (WingsDownInterval + WingsUpInterval) / duration * 0.5f;
     float time = 0, value = 0;
     for (bool down = true; time < 1; down = !down) {
-        time += (down ? kWingsDown : kWingsUp) / duration;
-        value += step * (down ? kSpeedCurveRate : 0.5f);
+        time += (down ? WingsDownInterval : WingsUpInterval) / duration;
+        value += step * (down ? _speedCurveRate : 0.5f);
         if (time < 1 && value < kCurveCeiling) curve.addKey({time, value});
     }
     // Smoothed tangents: each key takes the slope between its neighbours.

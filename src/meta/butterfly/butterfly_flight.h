@@ -15,6 +15,11 @@ namespace butterfly_flight {
 inline constexpr int kPathPoints = 80;
 inline constexpr int kFlyEndPoint = 70;
 
+// Flight speeds in scene units a second: short flights draw between the lower two, long ones the upper.
+inline constexpr float speedLower = 4.0f, speedMiddle = 4.5f, speedUpper = 5.0f;
+// One wing beat: a surge while the wings go down, a glide while they come up.
+inline constexpr float WingsDownInterval = 0.1f, WingsUpInterval = 0.15f, _speedCurveRate = 1.5f;
+
 struct Path {
     std::vector<glm::vec3> points; // kPathPoints, from just after the start to the end
     bool turns = false;            // the butterfly heads along the path; a short hop keeps heading 0

@@ -19,6 +19,7 @@ constexpr float kRestOpen = 0.82f; // share of the full width a resting wing sho
 constexpr float kBeatClosed = 0.2f;
 constexpr float kBeatSeconds = 0.14f;
 constexpr int kBeats = 4;
+constexpr float kBodyTint = 0.45f;
 
 engine::Image& picture(Node& parent, std::string name, glm::vec2 size, glm::vec2 pivot) {
     Node& node = parent.scene().create(std::move(name), &parent);
@@ -30,15 +31,16 @@ engine::Image& picture(Node& parent, std::string name, glm::vec2 size, glm::vec2
 }
 
 // A hinge at the body; the left one is the right one mirrored.
-Node& hinge(Node& root, const char* name, float side, float wingSize, engine::Image*& wing,
-            engine::Image*& pattern) {
+Wing hinge(Node& root, const char* name, float side, float wingSize) {
+    Wing wing;
     Node& node = root.scene().create(name, &root);
     node.rect.sizeDelta = {wingSize, wingSize};
     node.rect.pivot = {0, 0.5f};
     node.localScale = {side * kRestOpen, 1, 1};
-    wing = &picture(node, "wing", {wingSize, wingSize}, {0.5f, 0.5f});
-    pattern = &picture(node, "pattern", {wingSize, wingSize}, {0.5f, 0.5f});
-    return node;
+    wing.hinge = &node;
+    wing.shape = &picture(node, "wing", {wingSize, wingSize}, {0.5f, 0.5f});
+    wing.pattern = &picture(node, "pattern", {wingSize, wingSize}, {0.5f, 0.5f});
+    return wing;
 }
 
 std::shared_ptr<engine::Clip> rest() {
@@ -68,17 +70,45 @@ std::shared_ptr<engine::Clip> beat() {
 
 } // namespace
 
+void Wing::show(const WingPicture& look) const {
+    if (shape) {
+        shape->setSprite(look.shape);
+        shape->color = look.base;
+    }
+    if (pattern) {
+        pattern->setSprite(look.pattern);
+        pattern->color = look.accent;
+    }
+}
+
+void showBody(engine::Image& body, const BodyPicture& look) {
+    body.setSprite(look.sprite);
+    body.color = look.tint;
+}
+
+WingPicture WingOf(int place, int kind) {
+    const auto& look = butterfly_art::KindOf(place, kind);
+    return {fmt::format("Butterfly/wing_{}", look.wing), fmt::format("Butterfly/pattern_{}", look.pattern),
+            look.base, look.accent};
+}
+
+BodyPicture BodyOf(int place, int kind) {
+    // The dark body takes a breath of its wings' colour.
+    return {"Butterfly/body", engine::Color::lerp(engine::Color::rgb(0xffffff),
+                                                  butterfly_art::KindOf(place, kind).base, kBodyTint)};
+}
+
 Parts build(Node& parent, std::string name, float span) {
     Parts parts;
     Node& root = parent.scene().create(std::move(name), &parent);
     root.rect.sizeDelta = {span, span};
     parts.root = &root;
     const float wingSize = span / 2;
-    Node& right = hinge(root, "wingR", 1, wingSize, parts.rightWing, parts.rightPattern);
-    Node& left = hinge(root, "wingL", -1, wingSize, parts.leftWing, parts.leftPattern);
+    parts.right = hinge(root, "wingR", 1, wingSize);
+    parts.left = hinge(root, "wingL", -1, wingSize);
     // Each hinge's box starts at the body, so its pictures, centred in it, grow out of the body.
-    for (Node* wing : {&right, &left})
-        wing->rect.anchoredPosition = {0, 0};
+    for (const Wing* wing : {&parts.right, &parts.left})
+        wing->hinge->rect.anchoredPosition = {0, 0};
     parts.body = &picture(root, "body", {span * 0.1f, span * 0.42f}, {0.5f, 0.5f});
     parts.body->setSprite("Butterfly/body");
     auto& wings = root.add<engine::Animator>();
@@ -90,16 +120,18 @@ Parts build(Node& parent, std::string name, float span) {
     return parts;
 }
 
+Picture PictureOf(int place, int kind) {
+    return {WingOf(place, kind), BodyOf(place, kind)};
+}
+
+void show(const Parts& parts, const Picture& look) {
+    parts.left.show(look.wings);
+    parts.right.show(look.wings);
+    if (parts.body) showBody(*parts.body, look.body);
+}
+
 void paint(const Parts& parts, int place, int kind) {
-    const auto& look = butterfly_art::KindOf(place, kind);
-    for (auto* wing : {parts.leftWing, parts.rightWing}) {
-        wing->setSprite(fmt::format("Butterfly/wing_{}", look.wing));
-        wing->color = look.base;
-    }
-    for (auto* pattern : {parts.leftPattern, parts.rightPattern}) {
-        pattern->setSprite(fmt::format("Butterfly/pattern_{}", look.pattern));
-        pattern->color = look.accent;
-    }
+    show(parts, PictureOf(place, kind));
 }
 
 } // namespace butterfly_picture

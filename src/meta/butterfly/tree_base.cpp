@@ -40,8 +40,9 @@ Slot3d& Tree3d::makeSlot() {
     const bool right = random.rangeExclusive(0, 2) == 0;
     const Side& side = right ? kRight : kLeft;
     engine::Node& node = scene().create("slot_extra", &this->node());
-    node.localPosition = {random.rangeInclusive(side.xLo, side.xHi),
-                          random.rangeInclusive(side.yLo, side.yHi), trashDepths[right ? 1 : 0].z};
+    node.localPosition = {random.rangeInclusive(side.xLo, side.xHi) * besideScale,
+                          random.rangeInclusive(side.yLo, side.yHi) * besideScale,
+                          trashDepths[right ? 1 : 0].z};
     auto& slot = node.add<Slot3d>();
     slots.push_back(&slot);
     freeSlots.push_back(&slot);

@@ -33,6 +33,7 @@ public:
     TreeBase* fatherBase = nullptr;
     ButterFly3d* newOne = nullptr;
     std::array<glm::vec3, 2> trashDepths{}; // where perches beside the tree go: left, right
+    float besideScale = 1;                  // the places beside the tree, in this stage's units
 
     // A free perch; a new one beside the tree when none is left.
     Slot3d& FindFreeSlot();
