@@ -139,7 +139,7 @@ void GameMap::returnLevlInfo(int level) {
 
 std::string GameMap::GetLevelJsonPath(int pageNum) const {
     if (pageNum > kLastGroupSection) return std::string(LEVEL_JSON_PATH_NORMAL);
-    const std::string& group = GameUser::Instance().ABTEXT;
+    const std::string& group = levelNameGroup.empty() ? GameUser::Instance().ABTEXT : levelNameGroup;
     if (group == "ATEXT") return std::string(LEVEL_JSON_PATH_A);
     if (group == "BTEXT" || group == "CTEXT") return std::string(LEVEL_JSON_PATH_B);
     return {};

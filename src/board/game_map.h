@@ -34,6 +34,9 @@ public:
     std::map<std::string, std::vector<GameLevel>> gameLevelsDic;
     std::vector<GameLevelMap> gameLevelMaps;
     std::vector<std::string> levelName;
+    // The group `levelName` was built for: a restored profile of another group changes ABTEXT before
+    // the restart rebuilds the names, and the files must still come from the names' own folder.
+    std::string levelNameGroup;
     std::vector<GameLevel> tempGameLevel;
     int mTotalJson = 376;
 

@@ -122,6 +122,7 @@ engine::Routine GameMap::starReadLevelJson(engine::NodeHandle self) {
     const std::string group = GameUser::Instance().ABTEXT;
     const bool groupA = group == kGroupA, groupB = group == kGroupB, groupC = !groupA && !groupB;
     map->levelName = levelNamesFor(group, map->mTotalJson);
+    map->levelNameGroup = group;
     GameUser::Instance().firstShowExtraCoinIndex = extraCoinIndexFor(group);
     co_await engine::NextFrame{};
 

@@ -131,6 +131,10 @@ TEST_F(LevelLoadingTest, SectionFoldersFollowTheGroup) {
         user().ABTEXT = group;
         EXPECT_EQ(map.GetLevelJsonPath(section), folder) << group << " " << section;
     }
+    // Names built for group B are read from its folder even after a restored profile of group A.
+    map.levelNameGroup = "BTEXT";
+    user().ABTEXT = "ATEXT";
+    EXPECT_EQ(map.GetLevelJsonPath(9), "LevelB");
 }
 
 TEST_F(LevelLoadingTest, ANewProfileIsGroupedByTheNumberDrawnAndKeepsItsGroup) {
