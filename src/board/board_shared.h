@@ -77,6 +77,20 @@ inline constexpr float kGiftBarWidth = 930, kGiftBarHeight = 70;
 float fillVictoryPanel(const VictoryPanel& panel, const std::string& title, const std::string& section,
                        bool isNew, bool giftOpen);
 
+// The victory timelines' sound events and the sound each plays.
+struct SoundEvent {
+    const char* event;
+    const char* sound;
+};
+inline constexpr SoundEvent kVictorySounds[] = {
+    {"music_title_in", "title_in"},
+    {"music_bill_well_played", "bill_well_played"},
+    {"music_bill_word_already", "bill_word_already"},
+    {"music_bill_level_number_increment", "bill_level_number_increment"},
+    {"music_play_gift_open", "gift_open"},
+    {"music_play_game_win", "game_win"},
+    {"music_play_game_grow_bar", "bill_win_progress_bar"}};
+
 // Points grouped by thousands, as the panel shows them.
 std::string points(long long value);
 

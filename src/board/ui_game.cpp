@@ -132,6 +132,8 @@ void UIGame::resetLevelLists() {
 }
 
 bool UIGame::Init(int process) {
+    // Cells of a board left a moment ago may still be on their way out.
+    endLeaving();
     readCounters();
     GameUser& user = GameUser::Instance();
     VelmorGame::TAEvent::SendUserProps(VelmorGame::TAEventType::SET, "wealth",
@@ -140,7 +142,7 @@ bool UIGame::Init(int process) {
     isEnd = true;
     repeatExtraWord = 0;
     specialInAnserIndex = pupaNum = -1;
-    enShowComboo = promoteEffectMode = false;
+    enShowComboo = promoteEffectMode = showRankTips = false;
     ban3 = true;
     if (ban3Obj) ban3Obj->setActive(false);
     offerQuote(false);
@@ -395,8 +397,7 @@ void UIGame::btnBackClick() {
     if (gameState == GameState::victory) return;
     gameState = GameState::Pause;
     storeCounters();
-    sound("btn_click");
-    gameToHomeEnd();
+    QuicklyAllblockOut(false, 1);
     if (UIControl::selfInstance) UIControl::selfInstance->PopStack("UIGame");
     callLink(links.backToHome);
 }

@@ -306,12 +306,17 @@ public:
     void clearData();
     void victoryReadyToShow();
     void AllblockOut(bool ani, float speedRate);
+    // The back button's way home: the cells leave as at a win while the board closes.
+    void QuicklyAllblockOut(bool ani, float speedRate);
+    std::vector<Block*> backBlocks; // the cells of a board being left, until it has closed
     void TextAnimEnd();
     void VictoryInit();
     void GiftOpenNext();
     void aniStop();
     void aniPlay();
     void btnNextCanClick();
+    // A sound of the victory timeline; the first title's badge pulses with the well-played one.
+    void victorySound(std::string_view name);
     void btnNextClick();
     // A level gift of coins: the burst from the gift to the bar, which then leads on. False for other gifts.
     bool GiftCoinsFly();
@@ -323,6 +328,13 @@ public:
     void btnDictionaryClick();
     void btnDictionaryClick2();
     void btnExtraWordClick();
+    // The leaderboard, the piggy bank and the title list, opened over the victory card.
+    engine::Node* btnGameRank = nullptr;
+    engine::Node* btnPiggBank = nullptr;
+    engine::Node* btnUIAcademicTitle = nullptr;
+    void btnRankShow();
+    void btnPiggyBankClick();
+    void btnUIAcademicTitleShow();
     void gameToHomeEnd();
     void gameInComplete();
 
@@ -357,6 +369,10 @@ public:
     // Praise banners and the cross tip, after each found word has landed.
     bool isCrossTip = false;
     Colour comboColour{1, 1, 1, 1}; // the banner's ground: the chapter's greeting colour
+    // The victory card's praise ribbon: the last banner's text, as wide as that banner.
+    engine::Node* comboRect = nullptr;
+    engine::Text* comboText = nullptr;
+    void showVictoryPraise();
     void initComboo();
     void checkComboo(const std::string& inputText, int nowIndex);
     void comboWon();
@@ -371,6 +387,9 @@ public:
         float fingerRadius;
     };
     static WheelSize wheelSize(int letters);
+    // Two columns of that table: the letter scale and the line thickness.
+    static float CalculatorTextScale(int leng) { return wheelSize(leng).letterScale; }
+    static int CalucatorTextLength(int leng) { return wheelSize(leng).lineThickness; }
     // Cell scale for the grid in the board area.
     static float cellScale(float width, float height, int columns, int rows);
 
@@ -392,6 +411,9 @@ private:
     enum class Tool { Tip, Hummer, Rocket };
     bool payTool(Tool tool);
     void cellsBack();
+    engine::Sequence& flyOutCells(float speedRate);
+    void returnCells(std::vector<Block*>& cells);
+    void endLeaving();
     struct Flight;
     void letterArrived(const std::shared_ptr<Flight>& flight, int cell, engine::Node* text, bool last);
     void countToolPress();
@@ -415,6 +437,7 @@ private:
     static engine::Routine getBar(engine::NodeHandle self);
     void piggyCoinsArrived(int& counter, std::string_view fullTrigger);
     void victoryRewardsInit();
+    void offerRank();
     void placeExtraButton(engine::Node* under);
     std::vector<engine::Node*> hiddenParticles_; // those readyToButterflyShow found shown
     int beeRun = 0; // bumped when the bee phase ends early, so that late flights do nothing

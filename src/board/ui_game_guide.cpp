@@ -49,9 +49,14 @@ constexpr float kVictoryWait = 0.42f;
 constexpr int kProgressionStart = 1, kProgressionComplete = 2;
 constexpr int kPointFrames = 20;
 
-std::string colouredWord(std::string_view before, std::string_view word) {
-    return fmt::format("{}<color=#EF5829>{}</color>", before, word);
-}
+// The two overlays' texts: before any word, and once HOW was found first.
+struct GuideTexts {
+    std::string_view first, second;
+};
+constexpr GuideTexts kOpeningTexts{"Swipe the word <color=#EF5829>WHO</color>",
+                                   "Swipe the word <color=#EF5829>HOW</color>"};
+constexpr GuideTexts kGreatTexts{"Great! Now swipe the word <color=#EF5829>WHO</color>",
+                                 "Great! Now swipe the word <color=#EF5829>HOW</color>"};
 
 void trigger(engine::Animator* animator, std::string_view name) {
     if (animator) animator->setTrigger(name);
@@ -313,9 +318,9 @@ void UIGameGuide::blockInitCallBack() {
 }
 
 void UIGameGuide::setGuideTexts(bool great) {
-    const std::string_view before = great ? "Great! Now swipe the word " : "Swipe the word ";
-    if (GuideText) GuideText->setText(colouredWord(before, kFirstWord));
-    if (GuideText2) GuideText2->setText(colouredWord(before, kSecondWord));
+    const GuideTexts& texts = great ? kGreatTexts : kOpeningTexts;
+    if (GuideText) GuideText->setText(std::string(texts.first));
+    if (GuideText2) GuideText2->setText(std::string(texts.second));
 }
 
 void UIGameGuide::showGuides(bool first, bool second) {

@@ -1,5 +1,6 @@
 #include "board/block.h"
 #include "board/board_screen_parts.h"
+#include "board/board_shared.h"
 #include "board/layout_parts.h"
 #include "board/ui_game.h"
 #include "board/ui_game_tipletter.h"
@@ -38,6 +39,7 @@ constexpr float kTopY = 1030;
 constexpr float kQuoteButtonY = -720;
 constexpr float kVictoryDictionarySize = 120;
 constexpr glm::vec2 kVictoryDictionaryAt{400, 360};
+constexpr float kPraiseHeight = 140, kPraiseAbove = 130;
 
 void header(Node& root, UIGame& game) {
     const layout::Header parts = layout::header(root);
@@ -146,6 +148,20 @@ void sideButtons(Node& root, UIGame& game) {
     game.btnExtraWordText = look::badge(extra, "badge", "0").child("count")->get<engine::Text>();
 }
 
+// Above the card, the level's last praise in the chapter's greeting colour; sized by the win.
+void praiseRibbon(Node& panel, UIGame& game) {
+    Node& ribbon =
+        sized(panel, "comboRect", {0, kPraiseHeight}, {0, panel.rect.sizeDelta.y / 2 + kPraiseAbove});
+    auto& ground = ribbon.add<engine::Shape>();
+    ground.radii = engine::CornerRadii::all(kPraiseHeight / 2);
+    ground.shadowColor = palette::shadow;
+    ground.shadowOffset = {0, -8};
+    ground.raycastTarget = false;
+    game.comboRect = &ribbon;
+    game.comboText =
+        &look::label(stretched(ribbon, "comboText"), "label", "", look::type::headline, palette::white);
+}
+
 // The victory panel, hidden until the victory timeline brings it in.
 void victoryPanel(Node& root, UIGame& game) {
     const layout::Victory parts = layout::victoryPanel(root);
@@ -168,6 +184,15 @@ void victoryPanel(Node& root, UIGame& game) {
     words.onClick.connect([h = root.handle()] {
         if (h) h->get<UIGame>()->btnDictionaryClick2();
     });
+    // The leaderboard, in the corner across from the answers, once the player has an avatar.
+    engine::Button& rank = look::roundButton(card ? *card : *parts.panel, "btnGameRank", look::glyph::trophy,
+                                             kVictoryDictionarySize);
+    rank.node().rect.anchoredPosition = {-kVictoryDictionaryAt.x, kVictoryDictionaryAt.y};
+    rank.onClick.connect([h = root.handle()] {
+        if (h) h->get<UIGame>()->btnRankShow();
+    });
+    rank.node().setActive(false);
+    game.btnGameRank = &rank.node();
     // Under the panel, at the level that unlocks the quote mode.
     engine::Button& quote =
         look::pillButton(*parts.panel, "uIGameQuoteBtn", "QUOTE", look::ButtonStyle::Second);
@@ -177,6 +202,7 @@ void victoryPanel(Node& root, UIGame& game) {
     quote.node().setActive(false);
     game.Mask = &stretched(root, "Mask");
     game.Mask->setActive(false);
+    praiseRibbon(*parts.panel, game);
 }
 
 // The rocket rises from its button to the launch point over the board; one ring a target bursts there.
@@ -244,10 +270,13 @@ void victoryTimeline(engine::Animator& anim, Node& root) {
     for (const char* part : around)
         first->scale(part, {{0, {1, 1, 1}}, {0.3f, {0, 0, 1}}}, Interp::Smooth);
     sideButtonsTrack(*first, true);
+    first->event(0, "music_bill_well_played");
     auto second = std::make_shared<Clip>("Vitory_Game_Out_Second", 0.2f);
     second->active("victory", {{0, false}}).event(0, "clearAll");
-    auto enter = [&](const char* name) {
+    auto enter = [&](const char* name, bool gift) {
         auto clip = std::make_shared<Clip>(name, 0.9f);
+        clip->event(0, "music_play_game_win").event(0.55f, "music_bill_level_number_increment");
+        if (gift) clip->event(0.45f, "music_play_gift_open");
         clip->active("victory", {{0, true}})
             .value("victory", {{0, {0, 0, 0}}, {0.3f, {1, 0, 0}}}, fade)
             .scale("victory", {{0, {0.8f, 0.8f, 1}}, {0.4f, {1, 1, 1}}}, Interp::Smooth)
@@ -280,8 +309,8 @@ void victoryTimeline(engine::Animator& anim, Node& root) {
     rest->active("victory", {{0, true}});
     anim.addState("Vitory_Game_Out_First", first)
         .addState("Vitory_Game_Out_Second", second)
-        .addState("Victory_Gift_In", enter("Victory_Gift_In"))
-        .addState("Victory_No_Gift_In", enter("Victory_No_Gift_In"))
+        .addState("Victory_Gift_In", enter("Victory_Gift_In", true))
+        .addState("Victory_No_Gift_In", enter("Victory_No_Gift_In", false))
         .addState("NextButton", rest)
         .addState("Victory_Gift_Out", leave("Victory_Gift_Out"))
         .addState("Victory_No_Gift_Out", leave("Victory_No_Gift_Out"));
@@ -302,6 +331,10 @@ void victoryTimeline(engine::Animator& anim, Node& root) {
             if (h) (h->get<UIGame>()->*call)();
         });
     bindRewardEvents(anim, root);
+    for (auto [event, sound] : kVictorySounds)
+        anim.on(event, [h = root.handle(), sound = std::string_view(sound)] {
+            if (h) h->get<UIGame>()->victorySound(sound);
+        });
 }
 
 // "Open" switches the state object on and slides the board in; it ends with the wheel at rest.

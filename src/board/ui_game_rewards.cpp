@@ -127,6 +127,7 @@ void UIGame::ExtarCallbackNum() {
 void UIGame::victoryRewardsInit() {
     GameUser& user = GameUser::Instance();
     show(piggyObj, user.PiggyBankShow(nowlevel));
+    if (promoteEffectMode) offerRank();
     needChange = false;
     const int before = user.leveTitleName;
     if (UIControl* control = UIControl::selfInstance) {
@@ -134,6 +135,16 @@ void UIGame::victoryRewardsInit() {
         needChange = nextIndexTitle != before && nextIndexTitle >= 1;
         if (control->uIDictionary) control->uIDictionary->Init(operaAnswer);
     }
+}
+
+// The leaderboard button comes with the avatars; its first showing brings the rank tip with Next.
+void UIGame::offerRank() {
+    GameUser& user = GameUser::Instance();
+    show(btnGameRank, user.isShowAvaterandRank);
+    if (!user.isShowAvaterandRank || !user.isShowRankGuide) return;
+    user.isShowRankGuide = false;
+    showRankTips = true;
+    GameUser::Save();
 }
 
 void UIGame::placeExtraButton(engine::Node* under) {

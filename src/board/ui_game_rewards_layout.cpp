@@ -30,6 +30,13 @@ constexpr int kPigCoins = 11;
 constexpr float kDisc = 260;
 constexpr const char* kPupaPicture = "Pupa/pupa_0";
 
+// The node itself answers taps with a call on the board.
+void tapCalls(Node& node, Node& root, void (UIGame::*call)()) {
+    node.add<engine::Button>().onClick.connect([h = root.handle(), call] {
+        if (h) (h->get<UIGame>()->*call)();
+    });
+}
+
 void addStates(engine::Animator& anim, std::initializer_list<std::shared_ptr<Clip>> clips) {
     for (const auto& clip : clips) {
         anim.addState(clip->name, clip);
@@ -80,7 +87,8 @@ void titleBadge(Node& panel, UIGame& game) {
     glass.color = palette::creamShade;
     glass.outlineWidth = 8;
     glass.outlineColor = palette::gold;
-    glass.raycastTarget = false;
+    // A tap on the badge lists every title.
+    game.btnUIAcademicTitle = &disc;
     Node& star = *panel.child("star");
     auto& anim = star.add<engine::Animator>();
     auto out = [](std::string name, float spin) {
@@ -104,6 +112,7 @@ void bonusCoins(Node& panel, UIGame& game) {
 void piggyBank(Node& panel, UIGame& game) {
     Node& piggy = sized(panel, "piggyObj", {360, kRowItem}, {0, kRowY});
     screens::kit::glassPlate(piggy, kRowItem / 2);
+    game.btnPiggBank = &piggy;
     Node& pig = sized(piggy, "pig", {kRowItem, kRowItem}, {-115, 0});
     game.piggyImageBF = &look::icon(sized(pig, "piggyImageBF", {kRowItem, kRowItem}), "icon",
                                     screens::glyph::piggy, 110, palette::coral);
@@ -179,6 +188,8 @@ void buildRewards(Node& root, UIGame& game) {
     bonusCoins(panel, game);
     piggyBank(panel, game);
     victoryEvent(panel, game);
+    tapCalls(*game.btnUIAcademicTitle, root, &UIGame::btnUIAcademicTitleShow);
+    tapCalls(*game.btnPiggBank, root, &UIGame::btnPiggyBankClick);
 }
 
 // The reward events of the victory entry, in the order the rewards show, all before it rests at `restAt`.

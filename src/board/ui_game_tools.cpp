@@ -3,6 +3,8 @@
 #include "board/ui_dictionary.h"
 #include "board/ui_extra_words.h"
 #include "board/ui_game.h"
+#include "cloud/firebase_manager.h"
+#include "cloud/ui_rank.h"
 #include "engine/anim/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
@@ -12,6 +14,8 @@
 #include "foundation/belizer.h"
 #include "foundation/player/game_user.h"
 #include "foundation/player/profile_links.h"
+#include "meta/ui_academic_title.h"
+#include "meta/ui_piggy_bank.h"
 #include "services/analytics/attribution_event.h"
 #include "services/analytics/ga_event.h"
 #include "services/analytics/ta_event.h"
@@ -442,4 +446,20 @@ void UIGame::btnDictionaryClick2() {
 
 void UIGame::btnExtraWordClick() {
     if (UIExtraWords* list = showDialog(&UIControl::uIExtraWords)) list->Init(Extra);
+}
+
+void UIGame::btnRankShow() {
+    sound("btn_click");
+    FirebaseManager::Instance();
+    showDialog(&UIControl::uIRank);
+}
+
+void UIGame::btnPiggyBankClick() {
+    sound("btn_click");
+    if (UIPiggyBank* bank = showDialog(&UIControl::uIPiggyBank)) bank->Init(0);
+}
+
+void UIGame::btnUIAcademicTitleShow() {
+    sound("btn_click");
+    showDialog(&UIControl::uIAcademicTitle);
 }

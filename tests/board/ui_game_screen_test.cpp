@@ -2,6 +2,7 @@
 #include "board/board_pieces.h"
 #include "board/game_letter.h"
 #include "board/game_map.h"
+#include "board/ui_combo.h"
 #include "board/ui_game.h"
 #include "board_screen_fixture.h"
 #include "engine/anim/animator.h"
@@ -103,6 +104,58 @@ TEST_F(BoardScreen, FoundLettersFlyIntoTheirCellsAndOnlyThenShow) {
     EXPECT_EQ(flying, 0);
     EXPECT_EQ(game->blocks[2]->Answer->text(), "T");
     EXPECT_EQ(game->lastOperaStr, "CAT");
+}
+
+TEST_F(BoardScreen, TheBackButtonEmptiesTheBoardAtOnceAndItsCellsReachThePoolOnceItHasClosed) {
+    game->links.backToHome = [this] { game->Close(true); };
+    swipe("CAT"); // its letters are still in flight
+    const std::vector<Block*> cells = game->blocks;
+    game->btnBackClick();
+    // Nothing in flight can land on or win the board being left; the cells fly out meanwhile.
+    EXPECT_TRUE(game->blocks.empty());
+    EXPECT_TRUE(game->gameLetters.empty());
+    EXPECT_EQ(cells.front()->node().parent(), game->blockParent);
+    settle(120);
+    EXPECT_NE(game->gameState, UIGame::GameState::victory);
+    EXPECT_TRUE(game->backBlocks.empty());
+    for (const Block* cell : cells) {
+        EXPECT_EQ(cell->node().parent(), pool);
+        EXPECT_FLOAT_EQ(cell->canvasGroup->alpha, 1);
+    }
+    EXPECT_EQ(flying, 0);
+}
+
+TEST_F(BoardScreen, TheVictoryCardCarriesTheLastPraiseAndTheTimelinePlaysItsSounds) {
+    std::vector<std::string> sounds;
+    game->links.playSound = [&](std::string_view s) { sounds.emplace_back(s); };
+    engine::Node& banner = scene.create("UICombo");
+    UICombo& combo = banner.add<UICombo>();
+    combo.firstInit();
+    game->links.combo = &combo;
+    game->comboColour = {0.2f, 0.4f, 0.6f, 1};
+    swipe("CAT");
+    swipe("CAR");
+    settle(180);
+    EXPECT_EQ(game->comboText->text(), combo.returnLastName());
+    EXPECT_FALSE(game->comboText->text().empty());
+    EXPECT_FLOAT_EQ(game->comboRect->rect.sizeDelta.x, static_cast<float>(combo.returnLastLeng()));
+    EXPECT_EQ(game->comboRect->get<engine::Shape>()->color, (engine::Color{0.2f, 0.4f, 0.6f, 1}));
+    for (const char* sound : {"bill_well_played", "game_win", "bill_level_number_increment"})
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), sound), 1) << sound;
+}
+
+TEST_F(BoardScreen, TheLeaderboardButtonComesWithTheAvatarsAndItsFirstShowingBringsTheTip) {
+    GameUser& user = GameUser::Instance();
+    ASSERT_TRUE(game->promoteEffectMode);
+    user.isShowAvaterandRank = user.isShowRankGuide = true;
+    swipe("CAT");
+    swipe("CAR");
+    EXPECT_TRUE(game->btnGameRank->activeSelf());
+    EXPECT_FALSE(user.isShowRankGuide);
+    EXPECT_TRUE(game->showRankTips);
+    settle(180);
+    EXPECT_TRUE(game->NextCanClick);
+    EXPECT_FALSE(game->showRankTips); // handed to the tips dialog as Next became possible
 }
 
 } // namespace
