@@ -39,7 +39,7 @@ constexpr float kTopY = 1030;
 constexpr float kQuoteButtonY = -720;
 constexpr float kVictoryDictionarySize = 120;
 constexpr glm::vec2 kVictoryDictionaryAt{400, 360};
-constexpr float kPraiseHeight = 140, kPraiseAbove = 130;
+constexpr float kPraiseHeight = 140, kPraiseAbove = 175;
 
 void header(Node& root, UIGame& game) {
     const layout::Header parts = layout::header(root);
