@@ -165,7 +165,7 @@ bool UIGame::Init(int process) {
     if (btnExtraWordText) btnExtraWordText->setText("");
     resetLevelLists();
 
-    board::borrowLevel(*this, *level);
+    borrowLevel(*level);
     ExtraWordld = level->ExtraWord;
     flyTextSpaceTime = areaLength > 0 ? 0.06f / static_cast<float>(areaLength) : 0.06f;
     ban3 = std::none_of(cheatAnswer->begin(), cheatAnswer->end(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/borrowed_level.h"
 #include "board/level_map.h"
 #include "board/screen_links.h"
 #include "engine/render/color.h"
@@ -32,7 +33,7 @@ class Texture;
 } // namespace engine
 
 // The board screen: one level's cells and wheel, the swipe and word check, the win.
-class UIGame : public VelmorGame::UIDialog {
+class UIGame : public VelmorGame::UIDialog, public board::BorrowedLevel {
 public:
     enum class GameState { Pause = 0, Play = 1, victory = 2, promote = 3 };
 
@@ -124,16 +125,6 @@ public:
     int rockRingAniIndex = -1;
 
     GameState gameState = GameState::Pause;
-    std::vector<Block*> blocks;
-    std::vector<GameLetter*> gameLetters;
-    // Borrowed from the level; never changed by the board.
-    const std::vector<std::string>* answerList = nullptr;
-    const std::vector<glm::vec2>* levelData = nullptr;
-    const std::vector<glm::vec2>* speciladData = nullptr;
-    const std::vector<std::string>* answerString = nullptr;
-    const std::vector<std::string>* cheatAnswer = nullptr;
-    const std::vector<std::vector<glm::vec2>>* cheatAnswerPos = nullptr;
-    std::vector<std::vector<Block*>> useBlocks;
     std::string ExtraWordld;
     std::vector<std::string> operaAnswer; // written through to the profile's saveAnswer
     std::vector<int> saveTip;
@@ -141,7 +132,6 @@ public:
     std::vector<int> saveIndex;
     std::vector<std::string> Extra;
     float width = 0, height = 0;
-    int areaWidth = 0, areaLength = 0;
     int letterNum = 0;
     int TipWidth = 100;
     std::string touchText;

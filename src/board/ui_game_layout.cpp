@@ -43,9 +43,7 @@ constexpr float kPraiseHeight = 140, kPraiseAbove = 175;
 
 void header(Node& root, UIGame& game) {
     const layout::Header parts = layout::header(root);
-    parts.back->onClick.connect([h = root.handle()] {
-        if (h) h->get<UIGame>()->btnBackClick();
-    });
+    onBoardClick(parts.back->node(), root, &UIGame::btnBackClick);
     game.Title = parts.title;
     game.SecTitle = parts.secTitle;
     game.ban3Obj = &sized(root, "ban3Obj", {900, 60}, {0, -260});
@@ -90,11 +88,7 @@ void sideButtons(Node& root, UIGame& game) {
         Node& button = look::roundButton(root, side.name, side.glyph, kSideButton).node();
         button.rect.anchoredPosition = side.at;
     }
-    auto onClick = [&root](const char* name, void (UIGame::*call)()) {
-        root.child(name)->get<engine::Button>()->onClick.connect([h = root.handle(), call] {
-            if (h) (h->get<UIGame>()->*call)();
-        });
-    };
+    auto onClick = [&root](const char* name, BoardCall call) { onBoardClick(*root.child(name), root, call); };
     onClick("btnTip", &UIGame::btnTipClick);
     onClick("btnChange", &UIGame::btnChangeClick);
     onClick("btnHummer", &UIGame::btnHummerClick);
@@ -135,15 +129,11 @@ void sideButtons(Node& root, UIGame& game) {
     // Across from the bonus-word button, clear of the top bar.
     dictionary.rect.anchoredPosition = {kSideX, layout::kWheelY + 450};
     game.btnDictionary = &dictionary;
-    dictionary.get<engine::Button>()->onClick.connect([h = root.handle()] {
-        if (h) h->get<UIGame>()->btnDictionaryClick();
-    });
+    onBoardClick(dictionary, root, &UIGame::btnDictionaryClick);
     Node& extra = look::roundButton(root, "btnExtraWord", look::glyph::star, 120).node();
     extra.rect.anchoredPosition = {-kSideX, layout::kWheelY + 450};
     extra.setActive(false);
-    extra.get<engine::Button>()->onClick.connect([h = root.handle()] {
-        if (h) h->get<UIGame>()->btnExtraWordClick();
-    });
+    onBoardClick(extra, root, &UIGame::btnExtraWordClick);
     game.btnExtraWord = &extra;
     game.btnExtraWordText = look::badge(extra, "badge", "0").child("count")->get<engine::Text>();
 }
@@ -171,9 +161,7 @@ void victoryPanel(Node& root, UIGame& game) {
     game.BarText = parts.texts.BarText;
     game.barSize = parts.texts.barSize;
     game.GiftImage = parts.gift;
-    parts.next->onClick.connect([h = root.handle()] {
-        if (h) h->get<UIGame>()->btnNextClick();
-    });
+    onBoardClick(parts.next->node(), root, &UIGame::btnNextClick);
     game.btnNext = &parts.next->node();
     game.btnNextText = parts.texts.btnNextText;
     // Every answer of the won level, looked up from the card's corner.
@@ -181,16 +169,12 @@ void victoryPanel(Node& root, UIGame& game) {
     engine::Button& words = look::roundButton(card ? *card : *parts.panel, "btnDictionary2",
                                               look::glyph::book, kVictoryDictionarySize);
     words.node().rect.anchoredPosition = kVictoryDictionaryAt;
-    words.onClick.connect([h = root.handle()] {
-        if (h) h->get<UIGame>()->btnDictionaryClick2();
-    });
+    onBoardClick(words.node(), root, &UIGame::btnDictionaryClick2);
     // The leaderboard, in the corner across from the answers, once the player has an avatar.
     engine::Button& rank = look::roundButton(card ? *card : *parts.panel, "btnGameRank", look::glyph::trophy,
                                              kVictoryDictionarySize);
     rank.node().rect.anchoredPosition = {-kVictoryDictionaryAt.x, kVictoryDictionaryAt.y};
-    rank.onClick.connect([h = root.handle()] {
-        if (h) h->get<UIGame>()->btnRankShow();
-    });
+    onBoardClick(rank.node(), root, &UIGame::btnRankShow);
     rank.node().setActive(false);
     game.btnGameRank = &rank.node();
     // Under the panel, at the level that unlocks the quote mode.
@@ -255,9 +239,7 @@ void hammerMask(Node& root, UIGame& game) {
     engine::Button& cancel = look::closeButton(mask, "btnHummerCancle");
     cancel.node().rect.anchorMin = cancel.node().rect.anchorMax = {0.5f, 0};
     cancel.node().rect.anchoredPosition = {0, 260};
-    cancel.onClick.connect([h = root.handle()] {
-        if (h) h->get<UIGame>()->btnHummerCancleClick();
-    });
+    onBoardClick(cancel.node(), root, &UIGame::btnHummerCancleClick);
     mask.setActive(false);
 }
 
@@ -320,16 +302,12 @@ void victoryTimeline(engine::Animator& anim, Node& root) {
     // Only past the end of the entry, so that the trigger never cuts the entry short of aniStop.
     for (const char* from : {"Victory_Gift_In", "Victory_No_Gift_In"})
         anim.addTransition({from, "NextButton", "NextButton", 1.0f});
-    using Call = void (UIGame::*)();
-    const std::pair<const char*, Call> events[] = {{"clearAll", &UIGame::victoryReadyToShow},
-                                                   {"GiftOpenNext", &UIGame::GiftOpenNext},
-                                                   {"aniStop", &UIGame::aniStop},
-                                                   {"starNext", &UIGame::starNext},
-                                                   {"victoryToQuoteAniEnd", &UIGame::victoryToQuoteAniEnd}};
-    for (auto [name, call] : events)
-        anim.on(name, [h = root.handle(), call] {
-            if (h) (h->get<UIGame>()->*call)();
-        });
+    bindBoardEvents(anim, root,
+                    {{"clearAll", &UIGame::victoryReadyToShow},
+                     {"GiftOpenNext", &UIGame::GiftOpenNext},
+                     {"aniStop", &UIGame::aniStop},
+                     {"starNext", &UIGame::starNext},
+                     {"victoryToQuoteAniEnd", &UIGame::victoryToQuoteAniEnd}});
     bindRewardEvents(anim, root);
     for (auto [event, sound] : kVictorySounds)
         anim.on(event, [h = root.handle(), sound = std::string_view(sound)] {

@@ -30,13 +30,6 @@ constexpr int kPigCoins = 11;
 constexpr float kDisc = 260;
 constexpr const char* kPupaPicture = "Pupa/pupa_0";
 
-// The node itself answers taps with a call on the board.
-void tapCalls(Node& node, Node& root, void (UIGame::*call)()) {
-    node.add<engine::Button>().onClick.connect([h = root.handle(), call] {
-        if (h) (h->get<UIGame>()->*call)();
-    });
-}
-
 void addStates(engine::Animator& anim, std::initializer_list<std::shared_ptr<Clip>> clips) {
     for (const auto& clip : clips) {
         anim.addState(clip->name, clip);
@@ -188,8 +181,8 @@ void buildRewards(Node& root, UIGame& game) {
     bonusCoins(panel, game);
     piggyBank(panel, game);
     victoryEvent(panel, game);
-    tapCalls(*game.btnUIAcademicTitle, root, &UIGame::btnUIAcademicTitleShow);
-    tapCalls(*game.btnPiggBank, root, &UIGame::btnPiggyBankClick);
+    onBoardClick(*game.btnUIAcademicTitle, root, &UIGame::btnUIAcademicTitleShow);
+    onBoardClick(*game.btnPiggBank, root, &UIGame::btnPiggyBankClick);
 }
 
 // The reward events of the victory entry, in the order the rewards show, all before it rests at `restAt`.
@@ -212,17 +205,28 @@ void sideButtonsTrack(Clip& clip, bool away) {
 }
 
 void bindRewardEvents(engine::Animator& anim, Node& root) {
-    using Call = void (UIGame::*)();
-    const std::pair<const char*, Call> events[] = {{"starGrowBrillance", &UIGame::starGrowBrillance},
-                                                   {"changeReloadTitleName", &UIGame::changeReloadTitleName},
-                                                   {"checkVictoryPupaAni", &UIGame::checkVictoryPupaAni},
-                                                   {"CollectExtar", &UIGame::CollectExtar},
-                                                   {"checkPigBank", &UIGame::checkPigBank},
-                                                   {"starGrowBar", &UIGame::starGrowBar}};
-    for (auto [name, call] : events)
-        anim.on(name, [h = root.handle(), call] {
+    bindBoardEvents(anim, root,
+                    {{"starGrowBrillance", &UIGame::starGrowBrillance},
+                     {"changeReloadTitleName", &UIGame::changeReloadTitleName},
+                     {"checkVictoryPupaAni", &UIGame::checkVictoryPupaAni},
+                     {"CollectExtar", &UIGame::CollectExtar},
+                     {"checkPigBank", &UIGame::checkPigBank},
+                     {"starGrowBar", &UIGame::starGrowBar}});
+}
+
+void bindBoardEvents(engine::Animator& anim, Node& root, std::initializer_list<BoardEvent> events) {
+    for (const BoardEvent& event : events)
+        anim.on(event.name, [h = root.handle(), call = event.call] {
             if (h) (h->get<UIGame>()->*call)();
         });
+}
+
+void onBoardClick(Node& button, Node& root, BoardCall call) {
+    auto* press = button.get<engine::Button>();
+    if (!press) press = &button.add<engine::Button>();
+    press->onClick.connect([h = root.handle(), call] {
+        if (h) (h->get<UIGame>()->*call)();
+    });
 }
 
 } // namespace board
