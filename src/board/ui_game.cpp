@@ -143,6 +143,7 @@ bool UIGame::Init(int process) {
     repeatExtraWord = 0;
     specialInAnserIndex = pupaNum = -1;
     enShowComboo = promoteEffectMode = showRankTips = false;
+    closedGiftBox();
     ban3 = true;
     if (ban3Obj) ban3Obj->setActive(false);
     offerQuote(false);

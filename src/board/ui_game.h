@@ -301,6 +301,16 @@ public:
     std::vector<Block*> backBlocks; // the cells of a board being left, until it has closed
     void TextAnimEnd();
     void VictoryInit();
+    // The level gift on the victory card: the box, or once opened the picture of what it held (coins,
+    // hint, hammer, rocket, bee) with its amount, and a coin beside an amount of coins.
+    static constexpr int kGiftKinds = 5;
+    std::array<engine::Node*, kGiftKinds> giftIcon{};
+    engine::Node* giftBox = nullptr;
+    engine::Text* GiftBox_Text = nullptr;
+    engine::Node* GoftBox_mIcon = nullptr;
+    void changGiftIcon(int type);
+    void showLevelGift(int icon, const std::string& text, bool coinIcon);
+    void closedGiftBox();
     void GiftOpenNext();
     void aniStop();
     void aniPlay();

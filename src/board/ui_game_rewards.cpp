@@ -147,6 +147,29 @@ void UIGame::offerRank() {
     GameUser::Save();
 }
 
+// --- Level gift -------------------------------------------------------------------------------------
+
+void UIGame::changGiftIcon(int type) {
+    if (type < 0 || type >= kGiftKinds) return;
+    show(giftBox, false);
+    for (int kind = 0; kind < kGiftKinds; ++kind)
+        show(giftIcon[static_cast<std::size_t>(kind)], kind == type);
+}
+
+void UIGame::showLevelGift(int icon, const std::string& text, bool coinIcon) {
+    changGiftIcon(icon);
+    if (GiftBox_Text) GiftBox_Text->setText(text);
+    show(GoftBox_mIcon, coinIcon);
+}
+
+void UIGame::closedGiftBox() {
+    show(giftBox, true);
+    for (engine::Node* picture : giftIcon)
+        show(picture, false);
+    if (GiftBox_Text) GiftBox_Text->setText("");
+    show(GoftBox_mIcon, false);
+}
+
 void UIGame::placeExtraButton(engine::Node* under) {
     if (!btnExtraWord || !under) return;
     btnExtraWord->setParent(under);

@@ -95,6 +95,31 @@ void titleBadge(Node& panel, UIGame& game) {
     game.uititleAni = &anim;
 }
 
+// The level gift's pictures over its box, one per kind, and its amount beside it.
+void levelGift(UIGame& game) {
+    Node& gift = *game.GiftImage;
+    game.giftBox = gift.child("icon");
+    constexpr float kPicture = 130;
+    const auto picture = [&](int kind) -> Node& {
+        Node& node = layout::stretched(gift, fmt::format("giftIcon{}", kind));
+        node.setActive(false);
+        game.giftIcon[static_cast<std::size_t>(kind)] = &node;
+        return node;
+    };
+    look::coin(picture(0), "icon", kPicture);
+    look::icon(picture(1), "icon", look::glyph::bulb, kPicture, palette::gold);
+    look::icon(picture(2), "icon", look::glyph::hammer, kPicture, palette::ink);
+    look::icon(picture(3), "icon", look::glyph::rocket, kPicture, palette::coral);
+    screens::kit::emoji(picture(4), "icon", screens::glyph::bee, kPicture);
+    Node& coin = sized(gift, "GoftBox_mIcon", {56, 56}, {115, -45});
+    look::coin(coin, "icon", 52);
+    coin.setActive(false);
+    game.GoftBox_mIcon = &coin;
+    Node& amount = sized(gift, "GiftBox_Text", {200, 80}, {255, -45});
+    game.GiftBox_Text = &look::label(amount, "label", "", look::type::body, palette::ink);
+    game.GiftBox_Text->settings.hAlign = engine::HAlign::Left;
+}
+
 // Where bonus-word coins leave from on the victory panel.
 void bonusCoins(Node& panel, UIGame& game) {
     game.UIVictoryThesaurusContent =
@@ -181,6 +206,7 @@ void buildRewards(Node& root, UIGame& game) {
     bonusCoins(panel, game);
     piggyBank(panel, game);
     victoryEvent(panel, game);
+    levelGift(game);
     onBoardClick(*game.btnUIAcademicTitle, root, &UIGame::btnUIAcademicTitleShow);
     onBoardClick(*game.btnPiggBank, root, &UIGame::btnPiggyBankClick);
 }
