@@ -436,7 +436,11 @@ private:
     static engine::Routine getBrillance(engine::NodeHandle self);
     static engine::Routine getBar(engine::NodeHandle self);
     void piggyCoinsArrived(int& counter, std::string_view fullTrigger);
-    void victoryRewardsInit();
+    // The win's bookkeeping and the start of the board's exit; the rank button is offered or left alone.
+    void bookWin(bool offerButtons);
+    // The win with letters that tools revealed: their words light up first, then the bookkeeping.
+    static engine::Routine testPromoteEffect(engine::NodeHandle self);
+    void victoryRewardsInit(bool rankOffer);
     void offerRank();
     void placeExtraButton(engine::Node* under);
     std::vector<engine::Node*> hiddenParticles_; // those readyToButterflyShow found shown

@@ -124,10 +124,10 @@ void UIGame::ExtarCallbackNum() {
 
 // What the win books for the victory panel once the profile has the level: the pig, the title and the
 // found words in the dictionary.
-void UIGame::victoryRewardsInit() {
+void UIGame::victoryRewardsInit(bool rankOffer) {
     GameUser& user = GameUser::Instance();
     show(piggyObj, user.PiggyBankShow(nowlevel));
-    if (promoteEffectMode) offerRank();
+    if (rankOffer) offerRank();
     needChange = false;
     const int before = user.leveTitleName;
     if (UIControl* control = UIControl::selfInstance) {

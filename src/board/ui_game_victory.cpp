@@ -29,6 +29,7 @@ constexpr float kShortEnd = 0.72f, kEndStep = 0.06f, kLongestEnd = 1.0f;
 constexpr int kShortSide = 5;
 constexpr float kFlyOutWait = 0.42f;
 constexpr float kPraiseHeight = 140;
+constexpr float kPromoteEffectRest = 0.1f;
 constexpr int kProgressionComplete = 2;
 
 bool filled(const Block* cell) {
@@ -123,19 +124,35 @@ void UIGame::win() {
     VelmorGame::GAEvent::Instance()->SendCompleteNewLevel();
     gameState = GameState::victory;
     if (Butterfly* widget = victoryButterflyWidget()) widget->ShowParticale();
-    for (Block* cell : blocks) {
-        cell->closeBlockBtn();
-        if (cell->type == Block::Revealed && !promoteEffectMode) {
-            cell->clearTween();
-            cell->UpdateAniState(Block::Solved, false);
+    if (promoteEffectMode) {
+        for (Block* cell : blocks) {
+            cell->closeBlockBtn();
+            // Letters that tools revealed light up in turn before the board leaves.
+            if (cell->type == Block::Revealed) {
+                node().scene().routines().start(node(), testPromoteEffect(node().handle()));
+                return;
+            }
+        }
+    } else {
+        for (Block* cell : blocks) {
+            cell->closeBlockBtn();
+            if (cell->type == Block::Revealed) {
+                cell->clearTween();
+                cell->UpdateAniState(Block::Solved, false);
+            }
         }
     }
+    bookWin(promoteEffectMode);
+}
+
+void UIGame::bookWin(bool offerButtons) {
+    GameUser& user = GameUser::Instance();
     isNew = nowlevel == user.levelProcress;
     user.haveData = false;
     changeReloadTitleName();
     user.passLevel(nowlevel);
     giftOpen = user.openGift;
-    victoryRewardsInit();
+    victoryRewardsInit(offerButtons);
     user.clearData();
     if (!Extra.empty()) user.addExtarMoney(static_cast<int>(Extra.size()), "BounsWord");
     SetAnimTrigger("Vitory_Game_Out_First");
@@ -145,6 +162,15 @@ void UIGame::win() {
         game.showVictoryPraise();
         game.SetAnimTrigger("Vitory_Game_Out_Second");
     });
+}
+
+engine::Routine UIGame::testPromoteEffect(engine::NodeHandle self) {
+    UIGame* game = self ? self->get<UIGame>() : nullptr;
+    if (!game) co_return;
+    const float longest = game->starGroupCheck(true);
+    co_await engine::Seconds{longest + kPromoteEffectRest};
+    if (!(game = self ? self->get<UIGame>() : nullptr)) co_return;
+    game->bookWin(false);
 }
 
 void UIGame::victorySound(std::string_view name) {

@@ -88,10 +88,15 @@ TEST_F(BoardScreen, TheRocketButtonFliesRingsThatRevealTheirCells) {
     EXPECT_TRUE(game->RocketTrans->activeSelf());
     for (int i = 0; i < 300 && game->gameState != UIGame::GameState::victory; ++i)
         frame();
-    // The two open cells were the last ones.
+    // The two open cells were the last ones; at the win their word is booked and they light up in turn,
+    // and only then is the win itself booked.
     ASSERT_EQ(game->gameState, UIGame::GameState::victory);
-    EXPECT_EQ(game->blocks[4]->returnType(), Block::Revealed);
-    EXPECT_EQ(game->blocks[5]->returnType(), Block::Revealed);
+    EXPECT_TRUE(game->blocks[4]->isPromoteTWeen);
+    EXPECT_TRUE(game->blocks[5]->isPromoteTWeen);
+    EXPECT_NE(std::find(game->operaAnswer.begin(), game->operaAnswer.end(), "CAR"), game->operaAnswer.end());
+    EXPECT_EQ(GameUser::Instance().levelProcress, 0);
+    settle(60);
+    EXPECT_EQ(GameUser::Instance().levelProcress, 1);
 }
 
 TEST_F(BoardScreen, FoundLettersFlyIntoTheirCellsAndOnlyThenShow) {
