@@ -411,7 +411,10 @@ void UIGame::update(float dt) {
         palyGameTime = palyGameTime + 1 >= kCountWrap ? 1 : palyGameTime + 1;
     }
     Stoptime += dt;
-    if (Stoptime >= maxSpaceHint) Stoptime = 0;
+    if (Stoptime >= maxSpaceHint) {
+        if (hintAni) hintAni->setTrigger("Click");
+        Stoptime = 0;
+    }
 }
 
 void UIGame::onPause(bool paused) {

@@ -105,6 +105,7 @@ public:
     engine::Node* Mask = nullptr;
     engine::Node* GiftImage = nullptr;
     engine::Node* TipParticale = nullptr;
+    engine::Animator* hintAni = nullptr; // the hint button's nudge, "Click", after a long idle
     engine::Animator* TipParticaleAni = nullptr;
     int TipCount = 0;
     engine::Node *objTip = nullptr, *objTipCost = nullptr, *objHummer = nullptr, *objHummerCost = nullptr;

@@ -40,6 +40,7 @@ constexpr float kQuoteButtonY = -720;
 constexpr float kVictoryDictionarySize = 120;
 constexpr glm::vec2 kVictoryDictionaryAt{400, 360};
 constexpr float kPraiseHeight = 140, kPraiseAbove = 175;
+constexpr float kNudgeSeconds = 0.6f;
 
 void header(Node& root, UIGame& game) {
     const layout::Header parts = layout::header(root);
@@ -90,6 +91,23 @@ void sideButtons(Node& root, UIGame& game) {
     }
     auto onClick = [&root](const char* name, BoardCall call) { onBoardClick(*root.child(name), root, call); };
     onClick("btnTip", &UIGame::btnTipClick);
+    // A player stuck for a while is shown the hint: the bulb rocks and swells once.
+    engine::Animator& nudge = root.child("btnTip")->child("icon")->add<engine::Animator>();
+    auto rest = std::make_shared<Clip>("Idle", 0.1f);
+    rest->scale("", {{0, {1, 1, 1}}}).euler("", {{0, {0, 0, 0}}});
+    auto click = std::make_shared<Clip>("Click", kNudgeSeconds);
+    click
+        ->scale("", {{0, {1, 1, 1}}, {kNudgeSeconds * 0.4f, {1.2f, 1.2f, 1}}, {kNudgeSeconds, {1, 1, 1}}},
+                Interp::Smooth)
+        .euler("", {{0, {0, 0, 0}},
+                    {kNudgeSeconds * 0.2f, {0, 0, 12}},
+                    {kNudgeSeconds * 0.4f, {0, 0, -12}},
+                    {kNudgeSeconds * 0.6f, {0, 0, 8}},
+                    {kNudgeSeconds, {0, 0, 0}}});
+    nudge.addState("Idle", rest).addState("Click", click);
+    nudge.addTransition({"", "Click", "Click"});
+    nudge.addTransition({"Click", "Idle", "", 1.0f});
+    game.hintAni = &nudge;
     onClick("btnChange", &UIGame::btnChangeClick);
     onClick("btnHummer", &UIGame::btnHummerClick);
     onClick("btnRock", &UIGame::btnRockClick);

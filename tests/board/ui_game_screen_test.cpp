@@ -163,4 +163,16 @@ TEST_F(BoardScreen, TheLeaderboardButtonComesWithTheAvatarsAndItsFirstShowingBri
     EXPECT_FALSE(game->showRankTips); // handed to the tips dialog as Next became possible
 }
 
+TEST_F(BoardScreen, ALongIdleNudgesTheHintButtonAndAWordPutsTheNudgeOff) {
+    ASSERT_NE(game->hintAni, nullptr);
+    const int frames19s = 19 * 60;
+    settle(frames19s);
+    EXPECT_FALSE(game->hintAni->currentState().is("Click"));
+    swipe("CAT"); // the wait starts again
+    settle(frames19s);
+    EXPECT_FALSE(game->hintAni->currentState().is("Click"));
+    settle(78); // 20.3 s after the word: the nudge plays for 0.6 s
+    EXPECT_TRUE(game->hintAni->currentState().is("Click"));
+}
+
 } // namespace
