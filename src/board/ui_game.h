@@ -347,6 +347,8 @@ public:
     // Each tool's owned count, or its price when none is owned.
     void UpdatePromote();
     void revealCell(Block& cell);
+    // Cell `_index`'s coin mark flies to the top bar's coins; the num-th such flight judges the board.
+    void SpecialCoinFly(int _index, int num);
     void btnHummerClick();
     void btnHummerCancleClick();
     void btnHummerBack(int _index);

@@ -28,6 +28,7 @@ namespace {
 constexpr int kPathPoints = 20;
 constexpr float kTipFlight = 0.6f, kTipLand = 0.28f, kTipCoinLand = 0.48f;
 constexpr float kSwapSeconds = 0.4f;
+constexpr float kCoinMarkFlight = 0.4f;
 constexpr int kCountWrap = 3601;
 constexpr int kPressesForEvent = 3;
 constexpr std::size_t kRocketTargets = 5;
@@ -185,6 +186,28 @@ void UIGame::tipReveal(int index, const glm::vec3* start) {
     const glm::vec3 from = TipParticale->worldPosition(), to = cell.node().worldPosition();
     auto path = Belizer::GetBeizerList(from, {to.x, from.y, 0}, to, kPathPoints);
     engine::tween::path(*TipParticale, path, kTipFlight, engine::tween::Space::World).onComplete(land);
+}
+
+void UIGame::SpecialCoinFly(int _index, int num) {
+    if (_index < 0 || static_cast<std::size_t>(_index) >= blocks.size()) return;
+    engine::Node* mark = blocks[static_cast<std::size_t>(_index)]->sepcialBg;
+    engine::Node* shop = links.topShop ? links.topShop() : nullptr;
+    if (!mark || !shop) return;
+    ++TipCount;
+    const glm::vec3 from = mark->worldPosition(), to = shop->worldPosition();
+    auto path = Belizer::GetBeizerList(from, {from.x, to.y, 0}, to, kPathPoints);
+    engine::tween::path(*mark, path, kCoinMarkFlight, engine::tween::Space::World)
+        .onComplete([h = node().handle(), m = mark->handle(), num] {
+            if (!h) return;
+            engine::tween::delayedCall(*h.get(), kCoinMarkFlight, [h, m, num] {
+                UIGame* game = h ? h->get<UIGame>() : nullptr;
+                if (!game) return;
+                game->GameIn();
+                if (game->Mask) game->Mask->setActive(false);
+                if (m) m->setActive(false);
+                if (game->TipCount == num) game->FindAnswer(false);
+            });
+        });
 }
 
 void UIGame::btnChangeClick() {

@@ -175,4 +175,23 @@ TEST_F(BoardScreen, ALongIdleNudgesTheHintButtonAndAWordPutsTheNudgeOff) {
     EXPECT_TRUE(game->hintAni->currentState().is("Click"));
 }
 
+TEST_F(BoardScreen, CoinMarksFlyToTheTopBarAndTheBoardIsJudgedOnceTheyHaveLanded) {
+    engine::Node& shop = canvas->node().addChild("ImageShop");
+    shop.rect.anchoredPosition = {300, 900};
+    game->links.topShop = [&shop] { return &shop; };
+    swipe("CAT");
+    settle(60);
+    for (std::size_t cell : {4u, 5u})
+        game->revealCell(*game->blocks[cell]);
+    game->TipCount = 0;
+    game->SpecialCoinFly(4, 2);
+    game->SpecialCoinFly(5, 2);
+    settle(36); // 0.6 s: landed, not yet judged
+    EXPECT_LT(glm::distance(game->blocks[4]->sepcialBg->worldPosition(), shop.worldPosition()), 1e-3f);
+    EXPECT_NE(game->gameState, UIGame::GameState::victory);
+    settle(18);
+    EXPECT_EQ(game->gameState, UIGame::GameState::victory);
+    EXPECT_FALSE(game->blocks[5]->sepcialBg->activeSelf());
+}
+
 } // namespace
