@@ -443,8 +443,11 @@ private:
     void bookWin(bool offerButtons);
     // The win with letters that tools revealed: their words light up first, then the bookkeeping.
     static engine::Routine testPromoteEffect(engine::NodeHandle self);
-    void victoryRewardsInit(bool rankOffer);
+    void victoryRewardsInit(bool offerButtons);
     void offerRank();
+    void dueQuoteTip();
+    // A tips dialog of that kind over the victory card.
+    static void showTip(int type);
     void placeExtraButton(engine::Node* under);
     std::vector<engine::Node*> hiddenParticles_; // those readyToButterflyShow found shown
     int beeRun = 0; // bumped when the bee phase ends early, so that late flights do nothing

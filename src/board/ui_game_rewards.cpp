@@ -124,10 +124,13 @@ void UIGame::ExtarCallbackNum() {
 
 // What the win books for the victory panel once the profile has the level: the pig, the title and the
 // found words in the dictionary.
-void UIGame::victoryRewardsInit(bool rankOffer) {
+void UIGame::victoryRewardsInit(bool offerButtons) {
     GameUser& user = GameUser::Instance();
     show(piggyObj, user.PiggyBankShow(nowlevel));
-    if (rankOffer) offerRank();
+    if (offerButtons) {
+        offerRank();
+        dueQuoteTip();
+    }
     needChange = false;
     const int before = user.leveTitleName;
     if (UIControl* control = UIControl::selfInstance) {
@@ -168,6 +171,14 @@ void UIGame::closedGiftBox() {
         show(picture, false);
     if (GiftBox_Text) GiftBox_Text->setText("");
     show(GoftBox_mIcon, false);
+}
+
+// The level that unlocks the quote mode brings its tip once, with Next.
+void UIGame::dueQuoteTip() {
+    GameUser& user = GameUser::Instance();
+    if (!user.quoteTestMode || nowlevel + 1 != user.quoteUnlockLevel || !user.firstShowQuote) return;
+    user.showQuoteTip = true;
+    user.firstShowQuote = false;
 }
 
 void UIGame::placeExtraButton(engine::Node* under) {

@@ -340,13 +340,24 @@ void UIGame::aniPlay() {
     if (uigameAni) uigameAni->setSpeed(1);
 }
 
+void UIGame::showTip(int type) {
+    if (UIControl* control = UIControl::selfInstance; control && control->uITips) {
+        control->uITips->Show(true);
+        control->uITips->Init(type);
+    }
+}
+
 void UIGame::btnNextCanClick() {
+    GameUser& user = GameUser::Instance();
+    if (user.showQuoteTip && user.quoteGuideMode == "A") {
+        offerQuote(true);
+        showTip(UITips::Quote);
+        user.showQuoteTip = false;
+        GameUser::Save();
+    }
     if (showRankTips) {
         showRankTips = false;
-        if (UIControl* control = UIControl::selfInstance; control && control->uITips) {
-            control->uITips->Show(true);
-            control->uITips->Init(UITips::Rank);
-        }
+        showTip(UITips::Rank);
     }
     NextCanClick = true;
     quoteTakesPresses();

@@ -14,6 +14,7 @@
 #include "foundation/player/game_user.h"
 #include "foundation/touch_base.h"
 #include "platform/memory_preferences.h"
+#include "screens/ui_game_quote_btn.h"
 #include "services/analytics/analytics_sink.h"
 
 #include <algorithm>
@@ -149,18 +150,27 @@ TEST_F(BoardScreen, TheVictoryCardCarriesTheLastPraiseAndTheTimelinePlaysItsSoun
         EXPECT_EQ(std::count(sounds.begin(), sounds.end(), sound), 1) << sound;
 }
 
-TEST_F(BoardScreen, TheLeaderboardButtonComesWithTheAvatarsAndItsFirstShowingBringsTheTip) {
+// The leaderboard button comes with the avatars, the quote button at the level that unlocks the quote
+// mode; the first showing of each brings its tip as Next becomes possible, and only then.
+TEST_F(BoardScreen, TheLeaderboardAndQuoteButtonsComeWithTheirTipsOnce) {
     GameUser& user = GameUser::Instance();
     ASSERT_TRUE(game->promoteEffectMode);
     user.isShowAvaterandRank = user.isShowRankGuide = true;
+    user.quoteUnlockLevel = 1;
+    user.quoteGuideMode = "A";
     swipe("CAT");
     swipe("CAR");
     EXPECT_TRUE(game->btnGameRank->activeSelf());
     EXPECT_FALSE(user.isShowRankGuide);
     EXPECT_TRUE(game->showRankTips);
+    EXPECT_TRUE(user.showQuoteTip);
+    EXPECT_FALSE(user.firstShowQuote);
     settle(180);
-    EXPECT_TRUE(game->NextCanClick);
-    EXPECT_FALSE(game->showRankTips); // handed to the tips dialog as Next became possible
+    ASSERT_TRUE(game->NextCanClick);
+    // Both handed to the tips dialog as Next became possible.
+    EXPECT_FALSE(game->showRankTips);
+    EXPECT_FALSE(user.showQuoteTip);
+    EXPECT_TRUE(game->uIGameQuoteBtn->node().activeSelf());
 }
 
 TEST_F(BoardScreen, ALongIdleNudgesTheHintButtonAndAWordPutsTheNudgeOff) {
