@@ -202,8 +202,7 @@ TEST(BoardExtras, ALevelWithABeeRunHoldsBackTheOfferWhichComesWithTheNextLevel) 
 
 TEST(BoardExtras, AnOpenedLevelGiftShowsWhatItHeldAndTheNextBoardShowsTheBoxAgain) {
     Session session("level-gift");
-    ASSERT_TRUE(session.play("profile {\"needGuide\": false}\n" + std::string("start\ndismiss\n")))
-        << session.errors();
+    ASSERT_TRUE(session.play("profile {\"needGuide\": false}\nstart\ndismiss\n")) << session.errors();
     UIGame& board = *Session::control().uIGame;
     const auto shown = [](const std::array<engine::Node*, UIGame::kGiftKinds>& pictures) {
         return std::count_if(pictures.begin(), pictures.end(),
