@@ -138,7 +138,7 @@ bool UIGame::Init(int process) {
     GameUser& user = GameUser::Instance();
     VelmorGame::TAEvent::SendUserProps(VelmorGame::TAEventType::SET, "wealth",
                                        static_cast<long long>(user.GameMoney));
-    if (process >= user.fitstShowTimeRewardIndex || user.firstShowTimeReward) callLink(links.openTimeGift);
+    if (process >= user.fitstShowTimeRewardIndex || user.firstShowTimeReward) OpenTimeWardGift();
     isEnd = true;
     repeatExtraWord = 0;
     specialInAnserIndex = pupaNum = -1;
@@ -401,6 +401,11 @@ void UIGame::btnBackClick() {
     QuicklyAllblockOut(false, 1);
     if (UIControl::selfInstance) UIControl::selfInstance->PopStack("UIGame");
     callLink(links.backToHome);
+}
+
+void UIGame::OpenTimeWardGift() {
+    callLink(links.openTimeGift);
+    if (TimeRewardAni) TimeRewardAni->setTrigger("repeat");
 }
 
 void UIGame::update(float dt) {

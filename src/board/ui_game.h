@@ -105,6 +105,8 @@ public:
     engine::Node* Mask = nullptr;
     engine::Node* GiftImage = nullptr;
     engine::Node* TipParticale = nullptr;
+    engine::Animator* TimeRewardAni = nullptr; // the timed gift's "repeat" and "change"
+    void OpenTimeWardGift();
     engine::Animator* hintAni = nullptr; // the hint button's nudge, "Click", after a long idle
     engine::Animator* TipParticaleAni = nullptr;
     int TipCount = 0;

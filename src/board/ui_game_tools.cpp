@@ -124,7 +124,8 @@ void UIGame::btnTipClick() {
     if (!free) {
         if (user.promoteTip == 1 && !user.firstShowTimeReward) {
             user.firstShowTimeReward = true;
-            callLink(links.openTimeGift);
+            OpenTimeWardGift();
+            if (TimeRewardAni) TimeRewardAni->setTrigger("change");
         }
         if (!payTool(Tool::Tip)) {
             user.saveTip.pop_back();

@@ -1,6 +1,7 @@
 #include "board/block.h"
 #include "board/game_letter.h"
 #include "board/ui_game.h"
+#include "engine/anim/animator.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
 #include "live_game.h"
@@ -60,6 +61,20 @@ TEST_F(Tools, TheHintSparkRevealsOneCellForItsPriceOnce) {
     EXPECT_EQ(user().GameMoney, money - user().promoteTipCost + coinsOf(coins));
     EXPECT_EQ(board().hintNum, 1);
     winsByPlay();
+}
+
+TEST_F(Tools, TheLastOwnedHintTurnsTheTimedGiftOnWithAPop) {
+    user().promoteTip = 1;
+    user().firstShowTimeReward = false;
+    const int money = user().GameMoney;
+    play("tap UIGame/btnTip\nwait 0.1\n");
+    EXPECT_TRUE(user().firstShowTimeReward);
+    ASSERT_NE(board().TimeRewardAni, nullptr);
+    EXPECT_TRUE(board().TimeRewardAni->currentState().is("change"));
+    EXPECT_EQ(user().promoteTip, 0);
+    play("wait 2\n");
+    EXPECT_TRUE(board().TimeRewardAni->currentState().is("repeat")); // and it breathes on
+    EXPECT_GE(user().GameMoney, money);                              // an owned hint costs no coins
 }
 
 TEST_F(Tools, TheHammerStrikesTheOneCellTappedForItsPriceOnce) {
