@@ -1,6 +1,8 @@
 #include "app/assembly_parts.h"
 #include "app/game.h"
 #include "board/ui_game.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/clip.h"
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
 #include "foundation/app/ui_control.h"
@@ -98,6 +100,24 @@ void bindPayResult(UIControl& control) {
     };
 }
 
+// The timed gift breathes while it waits, and pops once when the last free hint turns it on.
+engine::Animator& timeGiftMotion(engine::Node& gift) {
+    using engine::Clip;
+    constexpr float kBreath = 1.6f, kPop = 0.4f;
+    auto repeat = std::make_shared<Clip>("repeat", kBreath, true);
+    repeat->scale("", {{0, {1, 1, 1}}, {kBreath / 2, {1.06f, 1.06f, 1}}, {kBreath, {1, 1, 1}}},
+                  engine::Interp::Smooth);
+    auto change = std::make_shared<Clip>("change", kPop);
+    change->scale("", {{0, {1, 1, 1}}, {kPop * 0.4f, {1.35f, 1.35f, 1}}, {kPop, {1, 1, 1}}},
+                  engine::Interp::Smooth);
+    auto& motion = gift.add<engine::Animator>();
+    motion.addState("repeat", repeat).addState("change", change);
+    for (const char* to : {"repeat", "change"})
+        motion.addTransition({"", to, to});
+    motion.addTransition({"change", "repeat", "", 1.0f});
+    return motion;
+}
+
 void bindBoard(UIControl& control, TimeGiftRewad* timeGift) {
     if (!control.uIGame) return;
     auto& links = control.uIGame->links;
@@ -159,6 +179,7 @@ void bindGiftLinks(UIControl& control) {
         }
     }
     bindBoard(control, timeGift);
+    if (timeGift) control.uIGame->TimeRewardAni = &timeGiftMotion(*timeGift->Content);
 }
 
 void unbindGiftLinks() {

@@ -16,6 +16,7 @@
 #include "foundation/player/game_user.h"
 #include "foundation/sdk/sdk_dialog.h"
 #include "meta/ui_activity1_poster.h"
+#include "meta/ui_avatar.h"
 #include "meta/ui_pay_result.h"
 #include "meta/ui_piggy_bank.h"
 #include "platform/local/store.h"
@@ -81,9 +82,10 @@ constexpr std::string_view kScreens[] = {"UIHome",    "UIGame",          "UIGame
                                          "UICoinEff", "UITipsBanner",    "UICombo",           "UIButterfly",
                                          "UIloading", "UIQuoteTutorial", "UILevels_Challenge"};
 
-// A pop-up's own way out, in the order a player would look for it; a gift's is its Collect.
-constexpr std::string_view kCloseButtons[] = {"btnClose", "btnCalm", "btnCancel", "btnBack",
-                                              "btnNo",    "btnOK",   "btnCollect"};
+// A pop-up's own way out, in the order a player would look for it; a gift's is its Collect, an offer's
+// the cross on its row.
+constexpr std::string_view kCloseButtons[] = {"btnClose", "btnCalm", "btnCancel",  "btnBack",
+                                              "btnNo",    "btnOK",   "btnCollect", "closeButton"};
 
 const engine::Node* closeButtonBelow(const engine::Node& node, std::string_view name) {
     for (const auto& child : node.children()) {
@@ -247,6 +249,8 @@ std::string PlayProbe::dismissButton(const engine::Scene& scene) {
         {control->uIPVP_PostEnd, control->uIPVP_PostEnd ? control->uIPVP_PostEnd->Continue_Btn : nullptr},
         {control->uIPVP_Rank, control->uIPVP_Rank ? control->uIPVP_Rank->Exit_Btn : nullptr},
         {control->uIPVP_Poster, control->uIPVP_Poster ? control->uIPVP_Poster->Close_Btn : nullptr},
+        // A first look at the leaderboard asks for a name over it.
+        {control->uIAvatar, control->uIAvatar ? control->uIAvatar->btnClose : nullptr},
         {control->uIRankNew, control->uIRankNew ? control->uIRankNew->exit_btn : nullptr},
         {control->uIRank, control->uIRank ? control->uIRank->btnBack : nullptr},
         {control->uITips, control->uITips ? control->uITips->btnClose : nullptr},

@@ -1,6 +1,8 @@
 #include "board/board_shared.h"
 
 #include "board/block.h"
+#include "board/borrowed_level.h"
+#include "board/game_letter.h"
 #include "engine/core/scene.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <glm/geometric.hpp>
 
 namespace board {
 namespace {
@@ -17,11 +20,58 @@ constexpr std::size_t kSelectSounds = 7;
 constexpr int kLastSelectSound = 8;
 } // namespace
 
+void BorrowedLevel::borrowLevel(const GameLevel& level) {
+    answerList = &level.levelAsnwer;
+    levelData = &level.levelData;
+    speciladData = &level.specialData;
+    answerString = &level.answerString;
+    cheatAnswer = &level.levelAnswers;
+    cheatAnswerPos = &level.levelDatas;
+    areaWidth = level.width;
+    areaLength = level.height;
+}
+
 glm::vec3 screenToWorld(const engine::Node& node, glm::vec3 screen) {
     const engine::Canvas* canvas = engine::Canvas::of(node);
     if (!canvas) return screen;
     auto local = canvas->toLocal(canvas->node(), glm::vec2(screen));
     return local ? canvas->node().localToWorld({*local, 0}) : screen;
+}
+
+void pickLetters(const Swipe& swipe, glm::vec2 finger, float radius, GiveBack rule,
+                 const std::function<void(int)>& taken) {
+    std::vector<int>& chosen = swipe.saveIndex;
+    auto letterAt = [&](int index) -> GameLetter& { return *swipe.letters[static_cast<std::size_t>(index)]; };
+    auto giveBackLast = [&] {
+        GameLetter& given = letterAt(chosen.back());
+        given.UpdateState(swipe.givenBackState);
+        swipe.touchText.erase(swipe.touchText.size() -
+                              std::min(swipe.touchText.size(), given.letter().size()));
+        chosen.pop_back();
+    };
+    for (std::size_t i = 0; i < swipe.letters.size(); ++i) {
+        GameLetter& letter = *swipe.letters[i];
+        if (glm::distance(glm::vec2(letter.node().worldPosition()), finger) >= radius) continue;
+        const int index = static_cast<int>(i);
+        const auto at = std::find(chosen.begin(), chosen.end(), index);
+        if (at == chosen.end()) {
+            swipe.touchText += letter.letter();
+            letter.UpdateState(GameLetter::Open);
+            chosen.push_back(index);
+            swipe.DrawStarPos = letter.node().rect.anchoredPosition;
+            taken(index);
+            continue;
+        }
+        const bool back = rule == GiveBack::AllAfter ? chosen.back() != index
+                                                     : chosen.size() >= 2 && at == chosen.end() - 2;
+        if (back) {
+            do
+                giveBackLast();
+            while (chosen.back() != index);
+            swipe.DrawStarPos = letterAt(chosen.back()).node().rect.anchoredPosition;
+        }
+        break;
+    }
 }
 
 // One chain sound a letter up to seven, then the last one.

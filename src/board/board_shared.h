@@ -5,12 +5,15 @@
 #include "foundation/touch_base.h"
 
 #include <cstddef>
+#include <functional>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <string>
 #include <utility>
 #include <vector>
 
 class Block;
+class GameLetter;
 namespace engine {
 class Node;
 class Text;
@@ -41,21 +44,26 @@ template <class Screen> void passTouch(Screen& screen, int touchType, glm::vec3 
         screen.EndTouch(world, touchPos);
 }
 
-// The screen takes the level's own lists, never copies, and its grid size.
-template <class Screen> void borrowLevel(Screen& screen, const GameLevel& level) {
-    screen.answerList = &level.levelAsnwer;
-    screen.levelData = &level.levelData;
-    screen.speciladData = &level.specialData;
-    screen.answerString = &level.answerString;
-    screen.cheatAnswer = &level.levelAnswers;
-    screen.cheatAnswerPos = &level.levelDatas;
-    screen.areaWidth = level.width;
-    screen.areaLength = level.height;
-}
-
 // A pooled cell under `parent`, shown and centred, with nothing of its last level, growing from nothing
 // to `scale` over `seconds`.
 engine::Tween& growCell(Block& cell, engine::Node* parent, float scale, float seconds);
+
+// The swipe in progress on a screen's wheel.
+struct Swipe {
+    const std::vector<GameLetter*>& letters;
+    std::vector<int>& saveIndex; // the chosen letters, in order
+    std::string& touchText;      // their word
+    glm::vec2& DrawStarPos;      // where the last chosen letter sits, for the line to the finger
+    int givenBackState;          // the look of a letter given back
+};
+// Moving back onto a chosen letter: the board gives the last one back from the letter before it only;
+// the guided level gives back every letter after the one reached.
+enum class GiveBack { LastFromBefore, AllAfter };
+
+// The letters within `radius` of the finger join the swipe in wheel order, each told to `taken` as it
+// joins; the scan ends at the first chosen letter under the finger, which gives letters back by `rule`.
+void pickLetters(const Swipe& swipe, glm::vec2 finger, float radius, GiveBack rule,
+                 const std::function<void(int index)>& taken);
 
 // The chain sound of the count-th chosen wheel letter.
 std::string selectSound(std::size_t count);
@@ -76,6 +84,20 @@ inline constexpr float kGiftBarWidth = 930, kGiftBarHeight = 70;
 // Fills the panel for the level just won; returns the bar's step for one level (0 when not shown).
 float fillVictoryPanel(const VictoryPanel& panel, const std::string& title, const std::string& section,
                        bool isNew, bool giftOpen);
+
+// The victory timelines' sound events and the sound each plays.
+struct SoundEvent {
+    const char* event;
+    const char* sound;
+};
+inline constexpr SoundEvent kVictorySounds[] = {
+    {"music_title_in", "title_in"},
+    {"music_bill_well_played", "bill_well_played"},
+    {"music_bill_word_already", "bill_word_already"},
+    {"music_bill_level_number_increment", "bill_level_number_increment"},
+    {"music_play_gift_open", "gift_open"},
+    {"music_play_game_win", "game_win"},
+    {"music_play_game_grow_bar", "bill_win_progress_bar"}};
 
 // Points grouped by thousands, as the panel shows them.
 std::string points(long long value);

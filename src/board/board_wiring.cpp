@@ -73,6 +73,9 @@ void wireBoard(UIControl& control, GameMap& map, UIGame& game, ExistingDBScript*
     control.block = kBlockTemplate;
     control.gameLetter = kLetterTemplate;
     GameUser::Links().answerCount = [&game] { return game.returnAnswerCount(); };
+    GameUser::Links().showLevelGift = [&game](int icon, const std::string& text, bool coinIcon) {
+        game.showLevelGift(icon, text, coinIcon);
+    };
     UIGame::Links& links = game.links;
     links.gameMap = &map;
     links.dictionary = dictionary;

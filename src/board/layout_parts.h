@@ -2,6 +2,7 @@
 
 #include "engine/core/node.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace board::layout {
@@ -36,4 +37,14 @@ void addRewardEvents(engine::Clip& clip, float restAt);
 void bindRewardEvents(engine::Animator& anim, engine::Node& root);
 // The side buttons shrink away for the victory panel and come back with the next board.
 void sideButtonsTrack(engine::Clip& clip, bool away);
+
+using BoardCall = void (UIGame::*)();
+struct BoardEvent {
+    const char* name;
+    BoardCall call;
+};
+// Each named event of the animator calls its operation on the board at `root`.
+void bindBoardEvents(engine::Animator& anim, engine::Node& root, std::initializer_list<BoardEvent> events);
+// A press on `button` calls the operation on the board at `root`; a node without a button gets one.
+void onBoardClick(engine::Node& button, engine::Node& root, BoardCall call);
 } // namespace board

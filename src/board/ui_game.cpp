@@ -132,15 +132,18 @@ void UIGame::resetLevelLists() {
 }
 
 bool UIGame::Init(int process) {
+    // Cells of a board left a moment ago may still be on their way out.
+    endLeaving();
     readCounters();
     GameUser& user = GameUser::Instance();
     VelmorGame::TAEvent::SendUserProps(VelmorGame::TAEventType::SET, "wealth",
                                        static_cast<long long>(user.GameMoney));
-    if (process >= user.fitstShowTimeRewardIndex || user.firstShowTimeReward) callLink(links.openTimeGift);
+    if (process >= user.fitstShowTimeRewardIndex || user.firstShowTimeReward) OpenTimeWardGift();
     isEnd = true;
     repeatExtraWord = 0;
     specialInAnserIndex = pupaNum = -1;
-    enShowComboo = promoteEffectMode = false;
+    enShowComboo = promoteEffectMode = showRankTips = false;
+    closedGiftBox();
     ban3 = true;
     if (ban3Obj) ban3Obj->setActive(false);
     offerQuote(false);
@@ -163,7 +166,7 @@ bool UIGame::Init(int process) {
     if (btnExtraWordText) btnExtraWordText->setText("");
     resetLevelLists();
 
-    board::borrowLevel(*this, *level);
+    borrowLevel(*level);
     ExtraWordld = level->ExtraWord;
     flyTextSpaceTime = areaLength > 0 ? 0.06f / static_cast<float>(areaLength) : 0.06f;
     ban3 = std::none_of(cheatAnswer->begin(), cheatAnswer->end(),
@@ -396,10 +399,14 @@ void UIGame::btnBackClick() {
     if (gameState == GameState::victory) return;
     gameState = GameState::Pause;
     storeCounters();
-    sound("btn_click");
-    gameToHomeEnd();
+    QuicklyAllblockOut(false, 1);
     if (UIControl::selfInstance) UIControl::selfInstance->PopStack("UIGame");
     callLink(links.backToHome);
+}
+
+void UIGame::OpenTimeWardGift() {
+    callLink(links.openTimeGift);
+    if (TimeRewardAni) TimeRewardAni->setTrigger("repeat");
 }
 
 void UIGame::update(float dt) {
@@ -410,7 +417,10 @@ void UIGame::update(float dt) {
         palyGameTime = palyGameTime + 1 >= kCountWrap ? 1 : palyGameTime + 1;
     }
     Stoptime += dt;
-    if (Stoptime >= maxSpaceHint) Stoptime = 0;
+    if (Stoptime >= maxSpaceHint) {
+        if (hintAni) hintAni->setTrigger("Click");
+        Stoptime = 0;
+    }
 }
 
 void UIGame::onPause(bool paused) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/borrowed_level.h"
 #include "board/level_map.h"
 #include "board/screen_links.h"
 #include "engine/render/color.h"
@@ -32,7 +33,7 @@ class Texture;
 } // namespace engine
 
 // The board screen: one level's cells and wheel, the swipe and word check, the win.
-class UIGame : public VelmorGame::UIDialog {
+class UIGame : public VelmorGame::UIDialog, public board::BorrowedLevel {
 public:
     enum class GameState { Pause = 0, Play = 1, victory = 2, promote = 3 };
 
@@ -104,6 +105,9 @@ public:
     engine::Node* Mask = nullptr;
     engine::Node* GiftImage = nullptr;
     engine::Node* TipParticale = nullptr;
+    engine::Animator* TimeRewardAni = nullptr; // the timed gift's "repeat" and "change"
+    void OpenTimeWardGift();
+    engine::Animator* hintAni = nullptr; // the hint button's nudge, "Click", after a long idle
     engine::Animator* TipParticaleAni = nullptr;
     int TipCount = 0;
     engine::Node *objTip = nullptr, *objTipCost = nullptr, *objHummer = nullptr, *objHummerCost = nullptr;
@@ -124,16 +128,6 @@ public:
     int rockRingAniIndex = -1;
 
     GameState gameState = GameState::Pause;
-    std::vector<Block*> blocks;
-    std::vector<GameLetter*> gameLetters;
-    // Borrowed from the level; never changed by the board.
-    const std::vector<std::string>* answerList = nullptr;
-    const std::vector<glm::vec2>* levelData = nullptr;
-    const std::vector<glm::vec2>* speciladData = nullptr;
-    const std::vector<std::string>* answerString = nullptr;
-    const std::vector<std::string>* cheatAnswer = nullptr;
-    const std::vector<std::vector<glm::vec2>>* cheatAnswerPos = nullptr;
-    std::vector<std::vector<Block*>> useBlocks;
     std::string ExtraWordld;
     std::vector<std::string> operaAnswer; // written through to the profile's saveAnswer
     std::vector<int> saveTip;
@@ -141,7 +135,6 @@ public:
     std::vector<int> saveIndex;
     std::vector<std::string> Extra;
     float width = 0, height = 0;
-    int areaWidth = 0, areaLength = 0;
     int letterNum = 0;
     int TipWidth = 100;
     std::string touchText;
@@ -307,12 +300,27 @@ public:
     void clearData();
     void victoryReadyToShow();
     void AllblockOut(bool ani, float speedRate);
+    // The back button's way home: the cells leave as at a win while the board closes.
+    void QuicklyAllblockOut(bool ani, float speedRate);
+    std::vector<Block*> backBlocks; // the cells of a board being left, until it has closed
     void TextAnimEnd();
     void VictoryInit();
+    // The level gift on the victory card: the box, or once opened the picture of what it held (coins,
+    // hint, hammer, rocket, bee) with its amount, and a coin beside an amount of coins.
+    static constexpr int kGiftKinds = 5;
+    std::array<engine::Node*, kGiftKinds> giftIcon{};
+    engine::Node* giftBox = nullptr;
+    engine::Text* GiftBox_Text = nullptr;
+    engine::Node* GoftBox_mIcon = nullptr;
+    void changGiftIcon(int type);
+    void showLevelGift(int icon, const std::string& text, bool coinIcon);
+    void closedGiftBox();
     void GiftOpenNext();
     void aniStop();
     void aniPlay();
     void btnNextCanClick();
+    // A sound of the victory timeline; the first title's badge pulses with the well-played one.
+    void victorySound(std::string_view name);
     void btnNextClick();
     // A level gift of coins: the burst from the gift to the bar, which then leads on. False for other gifts.
     bool GiftCoinsFly();
@@ -324,6 +332,13 @@ public:
     void btnDictionaryClick();
     void btnDictionaryClick2();
     void btnExtraWordClick();
+    // The leaderboard, the piggy bank and the title list, opened over the victory card.
+    engine::Node* btnGameRank = nullptr;
+    engine::Node* btnPiggBank = nullptr;
+    engine::Node* btnUIAcademicTitle = nullptr;
+    void btnRankShow();
+    void btnPiggyBankClick();
+    void btnUIAcademicTitleShow();
     void gameToHomeEnd();
     void gameInComplete();
 
@@ -335,6 +350,8 @@ public:
     // Each tool's owned count, or its price when none is owned.
     void UpdatePromote();
     void revealCell(Block& cell);
+    // Cell `_index`'s coin mark flies to the top bar's coins; the num-th such flight judges the board.
+    void SpecialCoinFly(int _index, int num);
     void btnHummerClick();
     void btnHummerCancleClick();
     void btnHummerBack(int _index);
@@ -358,6 +375,10 @@ public:
     // Praise banners and the cross tip, after each found word has landed.
     bool isCrossTip = false;
     Colour comboColour{1, 1, 1, 1}; // the banner's ground: the chapter's greeting colour
+    // The victory card's praise ribbon: the last banner's text, as wide as that banner.
+    engine::Node* comboRect = nullptr;
+    engine::Text* comboText = nullptr;
+    void showVictoryPraise();
     void initComboo();
     void checkComboo(const std::string& inputText, int nowIndex);
     void comboWon();
@@ -372,6 +393,9 @@ public:
         float fingerRadius;
     };
     static WheelSize wheelSize(int letters);
+    // Two columns of that table: the letter scale and the line thickness.
+    static float CalculatorTextScale(int leng) { return wheelSize(leng).letterScale; }
+    static int CalucatorTextLength(int leng) { return wheelSize(leng).lineThickness; }
     // Cell scale for the grid in the board area.
     static float cellScale(float width, float height, int columns, int rows);
 
@@ -393,6 +417,9 @@ private:
     enum class Tool { Tip, Hummer, Rocket };
     bool payTool(Tool tool);
     void cellsBack();
+    engine::Sequence& flyOutCells(float speedRate);
+    void returnCells(std::vector<Block*>& cells);
+    void endLeaving();
     struct Flight;
     void letterArrived(const std::shared_ptr<Flight>& flight, int cell, engine::Node* text, bool last);
     void countToolPress();
@@ -415,7 +442,15 @@ private:
     static engine::Routine getBrillance(engine::NodeHandle self);
     static engine::Routine getBar(engine::NodeHandle self);
     void piggyCoinsArrived(int& counter, std::string_view fullTrigger);
-    void victoryRewardsInit();
+    // The win's bookkeeping and the start of the board's exit; the rank button is offered or left alone.
+    void bookWin(bool offerButtons);
+    // The win with letters that tools revealed: their words light up first, then the bookkeeping.
+    static engine::Routine testPromoteEffect(engine::NodeHandle self);
+    void victoryRewardsInit(bool offerButtons);
+    void offerRank();
+    void dueQuoteTip();
+    // A tips dialog of that kind over the victory card.
+    static void showTip(int type);
     void placeExtraButton(engine::Node* under);
     std::vector<engine::Node*> hiddenParticles_; // those readyToButterflyShow found shown
     int beeRun = 0; // bumped when the bee phase ends early, so that late flights do nothing

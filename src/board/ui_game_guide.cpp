@@ -49,9 +49,14 @@ constexpr float kVictoryWait = 0.42f;
 constexpr int kProgressionStart = 1, kProgressionComplete = 2;
 constexpr int kPointFrames = 20;
 
-std::string colouredWord(std::string_view before, std::string_view word) {
-    return fmt::format("{}<color=#EF5829>{}</color>", before, word);
-}
+// The two overlays' texts: before any word, and once HOW was found first.
+struct GuideTexts {
+    std::string_view first, second;
+};
+constexpr GuideTexts kOpeningTexts{"Swipe the word <color=#EF5829>WHO</color>",
+                                   "Swipe the word <color=#EF5829>HOW</color>"};
+constexpr GuideTexts kGreatTexts{"Great! Now swipe the word <color=#EF5829>WHO</color>",
+                                 "Great! Now swipe the word <color=#EF5829>HOW</color>"};
 
 void trigger(engine::Animator* animator, std::string_view name) {
     if (animator) animator->setTrigger(name);
@@ -218,7 +223,7 @@ void UIGameGuide::Init(int process) {
         callLink(links.toHome);
         return;
     }
-    board::borrowLevel(*this, *level);
+    borrowLevel(*level);
     UpdatePromote();
     updateTipLetter();
 
@@ -313,9 +318,9 @@ void UIGameGuide::blockInitCallBack() {
 }
 
 void UIGameGuide::setGuideTexts(bool great) {
-    const std::string_view before = great ? "Great! Now swipe the word " : "Swipe the word ";
-    if (GuideText) GuideText->setText(colouredWord(before, kFirstWord));
-    if (GuideText2) GuideText2->setText(colouredWord(before, kSecondWord));
+    const GuideTexts& texts = great ? kGreatTexts : kOpeningTexts;
+    if (GuideText) GuideText->setText(std::string(texts.first));
+    if (GuideText2) GuideText2->setText(std::string(texts.second));
 }
 
 void UIGameGuide::showGuides(bool first, bool second) {
@@ -338,32 +343,12 @@ void UIGameGuide::OnTouched(int, int touchType, glm::vec3 touchPos) {
 
 void UIGameGuide::HoldTouch(glm::vec2 holdPos, glm::vec2 viewPos) {
     if (saveIndex.size() < gameLetters.size()) DarwLine(holdPos, viewPos);
-    for (std::size_t i = 0; i < gameLetters.size(); ++i) {
-        GameLetter& letter = *gameLetters[i];
-        gameletterStarPos = glm::vec2(letter.node().worldPosition());
-        if (glm::distance(gameletterStarPos, holdPos) >= kFingerRadius) continue;
-        const int index = static_cast<int>(i);
-        auto chosen = std::find(saveIndex.begin(), saveIndex.end(), index);
-        if (chosen == saveIndex.end()) {
-            touchText += letter.letter();
-            letter.UpdateState(GameLetter::Open);
-            saveIndex.push_back(index);
-            sound(board::selectSound(saveIndex.size()));
-            DrawStarPos = letter.node().rect.anchoredPosition;
-            if (saveIndex.size() >= 2) LineConnect(saveIndex[saveIndex.size() - 2], index);
-            continue;
-        }
-        // Back onto any chosen letter gives back every letter chosen after it.
-        while (saveIndex.back() != index) {
-            // Closing draws its line back in and gives the letter its resting colour.
-            GameLetter& given = *gameLetters[static_cast<std::size_t>(saveIndex.back())];
-            given.UpdateState(GameLetter::Close);
-            touchText.erase(touchText.size() - std::min(touchText.size(), given.letter().size()));
-            saveIndex.pop_back();
-        }
-        DrawStarPos = gameLetters[static_cast<std::size_t>(saveIndex.back())]->node().rect.anchoredPosition;
-        break;
-    }
+    // A letter given back closes: its line is drawn back in and it takes its resting colour.
+    board::pickLetters({gameLetters, saveIndex, touchText, DrawStarPos, GameLetter::Close}, holdPos,
+                       kFingerRadius, board::GiveBack::AllAfter, [this](int index) {
+                           sound(board::selectSound(saveIndex.size()));
+                           if (saveIndex.size() >= 2) LineConnect(saveIndex[saveIndex.size() - 2], index);
+                       });
     updateTipLetter();
 }
 

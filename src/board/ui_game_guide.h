@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/borrowed_level.h"
 #include "board/level_map.h"
 #include "board/screen_links.h"
 #include "engine/routine/routine.h"
@@ -23,7 +24,7 @@ class Text;
 
 // The first level a new player meets: a reduced board that asks for WHO, then HOW, and hands over to the
 // board screen for the next level after its own victory panel.
-class UIGameGuide : public VelmorGame::UIDialog {
+class UIGameGuide : public VelmorGame::UIDialog, public board::BorrowedLevel {
 public:
     enum class GameState { Pause = 0, Play = 1, victory = 2, promote = 3 };
 
@@ -99,22 +100,11 @@ public:
     engine::Text *extraText = nullptr, *gameExtraText = nullptr;
 
     GameState gameState = GameState::Pause;
-    std::vector<Block*> blocks;
-    std::vector<GameLetter*> gameLetters;
-    // Borrowed from the level; never changed by the guide.
-    const std::vector<std::string>* answerList = nullptr;
-    const std::vector<glm::vec2>* levelData = nullptr;
-    const std::vector<glm::vec2>* speciladData = nullptr;
-    const std::vector<std::string>* answerString = nullptr;
-    const std::vector<std::string>* cheatAnswer = nullptr;
-    const std::vector<std::vector<glm::vec2>>* cheatAnswerPos = nullptr;
-    std::vector<std::vector<Block*>> useBlocks;
     std::vector<std::string> operaAnswer;
     std::vector<int> saveTip;
     std::vector<glm::vec2> special;
     std::vector<glm::vec2> changespecial;
     float width = 0, height = 0;
-    int areaWidth = 0, areaLength = 0;
     int letterNum = 0;
     int TipWidth = 140;
     std::string touchText;

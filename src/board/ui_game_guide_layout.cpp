@@ -252,10 +252,7 @@ void events(engine::Animator& anim, Node& root) {
     onEvent<&UIGameGuide::GiftOpenNext>(anim, "GiftOpenNext", root);
     onEvent<&UIGameGuide::aniStop>(anim, "aniStop", root);
     onEvent<&UIGameGuide::starNext>(anim, "starNext", root);
-    const std::pair<const char*, const char*> sounds[] = {{"music_bill_well_played", "bill_well_played"},
-                                                          {"music_play_game_win", "game_win"},
-                                                          {"music_play_gift_open", "gift_open"}};
-    for (auto [event, sound] : sounds)
+    for (auto [event, sound] : board::kVictorySounds)
         anim.on(event, [h = root.handle(), sound] {
             if (h) callLink(h->get<UIGameGuide>()->links.playSound, sound);
         });

@@ -1,5 +1,6 @@
 #include "board/block.h"
 #include "board/board_screen_parts.h"
+#include "board/board_shared.h"
 #include "board/layout_parts.h"
 #include "board/ui_game.h"
 #include "board/ui_game_tipletter.h"
@@ -38,12 +39,12 @@ constexpr float kTopY = 1030;
 constexpr float kQuoteButtonY = -720;
 constexpr float kVictoryDictionarySize = 120;
 constexpr glm::vec2 kVictoryDictionaryAt{400, 360};
+constexpr float kPraiseHeight = 140, kPraiseAbove = 175;
+constexpr float kNudgeSeconds = 0.6f;
 
 void header(Node& root, UIGame& game) {
     const layout::Header parts = layout::header(root);
-    parts.back->onClick.connect([h = root.handle()] {
-        if (h) h->get<UIGame>()->btnBackClick();
-    });
+    onBoardClick(parts.back->node(), root, &UIGame::btnBackClick);
     game.Title = parts.title;
     game.SecTitle = parts.secTitle;
     game.ban3Obj = &sized(root, "ban3Obj", {900, 60}, {0, -260});
@@ -88,12 +89,25 @@ void sideButtons(Node& root, UIGame& game) {
         Node& button = look::roundButton(root, side.name, side.glyph, kSideButton).node();
         button.rect.anchoredPosition = side.at;
     }
-    auto onClick = [&root](const char* name, void (UIGame::*call)()) {
-        root.child(name)->get<engine::Button>()->onClick.connect([h = root.handle(), call] {
-            if (h) (h->get<UIGame>()->*call)();
-        });
-    };
+    auto onClick = [&root](const char* name, BoardCall call) { onBoardClick(*root.child(name), root, call); };
     onClick("btnTip", &UIGame::btnTipClick);
+    // A player stuck for a while is shown the hint: the bulb rocks and swells once.
+    engine::Animator& nudge = root.child("btnTip")->child("icon")->add<engine::Animator>();
+    auto rest = std::make_shared<Clip>("Idle", 0.1f);
+    rest->scale("", {{0, {1, 1, 1}}}).euler("", {{0, {0, 0, 0}}});
+    auto click = std::make_shared<Clip>("Click", kNudgeSeconds);
+    click
+        ->scale("", {{0, {1, 1, 1}}, {kNudgeSeconds * 0.4f, {1.2f, 1.2f, 1}}, {kNudgeSeconds, {1, 1, 1}}},
+                Interp::Smooth)
+        .euler("", {{0, {0, 0, 0}},
+                    {kNudgeSeconds * 0.2f, {0, 0, 12}},
+                    {kNudgeSeconds * 0.4f, {0, 0, -12}},
+                    {kNudgeSeconds * 0.6f, {0, 0, 8}},
+                    {kNudgeSeconds, {0, 0, 0}}});
+    nudge.addState("Idle", rest).addState("Click", click);
+    nudge.addTransition({"", "Click", "Click"});
+    nudge.addTransition({"Click", "Idle", "", 1.0f});
+    game.hintAni = &nudge;
     onClick("btnChange", &UIGame::btnChangeClick);
     onClick("btnHummer", &UIGame::btnHummerClick);
     onClick("btnRock", &UIGame::btnRockClick);
@@ -133,17 +147,27 @@ void sideButtons(Node& root, UIGame& game) {
     // Across from the bonus-word button, clear of the top bar.
     dictionary.rect.anchoredPosition = {kSideX, layout::kWheelY + 450};
     game.btnDictionary = &dictionary;
-    dictionary.get<engine::Button>()->onClick.connect([h = root.handle()] {
-        if (h) h->get<UIGame>()->btnDictionaryClick();
-    });
+    onBoardClick(dictionary, root, &UIGame::btnDictionaryClick);
     Node& extra = look::roundButton(root, "btnExtraWord", look::glyph::star, 120).node();
     extra.rect.anchoredPosition = {-kSideX, layout::kWheelY + 450};
     extra.setActive(false);
-    extra.get<engine::Button>()->onClick.connect([h = root.handle()] {
-        if (h) h->get<UIGame>()->btnExtraWordClick();
-    });
+    onBoardClick(extra, root, &UIGame::btnExtraWordClick);
     game.btnExtraWord = &extra;
     game.btnExtraWordText = look::badge(extra, "badge", "0").child("count")->get<engine::Text>();
+}
+
+// Above the card, the level's last praise in the chapter's greeting colour; sized by the win.
+void praiseRibbon(Node& panel, UIGame& game) {
+    Node& ribbon =
+        sized(panel, "comboRect", {0, kPraiseHeight}, {0, panel.rect.sizeDelta.y / 2 + kPraiseAbove});
+    auto& ground = ribbon.add<engine::Shape>();
+    ground.radii = engine::CornerRadii::all(kPraiseHeight / 2);
+    ground.shadowColor = palette::shadow;
+    ground.shadowOffset = {0, -8};
+    ground.raycastTarget = false;
+    game.comboRect = &ribbon;
+    game.comboText =
+        &look::label(stretched(ribbon, "comboText"), "label", "", look::type::headline, palette::white);
 }
 
 // The victory panel, hidden until the victory timeline brings it in.
@@ -155,9 +179,7 @@ void victoryPanel(Node& root, UIGame& game) {
     game.BarText = parts.texts.BarText;
     game.barSize = parts.texts.barSize;
     game.GiftImage = parts.gift;
-    parts.next->onClick.connect([h = root.handle()] {
-        if (h) h->get<UIGame>()->btnNextClick();
-    });
+    onBoardClick(parts.next->node(), root, &UIGame::btnNextClick);
     game.btnNext = &parts.next->node();
     game.btnNextText = parts.texts.btnNextText;
     // Every answer of the won level, looked up from the card's corner.
@@ -165,9 +187,14 @@ void victoryPanel(Node& root, UIGame& game) {
     engine::Button& words = look::roundButton(card ? *card : *parts.panel, "btnDictionary2",
                                               look::glyph::book, kVictoryDictionarySize);
     words.node().rect.anchoredPosition = kVictoryDictionaryAt;
-    words.onClick.connect([h = root.handle()] {
-        if (h) h->get<UIGame>()->btnDictionaryClick2();
-    });
+    onBoardClick(words.node(), root, &UIGame::btnDictionaryClick2);
+    // The leaderboard, in the corner across from the answers, once the player has an avatar.
+    engine::Button& rank = look::roundButton(card ? *card : *parts.panel, "btnGameRank", look::glyph::trophy,
+                                             kVictoryDictionarySize);
+    rank.node().rect.anchoredPosition = {-kVictoryDictionaryAt.x, kVictoryDictionaryAt.y};
+    onBoardClick(rank.node(), root, &UIGame::btnRankShow);
+    rank.node().setActive(false);
+    game.btnGameRank = &rank.node();
     // Under the panel, at the level that unlocks the quote mode.
     engine::Button& quote =
         look::pillButton(*parts.panel, "uIGameQuoteBtn", "QUOTE", look::ButtonStyle::Second);
@@ -177,6 +204,7 @@ void victoryPanel(Node& root, UIGame& game) {
     quote.node().setActive(false);
     game.Mask = &stretched(root, "Mask");
     game.Mask->setActive(false);
+    praiseRibbon(*parts.panel, game);
 }
 
 // The rocket rises from its button to the launch point over the board; one ring a target bursts there.
@@ -229,9 +257,7 @@ void hammerMask(Node& root, UIGame& game) {
     engine::Button& cancel = look::closeButton(mask, "btnHummerCancle");
     cancel.node().rect.anchorMin = cancel.node().rect.anchorMax = {0.5f, 0};
     cancel.node().rect.anchoredPosition = {0, 260};
-    cancel.onClick.connect([h = root.handle()] {
-        if (h) h->get<UIGame>()->btnHummerCancleClick();
-    });
+    onBoardClick(cancel.node(), root, &UIGame::btnHummerCancleClick);
     mask.setActive(false);
 }
 
@@ -244,10 +270,13 @@ void victoryTimeline(engine::Animator& anim, Node& root) {
     for (const char* part : around)
         first->scale(part, {{0, {1, 1, 1}}, {0.3f, {0, 0, 1}}}, Interp::Smooth);
     sideButtonsTrack(*first, true);
+    first->event(0, "music_bill_well_played");
     auto second = std::make_shared<Clip>("Vitory_Game_Out_Second", 0.2f);
     second->active("victory", {{0, false}}).event(0, "clearAll");
-    auto enter = [&](const char* name) {
+    auto enter = [&](const char* name, bool gift) {
         auto clip = std::make_shared<Clip>(name, 0.9f);
+        clip->event(0, "music_play_game_win").event(0.55f, "music_bill_level_number_increment");
+        if (gift) clip->event(0.45f, "music_play_gift_open");
         clip->active("victory", {{0, true}})
             .value("victory", {{0, {0, 0, 0}}, {0.3f, {1, 0, 0}}}, fade)
             .scale("victory", {{0, {0.8f, 0.8f, 1}}, {0.4f, {1, 1, 1}}}, Interp::Smooth)
@@ -280,8 +309,8 @@ void victoryTimeline(engine::Animator& anim, Node& root) {
     rest->active("victory", {{0, true}});
     anim.addState("Vitory_Game_Out_First", first)
         .addState("Vitory_Game_Out_Second", second)
-        .addState("Victory_Gift_In", enter("Victory_Gift_In"))
-        .addState("Victory_No_Gift_In", enter("Victory_No_Gift_In"))
+        .addState("Victory_Gift_In", enter("Victory_Gift_In", true))
+        .addState("Victory_No_Gift_In", enter("Victory_No_Gift_In", false))
         .addState("NextButton", rest)
         .addState("Victory_Gift_Out", leave("Victory_Gift_Out"))
         .addState("Victory_No_Gift_Out", leave("Victory_No_Gift_Out"));
@@ -291,17 +320,17 @@ void victoryTimeline(engine::Animator& anim, Node& root) {
     // Only past the end of the entry, so that the trigger never cuts the entry short of aniStop.
     for (const char* from : {"Victory_Gift_In", "Victory_No_Gift_In"})
         anim.addTransition({from, "NextButton", "NextButton", 1.0f});
-    using Call = void (UIGame::*)();
-    const std::pair<const char*, Call> events[] = {{"clearAll", &UIGame::victoryReadyToShow},
-                                                   {"GiftOpenNext", &UIGame::GiftOpenNext},
-                                                   {"aniStop", &UIGame::aniStop},
-                                                   {"starNext", &UIGame::starNext},
-                                                   {"victoryToQuoteAniEnd", &UIGame::victoryToQuoteAniEnd}};
-    for (auto [name, call] : events)
-        anim.on(name, [h = root.handle(), call] {
-            if (h) (h->get<UIGame>()->*call)();
-        });
+    bindBoardEvents(anim, root,
+                    {{"clearAll", &UIGame::victoryReadyToShow},
+                     {"GiftOpenNext", &UIGame::GiftOpenNext},
+                     {"aniStop", &UIGame::aniStop},
+                     {"starNext", &UIGame::starNext},
+                     {"victoryToQuoteAniEnd", &UIGame::victoryToQuoteAniEnd}});
     bindRewardEvents(anim, root);
+    for (auto [event, sound] : kVictorySounds)
+        anim.on(event, [h = root.handle(), sound = std::string_view(sound)] {
+            if (h) h->get<UIGame>()->victorySound(sound);
+        });
 }
 
 // "Open" switches the state object on and slides the board in; it ends with the wheel at rest.

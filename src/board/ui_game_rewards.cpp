@@ -124,9 +124,13 @@ void UIGame::ExtarCallbackNum() {
 
 // What the win books for the victory panel once the profile has the level: the pig, the title and the
 // found words in the dictionary.
-void UIGame::victoryRewardsInit() {
+void UIGame::victoryRewardsInit(bool offerButtons) {
     GameUser& user = GameUser::Instance();
     show(piggyObj, user.PiggyBankShow(nowlevel));
+    if (offerButtons) {
+        offerRank();
+        dueQuoteTip();
+    }
     needChange = false;
     const int before = user.leveTitleName;
     if (UIControl* control = UIControl::selfInstance) {
@@ -134,6 +138,47 @@ void UIGame::victoryRewardsInit() {
         needChange = nextIndexTitle != before && nextIndexTitle >= 1;
         if (control->uIDictionary) control->uIDictionary->Init(operaAnswer);
     }
+}
+
+// The leaderboard button comes with the avatars; its first showing brings the rank tip with Next.
+void UIGame::offerRank() {
+    GameUser& user = GameUser::Instance();
+    show(btnGameRank, user.isShowAvaterandRank);
+    if (!user.isShowAvaterandRank || !user.isShowRankGuide) return;
+    user.isShowRankGuide = false;
+    showRankTips = true;
+    GameUser::Save();
+}
+
+// --- Level gift -------------------------------------------------------------------------------------
+
+void UIGame::changGiftIcon(int type) {
+    if (type < 0 || type >= kGiftKinds) return;
+    show(giftBox, false);
+    for (int kind = 0; kind < kGiftKinds; ++kind)
+        show(giftIcon[static_cast<std::size_t>(kind)], kind == type);
+}
+
+void UIGame::showLevelGift(int icon, const std::string& text, bool coinIcon) {
+    changGiftIcon(icon);
+    if (GiftBox_Text) GiftBox_Text->setText(text);
+    show(GoftBox_mIcon, coinIcon);
+}
+
+void UIGame::closedGiftBox() {
+    show(giftBox, true);
+    for (engine::Node* picture : giftIcon)
+        show(picture, false);
+    if (GiftBox_Text) GiftBox_Text->setText("");
+    show(GoftBox_mIcon, false);
+}
+
+// The level that unlocks the quote mode brings its tip once, with Next.
+void UIGame::dueQuoteTip() {
+    GameUser& user = GameUser::Instance();
+    if (!user.quoteTestMode || nowlevel + 1 != user.quoteUnlockLevel || !user.firstShowQuote) return;
+    user.showQuoteTip = true;
+    user.firstShowQuote = false;
 }
 
 void UIGame::placeExtraButton(engine::Node* under) {

@@ -80,7 +80,8 @@ void titleBadge(Node& panel, UIGame& game) {
     glass.color = palette::creamShade;
     glass.outlineWidth = 8;
     glass.outlineColor = palette::gold;
-    glass.raycastTarget = false;
+    // A tap on the badge lists every title.
+    game.btnUIAcademicTitle = &disc;
     Node& star = *panel.child("star");
     auto& anim = star.add<engine::Animator>();
     auto out = [](std::string name, float spin) {
@@ -94,6 +95,31 @@ void titleBadge(Node& panel, UIGame& game) {
     game.uititleAni = &anim;
 }
 
+// The level gift's pictures over its box, one per kind, and its amount beside it.
+void levelGift(UIGame& game) {
+    Node& gift = *game.GiftImage;
+    game.giftBox = gift.child("icon");
+    constexpr float kPicture = 130;
+    const auto picture = [&](int kind) -> Node& {
+        Node& node = layout::stretched(gift, fmt::format("giftIcon{}", kind));
+        node.setActive(false);
+        game.giftIcon[static_cast<std::size_t>(kind)] = &node;
+        return node;
+    };
+    look::coin(picture(0), "icon", kPicture);
+    look::icon(picture(1), "icon", look::glyph::bulb, kPicture, palette::gold);
+    look::icon(picture(2), "icon", look::glyph::hammer, kPicture, palette::ink);
+    look::icon(picture(3), "icon", look::glyph::rocket, kPicture, palette::coral);
+    screens::kit::emoji(picture(4), "icon", screens::glyph::bee, kPicture);
+    Node& coin = sized(gift, "GoftBox_mIcon", {56, 56}, {115, -45});
+    look::coin(coin, "icon", 52);
+    coin.setActive(false);
+    game.GoftBox_mIcon = &coin;
+    Node& amount = sized(gift, "GiftBox_Text", {200, 80}, {255, -45});
+    game.GiftBox_Text = &look::label(amount, "label", "", look::type::body, palette::ink);
+    game.GiftBox_Text->settings.hAlign = engine::HAlign::Left;
+}
+
 // Where bonus-word coins leave from on the victory panel.
 void bonusCoins(Node& panel, UIGame& game) {
     game.UIVictoryThesaurusContent =
@@ -104,6 +130,7 @@ void bonusCoins(Node& panel, UIGame& game) {
 void piggyBank(Node& panel, UIGame& game) {
     Node& piggy = sized(panel, "piggyObj", {360, kRowItem}, {0, kRowY});
     screens::kit::glassPlate(piggy, kRowItem / 2);
+    game.btnPiggBank = &piggy;
     Node& pig = sized(piggy, "pig", {kRowItem, kRowItem}, {-115, 0});
     game.piggyImageBF = &look::icon(sized(pig, "piggyImageBF", {kRowItem, kRowItem}), "icon",
                                     screens::glyph::piggy, 110, palette::coral);
@@ -179,6 +206,9 @@ void buildRewards(Node& root, UIGame& game) {
     bonusCoins(panel, game);
     piggyBank(panel, game);
     victoryEvent(panel, game);
+    levelGift(game);
+    onBoardClick(*game.btnUIAcademicTitle, root, &UIGame::btnUIAcademicTitleShow);
+    onBoardClick(*game.btnPiggBank, root, &UIGame::btnPiggyBankClick);
 }
 
 // The reward events of the victory entry, in the order the rewards show, all before it rests at `restAt`.
@@ -201,17 +231,28 @@ void sideButtonsTrack(Clip& clip, bool away) {
 }
 
 void bindRewardEvents(engine::Animator& anim, Node& root) {
-    using Call = void (UIGame::*)();
-    const std::pair<const char*, Call> events[] = {{"starGrowBrillance", &UIGame::starGrowBrillance},
-                                                   {"changeReloadTitleName", &UIGame::changeReloadTitleName},
-                                                   {"checkVictoryPupaAni", &UIGame::checkVictoryPupaAni},
-                                                   {"CollectExtar", &UIGame::CollectExtar},
-                                                   {"checkPigBank", &UIGame::checkPigBank},
-                                                   {"starGrowBar", &UIGame::starGrowBar}};
-    for (auto [name, call] : events)
-        anim.on(name, [h = root.handle(), call] {
+    bindBoardEvents(anim, root,
+                    {{"starGrowBrillance", &UIGame::starGrowBrillance},
+                     {"changeReloadTitleName", &UIGame::changeReloadTitleName},
+                     {"checkVictoryPupaAni", &UIGame::checkVictoryPupaAni},
+                     {"CollectExtar", &UIGame::CollectExtar},
+                     {"checkPigBank", &UIGame::checkPigBank},
+                     {"starGrowBar", &UIGame::starGrowBar}});
+}
+
+void bindBoardEvents(engine::Animator& anim, Node& root, std::initializer_list<BoardEvent> events) {
+    for (const BoardEvent& event : events)
+        anim.on(event.name, [h = root.handle(), call = event.call] {
             if (h) (h->get<UIGame>()->*call)();
         });
+}
+
+void onBoardClick(Node& button, Node& root, BoardCall call) {
+    auto* press = button.get<engine::Button>();
+    if (!press) press = &button.add<engine::Button>();
+    press->onClick.connect([h = root.handle(), call] {
+        if (h) (h->get<UIGame>()->*call)();
+    });
 }
 
 } // namespace board

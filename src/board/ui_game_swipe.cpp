@@ -28,10 +28,6 @@ void trigger(engine::Animator* animator, std::string_view name) {
     if (animator) animator->setTrigger(name);
 }
 
-glm::vec2 anchored(const engine::Node& node) {
-    return node.rect.anchoredPosition;
-}
-
 } // namespace
 
 void UIGame::OnTouched(int, int touchType, glm::vec3 touchPos) {
@@ -47,31 +43,11 @@ void UIGame::OnTouched(int, int touchType, glm::vec3 touchPos) {
 
 void UIGame::HoldTouch(glm::vec2 holdPos, glm::vec2 viewPos) {
     DarwLine(holdPos, viewPos);
-    for (std::size_t i = 0; i < gameLetters.size(); ++i) {
-        GameLetter& letter = *gameLetters[i];
-        glm::vec3 at = letter.node().worldPosition();
-        if (glm::distance(glm::vec2(at), holdPos) >= maxFingerDis) continue;
-        const int index = static_cast<int>(i);
-        auto chosen = std::find(saveIndex.begin(), saveIndex.end(), index);
-        if (chosen == saveIndex.end()) {
-            touchText += letter.letter();
-            letter.UpdateState(GameLetter::Open);
-            saveIndex.push_back(index);
-            sound(board::selectSound(saveIndex.size()));
-            DrawStarPos = anchored(letter.node());
-            if (saveIndex.size() >= 2) LineConnect(saveIndex[saveIndex.size() - 2], index);
-            continue;
-        }
-        // Moving back onto the letter before the last gives the last one back.
-        if (saveIndex.size() >= 2 && chosen == saveIndex.end() - 2) {
-            GameLetter& given = *gameLetters[static_cast<std::size_t>(saveIndex.back())];
-            given.UpdateState(GameLetter::Idle);
-            touchText.erase(touchText.size() - std::min(touchText.size(), given.letter().size()));
-            saveIndex.pop_back();
-            DrawStarPos = anchored(gameLetters[static_cast<std::size_t>(saveIndex.back())]->node());
-        }
-        break;
-    }
+    board::pickLetters({gameLetters, saveIndex, touchText, DrawStarPos, GameLetter::Idle}, holdPos,
+                       maxFingerDis, board::GiveBack::LastFromBefore, [this](int index) {
+                           sound(board::selectSound(saveIndex.size()));
+                           if (saveIndex.size() >= 2) LineConnect(saveIndex[saveIndex.size() - 2], index);
+                       });
     updateTipLetter();
 }
 

@@ -3,6 +3,8 @@
 #include "board/ui_dictionary.h"
 #include "board/ui_extra_words.h"
 #include "board/ui_game.h"
+#include "cloud/firebase_manager.h"
+#include "cloud/ui_rank.h"
 #include "engine/anim/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
@@ -12,6 +14,8 @@
 #include "foundation/belizer.h"
 #include "foundation/player/game_user.h"
 #include "foundation/player/profile_links.h"
+#include "meta/ui_academic_title.h"
+#include "meta/ui_piggy_bank.h"
 #include "services/analytics/attribution_event.h"
 #include "services/analytics/ga_event.h"
 #include "services/analytics/ta_event.h"
@@ -24,6 +28,7 @@ namespace {
 constexpr int kPathPoints = 20;
 constexpr float kTipFlight = 0.6f, kTipLand = 0.28f, kTipCoinLand = 0.48f;
 constexpr float kSwapSeconds = 0.4f;
+constexpr float kCoinMarkFlight = 0.4f;
 constexpr int kCountWrap = 3601;
 constexpr int kPressesForEvent = 3;
 constexpr std::size_t kRocketTargets = 5;
@@ -119,7 +124,8 @@ void UIGame::btnTipClick() {
     if (!free) {
         if (user.promoteTip == 1 && !user.firstShowTimeReward) {
             user.firstShowTimeReward = true;
-            callLink(links.openTimeGift);
+            OpenTimeWardGift();
+            if (TimeRewardAni) TimeRewardAni->setTrigger("change");
         }
         if (!payTool(Tool::Tip)) {
             user.saveTip.pop_back();
@@ -181,6 +187,28 @@ void UIGame::tipReveal(int index, const glm::vec3* start) {
     const glm::vec3 from = TipParticale->worldPosition(), to = cell.node().worldPosition();
     auto path = Belizer::GetBeizerList(from, {to.x, from.y, 0}, to, kPathPoints);
     engine::tween::path(*TipParticale, path, kTipFlight, engine::tween::Space::World).onComplete(land);
+}
+
+void UIGame::SpecialCoinFly(int _index, int num) {
+    if (_index < 0 || static_cast<std::size_t>(_index) >= blocks.size()) return;
+    engine::Node* mark = blocks[static_cast<std::size_t>(_index)]->sepcialBg;
+    engine::Node* shop = links.topShop ? links.topShop() : nullptr;
+    if (!mark || !shop) return;
+    ++TipCount;
+    const glm::vec3 from = mark->worldPosition(), to = shop->worldPosition();
+    auto path = Belizer::GetBeizerList(from, {from.x, to.y, 0}, to, kPathPoints);
+    engine::tween::path(*mark, path, kCoinMarkFlight, engine::tween::Space::World)
+        .onComplete([h = node().handle(), m = mark->handle(), num] {
+            if (!h) return;
+            engine::tween::delayedCall(*h.get(), kCoinMarkFlight, [h, m, num] {
+                UIGame* game = h ? h->get<UIGame>() : nullptr;
+                if (!game) return;
+                game->GameIn();
+                if (game->Mask) game->Mask->setActive(false);
+                if (m) m->setActive(false);
+                if (game->TipCount == num) game->FindAnswer(false);
+            });
+        });
 }
 
 void UIGame::btnChangeClick() {
@@ -442,4 +470,20 @@ void UIGame::btnDictionaryClick2() {
 
 void UIGame::btnExtraWordClick() {
     if (UIExtraWords* list = showDialog(&UIControl::uIExtraWords)) list->Init(Extra);
+}
+
+void UIGame::btnRankShow() {
+    sound("btn_click");
+    FirebaseManager::Instance();
+    showDialog(&UIControl::uIRank);
+}
+
+void UIGame::btnPiggyBankClick() {
+    sound("btn_click");
+    if (UIPiggyBank* bank = showDialog(&UIControl::uIPiggyBank)) bank->Init(0);
+}
+
+void UIGame::btnUIAcademicTitleShow() {
+    sound("btn_click");
+    showDialog(&UIControl::uIAcademicTitle);
 }

@@ -2,18 +2,21 @@
 #include "board/board_shared.h"
 #include "board/game_letter.h"
 #include "board/game_map.h"
+#include "board/ui_combo.h"
 #include "board/ui_game.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene.h"
 #include "engine/routine/routine.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/shape.h"
 #include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
 #include "foundation/player/profile_links.h"
 #include "meta/butterfly_entry.h"
 #include "screens/ui_coin_eff.h"
+#include "screens/ui_tips.h"
 #include "services/analytics/ga_event.h"
 #include "services/analytics/ta_event.h"
 
@@ -25,6 +28,8 @@ namespace {
 constexpr float kShortEnd = 0.72f, kEndStep = 0.06f, kLongestEnd = 1.0f;
 constexpr int kShortSide = 5;
 constexpr float kFlyOutWait = 0.42f;
+constexpr float kPraiseHeight = 140;
+constexpr float kPromoteEffectRest = 0.1f;
 constexpr int kProgressionComplete = 2;
 
 bool filled(const Block* cell) {
@@ -119,25 +124,68 @@ void UIGame::win() {
     VelmorGame::GAEvent::Instance()->SendCompleteNewLevel();
     gameState = GameState::victory;
     if (Butterfly* widget = victoryButterflyWidget()) widget->ShowParticale();
-    for (Block* cell : blocks) {
-        cell->closeBlockBtn();
-        if (cell->type == Block::Revealed && !promoteEffectMode) {
-            cell->clearTween();
-            cell->UpdateAniState(Block::Solved, false);
+    if (promoteEffectMode) {
+        for (Block* cell : blocks) {
+            cell->closeBlockBtn();
+            // Letters that tools revealed light up in turn before the board leaves.
+            if (cell->type == Block::Revealed) {
+                node().scene().routines().start(node(), testPromoteEffect(node().handle()));
+                return;
+            }
+        }
+    } else {
+        for (Block* cell : blocks) {
+            cell->closeBlockBtn();
+            if (cell->type == Block::Revealed) {
+                cell->clearTween();
+                cell->UpdateAniState(Block::Solved, false);
+            }
         }
     }
+    bookWin(promoteEffectMode);
+}
+
+void UIGame::bookWin(bool offerButtons) {
+    GameUser& user = GameUser::Instance();
     isNew = nowlevel == user.levelProcress;
     user.haveData = false;
     changeReloadTitleName();
     user.passLevel(nowlevel);
     giftOpen = user.openGift;
-    victoryRewardsInit();
+    victoryRewardsInit(offerButtons);
     user.clearData();
     if (!Extra.empty()) user.addExtarMoney(static_cast<int>(Extra.size()), "BounsWord");
     SetAnimTrigger("Vitory_Game_Out_First");
     engine::tween::delayedCall(node(), kFlyOutWait, [h = node().handle()] {
-        if (h) h->get<UIGame>()->SetAnimTrigger("Vitory_Game_Out_Second");
+        if (!h) return;
+        UIGame& game = *h->get<UIGame>();
+        game.showVictoryPraise();
+        game.SetAnimTrigger("Vitory_Game_Out_Second");
     });
+}
+
+engine::Routine UIGame::testPromoteEffect(engine::NodeHandle self) {
+    UIGame* game = self ? self->get<UIGame>() : nullptr;
+    if (!game) co_return;
+    const float longest = game->starGroupCheck(true);
+    co_await engine::Seconds{longest + kPromoteEffectRest};
+    if (!(game = self ? self->get<UIGame>() : nullptr)) co_return;
+    game->bookWin(false);
+}
+
+void UIGame::victorySound(std::string_view name) {
+    sound(name);
+    if (name == "bill_well_played" && GameUser::Instance().firstShowTitle && uititleAni)
+        uititleAni->setTrigger("Normal");
+}
+
+void UIGame::showVictoryPraise() {
+    if (!links.combo) return;
+    if (comboRect)
+        comboRect->rect.sizeDelta = {static_cast<float>(links.combo->returnLastLeng()), kPraiseHeight};
+    if (comboText) comboText->setText(links.combo->returnLastName());
+    if (auto* ground = comboRect ? comboRect->get<engine::Shape>() : nullptr)
+        ground->color = {comboColour.r, comboColour.g, comboColour.b, comboColour.a};
 }
 
 void UIGame::SortListBlocks() {
@@ -160,7 +208,16 @@ void UIGame::SortListBlocks() {
 }
 
 void UIGame::clearData() {
-    for (Block* cell : blocks) {
+    returnCells(blocks);
+    for (GameLetter* letter : gameLetters) {
+        callLink(links.returnLetter, *letter);
+        letter->node().localPosition = {0, 0, 0};
+    }
+    gameLetters.clear();
+}
+
+void UIGame::returnCells(std::vector<Block*>& cells) {
+    for (Block* cell : cells) {
         // Nothing of the old board may run on into the next level.
         cell->node().scene().tweens().killAll(cell->node());
         cell->clearTween();
@@ -168,11 +225,6 @@ void UIGame::clearData() {
         if (cell->canvasGroup) cell->canvasGroup->alpha = 1;
         if (cell->node().activeInHierarchy()) cell->setPlayAnimation("Idle");
     }
-    for (GameLetter* letter : gameLetters) {
-        callLink(links.returnLetter, *letter);
-        letter->node().localPosition = {0, 0, 0};
-    }
-    gameLetters.clear();
 }
 
 void UIGame::gameToHomeEnd() {
@@ -198,11 +250,10 @@ void UIGame::victoryReadyToShow() {
 }
 
 // The cells leave by anti-diagonals from the far corner, fading as they fall towards the wheel.
-void UIGame::AllblockOut(bool, float speedRate) {
+engine::Sequence& UIGame::flyOutCells(float speedRate) {
     engine::Scene& scene = node().scene();
     float delay = scene.time().smoothDeltaTime;
     SortListBlocks();
-    const int longest = std::max(areaWidth, areaLength);
     areaWidth = areaLength = 0;
     engine::Sequence& sequence = engine::tween::sequence(node());
     const float targetY = TipLetterParent ? TipLetterParent->worldPosition().y : 0;
@@ -222,10 +273,42 @@ void UIGame::AllblockOut(bool, float speedRate) {
         }
         delay += scene.time().smoothDeltaTime * kGroupFrames * speedRate;
     }
-    blockTweenAni = sequence.ref();
+    return sequence;
+}
+
+void UIGame::AllblockOut(bool, float speedRate) {
+    const int longest = std::max(areaWidth, areaLength);
+    blockTweenAni = flyOutCells(speedRate).ref();
     engine::tween::delayedCall(node(), returnEndTime(longest), [h = node().handle()] {
         if (h) h->get<UIGame>()->TextAnimEnd();
     });
+}
+
+void UIGame::QuicklyAllblockOut(bool, float speedRate) {
+    sound("btn_click");
+    stopBees();
+    // The board is emptied at once, so that nothing still in flight lands on it or wins it; the leaving
+    // cells go back to the pool once the board has closed.
+    endLeaving();
+    blockTweenAni = flyOutCells(speedRate).ref();
+    backBlocks = std::move(blocks);
+    blocks.clear();
+    useBlocks.clear();
+    clearData();
+    afterCloseCallback = [h = node().handle()] {
+        if (UIGame* game = h ? h->get<UIGame>() : nullptr) {
+            game->endLeaving();
+            game->afterCloseCallback = nullptr;
+        }
+    };
+}
+
+void UIGame::endLeaving() {
+    // The sequence holds the cells' fades; a cell must not fade on into its next level.
+    blockTweenAni.kill();
+    blockTweenAni = {};
+    returnCells(backBlocks);
+    backBlocks.clear();
 }
 
 void UIGame::TextAnimEnd() {
@@ -257,8 +340,25 @@ void UIGame::aniPlay() {
     if (uigameAni) uigameAni->setSpeed(1);
 }
 
+void UIGame::showTip(int type) {
+    if (UIControl* control = UIControl::selfInstance; control && control->uITips) {
+        control->uITips->Show(true);
+        control->uITips->Init(type);
+    }
+}
+
 void UIGame::btnNextCanClick() {
-    showRankTips = false;
+    GameUser& user = GameUser::Instance();
+    if (user.showQuoteTip && user.quoteGuideMode == "A") {
+        offerQuote(true);
+        showTip(UITips::Quote);
+        user.showQuoteTip = false;
+        GameUser::Save();
+    }
+    if (showRankTips) {
+        showRankTips = false;
+        showTip(UITips::Rank);
+    }
     NextCanClick = true;
     quoteTakesPresses();
 }

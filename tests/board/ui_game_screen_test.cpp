@@ -2,6 +2,7 @@
 #include "board/board_pieces.h"
 #include "board/game_letter.h"
 #include "board/game_map.h"
+#include "board/ui_combo.h"
 #include "board/ui_game.h"
 #include "board_screen_fixture.h"
 #include "engine/anim/animator.h"
@@ -13,6 +14,7 @@
 #include "foundation/player/game_user.h"
 #include "foundation/touch_base.h"
 #include "platform/memory_preferences.h"
+#include "screens/ui_game_quote_btn.h"
 #include "services/analytics/analytics_sink.h"
 
 #include <algorithm>
@@ -87,10 +89,15 @@ TEST_F(BoardScreen, TheRocketButtonFliesRingsThatRevealTheirCells) {
     EXPECT_TRUE(game->RocketTrans->activeSelf());
     for (int i = 0; i < 300 && game->gameState != UIGame::GameState::victory; ++i)
         frame();
-    // The two open cells were the last ones.
+    // The two open cells were the last ones; at the win their word is booked and they light up in turn,
+    // and only then is the win itself booked.
     ASSERT_EQ(game->gameState, UIGame::GameState::victory);
-    EXPECT_EQ(game->blocks[4]->returnType(), Block::Revealed);
-    EXPECT_EQ(game->blocks[5]->returnType(), Block::Revealed);
+    EXPECT_TRUE(game->blocks[4]->isPromoteTWeen);
+    EXPECT_TRUE(game->blocks[5]->isPromoteTWeen);
+    EXPECT_NE(std::find(game->operaAnswer.begin(), game->operaAnswer.end(), "CAR"), game->operaAnswer.end());
+    EXPECT_EQ(GameUser::Instance().levelProcress, 0);
+    settle(60);
+    EXPECT_EQ(GameUser::Instance().levelProcress, 1);
 }
 
 TEST_F(BoardScreen, FoundLettersFlyIntoTheirCellsAndOnlyThenShow) {
@@ -103,6 +110,98 @@ TEST_F(BoardScreen, FoundLettersFlyIntoTheirCellsAndOnlyThenShow) {
     EXPECT_EQ(flying, 0);
     EXPECT_EQ(game->blocks[2]->Answer->text(), "T");
     EXPECT_EQ(game->lastOperaStr, "CAT");
+}
+
+TEST_F(BoardScreen, TheBackButtonEmptiesTheBoardAtOnceAndItsCellsReachThePoolOnceItHasClosed) {
+    game->links.backToHome = [this] { game->Close(true); };
+    swipe("CAT"); // its letters are still in flight
+    const std::vector<Block*> cells = game->blocks;
+    game->btnBackClick();
+    // Nothing in flight can land on or win the board being left; the cells fly out meanwhile.
+    EXPECT_TRUE(game->blocks.empty());
+    EXPECT_TRUE(game->gameLetters.empty());
+    EXPECT_EQ(cells.front()->node().parent(), game->blockParent);
+    settle(120);
+    EXPECT_NE(game->gameState, UIGame::GameState::victory);
+    EXPECT_TRUE(game->backBlocks.empty());
+    for (const Block* cell : cells) {
+        EXPECT_EQ(cell->node().parent(), pool);
+        EXPECT_FLOAT_EQ(cell->canvasGroup->alpha, 1);
+    }
+    EXPECT_EQ(flying, 0);
+}
+
+TEST_F(BoardScreen, TheVictoryCardCarriesTheLastPraiseAndTheTimelinePlaysItsSounds) {
+    std::vector<std::string> sounds;
+    game->links.playSound = [&](std::string_view s) { sounds.emplace_back(s); };
+    engine::Node& banner = scene.create("UICombo");
+    UICombo& combo = banner.add<UICombo>();
+    combo.firstInit();
+    game->links.combo = &combo;
+    game->comboColour = {0.2f, 0.4f, 0.6f, 1};
+    swipe("CAT");
+    swipe("CAR");
+    settle(180);
+    EXPECT_EQ(game->comboText->text(), combo.returnLastName());
+    EXPECT_FALSE(game->comboText->text().empty());
+    EXPECT_FLOAT_EQ(game->comboRect->rect.sizeDelta.x, static_cast<float>(combo.returnLastLeng()));
+    EXPECT_EQ(game->comboRect->get<engine::Shape>()->color, (engine::Color{0.2f, 0.4f, 0.6f, 1}));
+    for (const char* sound : {"bill_well_played", "game_win", "bill_level_number_increment"})
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), sound), 1) << sound;
+}
+
+// The leaderboard button comes with the avatars, the quote button at the level that unlocks the quote
+// mode; the first showing of each brings its tip as Next becomes possible, and only then.
+TEST_F(BoardScreen, TheLeaderboardAndQuoteButtonsComeWithTheirTipsOnce) {
+    GameUser& user = GameUser::Instance();
+    ASSERT_TRUE(game->promoteEffectMode);
+    user.isShowAvaterandRank = user.isShowRankGuide = true;
+    user.quoteUnlockLevel = 1;
+    user.quoteGuideMode = "A";
+    swipe("CAT");
+    swipe("CAR");
+    EXPECT_TRUE(game->btnGameRank->activeSelf());
+    EXPECT_FALSE(user.isShowRankGuide);
+    EXPECT_TRUE(game->showRankTips);
+    EXPECT_TRUE(user.showQuoteTip);
+    EXPECT_FALSE(user.firstShowQuote);
+    settle(180);
+    ASSERT_TRUE(game->NextCanClick);
+    // Both handed to the tips dialog as Next became possible.
+    EXPECT_FALSE(game->showRankTips);
+    EXPECT_FALSE(user.showQuoteTip);
+    EXPECT_TRUE(game->uIGameQuoteBtn->node().activeSelf());
+}
+
+TEST_F(BoardScreen, ALongIdleNudgesTheHintButtonAndAWordPutsTheNudgeOff) {
+    ASSERT_NE(game->hintAni, nullptr);
+    const int frames19s = 19 * 60;
+    settle(frames19s);
+    EXPECT_FALSE(game->hintAni->currentState().is("Click"));
+    swipe("CAT"); // the wait starts again
+    settle(frames19s);
+    EXPECT_FALSE(game->hintAni->currentState().is("Click"));
+    settle(78); // 20.3 s after the word: the nudge plays for 0.6 s
+    EXPECT_TRUE(game->hintAni->currentState().is("Click"));
+}
+
+TEST_F(BoardScreen, CoinMarksFlyToTheTopBarAndTheBoardIsJudgedOnceTheyHaveLanded) {
+    engine::Node& shop = canvas->node().addChild("ImageShop");
+    shop.rect.anchoredPosition = {300, 900};
+    game->links.topShop = [&shop] { return &shop; };
+    swipe("CAT");
+    settle(60);
+    for (std::size_t cell : {4u, 5u})
+        game->revealCell(*game->blocks[cell]);
+    game->TipCount = 0;
+    game->SpecialCoinFly(4, 2);
+    game->SpecialCoinFly(5, 2);
+    settle(36); // 0.6 s: landed, not yet judged
+    EXPECT_LT(glm::distance(game->blocks[4]->sepcialBg->worldPosition(), shop.worldPosition()), 1e-3f);
+    EXPECT_NE(game->gameState, UIGame::GameState::victory);
+    settle(18);
+    EXPECT_EQ(game->gameState, UIGame::GameState::victory);
+    EXPECT_FALSE(game->blocks[5]->sepcialBg->activeSelf());
 }
 
 } // namespace

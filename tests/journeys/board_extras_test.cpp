@@ -12,6 +12,7 @@
 #include "screens/ui_coin_eff.h"
 
 #include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -197,6 +198,32 @@ TEST(BoardExtras, ALevelWithABeeRunHoldsBackTheOfferWhichComesWithTheNextLevel) 
     EXPECT_FALSE(open(seen[0], "UISaleing"));
     EXPECT_TRUE(seen[0]["profile"]["isShowActivityBundle"].get<bool>());
     EXPECT_TRUE(open(seen[1], "UISaleing"));
+}
+
+TEST(BoardExtras, AnOpenedLevelGiftShowsWhatItHeldAndTheNextBoardShowsTheBoxAgain) {
+    Session session("level-gift");
+    ASSERT_TRUE(session.play("profile {\"needGuide\": false}\nstart\ndismiss\n")) << session.errors();
+    UIGame& board = *Session::control().uIGame;
+    const auto shown = [](const std::array<engine::Node*, UIGame::kGiftKinds>& pictures) {
+        return std::count_if(pictures.begin(), pictures.end(),
+                             [](const engine::Node* p) { return p->activeSelf(); });
+    };
+    ASSERT_TRUE(session.play("tap UIHome/btnStarGame\nwait 1.5\n")) << session.errors();
+    for (int level = 1; level <= 12; ++level) {
+        ASSERT_TRUE(session.play("dismiss\nsolve\nwait 3\n")) << session.errors();
+        if (board.giftOpen) break;
+        EXPECT_TRUE(board.giftBox->activeSelf()) << "level " << level;
+        ASSERT_TRUE(session.play("tap UIGame/btnNext\nwait 2\n")) << session.errors();
+    }
+    ASSERT_TRUE(board.giftOpen);
+    EXPECT_FALSE(board.giftBox->activeSelf());
+    EXPECT_EQ(shown(board.giftIcon), 1);
+    EXPECT_FALSE(board.GiftBox_Text->text().empty());
+    EXPECT_EQ(board.GoftBox_mIcon->activeSelf(), board.giftIcon[0]->activeSelf()) << "a coin beside coins";
+    ASSERT_TRUE(session.play("tap UIGame/btnNext\nwait 3\ndismiss\n")) << session.errors();
+    EXPECT_EQ(board.gameState, UIGame::GameState::Play);
+    EXPECT_TRUE(board.giftBox->activeSelf());
+    EXPECT_EQ(shown(board.giftIcon), 0);
 }
 
 TEST(BoardExtras, TheVictoryCardLooksUpEveryAnswerOfTheWonLevel) {

@@ -20,10 +20,12 @@ bool opened(const json& dump, const std::string& name) {
     return std::find(open.begin(), open.end(), name) != open.end();
 }
 
-TEST(Guide, ANewPlayerSwipesWhoAndHowThenNextLeadsOntoTheBoard) {
+// From the guide on through 25 levels: the ends of the first four sections, the first chapter's among
+// them, and the level gifts on the way.
+TEST(Guide, ANewPlayerSwipesWhoAndHowThenNextLeadsOntoTheBoardAndOnThroughTheFirstSections) {
     Journey journey("guide-road");
     ASSERT_EQ(journey.play("start\ndump\nswipe WHO\nwait 1\nswipe HOW\ndump\n"
-                           "tap UIGameGuide/btnNext\nwait 1.5\ndump\nplay 3\ndump\n"),
+                           "tap UIGameGuide/btnNext\nwait 1.5\ndump\nplay 24\ndump\n"),
               0)
         << journey.errors();
     const std::vector<json> seen = dumps(journey);
@@ -36,7 +38,9 @@ TEST(Guide, ANewPlayerSwipesWhoAndHowThenNextLeadsOntoTheBoard) {
     EXPECT_EQ(seen[2]["stack"], json::array({"UIGame"}));
     EXPECT_FALSE(opened(seen[2], "UIGameGuide"));
     EXPECT_FALSE(seen[2]["level"]["answers"].empty());
-    EXPECT_EQ(seen[3]["profile"]["levelProcress"], 4);
+    EXPECT_EQ(seen[3]["profile"]["levelProcress"], 25);
+    EXPECT_GE(seen[3]["profile"]["giftIndex"].get<int>(), 3);
+    EXPECT_GT(seen[3]["profile"]["GameMoney"].get<int>(), seen[2]["profile"]["GameMoney"].get<int>());
     EXPECT_EQ(seen[3]["stack"].back(), "UIGame");
 }
 
