@@ -57,7 +57,13 @@ public:
         // The child's first line is its result; then its output and errors, split by a NUL.
         const auto newline = text.find('\n');
         const auto split = text.find('\0');
-        if (newline == std::string::npos || split == std::string::npos) return -1;
+        if (newline == std::string::npos || split == std::string::npos) {
+            errors_ << "the game died before the kill"
+                    << (WIFSIGNALED(status) ? " of signal " + std::to_string(WTERMSIG(status))
+                                            : std::string{})
+                    << '\n';
+            return -1;
+        }
         out_ << text.substr(newline + 1, split - newline - 1);
         errors_ << text.substr(split + 1);
         return std::atoi(text.substr(0, newline).c_str());

@@ -50,7 +50,7 @@ TEST(Kill, AKillAtAnyMomentOfPlayLosesNothingTheLastFrameFinished) {
     for (int round = 0, rounds = killRounds(); round < rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const std::string script = (round == 0 ? kReturning + "\n" : "") +
-                                   "start\ndump\ntap btnStarGame\nwait 2\n" + momentOfPlay(random) +
+                                   "start\ndump\ndismiss\ntap btnStarGame\nwait 2\n" + momentOfPlay(random) +
                                    "dump\nkill\n";
         ASSERT_EQ(journey.playUntilKilled(script), 0) << journey.errors();
         const auto dumps = dumpsOf(journey);
