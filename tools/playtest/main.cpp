@@ -4,8 +4,33 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+
+namespace {
+
+// A run without --data-dir plays in a folder of its own, its local cloud beside its data, and leaves
+// nothing behind when it ends normally.
+class TemporaryFolder {
+public:
+    bool make() {
+        char name[] = "/tmp/letterwing-playtest-XXXXXX";
+        if (!mkdtemp(name)) return false;
+        path_ = name;
+        return true;
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+} // namespace
 
 // Plays the real game without a window, one command a line, from a script or standard input.
 int main(int argc, char** argv) {
@@ -31,13 +56,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     options.seed = seed;
+    TemporaryFolder temporary;
     if (options.launch.dataDir.empty()) {
-        char folder[] = "/tmp/letterwing-playtest-XXXXXX";
-        if (!mkdtemp(folder)) {
+        if (!temporary.make()) {
             std::cerr << "cannot make a temporary data folder\n";
             return 2;
         }
-        options.launch.dataDir = folder;
+        options.launch.dataDir = (temporary.path() / "data").string();
     }
     // Headless: an offscreen window with real drawing, and no sound device.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
