@@ -11,6 +11,7 @@
 #include "look/palette.h"
 #include "look/type.h"
 #include "look/widgets.h"
+#include "meta/profile_art.h"
 
 namespace rank_pieces {
 namespace {
@@ -18,25 +19,6 @@ namespace {
 namespace palette = look::palette;
 using engine::Color;
 using engine::Node;
-
-struct AvatarLook {
-    const char* animal; // one emoji
-    Color colour;
-};
-constexpr std::array<AvatarLook, kAvatarCount> kAvatars{{
-    {"🐣", Color::rgb(0xffd166)}, // the avatar nobody picked
-    {"🦊", Color::rgb(0xf4a259)},
-    {"🐻", Color::rgb(0xc98f6b)},
-    {"🐼", Color::rgb(0x9ad1d4)},
-    {"🐨", Color::rgb(0xb8b8d1)},
-    {"🐯", Color::rgb(0xffb347)},
-    {"🦁", Color::rgb(0xf6c453)},
-    {"🐸", Color::rgb(0x8fd694)},
-    {"🐰", Color::rgb(0xf7b2c4)},
-    {"🐧", Color::rgb(0x89c2d9)},
-    {"🦉", Color::rgb(0xc3a6e0)},
-    {"🦄", Color::rgb(0xe6b3e0)},
-}};
 
 constexpr std::array<Color, kMedals> kMedalColours{
     {Color::rgb(0xffc933), Color::rgb(0xc9d3dd), Color::rgb(0xe09a5f)}};
@@ -53,11 +35,8 @@ engine::Text& plainLabel(Node& parent, std::string name, float size, Color colou
 } // namespace
 
 void Avatar::Set(int picture) {
-    // Another player's index may name no avatar of this build: they get the first.
-    const bool known = picture >= 0 && picture < kAvatarCount;
-    const auto& look = kAvatars[static_cast<std::size_t>(known ? picture : 0)];
-    if (disc) disc->color = look.colour;
-    if (face) face->setText(look.animal);
+    // The profile's own pictures; another player's index that names none of them gets the first.
+    if (disc && face) profile_art::paintAvatar(*face, *disc, picture);
 }
 
 Avatar& buildAvatar(Node& parent, std::string name, float diameter) {
@@ -67,7 +46,7 @@ Avatar& buildAvatar(Node& parent, std::string name, float diameter) {
     avatar.disc->circle = true;
     avatar.disc->outlineWidth = 5;
     avatar.disc->outlineColor = palette::white;
-    avatar.face = &look::label(node, "face", kAvatars[0].animal, diameter * 0.62f, palette::white);
+    avatar.face = &look::label(node, "face", "", diameter * 0.62f, palette::white);
     avatar.face->settings.family = engine::FontFamily::Emoji;
     avatar.Set(0);
     return avatar;

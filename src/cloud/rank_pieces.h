@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/node.h"
+#include "meta/profile_art.h"
 
 #include <array>
 #include <glm/vec2.hpp>
@@ -16,7 +17,7 @@ class Text;
 // The pieces the leaderboards and the contest ranking share: avatars, medals and rows.
 namespace rank_pieces {
 
-inline constexpr int kAvatarCount = 12;
+inline constexpr int kAvatarCount = profile_art::kAvatars;
 inline constexpr int kMedals = 3;
 inline constexpr const char* kRowTemplate = "Ranking_1";
 inline constexpr float kRowWidth = 1060;

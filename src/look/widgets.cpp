@@ -56,6 +56,8 @@ Shape& roundRect(Node& node, Color color, float radius) {
     return shape;
 }
 
+} // namespace
+
 std::string utf8(char32_t c) {
     std::string out;
     if (c < 0x80) {
@@ -75,8 +77,6 @@ std::string utf8(char32_t c) {
     }
     return out;
 }
-
-} // namespace
 
 Node& place(Node& parent, std::string name, glm::vec2 size, glm::vec2 anchor, glm::vec2 at) {
     Node& node = child(parent, std::move(name), size, at);

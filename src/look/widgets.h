@@ -57,6 +57,8 @@ engine::Node& coin(engine::Node& parent, std::string name, float diameter);
 
 // One icon glyph of the icon font.
 engine::Text& icon(engine::Node& parent, std::string name, char32_t glyph, float size, engine::Color color);
+// One code point as UTF-8 text.
+std::string utf8(char32_t codepoint);
 
 // Icon glyphs the game uses, by meaning.
 namespace glyph {

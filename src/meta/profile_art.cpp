@@ -80,8 +80,22 @@ std::string_view TitleName(int index) {
     return index >= 0 && index < kTitles ? kTitleNames[static_cast<std::size_t>(index)] : std::string_view{};
 }
 
+namespace {
+const Avatar& avatarArt(int index) {
+    return kAvatarArt[static_cast<std::size_t>(index >= 0 && index < kAvatars ? index : 0)];
+}
+} // namespace
+
+void paintAvatar(engine::Text& face, engine::Shape& disc, int index) {
+    const Avatar& art = avatarArt(index);
+    face.setText(look::utf8(art.animal));
+    disc.color = Color::lerp(palette::white, art.disc, 0.55f);
+    disc.color2 = art.disc;
+    disc.gradient = engine::Gradient::Vertical;
+}
+
 void drawAvatar(Node& holder, int index) {
-    const auto& art = kAvatarArt[static_cast<std::size_t>(index >= 0 && index < kAvatars ? index : 0)];
+    const Avatar& art = avatarArt(index);
     Node& pic = fresh(holder, "avatar");
     const float u = std::min(holder.rect.sizeDelta.x, holder.rect.sizeDelta.y);
     auto& back = disc(pic, "disc", u, Color::lerp(palette::white, art.disc, 0.55f), art.disc);
