@@ -81,9 +81,10 @@ constexpr std::string_view kScreens[] = {"UIHome",    "UIGame",          "UIGame
                                          "UICoinEff", "UITipsBanner",    "UICombo",           "UIButterfly",
                                          "UIloading", "UIQuoteTutorial", "UILevels_Challenge"};
 
-// A pop-up's own way out, in the order a player would look for it; a gift's is its Collect.
-constexpr std::string_view kCloseButtons[] = {"btnClose", "btnCalm", "btnCancel", "btnBack",
-                                              "btnNo",    "btnOK",   "btnCollect"};
+// A pop-up's own way out, in the order a player would look for it; a gift's is its Collect, the
+// limited offer's the cross on its row.
+constexpr std::string_view kCloseButtons[] = {"btnClose", "btnCalm", "btnCancel",  "btnBack",
+                                              "btnNo",    "btnOK",   "btnCollect", "closeButton"};
 
 const engine::Node* closeButtonBelow(const engine::Node& node, std::string_view name) {
     for (const auto& child : node.children()) {
