@@ -27,9 +27,27 @@ struct SurfaceDeleter {
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+// A picture without an alpha channel, or one whose alpha is full everywhere. Palettes may hide a
+// transparent entry, so they never count.
+bool isOpaque(SDL_Surface& surface) {
+    const SDL_PixelFormat& format = *surface.format;
+    if (format.palette || SDL_HasColorKey(&surface) == SDL_TRUE) return false;
+    if (format.Amask == 0) return true;
+    if (format.BytesPerPixel != 4 || SDL_MUSTLOCK(&surface)) return false;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            if ((row[x] & format.Amask) != format.Amask) return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
-Texture::Texture(SDL_Texture* texture, glm::ivec2 size) : texture_(texture), size_(size) {}
+Texture::Texture(SDL_Texture* texture, glm::ivec2 size, bool opaque)
+    : texture_(texture), size_(size), opaque_(opaque) {}
 Texture::~Texture() {
     if (texture_) SDL_DestroyTexture(texture_);
 }
@@ -60,7 +78,7 @@ const Texture* TextureCache::get(std::string_view path) {
         }
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        slot = std::make_unique<Texture>(texture, glm::ivec2{surface->w, surface->h});
+        slot = std::make_unique<Texture>(texture, glm::ivec2{surface->w, surface->h}, isOpaque(*surface));
         return slot.get();
     }
     spdlog::error("Missing picture '{}'", std::string(path));
@@ -178,13 +196,17 @@ void Renderer::clear(const Color& c) {
 void Renderer::draw(const Mesh& mesh, const Texture* texture) {
     if (mesh.empty()) return;
     if (const PixelRect* r = clip(); r && (r->w <= 0 || r->h <= 0)) return;
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(mesh.vertices.size());
+    std::vector<SDL_Vertex>& vertices = vertices_;
+    vertices.clear();
+    Uint8 mostAlpha = 0;
     for (const Vertex& v : mesh.vertices) {
         vertices.push_back({{v.position.x, v.position.y},
                             {channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)},
                             {v.uv.x, v.uv.y}});
+        mostAlpha = std::max(mostAlpha, vertices.back().color.a);
     }
+    // Invisible geometry, such as a clear catcher of touches, would still cost its every pixel.
+    if (mostAlpha == 0) return;
     SDL_RenderGeometry(renderer_, texture ? texture->raw() : nullptr, vertices.data(),
                        static_cast<int>(vertices.size()), mesh.indices.data(),
                        static_cast<int>(mesh.indices.size()));

@@ -13,22 +13,26 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
 // A picture on the graphics device. Owned by the texture cache or the glyph atlas.
 class Texture {
 public:
-    Texture(SDL_Texture* texture, glm::ivec2 size);
+    Texture(SDL_Texture* texture, glm::ivec2 size, bool opaque = false);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     SDL_Texture* raw() const { return texture_; }
     glm::ivec2 size() const { return size_; }
+    // Every pixel fully opaque: drawn untinted, it hides what lies below.
+    bool opaque() const { return opaque_; }
 
 private:
     SDL_Texture* texture_;
     glm::ivec2 size_;
+    bool opaque_;
 };
 
 struct PixelRect {
@@ -118,6 +122,7 @@ private:
     GlyphAtlas glyphs_;
     std::vector<PixelRect> clips_;
     std::vector<unsigned char> scratch_;
+    std::vector<SDL_Vertex> vertices_; // reused by every draw
     long long drawCalls_ = 0;
 };
 

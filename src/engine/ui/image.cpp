@@ -33,6 +33,12 @@ void Image::setNativeSize() {
     node().rect.sizeDelta = glm::vec2(size) / pixelsPerUnit;
 }
 
+bool Image::hides(const DrawContext& context, const PixelRect& window) const {
+    if (type != ImageType::Simple || preserveAspect || drawColor(context).a < 1.0f) return false;
+    if (!sprite_.empty() && !(texture() && texture()->opaque())) return false;
+    return spans(context, window);
+}
+
 const Texture* Image::build(Mesh& mesh, DrawContext& context) {
     const Texture* picture = texture();
     if (!sprite_.empty() && !picture) return nullptr;

@@ -30,6 +30,7 @@ public:
     void setNativeSize();
     // The picture's size in pixels; zero without one.
     glm::ivec2 pictureSize() const;
+    bool hides(const DrawContext& context, const PixelRect& window) const override;
 
 protected:
     const Texture* build(Mesh& mesh, DrawContext& context) override;
