@@ -1,6 +1,7 @@
 #include "app/launch.h"
 #include "driver.h"
 #include "game_host.h"
+#include "stop_signals.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
@@ -52,13 +53,23 @@ int main(int argc, char** argv) {
         }
     }
     letterwing::logToStandardError();
+    playtest::catchStopSignals();
     try {
-        playtest::GameHost host(options);
-        playtest::DriverOptions driverOptions;
-        driverOptions.drawEveryFrame = draw;
-        driverOptions.seed = seed;
-        playtest::Driver driver(host, driverOptions, std::cout);
-        return driver.runScript(script.empty() ? std::cin : file, std::cerr);
+        int result = 0;
+        {
+            playtest::GameHost host(options);
+            playtest::DriverOptions driverOptions;
+            driverOptions.drawEveryFrame = draw;
+            driverOptions.seed = seed;
+            driverOptions.stopRequested = [] { return playtest::stopSignal() != 0; };
+            playtest::Driver driver(host, driverOptions, std::cout);
+            result = driver.runScript(script.empty() ? std::cin : file, std::cerr);
+        } // the game quits and saves here
+        if (const int signal = playtest::stopSignal()) {
+            std::cerr << "playtest: stopped by signal " << signal << '\n';
+            return 128 + signal;
+        }
+        return result;
     } catch (const std::exception& error) {
         std::cerr << "playtest: " << error.what() << '\n';
         return 1;
