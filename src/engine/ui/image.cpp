@@ -12,11 +12,13 @@ void Image::setSprite(std::string path) {
 }
 
 const Texture* Image::texture() const {
-    if (!resolved_ && !sprite_.empty()) {
-        if (Renderer* r = Renderer::current()) {
-            texture_ = r->textures().get(sprite_);
-            resolved_ = true;
-        }
+    if (sprite_.empty()) return nullptr;
+    Renderer* r = Renderer::current();
+    if (!r) return nullptr; // the pictures went with it
+    if (!resolved_ || generation_ != r->textures().generation()) {
+        texture_ = r->textures().get(sprite_);
+        generation_ = r->textures().generation();
+        resolved_ = true;
     }
     return texture_;
 }

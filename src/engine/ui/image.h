@@ -40,6 +40,7 @@ private:
     std::string sprite_;
     mutable const Texture* texture_ = nullptr;
     mutable bool resolved_ = false;
+    mutable unsigned generation_ = 0; // of the cache, when resolved: a newer one may have let it go
 };
 
 } // namespace engine
