@@ -1,7 +1,7 @@
 #include "app/launch.h"
+#include "app/stop_signals.h"
 #include "driver.h"
 #include "game_host.h"
-#include "stop_signals.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
         }
     }
     letterwing::logToStandardError();
-    playtest::catchStopSignals();
+    letterwing::catchStopSignals();
     try {
         int result = 0;
         {
@@ -61,11 +61,11 @@ int main(int argc, char** argv) {
             playtest::DriverOptions driverOptions;
             driverOptions.drawEveryFrame = draw;
             driverOptions.seed = seed;
-            driverOptions.stopRequested = [] { return playtest::stopSignal() != 0; };
+            driverOptions.stopRequested = [] { return letterwing::stopSignal() != 0; };
             playtest::Driver driver(host, driverOptions, std::cout);
             result = driver.runScript(script.empty() ? std::cin : file, std::cerr);
         } // the game quits and saves here
-        if (const int signal = playtest::stopSignal()) {
+        if (const int signal = letterwing::stopSignal()) {
             std::cerr << "playtest: stopped by signal " << signal << '\n';
             return 128 + signal;
         }

@@ -1,9 +1,9 @@
-#include "stop_signals.h"
+#include "app/stop_signals.h"
 
 #include <csignal>
 #include <initializer_list>
 
-namespace playtest {
+namespace letterwing {
 namespace {
 
 volatile std::sig_atomic_t received = 0;
@@ -27,4 +27,4 @@ int stopSignal() {
     return received;
 }
 
-} // namespace playtest
+} // namespace letterwing
