@@ -1,6 +1,7 @@
 #include "app/launch.h"
 
 #include "app/game.h"
+#include "app/stop_signals.h"
 #include "engine/render/window.h"
 
 #include <charconv>
@@ -29,19 +30,21 @@ void logToStandardError() {
 }
 
 int runGame(const LaunchOptions& options) {
+    catchStopSignals();
     try {
         GameOptions gameOptions;
         gameOptions.launch = options;
         Game game(gameOptions);
         game.start();
         auto last = std::chrono::steady_clock::now();
-        while (game.pumpWindow()) {
+        while (game.pumpWindow() && stopSignal() == 0) {
             const auto now = std::chrono::steady_clock::now();
             const float seconds = std::chrono::duration<float>(now - last).count();
             last = now;
             game.frame(seconds, true);
             game.window().waitForNextFrame(Game::kFramesPerSecond);
         }
+        if (stopSignal() != 0) game.pause(true); // as closing the window does
         game.quit();
         return 0;
     } catch (const std::exception& error) {

@@ -371,3 +371,16 @@ TEST(GiftsRoad, TheDailyGiftTipCoversNeitherTheCircleNorTheGiftButton) {
 }
 
 } // namespace
+
+// The starter offer starts at its level and its pop-up opens with the next board; a player closes it
+// by the cross on its row and plays on.
+TEST(GiftsRoad, PlayGoesOnPastTheLimitedOffer) {
+    Journey journey("offer-pop-up");
+    ASSERT_EQ(journey.play(kReturning + "\nstart\nplay 14\ndump\n"), 0) << journey.errors();
+    const auto dumps = dumpsOf(journey);
+    ASSERT_EQ(dumps.size(), 1u);
+    const json& profile = dumps[0]["profile"];
+    EXPECT_NE(profile["Str_EndStartPackTime"].get<std::string>(), "");
+    EXPECT_FALSE(profile["isShowActivityBundle"].get<bool>()); // shown
+    EXPECT_FALSE(isOpen(dumps[0], "UISaleing"));
+}

@@ -199,6 +199,18 @@ TEST(LocalAnalytics, FileStaysWithinItsCap) {
     EXPECT_EQ(analytics.drain().size(), 200u);
 }
 
+TEST(LocalAnalytics, AGameThatNeverDrainsKeepsOnlyTheLatestRecords) {
+    TempFolder folder;
+    LocalAnalytics analytics(folder / LocalAnalytics::kFileName);
+    const long long records = LocalAnalytics::kKeptRecords + 10;
+    for (long long i = 0; i < records; ++i)
+        analytics.track("word_found", {{"index", i}});
+    const auto lines = analytics.drain();
+    ASSERT_EQ(lines.size(), LocalAnalytics::kKeptRecords);
+    EXPECT_EQ(json::parse(lines.front())["params"]["index"], 10);
+    EXPECT_EQ(json::parse(lines.back())["params"]["index"], records - 1);
+}
+
 TEST(Settings, CommittedFileReadsAndEmptyHostsBuildNoAddress) {
     const fs::path committed =
         fs::path{__FILE__}.parent_path().parent_path().parent_path() / "data" / Settings::kFileName;

@@ -106,7 +106,7 @@ struct Session {
     std::ostringstream out;
     std::ostringstream errors;
     bool killed = false;
-    playtest::Driver driver{host, {false, 7, [this] { killed = true; }}, out};
+    playtest::Driver driver{host, {false, 7, [this] { killed = true; }, {}}, out};
 
     int script(const std::string& text) {
         std::istringstream in(text);

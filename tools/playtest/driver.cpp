@@ -122,6 +122,7 @@ std::string Driver::frame() {
     const auto after = std::chrono::steady_clock::now();
     frameMillis_.push_back(std::chrono::duration<double, std::milli>(after - before).count());
     ++totalFrames_;
+    if (options_.stopRequested && options_.stopRequested()) return "stopped";
     auto errors = host_.takeErrors();
     if (errors.empty()) return {};
     std::string message = "the game logged: " + errors.front();

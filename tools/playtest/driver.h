@@ -17,6 +17,8 @@ struct DriverOptions {
     uint64_t seed = 1;
     // What `kill` does; by default the process ends at once, with no shutdown.
     std::function<void()> kill;
+    // Asked after every frame: true ends the command under way, and the script, as a failure.
+    std::function<bool()> stopRequested;
 };
 
 // Carries out script commands on a host as a player would, by pointer and key events only.

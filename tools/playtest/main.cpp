@@ -1,4 +1,5 @@
 #include "app/launch.h"
+#include "app/stop_signals.h"
 #include "driver.h"
 #include "game_host.h"
 
@@ -77,13 +78,23 @@ int main(int argc, char** argv) {
         }
     }
     letterwing::logToStandardError();
+    letterwing::catchStopSignals();
     try {
-        playtest::GameHost host(options);
-        playtest::DriverOptions driverOptions;
-        driverOptions.drawEveryFrame = draw;
-        driverOptions.seed = seed;
-        playtest::Driver driver(host, driverOptions, std::cout);
-        return driver.runScript(script.empty() ? std::cin : file, std::cerr);
+        int result = 0;
+        {
+            playtest::GameHost host(options);
+            playtest::DriverOptions driverOptions;
+            driverOptions.drawEveryFrame = draw;
+            driverOptions.seed = seed;
+            driverOptions.stopRequested = [] { return letterwing::stopSignal() != 0; };
+            playtest::Driver driver(host, driverOptions, std::cout);
+            result = driver.runScript(script.empty() ? std::cin : file, std::cerr);
+        } // the game quits and saves here
+        if (const int signal = letterwing::stopSignal()) {
+            std::cerr << "playtest: stopped by signal " << signal << '\n';
+            return 128 + signal;
+        }
+        return result;
     } catch (const std::exception& error) {
         std::cerr << "playtest: " << error.what() << '\n';
         return 1;

@@ -58,9 +58,15 @@ void Painter::draw() {
 
 void Painter::paint() {
     renderer_.clear(background);
-    for (DrawLayer* layer : DrawLayer::sorted(scene_)) {
-        if (layer->drawable()) layer->drawLayer(renderer_);
+    std::vector<DrawLayer*> layers = DrawLayer::sorted(scene_);
+    std::erase_if(layers, [](DrawLayer* layer) { return !layer->drawable(); });
+    // Software rendering pays for every pixel: start at the topmost layer that hides the window.
+    auto first = layers.end();
+    while (first != layers.begin()) {
+        if ((*--first)->prepare(renderer_)) break;
     }
+    for (auto layer = first; layer != layers.end(); ++layer)
+        (*layer)->drawLayer(renderer_);
 }
 
 } // namespace engine

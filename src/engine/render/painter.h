@@ -17,6 +17,9 @@ public:
     virtual ~DrawLayer();
     virtual int drawOrder() const = 0;
     virtual bool drawable() const = 0;
+    // Readies the frame's painting; true when what the layer paints hides every layer below it, which
+    // are then not painted at all.
+    virtual bool prepare(Renderer&) { return false; }
     virtual void drawLayer(Renderer& renderer) = 0;
 
     // Layers of one scene, sorted for painting.

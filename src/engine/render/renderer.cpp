@@ -27,9 +27,42 @@ struct SurfaceDeleter {
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+// A picture without an alpha channel, or one whose alpha is full everywhere. Palettes may hide a
+// transparent entry, so they never count.
+bool isOpaque(SDL_Surface& surface) {
+    const SDL_PixelFormat& format = *surface.format;
+    if (format.palette || SDL_HasColorKey(&surface) == SDL_TRUE) return false;
+    if (format.Amask == 0) return true;
+    if (format.BytesPerPixel != 4 || SDL_MUSTLOCK(&surface)) return false;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            if ((row[x] & format.Amask) != format.Amask) return false;
+        }
+    }
+    return true;
+}
+
+// A copy at the smallest size that still covers `window` both ways, for a picture larger than it; nothing
+// for one that is not.
+Surface shrunkToCover(SDL_Surface& picture, glm::ivec2 window) {
+    if (window.x <= 0 || window.y <= 0 || picture.w <= window.x || picture.h <= window.y) return nullptr;
+    const float scale = std::max(static_cast<float>(window.x) / static_cast<float>(picture.w),
+                                 static_cast<float>(window.y) / static_cast<float>(picture.h));
+    const int w = std::max(window.x, static_cast<int>(std::ceil(static_cast<float>(picture.w) * scale)));
+    const int h = std::max(window.y, static_cast<int>(std::ceil(static_cast<float>(picture.h) * scale)));
+    Surface source(SDL_ConvertSurfaceFormat(&picture, SDL_PIXELFORMAT_ARGB8888, 0));
+    Surface shrunk(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!source || !shrunk || SDL_SoftStretchLinear(source.get(), nullptr, shrunk.get(), nullptr) != 0)
+        return nullptr;
+    return shrunk;
+}
+
 } // namespace
 
-Texture::Texture(SDL_Texture* texture, glm::ivec2 size) : texture_(texture), size_(size) {}
+Texture::Texture(SDL_Texture* texture, glm::ivec2 size, bool opaque)
+    : texture_(texture), size_(size), opaque_(opaque) {}
 Texture::~Texture() {
     if (texture_) SDL_DestroyTexture(texture_);
 }
@@ -42,29 +75,69 @@ PixelRect PixelRect::intersect(const PixelRect& o) const {
 
 const Texture* TextureCache::get(std::string_view path) {
     auto found = textures_.find(path);
-    if (found != textures_.end()) return found->second.get();
-    std::unique_ptr<Texture>& slot = textures_[std::string(path)];
+    if (found != textures_.end()) return found->second.texture.get();
+    std::string key(path);
+    return load(key, textures_[key]);
+}
+
+const Texture* TextureCache::load(const std::string& path, Entry& slot) {
     for (const char* extension : pictureExtensions) {
-        std::filesystem::path file = std::filesystem::path(root_) / (std::string(path) + extension);
+        std::filesystem::path file = std::filesystem::path(root_) / (path + extension);
         std::error_code ec;
         if (!std::filesystem::is_regular_file(file, ec)) continue;
         Surface surface(IMG_Load(file.c_str()));
         if (!surface) {
-            spdlog::error("Cannot read picture '{}': {}", std::string(path), IMG_GetError());
+            spdlog::error("Cannot read picture '{}': {}", path, IMG_GetError());
             return nullptr;
         }
+        const glm::ivec2 size{surface->w, surface->h};
+        const bool opaque = isOpaque(*surface);
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        decodedFor_ = glm::max(decodedFor_, glm::ivec2{w, h});
+        if (Surface smaller = shrunkToCover(*surface, {w, h})) surface = std::move(smaller);
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
         if (!texture) {
-            spdlog::error("Cannot upload picture '{}': {}", std::string(path), SDL_GetError());
+            spdlog::error("Cannot upload picture '{}': {}", path, SDL_GetError());
             return nullptr;
         }
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        slot = std::make_unique<Texture>(texture, glm::ivec2{surface->w, surface->h});
-        return slot.get();
+        slot.texture = std::make_unique<Texture>(texture, size, opaque);
+        slot.texture->markDrawn(frame_); // a picture asked for now is about to be drawn
+        slot.bytes = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4;
+        bytes_ += slot.bytes;
+        return slot.texture.get();
     }
-    spdlog::error("Missing picture '{}'", std::string(path));
+    spdlog::error("Missing picture '{}'", path);
     return nullptr;
+}
+
+void TextureCache::clear() {
+    textures_.clear();
+    bytes_ = 0;
+    ++generation_;
+}
+
+void TextureCache::beginFrame(long long frame, glm::ivec2 window) {
+    frame_ = frame;
+    if (window.x > decodedFor_.x || window.y > decodedFor_.y) {
+        if (bytes_ > 0) clear();
+        decodedFor_ = window;
+    }
+    if (bytes_ <= budget_) return;
+    std::vector<std::map<std::string, Entry, std::less<>>::iterator> idle;
+    for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+        if (it->second.texture && it->second.texture->lastDrawn() < frame - 1) idle.push_back(it);
+    }
+    std::sort(idle.begin(), idle.end(),
+              [](auto a, auto b) { return a->second.texture->lastDrawn() < b->second.texture->lastDrawn(); });
+    for (auto it : idle) {
+        if (bytes_ <= budget_) break;
+        bytes_ -= it->second.bytes;
+        textures_.erase(it);
+        ++generation_;
+    }
 }
 
 GlyphAtlas::~GlyphAtlas() = default;
@@ -168,6 +241,7 @@ glm::ivec2 Renderer::outputSize() const {
 
 void Renderer::clear(const Color& c) {
     glyphs_.endFrame();
+    textures_.beginFrame(++frame_, outputSize());
     clips_.clear();
     applyClip();
     SDL_SetRenderDrawColor(renderer_, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
@@ -178,13 +252,18 @@ void Renderer::clear(const Color& c) {
 void Renderer::draw(const Mesh& mesh, const Texture* texture) {
     if (mesh.empty()) return;
     if (const PixelRect* r = clip(); r && (r->w <= 0 || r->h <= 0)) return;
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(mesh.vertices.size());
+    std::vector<SDL_Vertex>& vertices = vertices_;
+    vertices.clear();
+    Uint8 mostAlpha = 0;
     for (const Vertex& v : mesh.vertices) {
         vertices.push_back({{v.position.x, v.position.y},
                             {channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)},
                             {v.uv.x, v.uv.y}});
+        mostAlpha = std::max(mostAlpha, vertices.back().color.a);
     }
+    // Invisible geometry, such as a clear catcher of touches, would still cost its every pixel.
+    if (mostAlpha == 0) return;
+    if (texture) texture->markDrawn(frame_);
     SDL_RenderGeometry(renderer_, texture ? texture->raw() : nullptr, vertices.data(),
                        static_cast<int>(vertices.size()), mesh.indices.data(),
                        static_cast<int>(mesh.indices.size()));

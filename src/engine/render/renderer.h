@@ -13,22 +13,31 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
 // A picture on the graphics device. Owned by the texture cache or the glyph atlas.
 class Texture {
 public:
-    Texture(SDL_Texture* texture, glm::ivec2 size);
+    // `size` is the picture's own, whatever size it was decoded at.
+    Texture(SDL_Texture* texture, glm::ivec2 size, bool opaque = false);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     SDL_Texture* raw() const { return texture_; }
     glm::ivec2 size() const { return size_; }
+    // Every pixel fully opaque: drawn untinted, it hides what lies below.
+    bool opaque() const { return opaque_; }
+    // The frame that last drew it; the cache lets go of those not drawn for longest.
+    void markDrawn(long long frame) const { lastDrawn_ = frame; }
+    long long lastDrawn() const { return lastDrawn_; }
 
 private:
     SDL_Texture* texture_;
     glm::ivec2 size_;
+    bool opaque_;
+    mutable long long lastDrawn_ = 0;
 };
 
 struct PixelRect {
@@ -46,20 +55,44 @@ struct Glyph {
     glm::vec2 size{0, 0};
 };
 
-// Pictures by resource path, loaded once. "bg_image/day" finds day.png, day.jpg or day.svg under the root.
+// Pictures by resource path. "bg_image/day" finds day.png, day.jpg or day.svg under the root. A picture
+// larger than the window both ways is decoded at the smallest size that still covers the window. Once
+// the cache holds more than its budget, the pictures drawn longest ago are let go, and loaded again when
+// asked for.
 class TextureCache {
 public:
+    static constexpr size_t kDefaultBudgetBytes = size_t{96} << 20;
+
     explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
     void setRoot(std::string root) { root_ = std::move(root); }
     const std::string& root() const { return root_; }
     // Nothing for a picture that cannot be found or read: that is a logged error naming it, once.
     const Texture* get(std::string_view path);
-    void clear() { textures_.clear(); }
+    void clear();
+    // Changes whenever a picture is let go: whoever keeps a pointer asks again.
+    unsigned generation() const { return generation_; }
+    size_t bytes() const { return bytes_; }
+    void setBudget(size_t bytes) { budget_ = bytes; }
+
+    // Before each frame is drawn: pictures decoded for a smaller window are let go, and pictures over the
+    // budget, except those the last frame drew.
+    void beginFrame(long long frame, glm::ivec2 window);
 
 private:
+    struct Entry {
+        std::unique_ptr<Texture> texture;
+        size_t bytes = 0;
+    };
+    const Texture* load(const std::string& path, Entry& slot);
+
     SDL_Renderer* renderer_;
     std::string root_;
-    std::map<std::string, std::unique_ptr<Texture>, std::less<>> textures_;
+    std::map<std::string, Entry, std::less<>> textures_;
+    size_t bytes_ = 0;
+    size_t budget_ = kDefaultBudgetBytes;
+    unsigned generation_ = 0;
+    long long frame_ = 0;
+    glm::ivec2 decodedFor_{0, 0};
 };
 
 // Glyphs rendered white at their real pixel size, packed into shared pages; text tints them.
@@ -118,7 +151,9 @@ private:
     GlyphAtlas glyphs_;
     std::vector<PixelRect> clips_;
     std::vector<unsigned char> scratch_;
+    std::vector<SDL_Vertex> vertices_; // reused by every draw
     long long drawCalls_ = 0;
+    long long frame_ = 0;
 };
 
 } // namespace engine

@@ -23,22 +23,54 @@ PixelRect boundsOnScreen(const glm::mat4& toPixels, const Rect& r) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-void paintNode(Node& node, const glm::mat4& toPixels, float alpha, Renderer& renderer) {
-    if (!node.activeSelf()) return;
-    if (auto* group = node.get<CanvasGroup>(); group && group->enabled()) {
-        alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
-    }
-    if (alpha <= 0.0f) return;
-    DrawContext context{renderer, toPixels, alpha};
+float groupAlpha(const Node& node, float alpha) {
+    if (auto* group = node.get<CanvasGroup>(); group && group->enabled())
+        return group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
+    return alpha;
+}
+
+bool masks(const Node& node) {
+    auto* mask = node.get<RectMask>();
+    return mask && mask->enabled();
+}
+
+template <class Visit> void eachGraphic(Node& node, Visit&& visit) {
     for (auto& component : node.components()) {
         auto* graphic = dynamic_cast<Graphic*>(component.get());
-        if (graphic && graphic->enabled()) graphic->draw(context);
+        if (graphic && graphic->enabled()) visit(*graphic);
     }
-    auto* mask = node.get<RectMask>();
-    bool clipping = mask && mask->enabled();
+}
+
+// The last graphic, in painting order, that hides the whole window; a masked subtree hides nothing.
+void findCover(Node& node, const DrawContext& parent, const PixelRect& window, const Graphic*& cover) {
+    if (!node.activeSelf()) return;
+    DrawContext context{parent.renderer, parent.toPixels, groupAlpha(node, parent.alpha)};
+    if (context.alpha <= 0.0f) return;
+    eachGraphic(node, [&](const Graphic& graphic) {
+        if (graphic.hides(context, window)) cover = &graphic;
+    });
+    if (masks(node)) return;
+    for (auto& child : node.children()) {
+        findCover(*child, {context.renderer, context.toPixels * child->localMatrix(), context.alpha}, window,
+                  cover);
+    }
+}
+
+// Paints in tree order; until `cover` is reached, graphics are hidden by it and skipped.
+void paintNode(Node& node, const glm::mat4& toPixels, float alpha, Renderer& renderer,
+               const Graphic*& cover) {
+    if (!node.activeSelf()) return;
+    alpha = groupAlpha(node, alpha);
+    if (alpha <= 0.0f) return;
+    DrawContext context{renderer, toPixels, alpha};
+    eachGraphic(node, [&](Graphic& graphic) {
+        if (cover == &graphic) cover = nullptr;
+        if (!cover) graphic.draw(context);
+    });
+    bool clipping = masks(node);
     if (clipping) renderer.pushClip(boundsOnScreen(toPixels, node.localRect()));
     for (auto& child : node.children()) {
-        paintNode(*child, toPixels * child->localMatrix(), alpha, renderer);
+        paintNode(*child, toPixels * child->localMatrix(), alpha, renderer, cover);
     }
     if (clipping) renderer.popClip();
 }
@@ -118,9 +150,20 @@ glm::vec2 Canvas::screenCenterOf(const Node& target) const {
     return toScreen(target, target.localRect().center());
 }
 
+bool Canvas::prepare(Renderer& renderer) {
+    const glm::ivec2 window = renderer.outputSize();
+    resize(window);
+    prepared_ = true;
+    cover_ = nullptr;
+    findCover(node(), {renderer, toPixels(node()), 1.0f}, {0, 0, window.x, window.y}, cover_);
+    return cover_ != nullptr;
+}
+
 void Canvas::drawLayer(Renderer& renderer) {
-    resize(renderer.outputSize());
-    paintNode(node(), toPixels(node()), 1.0f, renderer);
+    if (!prepared_) prepare(renderer);
+    prepared_ = false;
+    const Graphic* cover = cover_;
+    paintNode(node(), toPixels(node()), 1.0f, renderer, cover);
 }
 
 std::vector<Canvas*> Canvas::all(const Scene& scene) {

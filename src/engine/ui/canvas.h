@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Graphic;
 class Renderer;
 
 // How a canvas fits the reference size into the window. Expand keeps the whole reference visible and
@@ -37,6 +38,7 @@ public:
     void onDestroy() override;
     int drawOrder() const override { return sortOrder; }
     bool drawable() const override;
+    bool prepare(Renderer& renderer) override;
     void drawLayer(Renderer& renderer) override;
 
     // Sizes the canvas for a window of this many pixels, and lays out its tree.
@@ -65,6 +67,8 @@ private:
     glm::vec2 offset_{0, 0};
     float scale_ = 1.0f;
     bool nested_ = false;
+    bool prepared_ = false;
+    const Graphic* cover_ = nullptr; // found by prepare, for the drawing that follows
 };
 
 // Fades and guards a subtree: alpha multiplies down the tree; a group that is not interactable turns off

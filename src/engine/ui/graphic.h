@@ -9,6 +9,7 @@
 namespace engine {
 
 class Renderer;
+struct PixelRect;
 
 // What a graphic needs to draw itself: the matrix from its node's space to window pixels (y down) and
 // the alpha of the canvas groups around it.
@@ -32,6 +33,8 @@ public:
     Rect rect() const { return node().localRect(); }
 
     virtual void draw(DrawContext& context);
+    // Whether drawing now would hide every pixel of `window`, so that nothing below need be drawn.
+    virtual bool hides(const DrawContext&, const PixelRect&) const { return false; }
     // Whether a point in the node's own space hits this graphic.
     virtual bool hitTest(glm::vec2 local) const { return rect().contains(local); }
 
@@ -39,6 +42,8 @@ protected:
     // Appends geometry in the node's own space; returns the picture to draw it with, if any.
     virtual const class Texture* build(Mesh& mesh, DrawContext& context) = 0;
     Color drawColor(const DrawContext& context) const;
+    // Whether the node's rectangle, neither turned nor sheared, spans the whole of `window`.
+    bool spans(const DrawContext& context, const PixelRect& window) const;
 
 private:
     Mesh mesh_;

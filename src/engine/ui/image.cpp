@@ -12,11 +12,13 @@ void Image::setSprite(std::string path) {
 }
 
 const Texture* Image::texture() const {
-    if (!resolved_ && !sprite_.empty()) {
-        if (Renderer* r = Renderer::current()) {
-            texture_ = r->textures().get(sprite_);
-            resolved_ = true;
-        }
+    if (sprite_.empty()) return nullptr;
+    Renderer* r = Renderer::current();
+    if (!r) return nullptr; // the pictures went with it
+    if (!resolved_ || generation_ != r->textures().generation()) {
+        texture_ = r->textures().get(sprite_);
+        generation_ = r->textures().generation();
+        resolved_ = true;
     }
     return texture_;
 }
@@ -31,6 +33,12 @@ void Image::setNativeSize() {
     if (size.x == 0) return;
     node().rect.anchorMax = node().rect.anchorMin;
     node().rect.sizeDelta = glm::vec2(size) / pixelsPerUnit;
+}
+
+bool Image::hides(const DrawContext& context, const PixelRect& window) const {
+    if (type != ImageType::Simple || preserveAspect || drawColor(context).a < 1.0f) return false;
+    if (!sprite_.empty() && !(texture() && texture()->opaque())) return false;
+    return spans(context, window);
 }
 
 const Texture* Image::build(Mesh& mesh, DrawContext& context) {

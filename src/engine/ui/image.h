@@ -30,6 +30,7 @@ public:
     void setNativeSize();
     // The picture's size in pixels; zero without one.
     glm::ivec2 pictureSize() const;
+    bool hides(const DrawContext& context, const PixelRect& window) const override;
 
 protected:
     const Texture* build(Mesh& mesh, DrawContext& context) override;
@@ -39,6 +40,7 @@ private:
     std::string sprite_;
     mutable const Texture* texture_ = nullptr;
     mutable bool resolved_ = false;
+    mutable unsigned generation_ = 0; // of the cache, when resolved: a newer one may have let it go
 };
 
 } // namespace engine

@@ -254,10 +254,10 @@ std::vector<UIControl::NamedPicture> UIControl::GetAllGameBgSprite() {
 const engine::Texture* UIControl::GetGameThemeSmallImg(std::string_view spriteName) const {
     for (const auto& sprite : Sprites) {
         if (sprite.name != spriteName) continue;
-        if (!sprite.picture) {
-            if (engine::Renderer* renderer = engine::Renderer::current())
-                sprite.picture = renderer->textures().get(std::string{kThemeThumbnails} + "/" + sprite.name);
-        }
+        // Asked each time: the cache may have let go of the picture since.
+        engine::Renderer* renderer = engine::Renderer::current();
+        sprite.picture =
+            renderer ? renderer->textures().get(std::string{kThemeThumbnails} + "/" + sprite.name) : nullptr;
         return sprite.picture;
     }
     return nullptr;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
@@ -74,7 +75,10 @@ LocalAnalytics::LocalAnalytics(fs::path file, std::uintmax_t capBytes)
     : file_(std::move(file)), cap_(capBytes), deviceId_(loadDeviceId(file_.parent_path())) {}
 
 std::vector<std::string> LocalAnalytics::drain() {
-    return std::exchange(pending_, {});
+    std::vector<std::string> lines(std::make_move_iterator(pending_.begin()),
+                                   std::make_move_iterator(pending_.end()));
+    pending_.clear();
+    return lines;
 }
 
 void LocalAnalytics::append(std::string line) {
@@ -89,6 +93,7 @@ void LocalAnalytics::append(std::string line) {
     out << line << '\n';
     if (!out) spdlog::warn("cannot append to the analytics file {}", file_.string());
     pending_.push_back(std::move(line));
+    if (pending_.size() > kKeptRecords) pending_.pop_front();
 }
 
 void LocalAnalytics::setSuperProperty(const std::string& key, const AnalyticsValue& value) {

@@ -3,6 +3,7 @@
 #include "platform/services/analytics.h"
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,12 +12,15 @@ namespace platform {
 
 // All four analytics services on the machine itself: one JSON line per record appended to a file in
 // the data folder, which is rolled over to "<file>.old" when it would pass its cap. Nothing leaves
-// the machine. Every record is also kept until drain() (playtest's dump).
+// the machine. The latest records are also kept until drain() (playtest's dump); a game that never
+// drains keeps no more than kKeptRecords of them.
 class LocalAnalytics final : public EventAnalytics,
                              public GameAnalytics,
                              public Attribution,
                              public AppAnalytics {
 public:
+    static constexpr std::size_t kKeptRecords = 4096;
+
     explicit LocalAnalytics(std::filesystem::path file, std::uintmax_t capBytes = kDefaultCap);
 
     // Records since the last drain, each a JSON object {"service", "name", "params"[, "kind"]}, where
@@ -62,7 +66,7 @@ private:
     std::string deviceId_;
     std::string accountId_;
     int autoEvents_ = 0;
-    std::vector<std::string> pending_;
+    std::deque<std::string> pending_;
 };
 
 } // namespace platform

@@ -113,3 +113,81 @@ TEST_F(RendererTest, GlyphsAreRasterisedOnceAtTheirPixelSize) {
     EXPECT_LT(a->offset.y, 0); // the letter stands above the baseline
     EXPECT_EQ(renderer.glyphs().get(*small, U' ')->page, nullptr);
 }
+
+namespace {
+
+void writePicture(const std::filesystem::path& file, glm::ivec2 size, Uint8 alpha = 255) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 128, 255, alpha));
+    std::filesystem::create_directories(file.parent_path());
+    EXPECT_EQ(IMG_SavePNG(s, file.c_str()), 0);
+    SDL_FreeSurface(s);
+}
+
+glm::ivec2 decodedSize(const Texture& texture) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture.raw(), nullptr, nullptr, &w, &h);
+    return {w, h};
+}
+
+} // namespace
+
+TEST_F(RendererTest, PicturesLargerThanTheWindowAreDecodedJustLargeEnoughToCoverIt) {
+    struct Case {
+        const char* name;
+        glm::ivec2 size, decoded;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {"tall", {1280, 2276}, {540, 961}, true}, // 2276 * 540 / 1280 rounds up
+        {"wide", {2160, 1920}, {1080, 960}, true},
+        {"wider than the window only", {1080, 480}, {1080, 480}, true},
+        {"see-through", {1080, 1920}, {540, 960}, false},
+    };
+    renderer.textures().setRoot(dir.string());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writePicture(dir / (std::string(c.name) + ".png"), c.size, c.opaque ? 255 : 200);
+        const Texture* texture = renderer.textures().get(c.name);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->size(), c.size);
+        EXPECT_EQ(decodedSize(*texture), c.decoded);
+        EXPECT_EQ(texture->opaque(), c.opaque);
+    }
+}
+
+TEST_F(RendererTest, OverItsBudgetTheCacheLetsGoOfThePicturesDrawnLongestAgo) {
+    constexpr size_t kPicture = 16 * 16 * 4;
+    renderer.textures().setRoot(dir.string());
+    renderer.textures().setBudget(2 * kPicture);
+    for (const char* name : {"old", "older", "drawn"})
+        writePicture(dir / (std::string(name) + ".png"), {16, 16});
+    TextureCache& cache = renderer.textures();
+    ASSERT_NE(cache.get("older"), nullptr);
+    renderer.clear(Color::clear());
+    const Texture* old = cache.get("old");
+    const Texture* drawn = cache.get("drawn");
+    EXPECT_EQ(cache.bytes(), 3 * kPicture);
+    Mesh mesh;
+    addQuad(mesh, {0, 0}, {16, 16}, {}, Color::white());
+    renderer.draw(mesh, drawn);
+    const unsigned before = cache.generation();
+
+    renderer.clear(Color::clear());
+    EXPECT_EQ(cache.bytes(), 2 * kPicture);
+    EXPECT_NE(cache.generation(), before);
+    EXPECT_EQ(cache.get("drawn"), drawn);
+    EXPECT_EQ(cache.get("old"), old);
+    // The one let go loads again when asked for.
+    ASSERT_NE(cache.get("older"), nullptr);
+    EXPECT_EQ(cache.get("older")->size(), glm::ivec2(16, 16));
+}
+
+TEST_F(RendererTest, ALargerWindowDecodesThePicturesAgain) {
+    renderer.textures().setRoot(dir.string());
+    writePicture(dir / "bg.png", {1280, 2276});
+    EXPECT_EQ(decodedSize(*renderer.textures().get("bg")), glm::ivec2(540, 961));
+    SDL_SetWindowSize(window.raw(), 1080, 1920);
+    renderer.clear(Color::clear());
+    EXPECT_EQ(decodedSize(*renderer.textures().get("bg")), glm::ivec2(1080, 1921));
+}

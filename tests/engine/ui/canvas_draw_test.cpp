@@ -6,6 +6,7 @@
 #include "engine/ui/ui_fixture.h"
 
 #include <filesystem>
+#include <functional>
 
 using namespace engine;
 
@@ -126,4 +127,77 @@ TEST_F(CanvasDraw, EmojiKeepTheirOwnColoursInInkText) {
         }
     }
     EXPECT_GT(colourful, 20);
+}
+
+namespace {
+
+// A way of laying something over the whole window; each either hides what is below or lets it show.
+struct Overlay {
+    const char* name;
+    bool hides;
+    std::function<void(Image&, Node& holder)> shape;
+};
+
+} // namespace
+
+TEST_F(CanvasDraw, WhatHidesTheWholeWindowLeavesEverythingBelowUnpainted) {
+    const Overlay overlays[] = {
+        {"plain colour", true, [](Image&, Node&) {}},
+        {"opaque picture", true, [](Image& img, Node&) { img.setSprite("ui/red"); }},
+        {"translucent colour", false, [](Image& img, Node&) { img.color.a = 0.9f; }},
+        {"picture with see-through pixels", false, [](Image& img, Node&) { img.setSprite("ui/glass"); }},
+        {"faded group", false, [](Image& img, Node&) { img.node().add<CanvasGroup>().alpha = 0.9f; }},
+        {"masked", false, [](Image&, Node& holder) { holder.add<RectMask>(); }},
+        {"short of an edge", false,
+         [](Image& img, Node&) {
+             img.node().rect.sizeDelta = {0, -4};
+         }},
+        {"turned", false,
+         [](Image& img, Node&) {
+             img.node().localEuler = {0, 0, 1};
+         }},
+        {"fitted to its picture", false,
+         [](Image& img, Node&) {
+             img.setSprite("ui/red");
+             img.preserveAspect = true;
+         }},
+    };
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 128));
+    IMG_SavePNG(s, (dir / "ui/glass.png").c_str());
+    SDL_FreeSurface(s);
+    Canvas& bottom = addCanvas("Background", CanvasOrder::Background);
+    image(bottom.node(), {0, 0}, {600, 600}, blue);
+    for (const Overlay& overlay : overlays) {
+        SCOPED_TRACE(overlay.name);
+        Node& holder = scene.create("holder", &canvas->node());
+        holder.rect.stretch();
+        Node& under = box(holder, "under", {0, 0}, {300, 300});
+        under.get<Image>()->color = white;
+        Node& cover = scene.create("cover", &holder);
+        cover.rect.stretch();
+        Image& img = cover.add<Image>();
+        img.color = red;
+        overlay.shape(img, holder);
+        Image& above = image(holder, {0, 500}, {100, 100}, white);
+        canvas->layoutNow();
+
+        Picture shot = shoot();
+        const long long drawn = overlay.hides ? 2 : 4;
+        EXPECT_EQ(window.renderer().drawCalls(), drawn);
+        EXPECT_TRUE(shot.at(centre(above.node())).near(white));
+        if (overlay.hides) {
+            EXPECT_TRUE(shot.at(centre(under)).near(red));
+        }
+        holder.destroy();
+        frame();
+    }
+}
+
+TEST_F(CanvasDraw, InvisibleGeometryIsNotSentToTheDevice) {
+    image(canvas->node(), {0, 0}, {600, 600}, Color::clear());
+    image(canvas->node(), {0, 0}, {200, 200}, white);
+    Picture shot = shoot();
+    EXPECT_EQ(window.renderer().drawCalls(), 1);
+    EXPECT_TRUE(shot.at(canvas->toScreen(canvas->node(), {250, 0})).near(black));
 }
