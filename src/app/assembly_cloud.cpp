@@ -116,17 +116,6 @@ public:
         UIDeleteConfirmDeleteData::quitGame = {};
         FacebookSDKManager::links = {};
         FirebaseStorageManager::links = {};
-        VidizOviRobotManager::links = {};
-        UIRank::links = {};
-        UIRankNew::links = {};
-        UIFBLogin::links = {};
-        UIPrompt_Facebook::openLogin = {};
-        UIDeleteConfirm::openNext = {};
-        UIDeleteConfirmYES::openCountdown = {};
-        PVPRankEnter::openRank = {};
-        UIPVP_Poster::startLevel = {};
-        UIPVP_PostEnd::openRewards = {};
-        UISideBubbleTip::newBoardsOn = {};
         UIFllowFaceBook::links = {};
     }
     bool online() const { return !http.offline(); }
@@ -250,22 +239,9 @@ void bindSocial(UIControl& control, CloudServices& services) {
     home.takeShowOption = [] {
         return std::exchange(FacebookSDKManager::Instance()->isShouldShowOption, false);
     };
-
-    UIFBLogin::links.loggedIn = home.loggedIn;
-    UIFBLogin::links.callLogin = home.callLogin;
-    UIFBLogin::links.openOptions = [&control] { control.uIOptions->Show(true); };
-    UIFBLogin::links.showOptionLater = [] { FacebookSDKManager::Instance()->isShouldShowOption = true; };
-    UIPrompt_Facebook::openLogin = [&control] { control.uIFBLogin->Show(true); };
-    UIRankNew::links.loggedIn = home.loggedIn;
-    UIRankNew::links.callLogin = home.callLogin;
-    UIRankNew::links.openLoginDialog = UIPrompt_Facebook::openLogin;
 }
 
-void bindBoards(UIControl& control) {
-    UIRank::links.remoteList = [] { return FirebaseManager::Instance()->rank_json_new; };
-    UIRank::links.showNewBoard = [] { return FirebaseManager::Instance()->show_New_Leadboard; };
-    UIRank::links.openNewBoard = [&control] { control.uIRankNew->Show(true); };
-    UIRankNew::links.storageOpen = [] { return FirebaseManager::Instance()->open_firebase_storage; };
+void bindBoards() {
     UIHome::links.touchCloud = [] { FirebaseManager::Instance(); };
     UIHome::links.lifeTime = [] { return FirebaseManager::Instance()->FA_LifeTime; };
     UIHome::links.deepLink = [] { return FirebaseManager::Instance()->FB_DeepLink; };
@@ -324,22 +300,6 @@ void bindContest(UIControl& control) {
         if (CloudServices::current && CloudServices::current->winWatch.newWin())
             FirebaseDatabaseManager::Instance()->RankUpCheck();
     };
-    VidizOviRobotManager::links.rankScreenMove = [&control](const std::vector<PlayersData*>& datas) {
-        control.uIPVP_Rank->CheckAllItemsIndexChange(datas);
-    };
-    VidizOviRobotManager::links.mayShowRankBubble = [&control] {
-        const bool playing = control.uIGame && control.uIGame->isGamePlay();
-        return !control.InStack(UIPVP_Rank::kStackName) && control.InStack("UIGame") && playing &&
-               !control.uISideBubbleTip->node().activeSelf();
-    };
-    VidizOviRobotManager::links.showRankBubble = [&control] {
-        control.uISideBubbleTip->Init(UISideBubbleTip::Contest);
-        control.uISideBubbleTip->Show(true);
-    };
-    UISideBubbleTip::newBoardsOn = [] { return FirebaseManager::Instance()->show_New_Leadboard; };
-    PVPRankEnter::openRank = [&control] { control.uIPVP_Rank->Show(true); };
-    UIPVP_Poster::startLevel = [&control] { control.uIHome->activityToStar(); };
-    UIPVP_PostEnd::openRewards = [&control] { control.uIPVP_Reawards->Show(true); };
 }
 
 void bindFollow(UIControl& control, const platform::Settings& settings) {
@@ -347,7 +307,6 @@ void bindFollow(UIControl& control, const platform::Settings& settings) {
     UIFllowFaceBook::links.openUrl = [](const std::string& url) {
         if (AndroidBridge::callHander) AndroidBridge::callHander->openUrl(url);
     };
-    UIFllowFaceBook::links.refreshHomeEntry = [&control] { control.uIHome->checkFBFollowPoster(); };
     UIHome::links.prepareFollow = [&control](std::function<void()> cb, std::string path) {
         control.uIFllowFaceBook->Init(std::move(cb), path);
     };
@@ -397,11 +356,6 @@ void placeContestEntries(UIControl& control) {
     }
 }
 
-void bindDeletion(UIControl& control) {
-    UIDeleteConfirm::openNext = [&control] { control.uIDeleteConfirmYes->Show(true); };
-    UIDeleteConfirmYES::openCountdown = [&control] { control.uIDeleteConfirmDeleteData->Show(true); };
-}
-
 } // namespace
 
 void placeCloudScreens(Game& game, engine::Node& main, UIControl& control) {
@@ -439,11 +393,10 @@ void placeCloudScreens(Game& game, engine::Node& main, UIControl& control) {
 void bindCloudLinks(Game& game, UIControl& control) {
     auto* services = CloudServices::current;
     if (!services) return;
-    bindBoards(control);
+    bindBoards();
     bindSocial(control, *services);
     bindStorage(control, *services, game);
     bindContest(control);
-    bindDeletion(control);
     bindTallScreen(control);
     placeContestEntries(control);
     bindFollow(control, game.device().settings());

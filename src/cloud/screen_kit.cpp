@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/game_music.h"
+#include "foundation/ui_dialog.h"
 #include "look/widgets.h"
 #include "platform/clock.h"
 #include "screens/ui_top.h"
@@ -45,6 +46,10 @@ void onClick(engine::Button* button, std::function<void()> action) {
 
 void show(engine::Node* node, bool on) {
     if (node) node->setActive(on);
+}
+
+void open(VelmorGame::UIDialog* dialog) {
+    if (dialog) dialog->Show(true);
 }
 
 void event(std::string_view name, std::string_view key, std::string value) {
