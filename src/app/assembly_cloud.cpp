@@ -249,13 +249,7 @@ void bindBoards() {
 
 void bindStorage(UIControl& control, CloudServices& services, Game& game) {
     FirebaseStorageManager::Links& links = FirebaseStorageManager::links;
-    links.switchUploadingAnim = [&control](bool on) { control.uIOptions->SwitchUploadingAnim(on); };
-    links.switchDownloadingAnim = [&control](bool on) { control.uIOptions->SwitchDownloadingAnim(on); };
-    links.closeUploadBtn = [&control] { control.uIOptions->CloseUploadBtn(); };
-    links.closeDownloadBtn = [&control] { control.uIOptions->CloseDownloadBtn(); };
-    links.showMessage = [&control](std::string_view text) { message(control, text); };
     links.internetReachable = [&services] { return services.online(); };
-    links.friendMetaDataDone = [] { FacebookSDKManager::Instance()->isGetFriendMetaDataDone = true; };
     // The restored save takes effect from a fresh start; without the system's restart the game ends here.
     links.restartGame = [&game] {
         if (AndroidBridge::Instance && AndroidBridge::callHander) {

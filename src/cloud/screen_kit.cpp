@@ -8,6 +8,7 @@
 #include "foundation/ui_dialog.h"
 #include "look/widgets.h"
 #include "platform/clock.h"
+#include "screens/ui_net.h"
 #include "screens/ui_top.h"
 #include "services/analytics/ta_event.h"
 
@@ -50,6 +51,13 @@ void show(engine::Node* node, bool on) {
 
 void open(VelmorGame::UIDialog* dialog) {
     if (dialog) dialog->Show(true);
+}
+
+void message(std::string_view text) {
+    auto* control = UIControl::selfInstance;
+    if (!control || !control->uINet) return;
+    control->uINet->setCustomInfomation(std::string{text});
+    control->uINet->Show(true);
 }
 
 void event(std::string_view name, std::string_view key, std::string value) {

@@ -26,6 +26,8 @@ void onClick(engine::Button* button, std::function<void()> action);
 void show(engine::Node* node, bool on);
 // Shows a dialog of the controller with its opening; skipped while the dialog is absent.
 void open(VelmorGame::UIDialog* dialog);
+// The network message with `text`, when the controller has one.
+void message(std::string_view text);
 // An event with a single text property.
 void event(std::string_view name, std::string_view key, std::string value);
 

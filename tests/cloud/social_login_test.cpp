@@ -1,6 +1,7 @@
 #include "cloud/facebook_sdk_manager.h"
 #include "cloud/firebase_storage_manager.h"
 #include "cloud_fixture.h"
+#include "foundation/singleton.h"
 #include "platform/local/local_cloud_file_store.h"
 #include "platform/local/local_social_login.h"
 #include "platform/storage/files.h"
@@ -14,6 +15,8 @@ class SocialTest : public CloudTest {
 protected:
     void SetUp() override {
         CloudTest::SetUp();
+        // The manager made here is the one the cloud save reaches.
+        foundation::SingletonHost::bind(&singletons);
         auto& links = FacebookSDKManager::links;
         links = {};
         links.signInButton = [this](std::string_view l) { label = l; };
@@ -43,15 +46,13 @@ protected:
         FirebaseStorageManager::fileStore = nullptr;
         FirebaseStorageManager::links = {};
         FirebaseStorageManager::Instance()->isLoadingFriendMetaData = false;
+        foundation::SingletonHost::bind(nullptr);
         CloudTest::TearDown();
     }
     FacebookSDKManager& manager() {
         if (!made) {
             made = &scene.create("FacebookSDKManager").add<FacebookSDKManager>();
             made->leadBoardDatas = &lists;
-            FirebaseStorageManager::links.friendMetaDataDone = [this] {
-                made->isGetFriendMetaDataDone = true;
-            };
         }
         return *made;
     }
@@ -86,6 +87,7 @@ protected:
         return out;
     }
 
+    foundation::SceneSingletonHost singletons{scene};
     TempFolder data;
     LocalCloudFileStore store{cloud.path()};
     LocalSocialLogin accounts{cloud.path(), data.path()};
