@@ -159,12 +159,6 @@ std::string resource(const platform::Device& device, const char* path) {
     return platform::readFile(device.resourceFolder() / path).value_or("");
 }
 
-void message(UIControl& control, std::string_view text) {
-    if (!control.uINet) return;
-    control.uINet->setCustomInfomation(std::string{text});
-    control.uINet->Show(true);
-}
-
 // The cloud's dialogs by class name, for the screens that open them by name.
 VelmorGame::UIDialog* cloudDialog(const UIControl& control, std::string_view name) {
     const std::pair<std::string_view, VelmorGame::UIDialog*> dialogs[] = {
@@ -195,31 +189,10 @@ std::function<void(std::string_view)> openerWith(UIControl& control,
     };
 }
 
-// The label under home's sign-in button: SIGN IN or SIGN OUT.
-engine::Text* signInLabel(UIHome& home) {
-    if (!home.btnShowFBLogin) return nullptr;
-    engine::Node& button = home.btnShowFBLogin->node();
-    engine::Node& slot = look::place(button, "signInLabel", {150, 50}, {0.5f, 0}, {0, -36});
-    auto& label = look::label(slot, "label", "SIGN IN", look::type::small, look::palette::white);
-    return &label;
-}
-
 void bindSocial(UIControl& control, CloudServices& services) {
-    FacebookSDKManager::Links& links = FacebookSDKManager::links;
-    engine::Text* label = control.uIHome ? signInLabel(*control.uIHome) : nullptr;
-    links.signInButton = [label, &control](std::string_view text) {
-        if (control.uIHome && control.uIHome->btnShowFBLogin)
-            control.uIHome->btnShowFBLogin->node().setActive(true);
-        if (label) label->setText(std::string{text});
-    };
-    links.showMessage = [&control](std::string_view text) { message(control, text); };
-    links.internetReachable = [&services] { return services.online(); };
-    links.rankBoard = [&control] { return control.uIRankNew->curLeadBoardIndex; };
-    links.drawFriendData = [&control](int board) { control.uIRankNew->DrawFriendData(board); };
-    links.showFriendLeadboard = [&control](int board) { control.uIRankNew->ShowFriendLeadboard(board); };
-    links.friendsFailed = [&control] { control.uIRankNew->FriendsFailed(); };
-    links.loginCoinFly = [&control] { control.uIFBLogin->CoinFly(); };
-    links.closeLoginDialog = [&control] { control.uIFBLogin->Close(true); };
+    // The label is there from the start, before the first login state is known.
+    if (control.uIHome) FacebookSDKManager::SignInLabel(*control.uIHome);
+    FacebookSDKManager::links.internetReachable = [&services] { return services.online(); };
     services.social.setSheet([](auto accounts, auto chosen) {
         UISocialAccounts* sheet = CloudServices::current ? CloudServices::current->sheet : nullptr;
         if (!sheet) return chosen(std::nullopt);
