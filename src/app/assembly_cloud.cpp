@@ -116,17 +116,6 @@ public:
         UIDeleteConfirmDeleteData::quitGame = {};
         FacebookSDKManager::links = {};
         FirebaseStorageManager::links = {};
-        VidizOviRobotManager::links = {};
-        UIRank::links = {};
-        UIRankNew::links = {};
-        UIFBLogin::links = {};
-        UIPrompt_Facebook::openLogin = {};
-        UIDeleteConfirm::openNext = {};
-        UIDeleteConfirmYES::openCountdown = {};
-        PVPRankEnter::openRank = {};
-        UIPVP_Poster::startLevel = {};
-        UIPVP_PostEnd::openRewards = {};
-        UISideBubbleTip::newBoardsOn = {};
         UIFllowFaceBook::links = {};
     }
     bool online() const { return !http.offline(); }
@@ -170,12 +159,6 @@ std::string resource(const platform::Device& device, const char* path) {
     return platform::readFile(device.resourceFolder() / path).value_or("");
 }
 
-void message(UIControl& control, std::string_view text) {
-    if (!control.uINet) return;
-    control.uINet->setCustomInfomation(std::string{text});
-    control.uINet->Show(true);
-}
-
 // The cloud's dialogs by class name, for the screens that open them by name.
 VelmorGame::UIDialog* cloudDialog(const UIControl& control, std::string_view name) {
     const std::pair<std::string_view, VelmorGame::UIDialog*> dialogs[] = {
@@ -206,31 +189,10 @@ std::function<void(std::string_view)> openerWith(UIControl& control,
     };
 }
 
-// The label under home's sign-in button: SIGN IN or SIGN OUT.
-engine::Text* signInLabel(UIHome& home) {
-    if (!home.btnShowFBLogin) return nullptr;
-    engine::Node& button = home.btnShowFBLogin->node();
-    engine::Node& slot = look::place(button, "signInLabel", {150, 50}, {0.5f, 0}, {0, -36});
-    auto& label = look::label(slot, "label", "SIGN IN", look::type::small, look::palette::white);
-    return &label;
-}
-
 void bindSocial(UIControl& control, CloudServices& services) {
-    FacebookSDKManager::Links& links = FacebookSDKManager::links;
-    engine::Text* label = control.uIHome ? signInLabel(*control.uIHome) : nullptr;
-    links.signInButton = [label, &control](std::string_view text) {
-        if (control.uIHome && control.uIHome->btnShowFBLogin)
-            control.uIHome->btnShowFBLogin->node().setActive(true);
-        if (label) label->setText(std::string{text});
-    };
-    links.showMessage = [&control](std::string_view text) { message(control, text); };
-    links.internetReachable = [&services] { return services.online(); };
-    links.rankBoard = [&control] { return control.uIRankNew->curLeadBoardIndex; };
-    links.drawFriendData = [&control](int board) { control.uIRankNew->DrawFriendData(board); };
-    links.showFriendLeadboard = [&control](int board) { control.uIRankNew->ShowFriendLeadboard(board); };
-    links.friendsFailed = [&control] { control.uIRankNew->FriendsFailed(); };
-    links.loginCoinFly = [&control] { control.uIFBLogin->CoinFly(); };
-    links.closeLoginDialog = [&control] { control.uIFBLogin->Close(true); };
+    // The label is there from the start, before the first login state is known.
+    if (control.uIHome) FacebookSDKManager::SignInLabel(*control.uIHome);
+    FacebookSDKManager::links.internetReachable = [&services] { return services.online(); };
     services.social.setSheet([](auto accounts, auto chosen) {
         UISocialAccounts* sheet = CloudServices::current ? CloudServices::current->sheet : nullptr;
         if (!sheet) return chosen(std::nullopt);
@@ -250,22 +212,9 @@ void bindSocial(UIControl& control, CloudServices& services) {
     home.takeShowOption = [] {
         return std::exchange(FacebookSDKManager::Instance()->isShouldShowOption, false);
     };
-
-    UIFBLogin::links.loggedIn = home.loggedIn;
-    UIFBLogin::links.callLogin = home.callLogin;
-    UIFBLogin::links.openOptions = [&control] { control.uIOptions->Show(true); };
-    UIFBLogin::links.showOptionLater = [] { FacebookSDKManager::Instance()->isShouldShowOption = true; };
-    UIPrompt_Facebook::openLogin = [&control] { control.uIFBLogin->Show(true); };
-    UIRankNew::links.loggedIn = home.loggedIn;
-    UIRankNew::links.callLogin = home.callLogin;
-    UIRankNew::links.openLoginDialog = UIPrompt_Facebook::openLogin;
 }
 
-void bindBoards(UIControl& control) {
-    UIRank::links.remoteList = [] { return FirebaseManager::Instance()->rank_json_new; };
-    UIRank::links.showNewBoard = [] { return FirebaseManager::Instance()->show_New_Leadboard; };
-    UIRank::links.openNewBoard = [&control] { control.uIRankNew->Show(true); };
-    UIRankNew::links.storageOpen = [] { return FirebaseManager::Instance()->open_firebase_storage; };
+void bindBoards() {
     UIHome::links.touchCloud = [] { FirebaseManager::Instance(); };
     UIHome::links.lifeTime = [] { return FirebaseManager::Instance()->FA_LifeTime; };
     UIHome::links.deepLink = [] { return FirebaseManager::Instance()->FB_DeepLink; };
@@ -273,13 +222,7 @@ void bindBoards(UIControl& control) {
 
 void bindStorage(UIControl& control, CloudServices& services, Game& game) {
     FirebaseStorageManager::Links& links = FirebaseStorageManager::links;
-    links.switchUploadingAnim = [&control](bool on) { control.uIOptions->SwitchUploadingAnim(on); };
-    links.switchDownloadingAnim = [&control](bool on) { control.uIOptions->SwitchDownloadingAnim(on); };
-    links.closeUploadBtn = [&control] { control.uIOptions->CloseUploadBtn(); };
-    links.closeDownloadBtn = [&control] { control.uIOptions->CloseDownloadBtn(); };
-    links.showMessage = [&control](std::string_view text) { message(control, text); };
     links.internetReachable = [&services] { return services.online(); };
-    links.friendMetaDataDone = [] { FacebookSDKManager::Instance()->isGetFriendMetaDataDone = true; };
     // The restored save takes effect from a fresh start; without the system's restart the game ends here.
     links.restartGame = [&game] {
         if (AndroidBridge::Instance && AndroidBridge::callHander) {
@@ -324,22 +267,6 @@ void bindContest(UIControl& control) {
         if (CloudServices::current && CloudServices::current->winWatch.newWin())
             FirebaseDatabaseManager::Instance()->RankUpCheck();
     };
-    VidizOviRobotManager::links.rankScreenMove = [&control](const std::vector<PlayersData*>& datas) {
-        control.uIPVP_Rank->CheckAllItemsIndexChange(datas);
-    };
-    VidizOviRobotManager::links.mayShowRankBubble = [&control] {
-        const bool playing = control.uIGame && control.uIGame->isGamePlay();
-        return !control.InStack(UIPVP_Rank::kStackName) && control.InStack("UIGame") && playing &&
-               !control.uISideBubbleTip->node().activeSelf();
-    };
-    VidizOviRobotManager::links.showRankBubble = [&control] {
-        control.uISideBubbleTip->Init(UISideBubbleTip::Contest);
-        control.uISideBubbleTip->Show(true);
-    };
-    UISideBubbleTip::newBoardsOn = [] { return FirebaseManager::Instance()->show_New_Leadboard; };
-    PVPRankEnter::openRank = [&control] { control.uIPVP_Rank->Show(true); };
-    UIPVP_Poster::startLevel = [&control] { control.uIHome->activityToStar(); };
-    UIPVP_PostEnd::openRewards = [&control] { control.uIPVP_Reawards->Show(true); };
 }
 
 void bindFollow(UIControl& control, const platform::Settings& settings) {
@@ -347,7 +274,6 @@ void bindFollow(UIControl& control, const platform::Settings& settings) {
     UIFllowFaceBook::links.openUrl = [](const std::string& url) {
         if (AndroidBridge::callHander) AndroidBridge::callHander->openUrl(url);
     };
-    UIFllowFaceBook::links.refreshHomeEntry = [&control] { control.uIHome->checkFBFollowPoster(); };
     UIHome::links.prepareFollow = [&control](std::function<void()> cb, std::string path) {
         control.uIFllowFaceBook->Init(std::move(cb), path);
     };
@@ -397,11 +323,6 @@ void placeContestEntries(UIControl& control) {
     }
 }
 
-void bindDeletion(UIControl& control) {
-    UIDeleteConfirm::openNext = [&control] { control.uIDeleteConfirmYes->Show(true); };
-    UIDeleteConfirmYES::openCountdown = [&control] { control.uIDeleteConfirmDeleteData->Show(true); };
-}
-
 } // namespace
 
 void placeCloudScreens(Game& game, engine::Node& main, UIControl& control) {
@@ -439,11 +360,10 @@ void placeCloudScreens(Game& game, engine::Node& main, UIControl& control) {
 void bindCloudLinks(Game& game, UIControl& control) {
     auto* services = CloudServices::current;
     if (!services) return;
-    bindBoards(control);
+    bindBoards();
     bindSocial(control, *services);
     bindStorage(control, *services, game);
     bindContest(control);
-    bindDeletion(control);
     bindTallScreen(control);
     placeContestEntries(control);
     bindFollow(control, game.device().settings());

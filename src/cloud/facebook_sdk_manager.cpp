@@ -1,10 +1,19 @@
 #include "cloud/facebook_sdk_manager.h"
 
 #include "cloud/firebase_storage_manager.h"
+#include "cloud/screen_kit.h"
+#include "cloud/ui_account_dialogs.h"
+#include "cloud/ui_rank_new.h"
 #include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
+#include "look/palette.h"
+#include "look/type.h"
+#include "look/widgets.h"
 #include "platform/services/social_login.h"
+#include "screens/ui_home.h"
 #include "services/analytics/attribution_event.h"
 #include "services/analytics/firebase_event.h"
 #include "services/analytics/ta_event.h"
@@ -23,12 +32,34 @@ void loginEvent(const char* name, std::string type) {
 }
 
 bool stacked(std::string_view name) {
-    const auto& links = FacebookSDKManager::links;
-    if (links.inStack) return links.inStack(name);
     return UIControl::selfInstance && UIControl::selfInstance->InStack(name);
 }
 
+UIRankNew* boards() {
+    return UIControl::selfInstance ? UIControl::selfInstance->uIRankNew : nullptr;
+}
+
+UIFBLogin* loginDialog() {
+    return UIControl::selfInstance ? UIControl::selfInstance->uIFBLogin : nullptr;
+}
+
+void showSignIn(std::string_view text) {
+    auto* control = UIControl::selfInstance;
+    if (!control || !control->uIHome || !control->uIHome->btnShowFBLogin) return;
+    control->uIHome->btnShowFBLogin->node().setActive(true);
+    if (auto* label = FacebookSDKManager::SignInLabel(*control->uIHome)) label->setText(std::string{text});
+}
+
 } // namespace
+
+engine::Text* FacebookSDKManager::SignInLabel(UIHome& home) {
+    if (!home.btnShowFBLogin) return nullptr;
+    engine::Node& button = home.btnShowFBLogin->node();
+    if (auto* slot = button.child("signInLabel"))
+        if (auto* label = slot->child("label")) return label->get<engine::Text>();
+    engine::Node& slot = look::place(button, "signInLabel", {150, 50}, {0.5f, 0}, {0, -36});
+    return &look::label(slot, "label", "SIGN IN", look::type::small, look::palette::white);
+}
 
 bool FacebookSDKManager::online() const {
     return !links.internetReachable || links.internetReachable();
@@ -111,10 +142,9 @@ void FacebookSDKManager::FBLogin(OnLoginSuccessed onLoginSuccessed, OnLoginFaile
 void FacebookSDKManager::LoginSuccessedCallback(const std::string& userId, const std::string& userName) {
     isLogin = true;
     SwitchLoginStateCallBack(true);
-    if (stacked("UIRankNew") && links.rankBoard) {
-        const int board = links.rankBoard();
-        if ((board == kMonthFriends || board == kAlltimeFriends) && links.drawFriendData)
-            links.drawFriendData(board);
+    if (auto* rank = boards(); rank && stacked("UIRankNew")) {
+        const int board = rank->curLeadBoardIndex;
+        if (board == kMonthFriends || board == kAlltimeFriends) rank->DrawFriendData(board);
     }
     auto& user = GameUser::Instance();
     user.facebookUserID = userId;
@@ -126,20 +156,20 @@ void FacebookSDKManager::LoginFailedCallBack(bool, const std::string& errInfo) {
     spdlog::info("social login failed: {}", errInfo);
     isLogin = false;
     SwitchLoginStateCallBack(false);
-    if (links.showMessage) links.showMessage("Login Failed");
+    cloud_kit::message("Login Failed");
 }
 
 void FacebookSDKManager::SwitchLoginStateCallBack(bool login) {
-    if (links.signInButton) links.signInButton(login ? "SIGN OUT" : "SIGN IN");
+    showSignIn(login ? "SIGN OUT" : "SIGN IN");
     if (!login) return;
     auto& user = GameUser::Instance();
     if (user.firstFBLogin) {
         user.firstFBLogin = false;
         GameUser::Save();
         GameUser::Instance().addMoney(kFirstLoginCoins, "FaceBook");
-        if (stacked("UIFBLogin") && links.loginCoinFly) links.loginCoinFly();
-    } else if (stacked("UIFBLogin") && links.closeLoginDialog) {
-        links.closeLoginDialog();
+        if (auto* dialog = loginDialog(); dialog && stacked("UIFBLogin")) dialog->CoinFly();
+    } else if (auto* dialog = loginDialog(); dialog && stacked("UIFBLogin")) {
+        dialog->Close(true);
     }
 }
 
@@ -168,7 +198,7 @@ engine::Routine FacebookSDKManager::FriendListRoutine(OnGetFriendInfo onGetFrien
     co_await answered;
     if (!(*answer)->first) {
         // The board stops waiting for friends that will not come.
-        if (links.friendsFailed) links.friendsFailed();
+        if (auto* rank = boards()) rank->FriendsFailed();
         co_return;
     }
     if (onGetFriendInfo) onGetFriendInfo((*answer)->second);
@@ -245,7 +275,7 @@ void FacebookSDKManager::SetFriendLeadboardData() {
     std::stable_sort(alltime->begin(), alltime->end(), best);
     placeOf(*month, myindex_Month_Friend);
     placeOf(*alltime, myindex_Alltime_Friend);
-    if (links.showFriendLeadboard && links.rankBoard) links.showFriendLeadboard(links.rankBoard());
+    if (auto* rank = boards()) rank->ShowFriendLeadboard(rank->curLeadBoardIndex);
 }
 
 void FacebookSDKManager::StopFriendLoadRoutine() {

@@ -11,9 +11,13 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class Text;
+}
 namespace platform {
 class SocialLogin;
 }
+class UIHome;
 
 // The social login: silent restore at start and on resume, the interactive login and logout, the
 // first-login reward, and the friends' month and all-time boards built from their cloud-save metadata.
@@ -23,22 +27,15 @@ public:
     static constexpr int kMonthFriends = 2;
     static constexpr int kAlltimeFriends = 5;
 
-    // What the login drives elsewhere; the app binds them, an unbound one is skipped.
+    // The seam to the device, kept because the network's reach lies outside the game; the app binds
+    // it, unbound the network is reachable.
     struct Links {
-        std::function<void(std::string_view label)> signInButton; // UIHome: shown, with its label
-        std::function<void(std::string_view)> showMessage;        // UINet with its custom text
-        std::function<bool()> internetReachable;                  // unbound: reachable
-        std::function<bool(std::string_view)> inStack;            // UIControl::InStack
-        std::function<int()> rankBoard;                           // UIRankNew::curLeadBoardIndex
-        std::function<void(int board)> drawFriendData;            // UIRankNew::DrawFriendData
-        std::function<void(int board)> showFriendLeadboard;       // UIRankNew::ShowFriendLeadboard
-        std::function<void()> friendsFailed;                      // UIRankNew: end the wait for friends
-        std::function<void()> loginCoinFly;                       // UIFBLogin::CoinFly
-        std::function<void()> closeLoginDialog;                   // UIFBLogin closed
-        std::function<void(float)> setTimeScale;                  // the game's time scale
+        std::function<bool()> internetReachable;
     };
     static inline Links links;
     static inline platform::SocialLogin* social = nullptr;
+    // The label under home's sign-in button, placed on first use: SIGN IN or SIGN OUT.
+    static engine::Text* SignInLabel(UIHome& home);
 
     using OnGetFriendInfo = std::function<void(const std::string& result)>;
     using OnLoginSuccessed = std::function<void(const std::string& userId, const std::string& userName)>;

@@ -1,7 +1,10 @@
 #include "cloud/firebase_storage_manager.h"
 
+#include "cloud/facebook_sdk_manager.h"
 #include "cloud/firebase_manager.h"
+#include "cloud/screen_kit.h"
 #include "engine/core/scene.h"
+#include "foundation/app/ui_control.h"
 #include "foundation/local_store.h"
 #include "foundation/player/game_user.h"
 #include "platform/clock.h"
@@ -9,6 +12,7 @@
 #include "platform/preferences.h"
 #include "platform/services/cloud_file_store.h"
 #include "platform/storage/save_file.h"
+#include "screens/ui_options.h"
 #include "services/analytics/ta_event.h"
 
 #include <array>
@@ -21,6 +25,11 @@
 namespace {
 
 using platform::CloudFileStore;
+
+// The options screen shows the transfers' progress; skipped while it is absent.
+template <class Step> void withOptions(Step step) {
+    if (auto* control = UIControl::selfInstance; control && control->uIOptions) step(*control->uIOptions);
+}
 using platform::ServiceResult;
 using Self = FirebaseStorageManager;
 using Metadata = CloudFileStore::Metadata;
@@ -151,7 +160,7 @@ void FirebaseStorageManager::applyFileStoreLimits() {
 
 void FirebaseStorageManager::OUtputError(std::string_view msg) {
     if (upLoadState == DailyUpload) return;
-    if (links.showMessage) links.showMessage(msg);
+    cloud_kit::message(msg);
 }
 
 void FirebaseStorageManager::endUpload(std::string_view msg) {
@@ -246,22 +255,22 @@ void FirebaseStorageManager::UploadUserData() {
     if (user.facebookUserID.empty() || !object) return endUpload(ACCOUNT_LOGIN_ERROR);
     if (resuming) return endUpload({});
     if (!online() || !fileStore || !saveFile) return endUpload(INTERNET_ERROR);
-    if (links.switchUploadingAnim) links.switchUploadingAnim(true);
+    withOptions([](UIOptions& o) { o.SwitchUploadingAnim(true); });
     // Both entries always go in, so that the file sent matches the metadata sent with it.
     if (!saveFile->save(saveTag, GameUser::GetMyDataWithJson()) ||
         !saveFile->save(saveTag_Sdk, rateRecord())) {
-        if (links.switchUploadingAnim) links.switchUploadingAnim(false);
+        withOptions([](UIOptions& o) { o.SwitchUploadingAnim(false); });
         send("upload_storage_failed",
              {{"upload_type", std::string{upLoadState == DailyUpload ? "daily" : "user"}}});
         return endUpload(upLoadState == PlayersUpload ? UPLAOD_FAIL_ERROR : std::string_view{});
     }
     applyFileStoreLimits();
     fileStore->upload(*object, saveFile->path(), BuildMetadata(), [this](ServiceResult result) {
-        if (links.switchUploadingAnim) links.switchUploadingAnim(false);
+        withOptions([](UIOptions& o) { o.SwitchUploadingAnim(false); });
         const std::string type = upLoadState == DailyUpload ? "daily" : "user";
         if (result.ok) {
             spdlog::debug("FirebaseStorageTest  上传成功");
-            if (links.closeUploadBtn) links.closeUploadBtn();
+            withOptions([](UIOptions& o) { o.CloseUploadBtn(); });
             send("upload_storage_successed", {{"upload_type", type}});
         } else {
             spdlog::debug("FirebaseStorageTest  上传失败 {}", result.code);
@@ -293,11 +302,11 @@ void FirebaseStorageManager::ResumeUserData() {
     if (!online() || !fileStore || !saveFile) return OUtputError(INTERNET_ERROR);
     if (resuming) return; // one download at a time: both would land in the same backup file
     resuming = true;
-    if (links.switchDownloadingAnim) links.switchDownloadingAnim(true);
+    withOptions([](UIOptions& o) { o.SwitchDownloadingAnim(true); });
     saveFile->deleteBackup();
     applyFileStoreLimits();
     fileStore->download(*object, saveFile->backupPath(), [this](ServiceResult result) {
-        if (links.switchDownloadingAnim) links.switchDownloadingAnim(false);
+        withOptions([](UIOptions& o) { o.SwitchDownloadingAnim(false); });
         if (!result.ok) {
             spdlog::debug("FirebaseStorageTest  下载出错:{0},{1} ", result.code, result.message);
             send("download_storage_failed");
@@ -361,7 +370,7 @@ void FirebaseStorageManager::restoreDownload() {
     prefs.flush();
     saveFile->deleteBackup();
     send("download_storage_successed");
-    if (links.closeDownloadBtn) links.closeDownloadBtn();
+    withOptions([](UIOptions& o) { o.CloseDownloadBtn(); });
     scene().routines().start(node(), Restart());
     resuming = false;
 }
@@ -374,7 +383,7 @@ engine::Routine FirebaseStorageManager::Restart() {
 void FirebaseStorageManager::LoadUserBaseDataWithId(const std::string& id,
                                                     OnLoadMetaDataWithId onLoadMetaDataWithId) {
     const auto done = [] {
-        if (links.friendMetaDataDone) links.friendMetaDataDone();
+        if (auto* social = FacebookSDKManager::Instance()) social->isGetFriendMetaDataDone = true;
     };
     const auto object = ObjectPath(id);
     if (id.empty() || !online() || !fileStore) return done();

@@ -51,16 +51,11 @@ public:
 
     enum UploadState { Idle = -1, DailyUpload = 0, PlayersUpload = 1 };
 
-    // What the cloud save drives elsewhere; the app binds them, an unbound one is skipped.
+    // The seams to the device and the running game, kept because they lie outside the game's
+    // classes: the restart after a restore and the network's reach. An unbound one is skipped.
     struct Links {
-        std::function<void(bool)> switchUploadingAnim;     // UIOptions::SwitchUploadingAnim
-        std::function<void(bool)> switchDownloadingAnim;   // UIOptions::SwitchDownloadingAnim
-        std::function<void()> closeUploadBtn;              // UIOptions::CloseUploadBtn
-        std::function<void()> closeDownloadBtn;            // UIOptions::CloseDownloadBtn
-        std::function<void(std::string_view)> showMessage; // UINet with its custom text
-        std::function<void()> restartGame;                 // AndroidBridge::RrestartGame
-        std::function<bool()> internetReachable;           // unbound: reachable
-        std::function<void()> friendMetaDataDone;          // FacebookSDKManager::isGetFriendMetaDataDone
+        std::function<void()> restartGame;       // the system's restart, else the game ends
+        std::function<bool()> internetReachable; // unbound: reachable
     };
     static inline Links links;
     static inline platform::CloudFileStore* fileStore = nullptr;

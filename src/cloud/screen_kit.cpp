@@ -5,8 +5,10 @@
 #include "engine/ui/button.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/game_music.h"
+#include "foundation/ui_dialog.h"
 #include "look/widgets.h"
 #include "platform/clock.h"
+#include "screens/ui_net.h"
 #include "screens/ui_top.h"
 #include "services/analytics/ta_event.h"
 
@@ -45,6 +47,17 @@ void onClick(engine::Button* button, std::function<void()> action) {
 
 void show(engine::Node* node, bool on) {
     if (node) node->setActive(on);
+}
+
+void open(VelmorGame::UIDialog* dialog) {
+    if (dialog) dialog->Show(true);
+}
+
+void message(std::string_view text) {
+    auto* control = UIControl::selfInstance;
+    if (!control || !control->uINet) return;
+    control->uINet->setCustomInfomation(std::string{text});
+    control->uINet->Show(true);
 }
 
 void event(std::string_view name, std::string_view key, std::string value) {

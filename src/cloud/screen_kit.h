@@ -9,6 +9,9 @@ namespace engine {
 class Button;
 class Node;
 } // namespace engine
+namespace VelmorGame {
+class UIDialog;
+} // namespace VelmorGame
 
 // What the cloud's screens all do: sounds, the name stack, button wiring and month countdowns.
 namespace cloud_kit {
@@ -21,6 +24,10 @@ bool inStack(std::string_view name);
 bool topOfStack(std::string_view name);
 void onClick(engine::Button* button, std::function<void()> action);
 void show(engine::Node* node, bool on);
+// Shows a dialog of the controller with its opening; skipped while the dialog is absent.
+void open(VelmorGame::UIDialog* dialog);
+// The network message with `text`, when the controller has one.
+void message(std::string_view text);
 // An event with a single text property.
 void event(std::string_view name, std::string_view key, std::string value);
 

@@ -1,14 +1,14 @@
 #include "cloud/ui_account_dialogs.h"
 
+#include "cloud/facebook_sdk_manager.h"
 #include "cloud/screen_kit.h"
+#include "cloud/ui_delete_confirm_delete_data.h"
 #include "engine/ui/button.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
+#include "screens/ui_options.h"
 
 namespace {
-void run(const std::function<void()>& link) {
-    if (link) link();
-}
 
 // Home is the screen right beneath the login dialog.
 bool homeBeneath() {
@@ -29,7 +29,7 @@ void UIPrompt_Facebook::start() {
 void UIPrompt_Facebook::GetitClick() {
     cloud_kit::playClick();
     Close(true);
-    run(openLogin);
+    if (auto* control = UIControl::selfInstance) cloud_kit::open(control->uIFBLogin);
 }
 
 void UIPrompt_Facebook::BeforeShow() {
@@ -56,9 +56,10 @@ void UIFBLogin::ExitClick() {
 }
 
 void UIFBLogin::FBLoginClick() {
-    if (links.loggedIn && links.loggedIn()) return;
+    auto* social = FacebookSDKManager::Instance();
+    if (social && social->isLogin) return;
     cloud_kit::playClick();
-    run(links.callLogin);
+    if (social) social->CallFBLogin();
 }
 
 void UIFBLogin::CoinFly() {
@@ -76,9 +77,9 @@ void UIFBLogin::landed() {
     GameUser::Save();
     // Only over home itself: a screen above it would hide the options until it closed.
     if (homeBeneath()) {
-        run(links.openOptions);
-    } else {
-        run(links.showOptionLater);
+        if (auto* control = UIControl::selfInstance) cloud_kit::open(control->uIOptions);
+    } else if (auto* social = FacebookSDKManager::Instance()) {
+        social->isShouldShowOption = true;
     }
 }
 
@@ -105,7 +106,7 @@ void UIDeleteConfirm::btnCloseClick() {
 }
 
 void UIDeleteConfirm::btnYesClick() {
-    run(openNext);
+    if (auto* control = UIControl::selfInstance) cloud_kit::open(control->uIDeleteConfirmYes);
 }
 
 void UIDeleteConfirm::BeforeShow() {
@@ -124,7 +125,7 @@ void UIDeleteConfirmYES::start() {
 void UIDeleteConfirmYES::btnOKClick() {
     cloud_kit::playClick();
     Close(true);
-    run(openCountdown);
+    if (auto* control = UIControl::selfInstance) cloud_kit::open(control->uIDeleteConfirmDeleteData);
 }
 
 void UIDeleteConfirmYES::BeforeShow() {

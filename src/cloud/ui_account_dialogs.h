@@ -2,8 +2,6 @@
 
 #include "foundation/ui_dialog.h"
 
-#include <functional>
-
 namespace engine {
 class Button;
 class Node;
@@ -13,7 +11,6 @@ class Node;
 class UIPrompt_Facebook : public VelmorGame::UIDialog {
 public:
     static constexpr const char* kStackName = "UIPrompt_Facebook";
-    static inline std::function<void()> openLogin; // UIFBLogin shown; bound by the app
 
     engine::Button* btnGetit = nullptr;
     engine::Node* rectTransform = nullptr;
@@ -29,14 +26,6 @@ public:
 class UIFBLogin : public VelmorGame::UIDialog {
 public:
     static constexpr const char* kStackName = "UIFBLogin";
-    // What the dialog needs of parts built elsewhere; the app binds them, an unbound one is skipped.
-    struct Links {
-        std::function<bool()> loggedIn;  // FacebookSDKManager::isLogin
-        std::function<void()> callLogin; // FacebookSDKManager::CallFBLogin
-        std::function<void()> openOptions;
-        std::function<void()> showOptionLater; // FacebookSDKManager::isShouldShowOption = true
-    };
-    static inline Links links;
 
     engine::Button* btnExit = nullptr;
     engine::Button* btnLogin = nullptr;
@@ -59,7 +48,6 @@ private:
 class UIDeleteConfirm : public VelmorGame::UIDialog {
 public:
     static constexpr const char* kStackName = "UIDeleteConfirm";
-    static inline std::function<void()> openNext; // UIDeleteConfirmYES shown; bound by the app
 
     engine::Button* btnClose = nullptr;
     engine::Button* btnYes = nullptr;
@@ -77,7 +65,6 @@ public:
 class UIDeleteConfirmYES : public VelmorGame::UIDialog {
 public:
     static constexpr const char* kStackName = "UIDeleteConfirmYES";
-    static inline std::function<void()> openCountdown; // UIDeleteConfirmDeleteData shown; bound by the app
 
     engine::Button* btnOK = nullptr;
     engine::Button* btnBack = nullptr;

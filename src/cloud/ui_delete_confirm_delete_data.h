@@ -21,7 +21,8 @@ class UIDeleteConfirmDeleteData : public VelmorGame::UIDialog {
 public:
     static constexpr const char* kStackName = "UIDeleteConfirmDeleteData";
 
-    // The save file of the cloud backup and the quit, bound by the app.
+    // Seams to the device and the running game, bound by the app: the cloud backup's save file and
+    // the quit.
     static inline platform::SaveFile* saveFile = nullptr;
     static inline std::function<void()> quitGame;
 

@@ -1,7 +1,9 @@
 #include "cloud/ui_fllow_face_book.h"
 
 #include "cloud/screen_kit.h"
+#include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
+#include "screens/ui_home.h"
 
 void UIFllowFaceBook::start() {
     cloud_kit::onClick(btnFLow, [this] { btnFlowClick(); });
@@ -29,7 +31,8 @@ void UIFllowFaceBook::btnFlowClick() {
     cloud_kit::playClick();
     if (links.openUrl && !path.empty()) links.openUrl(path);
     if (auto callback = std::exchange(ClickCallback, {})) callback();
-    if (links.refreshHomeEntry) links.refreshHomeEntry();
+    if (auto* control = UIControl::selfInstance; control && control->uIHome)
+        control->uIHome->checkFBFollowPoster();
     user.addMoney(GetCoin, "FaceBook");
     cloud_kit::coinFlight(node(), CoinPar ? *CoinPar : node(), [this] {
         isFLying = false;

@@ -16,11 +16,11 @@ class UIFllowFaceBook : public VelmorGame::UIDialog {
 public:
     static constexpr const char* kStackName = "UIFollowFaceBook";
     static constexpr int kReward = 50;
-    // What the dialog needs of the app; an unbound one is skipped.
+    // The seams to the device, kept because they lie outside the game: its settings and its opener of
+    // addresses. The app binds them; an unbound one is skipped.
     struct Links {
         std::string defaultPage;                         // the page's address, a setting
         std::function<void(const std::string&)> openUrl; // the system's opener
-        std::function<void()> refreshHomeEntry;          // UIHome::checkFBFollowPoster
     };
     static inline Links links;
 

@@ -16,6 +16,7 @@
 #include "foundation/player/game_user.h"
 #include "platform/clock.h"
 #include "screens/flight_pieces.h"
+#include "screens/ui_home.h"
 #include "services/analytics/ta_event.h"
 
 #include <cmath>
@@ -83,7 +84,7 @@ void PVPRankEnter::update(float) {
 
 void PVPRankEnter::BtnClick() {
     cloud_kit::playClick();
-    if (openRank) openRank();
+    if (auto* control = UIControl::selfInstance) cloud_kit::open(control->uIPVP_Rank);
     pvp::SendEvent("open_spell_rank", GameUser::Instance().spellIndex);
 }
 
@@ -116,7 +117,8 @@ void UIPVP_Poster::Close_Btn_Click() {
 
 void UIPVP_Poster::Go_Btn_Click() {
     cloud_kit::playClick();
-    if (startLevel) startLevel();
+    if (auto* control = UIControl::selfInstance; control && control->uIHome)
+        control->uIHome->activityToStar();
     pvp::SendEvent("start_spell_from_start_poster", GameUser::Instance().spellIndex);
     Close(true);
 }
@@ -344,7 +346,7 @@ void UIPVP_PostEnd::ContinueClick() {
 
 void UIPVP_PostEnd::AfterClose() {
     cloud_kit::pop(kStackName);
-    if (openRewards) openRewards();
+    if (auto* control = UIControl::selfInstance) cloud_kit::open(control->uIPVP_Reawards);
     closeSlot();
 }
 

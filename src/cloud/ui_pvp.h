@@ -5,7 +5,6 @@
 #include "foundation/ui_dialog.h"
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,7 +37,6 @@ extern const std::array<engine::Color, 4> kChestLids;
 // The entry to the ranking with the contest's countdown; shown while a contest runs.
 class PVPRankEnter : public engine::Component {
 public:
-    static inline std::function<void()> openRank; // UIPVP_Rank shown; bound by the app
     engine::Button* selfBtn = nullptr;
     engine::Text* timeText = nullptr;
     void BtnClick();
@@ -52,7 +50,6 @@ public:
 class UIPVP_Poster : public VelmorGame::UIDialog {
 public:
     static constexpr const char* kStackName = "UIPVP_Poster";
-    static inline std::function<void()> startLevel; // UIHome::activityToStar; bound by the app
     engine::Node* rectTransform = nullptr;
     engine::Text* Time_CountDown_Text = nullptr;
     engine::Button *Close_Btn = nullptr, *Go_Btn = nullptr;
@@ -137,7 +134,6 @@ public:
 class UIPVP_PostEnd : public VelmorGame::UIDialog {
 public:
     static constexpr const char* kStackName = "UIPVP_PostEnd";
-    static inline std::function<void()> openRewards; // UIPVP_Reawards shown; bound by the app
     engine::Node* rectTransform = nullptr;
     engine::Text* Last_Rank_Text = nullptr;
     engine::Button* Continue_Btn = nullptr;

@@ -1,7 +1,9 @@
 #include "cloud/ui_rank.h"
 
+#include "cloud/firebase_manager.h"
 #include "cloud/rank_pieces.h"
 #include "cloud/screen_kit.h"
+#include "cloud/ui_rank_new.h"
 #include "engine/ui/button.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/text.h"
@@ -175,12 +177,13 @@ void UIRank::start() {
     });
     cloud_kit::onClick(btnNewBoard, [] {
         cloud_kit::playClick();
-        if (links.openNewBoard) links.openNewBoard();
+        if (auto* control = UIControl::selfInstance) cloud_kit::open(control->uIRankNew);
     });
 }
 
 void UIRank::RefreshAllItems() {
-    ReadRankJson(links.remoteList ? links.remoteList() : std::string{});
+    const auto* cloud = FirebaseManager::Instance();
+    ReadRankJson(cloud ? cloud->rank_json_new : std::string{});
     const auto& user = GameUser::Instance();
     PlaceSelf(user.Brilliance, user.userName, user.userPicture, VelmorGame::TAEvent::DeviceID);
     cloud_kit::show(allTime, true);
@@ -188,7 +191,7 @@ void UIRank::RefreshAllItems() {
     cloud_kit::show(btnAllTimeObj, true);
     cloud_kit::show(btnMonthObj, false);
     cloud_kit::show(checkBtnObj, false);
-    cloud_kit::show(btnNewBoard ? &btnNewBoard->node() : nullptr, links.showNewBoard && links.showNewBoard());
+    cloud_kit::show(btnNewBoard ? &btnNewBoard->node() : nullptr, cloud && cloud->show_New_Leadboard);
     if (lastUpDateTxt) lastUpDateTxt->setText("Last update time: " + updateTime.date);
     SetSelfItem();
     if (titleScoreTxt) titleScoreTxt->setText(Grouped(user.Brilliance));

@@ -2,7 +2,6 @@
 
 #include "cloud/rank_screen.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,15 +30,6 @@ public:
     static inline int avatarCount = 0;
 
     static constexpr const char* kStackName = "UIRank";
-
-    // What the board asks of parts built elsewhere; the app binds them, an unbound one is skipped.
-    struct Links {
-        std::function<std::string()> remoteList; // FirebaseManager::rank_json_new
-        std::function<bool()> showNewBoard;      // FirebaseManager::show_New_Leadboard
-        std::function<void()> openNewBoard;      // UIRankNew shown
-        std::function<void()> openRename;        // UIAvatar for a first name
-    };
-    static inline Links links;
 
     std::vector<RankData> rankDatas;
     UpdateTime updateTime;

@@ -1,10 +1,12 @@
 #include "cloud/ui_rank_new.h"
 
 #include "cloud/facebook_sdk_manager.h"
+#include "cloud/firebase_manager.h"
 #include "cloud/firebase_storage_manager.h"
 #include "cloud/lead_board_data.h"
 #include "cloud/rank_pieces.h"
 #include "cloud/screen_kit.h"
+#include "cloud/ui_account_dialogs.h"
 #include "cloud/ui_rank.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
@@ -39,7 +41,8 @@ bool monthBoard(int index) {
     return index >= UIRankNew::MonthRegion && index <= UIRankNew::MonthFriend;
 }
 bool loggedIn() {
-    return UIRankNew::links.loggedIn && UIRankNew::links.loggedIn();
+    const auto* social = FacebookSDKManager::Instance();
+    return social && social->isLogin;
 }
 
 } // namespace
@@ -242,7 +245,8 @@ void UIRankNew::showList(int index) {
 
 void UIRankNew::DrawFriendData(int index) {
     cloud_kit::show(loginObj[index == MonthFriend ? 0 : 1], false);
-    if (!links.storageOpen || !links.storageOpen()) {
+    const auto* cloud = FirebaseManager::Instance();
+    if (!cloud || !cloud->open_firebase_storage) {
         FirebaseStorageManager::Instance()->OUtputError(FirebaseStorageManager::NOT_READY);
         return;
     }
@@ -298,9 +302,9 @@ void UIRankNew::CallFBLogin() {
     cloud_kit::playClick();
     if (loggedIn()) return;
     if (GameUser::Instance().firstFBLogin) {
-        if (links.openLoginDialog) links.openLoginDialog();
-    } else if (links.callLogin) {
-        links.callLogin();
+        if (auto* control = UIControl::selfInstance) cloud_kit::open(control->uIFBLogin);
+    } else if (auto* social = FacebookSDKManager::Instance()) {
+        social->CallFBLogin();
     }
 }
 

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 struct LeadBoardData;
@@ -24,16 +23,6 @@ public:
         AlltimeFriend,
         kBoards
     };
-
-    // What the screen needs of parts built elsewhere; the app binds them, an unbound one is skipped.
-    struct Links {
-        std::function<bool()> loggedIn;        // FacebookSDKManager::isLogin
-        std::function<void()> callLogin;       // FacebookSDKManager::CallFBLogin
-        std::function<void()> openLoginDialog; // UIFBLogin shown
-        std::function<void()> openRename;      // UIAvatar for a first name
-        std::function<bool()> storageOpen;     // FirebaseManager::open_firebase_storage
-    };
-    static inline Links links;
 
     std::array<engine::Node*, kBoards> leadboards{};
     std::array<engine::ListView*, kBoards> mLoopListViews{};

@@ -1,5 +1,6 @@
 #include "cloud/ui_side_bubble_tip.h"
 
+#include "cloud/firebase_manager.h"
 #include "cloud/screen_kit.h"
 #include "cloud/ui_rank.h"
 #include "engine/anim/animator.h"
@@ -45,7 +46,8 @@ void UISideBubbleTip::start() {
 
 void UISideBubbleTip::CheckRankUpShow(int state) {
     auto& user = GameUser::Instance();
-    if (!(newBoardsOn && newBoardsOn()) || state != user.noticeState) return;
+    const auto* cloud = FirebaseManager::Instance();
+    if (!(cloud && cloud->show_New_Leadboard) || state != user.noticeState) return;
     user.shouldShowLevelUpNotice = false;
     user.noticeState = -1;
     GameUser::Save();

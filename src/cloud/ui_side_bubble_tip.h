@@ -20,7 +20,6 @@ public:
     enum Mode { Leaderboard = 0, Contest = 1 };
     static constexpr float kCloseAfter = 2.5f;
     static constexpr float kJumpDelay = 0.75f, kJumpSeconds = 1.2f;
-    static inline std::function<bool()> newBoardsOn; // FirebaseManager::show_New_Leadboard; bound by the app
 
     engine::Text* rankTitleText = nullptr;
     engine::Text* rankText = nullptr;

@@ -1,6 +1,10 @@
 #include "cloud/vidiz_ovi_robot_manager.h"
 
+#include "board/ui_game.h"
+#include "cloud/ui_pvp.h"
+#include "cloud/ui_side_bubble_tip.h"
 #include "engine/core/scene.h"
+#include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
 #include "platform/clock.h"
 #include "services/analytics/ta_event.h"
@@ -14,6 +18,27 @@
 namespace {
 
 using nlohmann::json;
+
+// The contest's rank bubble waits for the board in play, with no rank screen and no bubble up.
+bool mayShowRankBubble() {
+    const auto* control = UIControl::selfInstance;
+    if (!control || !control->uISideBubbleTip) return false;
+    const bool playing = control->uIGame && control->uIGame->isGamePlay();
+    return !control->InStack(UIPVP_Rank::kStackName) && control->InStack("UIGame") && playing &&
+           !control->uISideBubbleTip->node().activeSelf();
+}
+
+void showRankBubble() {
+    auto* control = UIControl::selfInstance;
+    if (!control || !control->uISideBubbleTip) return;
+    control->uISideBubbleTip->Init(UISideBubbleTip::Contest);
+    control->uISideBubbleTip->Show(true);
+}
+
+void moveRankScreen(const std::vector<PlayersData*>& players) {
+    if (auto* control = UIControl::selfInstance; control && control->uIPVP_Rank)
+        control->uIPVP_Rank->CheckAllItemsIndexChange(players);
+}
 
 struct Reward {
     int rockets, hammers, hints, bees, coins;
@@ -212,7 +237,7 @@ void VidizOviRobotManager::AddPlayerPoints(int points) {
     }
     SortPlayersInfoWithScore();
     SetUserIndex();
-    if (links.rankScreenMove) links.rankScreenMove(AllSpellPlayersInfo);
+    moveRankScreen(AllSpellPlayersInfo);
 }
 
 void VidizOviRobotManager::update(float dt) {
@@ -223,11 +248,11 @@ void VidizOviRobotManager::update(float dt) {
         SaveRobotsInfo();
         SortPlayersInfoWithScore();
         SetUserIndex();
-        if (playerRankChange && links.mayShowRankBubble && links.mayShowRankBubble()) {
+        if (playerRankChange && mayShowRankBubble()) {
             playerRankChange = false;
-            if (links.showRankBubble) links.showRankBubble();
+            showRankBubble();
         }
-        if (links.rankScreenMove) links.rankScreenMove(AllSpellPlayersInfo);
+        moveRankScreen(AllSpellPlayersInfo);
         robot.RoundOver = false;
     }
 }

@@ -4,7 +4,6 @@
 #include "engine/routine/routine.h"
 #include "foundation/singleton.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,14 +15,6 @@ public:
     static constexpr int kRobots = 19;
     static constexpr int kPlayerId = 19;
 
-    // What the contest drives elsewhere; the app binds them, an unbound one is skipped.
-    struct Links {
-        std::function<bool()> mayShowRankBubble; // no rank screen, the board in play, no bubble showing
-        std::function<void()> showRankBubble;    // UISideBubbleTip::Init(1), then shown
-        std::function<void(const std::vector<PlayersData*>&)>
-            rankScreenMove; // UIPVP_Rank::CheckAllItemsIndexChange
-    };
-    static inline Links links;
     // The shipped name pool "Rank/user_name_pool" as text, and how many avatars there are; set by the app.
     static inline std::string namePool;
     static inline int avatarCount = 0;

@@ -1,9 +1,12 @@
+#include "cloud/facebook_sdk_manager.h"
 #include "cloud/firebase_manager.h"
 #include "cloud/firebase_storage_manager.h"
 #include "cloud_fixture.h"
+#include "foundation/app/ui_control.h"
 #include "platform/local/local_cloud_file_store.h"
 #include "platform/storage/files.h"
 #include "platform/storage/save_file.h"
+#include "screens/ui_net.h"
 
 using platform::SaveFile;
 using platform::local::LocalCloudFileStore;
@@ -18,13 +21,21 @@ protected:
         FirebaseManager::Instance()->open_firebase_storage = true;
         FirebaseManager::Instance()->load_config_done = true;
         Manager::links = {};
-        Manager::links.showMessage = [this](std::string_view m) { messages.emplace_back(m); };
+        // The controller, stopped, shows the messages on its network dialog.
+        auto& controlNode = scene.create("UIControl");
+        controlNode.setActive(false);
+        auto& control = controlNode.add<UIControl>();
+        scene.routines().stopAll(controlNode);
+        net = &scene.create("UINet").add<UINet>();
+        control.uINet = net;
+        UIControl::selfInstance = &control;
         Manager::links.restartGame = [this] { ++restarts; };
         Manager::fileStore = &store;
         user().facebookUserID = "100000000000001";
     }
     void TearDown() override {
         Manager::links = {};
+        UIControl::selfInstance = nullptr;
         Manager::fileStore = nullptr;
         Manager::saveFile = nullptr;
         FirebaseManager::Instance()->open_firebase_storage = false;
@@ -50,7 +61,9 @@ protected:
     TempFolder folderA, folderB;
     SaveFile fileA{folderA / "letterwing.save"}, fileB{folderB / "letterwing.save"};
     LocalCloudFileStore store{cloud.path()};
-    std::vector<std::string> messages;
+    // The message shown since the last look, taken down.
+    std::string shown() { return std::exchange(net->information, {}); }
+    UINet* net = nullptr;
     int restarts = 0;
 };
 
@@ -59,7 +72,7 @@ TEST_F(CloudSaveTest, ABackupMovesToASecondDeviceAndKeepsItsContest) {
     progress(40, 7, 900);
     user().userName = "Ann";
     userUpload(a);
-    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(shown(), "");
     EXPECT_EQ(a.upLoadState, Manager::Idle);
     EXPECT_EQ(fileA.load("SdkUserInfo"), std::string{Manager::kDefaultRateRecord})
         << "both entries go in even before the rating prompt has saved anything";
@@ -73,7 +86,7 @@ TEST_F(CloudSaveTest, ABackupMovesToASecondDeviceAndKeepsItsContest) {
     auto& b = device(fileB);
     b.ResumeUserData();
     frames(5);
-    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(shown(), "");
     EXPECT_EQ(user().userName, "Ann");
     EXPECT_EQ(user().levelProcress, 40);
     EXPECT_EQ(user().spellScore, 77) << "the contest stays with the device";
@@ -89,18 +102,18 @@ TEST_F(CloudSaveTest, LessProgressThanTheCloudIsNeverUploaded) {
     auto& a = device(fileA);
     progress(40, 7, 900);
     userUpload(a);
-    ASSERT_TRUE(messages.empty());
+    ASSERT_EQ(shown(), "");
 
     struct Case {
         int level, quote, points;
     } lower[] = {{39, 7, 900}, {40, 6, 900}, {40, 7, 899}};
     for (const auto& c : lower) {
         for (auto* file : {&fileA, &fileB}) { // against its own last upload, and against the cloud
-            messages.clear();
+            shown();
             auto& m = device(*file);
             progress(c.level, c.quote, c.points);
             userUpload(m);
-            EXPECT_EQ(messages, (std::vector<std::string>{"Local Save Error"}));
+            EXPECT_EQ(shown(), "Local Save Error");
             EXPECT_EQ(m.upLoadState, Manager::Idle);
         }
     }
@@ -149,13 +162,13 @@ TEST_F(CloudSaveTest, ABackupThatDoesNotReadChangesNothing) {
         {"a name that is a number", backupOf(profileWith("userName", "7"), "{}")},
     };
     for (const auto& c : cases) {
-        messages.clear();
+        shown();
         ASSERT_TRUE(platform::writeFileAtomically(folderA / "cloud.bin", c.content));
         store.upload("user_game_data/fb_100000000000001.bin", folderA / "cloud.bin", {}, {});
         frames(2);
         b.ResumeUserData();
         frames(5);
-        EXPECT_EQ(messages, (std::vector<std::string>{"Download Failed"})) << c.what;
+        EXPECT_EQ(shown(), "Download Failed") << c.what;
         EXPECT_TRUE(platform::readFile(fileB.path()) == before) << c.what;
         EXPECT_EQ(user().levelProcress, 5) << c.what;
         EXPECT_EQ(prefs.getString("RateCtrlSaveDate", ""), R"({"askedRateTime":3,"isRated":true})") << c.what;
@@ -172,34 +185,36 @@ TEST_F(CloudSaveTest, EachFailureShowsItsMessage) {
 
     a.ResumeUserData();
     frames(5);
-    EXPECT_EQ(messages, (std::vector<std::string>{"No Progress"}));
+    EXPECT_EQ(shown(), "No Progress");
 
-    messages.clear();
+    shown();
     store.delivery().setFailing(true);
     userUpload(a); // the check already fails on the metadata read
-    EXPECT_EQ(messages, (std::vector<std::string>{"Local Save Error"}));
+    EXPECT_EQ(shown(), "Local Save Error");
 
-    messages.clear();
+    shown();
     a.upLoadState = Manager::PlayersUpload;
     a.UploadUserData();
     frames(5);
-    EXPECT_EQ(messages, (std::vector<std::string>{"Upload Failed"}));
+    EXPECT_EQ(shown(), "Upload Failed");
     EXPECT_EQ(a.upLoadState, Manager::Idle);
     store.delivery().setFailing(false);
 
-    messages.clear();
+    shown();
     Manager::links.internetReachable = [] { return false; };
     userUpload(a);
+    EXPECT_EQ(shown(), "Internet Error");
     a.ResumeUserData();
-    EXPECT_EQ(messages, (std::vector<std::string>(2, "Internet Error")));
+    EXPECT_EQ(shown(), "Internet Error");
     Manager::links.internetReachable = {};
 
     for (const char* id : {"", "../x", "a/b", ".."}) {
-        messages.clear();
+        shown();
         user().facebookUserID = id;
         userUpload(a);
+        EXPECT_EQ(shown(), "Account Status Error") << id;
         a.ResumeUserData();
-        EXPECT_EQ(messages, (std::vector<std::string>(2, "Account Status Error"))) << id;
+        EXPECT_EQ(shown(), "Account Status Error") << id;
     }
 }
 
@@ -209,7 +224,7 @@ TEST_F(CloudSaveTest, TheDailyUploadIsSilentAndTriedOncePerDay) {
     a.CheckUploadDay();
     seconds(1);
     EXPECT_EQ(user().lastUploadDay, "2027:1:7");
-    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(shown(), "");
     EXPECT_EQ(a.upLoadState, Manager::Idle);
 
     store.delivery().setFailing(false);
@@ -233,14 +248,16 @@ TEST_F(CloudSaveTest, FriendsMetadataIsReadWithoutTheFile) {
     user().facebookUserName = "Ann F";
     userUpload(a);
 
-    int done = 0;
-    Manager::links.friendMetaDataDone = [&] { ++done; };
+    // Every read ends, found or not.
+    bool& done = FacebookSDKManager::Instance()->isGetFriendMetaDataDone;
     std::vector<std::pair<std::string, UserMetaData>> read;
-    for (const char* id : {"100000000000001", "100000000000009", "../100000000000001", ""})
+    for (const char* id : {"100000000000001", "100000000000009", "../100000000000001", ""}) {
+        done = false;
         a.LoadUserBaseDataWithId(
             id, [&](const std::string& id, const UserMetaData& m) { read.emplace_back(id, m); });
-    frames(5);
-    EXPECT_EQ(done, 4) << "every read ends, found or not";
+        frames(5);
+        EXPECT_TRUE(done) << id;
+    }
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(read[0].second.userName, "Ann F");
     EXPECT_EQ(read[0].second.brilliance, 450);

@@ -18,12 +18,15 @@
 #include "foundation/app/ui_control.h"
 #include "foundation/singleton.h"
 #include "platform/local/local_cloud_database.h"
+#include "platform/local/local_social_login.h"
 #include "screens/flight_pieces.h"
+#include "screens/ui_options.h"
 #include "services/analytics/ta_event.h"
 
 namespace {
 
 using platform::local::LocalCloudDatabase;
+using platform::local::LocalSocialLogin;
 
 // The cloud's managers in this test's scene, and a canvas for the screens.
 class CloudScreens : public CloudTest {
@@ -38,7 +41,6 @@ protected:
     }
     void TearDown() override {
         FirebaseDatabaseManager::database = nullptr;
-        UISideBubbleTip::newBoardsOn = {};
         // The managers end with their objects; later tests make their own.
         for (const auto& child : scene.root().children())
             if (child->name().starts_with("(singleton)")) child->destroy();
@@ -304,8 +306,8 @@ TEST_F(CloudScreens, TheChestPaysEveryPendingRewardOnce) {
 
 TEST_F(CloudScreens, TheSideBubbleCountsARiseDownAndCloses) {
     auto& tip = UISideBubbleTip::build(*canvas);
-    bool boardsOn = false;
-    UISideBubbleTip::newBoardsOn = [&] { return boardsOn; };
+    bool& boardsOn = FirebaseManager::Instance()->show_New_Leadboard;
+    boardsOn = false;
     user().shouldShowLevelUpNotice = true;
     user().noticeLevel = 30;
     UISideBubbleTip::ArmNotice(30, 6);
@@ -347,32 +349,44 @@ TEST_F(CloudScreens, TheLoginDialogLeadsToTheBackupOnlyOverHome) {
     auto& control = controlNode.add<UIControl>();
     UIControl::selfInstance = &control;
     auto& login = UIFBLogin::build(*canvas);
-    bool loggedIn = true;
+    control.uIOptions = &UIOptions::build(*canvas);
+    control.uIOptions->node().setActive(false);
+    // Every login asks the account sheet, which is dismissed here.
+    TempFolder data;
+    LocalSocialLogin accounts{cloud.path(), data.path()};
     int logins = 0;
-    std::vector<std::string> road;
-    UIFBLogin::links.loggedIn = [&] { return loggedIn; };
-    UIFBLogin::links.callLogin = [&] { ++logins; };
-    UIFBLogin::links.openOptions = [&] { road.emplace_back("options now"); };
-    UIFBLogin::links.showOptionLater = [&] { road.emplace_back("options later"); };
+    accounts.setSheet([&](auto, auto chosen) {
+        ++logins;
+        chosen(std::nullopt);
+    });
+    FacebookSDKManager::social = &accounts;
+    auto& social = *FacebookSDKManager::Instance();
+    social.isInitialized = true;
+    social.isLogin = true;
     login.FBLoginClick();
+    frames(2);
     EXPECT_EQ(logins, 0);
-    loggedIn = false;
+    social.isLogin = false;
     login.FBLoginClick();
+    frames(2);
     EXPECT_EQ(logins, 1);
 
     for (const bool overHome : {true, false}) {
         control.UIStack = overHome ? std::vector<std::string>{"UIHome"}
                                    : std::vector<std::string>{"UIHome", "UIRank", "UIRankNew"};
         user().isFirstShowCloudStorage = true;
+        control.uIOptions->node().setActive(false);
+        social.isShouldShowOption = false;
         login.Show(false);
         frames(1);
         login.CoinFly(); // no top bar here: the coins land at once
         frames(20);
         EXPECT_FALSE(login.node().activeSelf());
         EXPECT_FALSE(user().isFirstShowCloudStorage);
+        EXPECT_EQ(control.uIOptions->node().activeSelf(), overHome);
+        EXPECT_EQ(social.isShouldShowOption, !overHome);
     }
-    EXPECT_EQ(road, (std::vector<std::string>{"options now", "options later"}));
-    UIFBLogin::links = {};
+    FacebookSDKManager::social = nullptr;
     UIControl::selfInstance = nullptr;
 }
 

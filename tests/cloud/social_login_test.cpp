@@ -1,9 +1,18 @@
 #include "cloud/facebook_sdk_manager.h"
 #include "cloud/firebase_storage_manager.h"
+#include "cloud/ui_account_dialogs.h"
+#include "cloud/ui_rank_new.h"
 #include "cloud_fixture.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "foundation/app/ui_control.h"
+#include "foundation/singleton.h"
 #include "platform/local/local_cloud_file_store.h"
 #include "platform/local/local_social_login.h"
 #include "platform/storage/files.h"
+#include "screens/ui_home.h"
+#include "screens/ui_net.h"
 
 using platform::local::LocalCloudFileStore;
 using platform::local::LocalSocialLogin;
@@ -14,17 +23,10 @@ class SocialTest : public CloudTest {
 protected:
     void SetUp() override {
         CloudTest::SetUp();
-        auto& links = FacebookSDKManager::links;
-        links = {};
-        links.signInButton = [this](std::string_view l) { label = l; };
-        links.showMessage = [this](std::string_view m) { messages.emplace_back(m); };
-        links.inStack = [this](std::string_view n) {
-            return std::find(stack.begin(), stack.end(), n) != stack.end();
-        };
-        links.loginCoinFly = [this] { ++flights; };
-        links.closeLoginDialog = [this] { ++closes; };
-        links.rankBoard = [] { return FacebookSDKManager::kMonthFriends; };
-        links.friendsFailed = [this] { ++friendsFailed; };
+        // The manager made here is the one the cloud save reaches.
+        foundation::SingletonHost::bind(&singletons);
+        FacebookSDKManager::links = {};
+        placeScreens();
         FirebaseStorageManager::fileStore = &store;
         FirebaseStorageManager::links = {};
         lists.assign(6, {});
@@ -39,19 +41,18 @@ protected:
     }
     void TearDown() override {
         FacebookSDKManager::links = {};
+        UIControl::selfInstance = nullptr;
         FacebookSDKManager::social = nullptr;
         FirebaseStorageManager::fileStore = nullptr;
         FirebaseStorageManager::links = {};
         FirebaseStorageManager::Instance()->isLoadingFriendMetaData = false;
+        foundation::SingletonHost::bind(nullptr);
         CloudTest::TearDown();
     }
     FacebookSDKManager& manager() {
         if (!made) {
             made = &scene.create("FacebookSDKManager").add<FacebookSDKManager>();
             made->leadBoardDatas = &lists;
-            FirebaseStorageManager::links.friendMetaDataDone = [this] {
-                made->isGetFriendMetaDataDone = true;
-            };
         }
         return *made;
     }
@@ -86,37 +87,73 @@ protected:
         return out;
     }
 
+    foundation::SceneSingletonHost singletons{scene};
     TempFolder data;
     LocalCloudFileStore store{cloud.path()};
     LocalSocialLogin accounts{cloud.path(), data.path()};
     LocalSocialLogin::Account me, bob, cat;
     std::optional<LocalSocialLogin::Account> pick;
     std::vector<std::vector<LeadBoardData>> lists;
-    std::vector<std::string> stack, messages;
-    std::string label;
-    int flights = 0, closes = 0, friendsFailed = 0;
+    // The controller, stopped, with the screens the login reaches: home's sign-in button, the login
+    // dialog, the boards and the network message.
+    void placeScreens() {
+        auto& controlNode = scene.create("UIControl");
+        controlNode.setActive(false);
+        control = &controlNode.add<UIControl>();
+        scene.routines().stopAll(controlNode);
+        UIControl::selfInstance = control;
+        auto& homeNode = scene.create("UIHome");
+        homeNode.setActive(false);
+        control->uIHome = &homeNode.add<UIHome>();
+        control->uIHome->btnShowFBLogin = &homeNode.addChild("btnShowFBLogin").add<engine::Button>();
+        auto& canvas = scene.create("Canvas");
+        canvas.add<engine::Canvas>().resize({540, 960});
+        control->uIFBLogin = &UIFBLogin::build(canvas);
+        control->uIRankNew = &UIRankNew::build(canvas);
+        control->uIRankNew->leadBoardDatas = &lists;
+        control->uIRankNew->node().setActive(false);
+        control->uINet = &scene.create("UINet").add<UINet>();
+    }
+    std::string label() const {
+        const auto* text = FacebookSDKManager::SignInLabel(*control->uIHome);
+        return text ? text->text() : std::string{};
+    }
+    // The message shown since the last look, taken down.
+    std::string shown() { return std::exchange(control->uINet->information, {}); }
+    // The login dialog over home, waiting for a login; its first-reward flight clears the backup flag.
+    UIFBLogin& openLogin() {
+        control->UIStack = {"UIHome"};
+        user().isFirstShowCloudStorage = true;
+        control->uIFBLogin->Show(false);
+        frames(1);
+        return *control->uIFBLogin;
+    }
+    UIControl* control = nullptr;
     FacebookSDKManager* made = nullptr;
 };
 
 TEST_F(SocialTest, TheFirstLoginPaysOnceAndTheIdOutlivesALogout) {
     const int money = user().GameMoney;
-    stack = {"UIHome", "UIFBLogin"};
+    auto& login = openLogin();
     manager().CallFBLogin();
-    frames(2);
+    frames(20);
     EXPECT_TRUE(manager().isLogin);
-    EXPECT_EQ(label, "SIGN OUT");
+    EXPECT_EQ(label(), "SIGN OUT");
+    EXPECT_TRUE(control->uIHome->btnShowFBLogin->node().activeSelf());
     EXPECT_EQ(user().GameMoney, money + 300);
-    EXPECT_EQ(flights, 1);
+    EXPECT_FALSE(user().isFirstShowCloudStorage) << "the coins flew and landed";
+    EXPECT_FALSE(login.node().activeSelf());
     EXPECT_EQ(user().facebookUserID, me.id);
 
     manager().FBLogOut();
-    EXPECT_EQ(label, "SIGN IN");
+    EXPECT_EQ(label(), "SIGN IN");
     EXPECT_EQ(user().facebookUserID, me.id);
+    openLogin();
     manager().CallFBLogin();
-    frames(2);
+    frames(20);
     EXPECT_EQ(user().GameMoney, money + 300) << "paid once per profile";
-    EXPECT_EQ(closes, 1) << "a later login closes the login dialog";
-    EXPECT_EQ(flights, 1);
+    EXPECT_FALSE(login.node().activeSelf()) << "a later login closes the login dialog";
+    EXPECT_TRUE(user().isFirstShowCloudStorage) << "with no coins flying";
 }
 
 TEST_F(SocialTest, ACancelledLoginSaysSoAndTheRestoreIsSilent) {
@@ -124,15 +161,14 @@ TEST_F(SocialTest, ACancelledLoginSaysSoAndTheRestoreIsSilent) {
     manager().CallFBLogin();
     frames(2);
     EXPECT_FALSE(manager().isLogin);
-    EXPECT_EQ(messages, (std::vector<std::string>{"Login Failed"}));
-    EXPECT_EQ(label, "SIGN IN");
+    EXPECT_EQ(shown(), "Login Failed");
+    EXPECT_EQ(label(), "SIGN IN");
 
-    messages.clear();
     manager().OnPause(true);
     manager().OnPause(false);
     frames(2);
     EXPECT_FALSE(manager().isLogin) << "nothing remembered on this device";
-    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(shown(), "");
 }
 
 TEST_F(SocialTest, FriendsOfThisMonthAreOnBothBoardsOthersOnTheAllTimeOne) {
@@ -161,8 +197,10 @@ TEST_F(SocialTest, WithoutFriendsSavesOnlyTheOwnRowAndAFailedQueryEndsTheWait) {
     EXPECT_EQ(names(5), (std::vector<std::string>{"Ann"}));
 
     accounts.delivery().setFailing(true);
+    control->uIRankNew->curLeadBoardIndex = UIRankNew::MonthFriend;
+    shown();
     loadFriends();
-    EXPECT_EQ(friendsFailed, 1);
+    EXPECT_EQ(shown(), FirebaseStorageManager::INTERNET_ERROR) << "the board waits no more";
 }
 
 TEST_F(SocialTest, AStoppedLoadLeavesTheNextOneFree) {

@@ -10,7 +10,6 @@ class ContestTest : public CloudTest {
 protected:
     void SetUp() override {
         CloudTest::SetUp();
-        VidizOviRobotManager::links = {};
         VidizOviRobotManager::avatarCount = 20;
         nlohmann::json pool = nlohmann::json::array();
         for (const char* name : {"You", "you"})
