@@ -164,9 +164,6 @@ void bindGiftLinks(UIControl& control) {
     };
     if (control.uIPayResult) bindPayResult(control);
     bindQuoteShop(control);
-    UIActivityEntry::links.homeParticles = [&control](bool on) {
-        on ? control.openHomeParticale() : control.closeHomeParticale();
-    };
 
     TimeGiftRewad* timeGift = nullptr;
     if (control.uIGame) {
@@ -183,7 +180,6 @@ void bindGiftLinks(UIControl& control) {
 }
 
 void unbindGiftLinks() {
-    UIActivityEntry::links = {};
     GameUser::Links().newGiftHandFlight = nullptr;
     VideoCoinsDialog::developerDevice.clear();
     reward_flight::fly = nullptr;
