@@ -24,17 +24,10 @@ public:
     static constexpr int kTopOverResult = 30;
     static constexpr int kTopAtRest = 7;
 
-    // The screens this dialog reaches, bound by the app; an unbound one is skipped.
+    // The coin flight of the overlay, bound by the app; unbound, the dialog closes at once after paying.
     struct Links {
-        std::function<void(int depth)> topDepth; // UITop::topTodown / topTotop
         // UICoinEff::CreRevnvueCoinFly from the given point; `landed` runs when the flight ends.
         std::function<void(engine::Node& from, std::function<void()> landed)> flyCoins;
-        std::function<bool()> boardActive;
-        std::function<void()> refreshBoardTools;   // UIGame::UpdatePromote
-        std::function<void()> refreshPiggyButtons; // of the home screen and the board, when active
-        std::function<void()> closeSaleing;        // UISaleing, when open
-        std::function<void()> refreshShopOffer;    // UIShop::CheckActivityPurchaser
-        std::function<void()> shopNoAds;           // UIShop::setNotAds, when the shop is open
     } links;
 
     // Builds the dialog under `parent`, hidden.
