@@ -11,6 +11,7 @@
 #include "meta/shop/data_order.h"
 #include "meta/ui_saleing.h"
 #include "meta/ui_shop.h"
+#include "screens/ui_coin_eff.h"
 #include "screens/ui_home.h"
 #include "screens/ui_top.h"
 #include "services/analytics/ga_event.h"
@@ -194,19 +195,12 @@ void uIPayResult::btnCloseShow() {
     engine::Node* from = look->flight == CoinFlight::FromPack     ? PackCoinPos
                          : look->flight == CoinFlight::FromBundle ? BundleCoinPos
                                                                   : nullptr;
-    if (from && links.flyCoins) {
-        links.flyCoins(*from, [handle = node().handle(), this] {
-            if (handle) landed();
-        });
-    } else {
+    // The burst's end puts the top bar back, closes this dialog and refreshes the board's tools.
+    UICoinEff* flight = control() ? control()->uICoinEff : nullptr;
+    if (from && flight)
+        flight->CreRevnvueCoinFly(from->worldPosition());
+    else
         Close(true);
-    }
-}
-
-void uIPayResult::landed() {
-    topBarTo(kTopAtRest);
-    Close(true);
-    refreshBoardTools();
 }
 
 void uIPayResult::deliver(const Sulvaro::StoreItem& item, const Sulvaro::ProductLook& look) {

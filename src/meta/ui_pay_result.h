@@ -4,7 +4,6 @@
 #include "meta/shop/store_item.h"
 
 #include <deque>
-#include <functional>
 #include <string>
 
 namespace engine {
@@ -23,12 +22,6 @@ public:
     static constexpr const char* kStackName = "uIPayResult";
     static constexpr int kTopOverResult = 30;
     static constexpr int kTopAtRest = 7;
-
-    // The coin flight of the overlay, bound by the app; unbound, the dialog closes at once after paying.
-    struct Links {
-        // UICoinEff::CreRevnvueCoinFly from the given point; `landed` runs when the flight ends.
-        std::function<void(engine::Node& from, std::function<void()> landed)> flyCoins;
-    } links;
 
     // Builds the dialog under `parent`, hidden.
     static uIPayResult& Build(engine::Node& parent);
@@ -61,7 +54,6 @@ private:
     void fillAmounts(const Sulvaro::StoreItem& item, Sulvaro::ResultPanel panel);
     void markOffers(const Sulvaro::ProductLook& look);
     void deliver(const Sulvaro::StoreItem& item, const Sulvaro::ProductLook& look);
-    void landed();
     void presentNext();
 
     std::deque<std::string> waiting_;
