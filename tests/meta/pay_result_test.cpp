@@ -5,10 +5,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
-#include "look/widgets.h"
 #include "meta/shop_fixture.h"
 #include "meta/ui_pay_result.h"
-#include "screens/ui_coin_eff.h"
+#include "screens/coin_flight_fixture.h"
 #include "screens/ui_top.h"
 
 namespace {
@@ -29,15 +28,7 @@ protected:
         UIControl::selfInstance = control;
         control->uiCanvas = &canvasNode.add<engine::CanvasGroup>();
         control->uITop = &UITop::build(canvasNode);
-        scene.registerTemplate("Prefabs/Coin", [](engine::Node& parent) -> engine::Node& {
-            return look::coin(parent, "coin", 90);
-        });
-        engine::Node& pools = scene.create("pools");
-        pools.setActive(false);
-        control->coinPool = scene.create("coinPool", &pools).handle();
-        control->coin = "Prefabs/Coin";
-        control->uICoinEff = &UICoinEff::build(canvasNode);
-        control->uICoinEff->shopCoin = control->uITop->CoinBar->child("coin");
+        installCoinFlights(scene, canvasNode, *control, *control->uITop);
     }
     void TearDown() override {
         UIControl::selfInstance = nullptr;
