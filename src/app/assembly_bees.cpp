@@ -55,8 +55,7 @@ void bindRewards(UIControl& control, UIGame& board) {
     };
 }
 
-// The victory screen's way into the butterfly event, which hides the board's particles while it covers
-// the board.
+// The victory screen's way into the butterfly event.
 void victoryButterfly(UIGame& board) {
     engine::Node* holder = board.victoryButterfly;
     engine::Node* face = holder ? holder->child("btnButterfly") : nullptr;
@@ -66,7 +65,6 @@ void victoryButterfly(UIGame& board) {
     // The victory card is light, unlike the home scenery the widget is drawn for.
     if (widget.timeText) widget.timeText->color = look::palette::inkSoft;
     board.hideParticale.push_back(widget.tipsParticale);
-    widget.links.hideBoardParticles = [&board] { board.readyToButterflyShow(); };
 }
 
 } // namespace

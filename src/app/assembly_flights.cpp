@@ -6,7 +6,6 @@
 #include "foundation/app/ui_control.h"
 #include "look/widgets.h"
 #include "meta/butterfly_entry.h"
-#include "meta/ui_butterfly.h"
 #include "screens/ui_coin_eff.h"
 #include "screens/ui_top.h"
 
@@ -46,11 +45,6 @@ void bindPupaFlights(UICoinEff& eff, UIGame& board) {
     };
 }
 
-// Leaving the butterfly screens shows the board's particles again.
-void bindButterflyReturn(UIControl& control, UIGame& board) {
-    if (control.uIButterfly) control.uIButterfly->backToBoard = [&board] { board.ButterflyBackToContiue(); };
-}
-
 } // namespace
 
 void placeFlights(engine::Scene& scene, UIControl& control) {
@@ -73,7 +67,6 @@ void placeFlights(engine::Scene& scene, UIControl& control) {
             eff.CreExtraFly(from, board.extarFlyTime, kWordCoinDelay, 0);
         };
         bindPupaFlights(eff, board);
-        bindButterflyReturn(control, board);
     }
 }
 

@@ -89,17 +89,6 @@ void bindQuoteShop(UIControl& control) {
     control.uIHome->node().scene().create("ShopOverQuote").add<ShopOverQuote>().control = &control;
 }
 
-void bindPayResult(UIControl& control) {
-    auto& links = control.uIPayResult->links;
-    links.closeSaleing = [&control] {
-        if (control.uISaleing->GetDialogActiveSelf()) control.uISaleing->Close(true);
-    };
-    links.refreshShopOffer = [&control] { control.uIShop->CheckActivityPurchaser(); };
-    links.shopNoAds = [&control] {
-        if (control.uIShop->GetDialogActiveSelf()) control.uIShop->setNotAds();
-    };
-}
-
 // The timed gift breathes while it waits, and pops once when the last free hint turns it on.
 engine::Animator& timeGiftMotion(engine::Node& gift) {
     using engine::Clip;
@@ -162,11 +151,7 @@ void bindGiftLinks(UIControl& control) {
                                  if (control.uIGame) control.uIGame->UpdatePromote();
                              });
     };
-    if (control.uIPayResult) bindPayResult(control);
     bindQuoteShop(control);
-    UIActivityEntry::links.homeParticles = [&control](bool on) {
-        on ? control.openHomeParticale() : control.closeHomeParticale();
-    };
 
     TimeGiftRewad* timeGift = nullptr;
     if (control.uIGame) {
@@ -183,7 +168,6 @@ void bindGiftLinks(UIControl& control) {
 }
 
 void unbindGiftLinks() {
-    UIActivityEntry::links = {};
     GameUser::Links().newGiftHandFlight = nullptr;
     VideoCoinsDialog::developerDevice.clear();
     reward_flight::fly = nullptr;

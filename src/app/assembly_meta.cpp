@@ -83,23 +83,10 @@ void bindEntry(UIControl& control) {
         else
             widget.HiddenPartical();
     };
-    control.uIButterfly->links.refreshEntryPoints = [&widget] { widget.homeRefresh(); };
-    widget.links.showTips = [&control](Butterfly&) {
-        control.uITips->Show(true);
-        control.uITips->Init(UITips::Butterflies);
-    };
     UITips::links.openButterflies = [&widget] { widget.butterflyClick(); };
 }
 
 void bindScreens(UIControl& control) {
-    UIButterfly::Links& links = control.uIButterfly->links;
-    auto* board = control.uIGame;
-    links.boardActive = [board] { return board && board->node().activeInHierarchy(); };
-    links.startNextLevel = [board] {
-        if (board) board->btnNextClick();
-    };
-    links.playFromHome = [&control] { control.uIHome->activityToStar(); };
-    control.uIActivity1_Poster->playFromHome = links.playFromHome;
     UIHome::links.openButterflyPoster = [&control](const platform::DateTime& end) {
         control.uIActivity1_Poster->EndDay = end;
         control.uIActivity1_Poster->Show(true);

@@ -1,5 +1,6 @@
 #include "meta/butterfly_entry.h"
 
+#include "board/ui_game.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clip.h"
 #include "engine/core/scene.h"
@@ -16,6 +17,7 @@
 #include "look/widgets.h"
 #include "meta/butterfly/tree_base.h"
 #include "meta/ui_butterfly.h"
+#include "screens/ui_tips.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -36,6 +38,13 @@ GameUser& user() {
 std::string Butterfly::timeLeft(const platform::DateTime& end, const platform::DateTime& now) {
     const auto minutes = std::max<std::int64_t>(0, (end - now).totalMillis() / 60000);
     return fmt::format("{} h {} m", minutes / 60, minutes % 60);
+}
+
+void Butterfly::showTips() {
+    auto* control = UIControl::selfInstance;
+    if (!control || !control->uITips) return;
+    control->uITips->Show(true);
+    control->uITips->Init(UITips::Butterflies);
 }
 
 float Butterfly::collectedShare() const {
@@ -91,7 +100,7 @@ void Butterfly::fillAmountAni() {
                 auto& u = user();
                 if (!u.firstGuideToButterUI) return;
                 u.firstGuideToButterUI = false;
-                if (links.showTips) links.showTips(*this);
+                showTips();
             });
         });
     }
@@ -112,7 +121,9 @@ void Butterfly::butterflyClick() {
     auto* control = UIControl::selfInstance;
     if (!control || !control->uIButterfly) return;
     UIButterfly::OpenPlace(user().butterActicity);
-    if (links.hideBoardParticles) links.hideBoardParticles();
+    // The victory card's widget opens the event over the board, whose particles would show through.
+    if (UIGame* board = control->uIGame; board && board->victoryButterflyWidget() == this)
+        board->readyToButterflyShow();
 }
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include "engine/core/node.h"
 
-#include <functional>
 #include <string>
 
 namespace engine {
@@ -22,11 +21,6 @@ public:
     static constexpr float kLeastFill = 0.04f; // an empty bar still shows a sliver
     static constexpr float kFillSeconds = 0.42f;
     static constexpr float kRestartSeconds = 0.1f;
-
-    struct Links {
-        std::function<void()> hideBoardParticles; // UIGame::readyToButterflyShow
-        std::function<void(Butterfly&)> showTips; // UITips of type 9 pointed at this widget
-    } links;
 
     // Adds the widget's pieces over `button`, the round button that opens the screen.
     static Butterfly& Build(engine::Node& holder, engine::Button& button);
@@ -52,6 +46,8 @@ public:
 
 private:
     void showTimeAndBadge();
+    // The first completed bar explains the event.
+    void showTips();
     void setFill(float fill);
     float collectedShare() const;
 };

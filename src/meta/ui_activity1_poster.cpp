@@ -4,6 +4,7 @@
 #include "foundation/app/ui_control.h"
 #include "foundation/game_music.h"
 #include "meta/ui_butterfly.h"
+#include "screens/ui_home.h"
 
 void UIActivity1_Poster::BeforeShow() {
     isshow = false;
@@ -32,5 +33,7 @@ void UIActivity1_Poster::AfterClose() {
 }
 
 void UIActivity1_Poster::isShowGame() {
-    if (isshow && playFromHome) playFromHome();
+    if (!isshow) return;
+    if (auto* control = UIControl::selfInstance; control && control->uIHome)
+        control->uIHome->activityToStar();
 }

@@ -3,8 +3,6 @@
 #include "meta/dialog_frame.h"
 #include "platform/clock.h"
 
-#include <functional>
-
 namespace engine {
 class Button;
 class Text;
@@ -15,8 +13,6 @@ class UIActivity1_Poster : public StackedDialog {
 public:
     UIActivity1_Poster() : StackedDialog("uIActivity1_Poster") {}
     static UIActivity1_Poster& Build(engine::Node& parent);
-
-    std::function<void()> playFromHome; // UIHome::activityToStar
 
     void BeforeShow() override;
     void AfterClose() override;

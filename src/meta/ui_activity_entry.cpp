@@ -64,7 +64,7 @@ float UIActivityEntry::CalculateLengthOfText(std::string_view message, const eng
 void UIActivityEntry::BeforeShow() {
     btnState = "Ava";
     if (ButterflyScrollRect) ButterflyScrollRect->setEnabled(false);
-    if (links.homeParticles) links.homeParticles(false);
+    if (auto* c = control()) c->closeHomeParticale();
     const auto ids = nextIds(GameUser::Instance());
     for (int s = 0; s < kScenes; ++s) {
         const auto at = static_cast<std::size_t>(s);
@@ -161,7 +161,7 @@ void UIActivityEntry::BeforeClose() {
 
 void UIActivityEntry::AfterClose() {
     if (auto* c = control()) c->PopStack(kStackName);
-    if (links.homeParticles) links.homeParticles(true);
+    if (auto* c = control()) c->openHomeParticale();
 }
 
 void UIActivityEntry::btnBackClick() {

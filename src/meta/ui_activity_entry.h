@@ -3,7 +3,6 @@
 #include "foundation/ui_dialog.h"
 
 #include <array>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,12 +26,6 @@ public:
     static constexpr float kBarHeight = 40;
     static constexpr float kNameHeight = 100;
     static constexpr float kNameEditMargin = 10;
-
-    // Screens built elsewhere; an unbound one is skipped.
-    struct Links {
-        std::function<void(bool)> homeParticles; // the home widget's particles
-    };
-    static inline Links links;
 
     std::array<engine::Button*, kScenes> btnActivity{}; // btnActivity_1 to btnActivity_4
     engine::Button *btnBack = nullptr, *btnNameEdit = nullptr, *btnAchieveMode = nullptr,

@@ -1,5 +1,6 @@
 #include "meta/ui_butterfly.h"
 
+#include "board/ui_game.h"
 #include "engine/core/scene.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
@@ -12,10 +13,12 @@
 #include "foundation/player/game_user.h"
 #include "foundation/player/profile_events.h"
 #include "meta/butterfly/tree_base.h"
+#include "meta/butterfly_entry.h"
 #include "meta/ui_activity_entry.h"
 #include "meta/ui_activity_map_info.h"
 #include "meta/ui_activity_new_pupa.h"
 #include "meta/ui_burtterfly_map.h"
+#include "screens/ui_home.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -45,12 +48,26 @@ GameUser& user() {
     return GameUser::Instance();
 }
 
-void call(const std::function<void()>& link) {
-    if (link) link();
+UIGame* boardScreen() {
+    auto* control = UIControl::selfInstance;
+    return control ? control->uIGame : nullptr;
 }
 
-bool ask(const std::function<bool()>& link) {
-    return link && link();
+bool boardActive() {
+    auto* game = boardScreen();
+    return game && game->node().activeInHierarchy();
+}
+
+UIHome* homeScreen() {
+    auto* control = UIControl::selfInstance;
+    return control ? control->uIHome : nullptr;
+}
+
+// Home's way into the event counts what this screen has changed.
+void refreshHomeEntry() {
+    auto* screen = homeScreen();
+    auto* widget = screen && screen->butterflyObj ? screen->butterflyObj->get<Butterfly>() : nullptr;
+    if (widget) widget->homeRefresh();
 }
 
 TreeBase* sceneOf(int place) {
@@ -187,7 +204,7 @@ void UIButterfly::btnBackClick() {
     VelmorGame::playClick();
     if (auto* music = VelmorGame::GameMusic::instance) music->backToGame();
     Close(true);
-    if (backToBoard) backToBoard();
+    if (auto* game = boardScreen()) game->ButterflyBackToContiue();
 }
 
 void UIButterfly::AfterClose() {
@@ -196,7 +213,7 @@ void UIButterfly::AfterClose() {
         control->openUICanves();
         control->PopStack(kStackName);
     }
-    call(links.refreshEntryPoints);
+    refreshHomeEntry();
 }
 
 void UIButterfly::btnMapClick() {
@@ -230,10 +247,10 @@ void UIButterfly::btnTreeInfoClick() {
 void UIButterfly::starNextClick() {
     VelmorGame::playClick();
     if (auto* music = VelmorGame::GameMusic::instance) music->PlayMusic(true);
-    if (ask(links.boardActive)) {
+    if (boardActive()) {
         beforeCloseCallback = [this] {
             beforeCloseCallback = nullptr;
-            call(links.startNextLevel);
+            if (auto* game = boardScreen()) game->btnNextClick();
         };
     } else {
         auto* control = UIControl::selfInstance;
@@ -241,7 +258,7 @@ void UIButterfly::starNextClick() {
             page->Close(true);
         beforeCloseCallback = [this] {
             beforeCloseCallback = nullptr;
-            call(links.playFromHome);
+            if (auto* screen = homeScreen()) screen->activityToStar();
         };
     }
     Close(true);

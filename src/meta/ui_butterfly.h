@@ -4,7 +4,6 @@
 #include "platform/clock.h"
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,15 +27,6 @@ public:
     static constexpr float kBarHeight = 50;
     // The tree is at level L once the place holds more butterflies than entry L - 1.
     static constexpr std::array<int, 7> tempTree{4, 9, 15, 22, 30, 39, 49};
-
-    // What the screen reaches of screens built elsewhere; an unbound one is skipped.
-    struct Links {
-        std::function<bool()> boardActive;
-        std::function<void()> startNextLevel;     // UIGame::btnNextClick
-        std::function<void()> playFromHome;       // UIHome::activityToStar
-        std::function<void()> refreshEntryPoints; // homeRefresh on home's widget, refresh on the board's
-    } links;
-    std::function<void()> backToBoard; // UIGame::ButterflyBackToContiue, bound by the board
 
     static UIButterfly& Build(engine::Node& parent);
 

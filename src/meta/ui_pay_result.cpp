@@ -1,5 +1,6 @@
 #include "meta/ui_pay_result.h"
 
+#include "board/ui_game.h"
 #include "engine/core/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -8,6 +9,11 @@
 #include "foundation/player/game_user.h"
 #include "foundation/player/profile_dates.h"
 #include "meta/shop/data_order.h"
+#include "meta/ui_saleing.h"
+#include "meta/ui_shop.h"
+#include "screens/ui_coin_eff.h"
+#include "screens/ui_home.h"
+#include "screens/ui_top.h"
 #include "services/analytics/ga_event.h"
 
 #include <fmt/format.h>
@@ -16,10 +22,6 @@ namespace {
 
 using Sulvaro::CoinFlight;
 using Sulvaro::ResultPanel;
-
-void call(const std::function<void()>& link) {
-    if (link) link();
-}
 
 std::string times(int n) {
     return fmt::format("x{}", n);
@@ -31,6 +33,39 @@ void setText(engine::Text* text, std::string value) {
 
 UIControl* control() {
     return UIControl::selfInstance;
+}
+
+UIGame* activeBoard() {
+    auto* c = control();
+    return c && c->uIGame && c->uIGame->node().activeInHierarchy() ? c->uIGame : nullptr;
+}
+
+void refreshBoardTools() {
+    if (auto* board = activeBoard()) board->UpdatePromote();
+}
+
+void topBarTo(int depth) {
+    if (auto* c = control(); c && c->uITop) c->uITop->topTodown(depth);
+}
+
+// The piggy-bank buttons of the home screen and the board show the emptied bank.
+void refreshPiggyButtons() {
+    auto* c = control();
+    if (c && c->uIHome && c->uIHome->node().activeInHierarchy()) c->uIHome->refreshPiggyBank();
+    if (auto* board = activeBoard()) board->refreshPiggyBank();
+}
+
+void refreshShopOffer() {
+    if (auto* c = control(); c && c->uIShop) c->uIShop->CheckActivityPurchaser();
+}
+
+void closeSaleing() {
+    if (auto* c = control(); c && c->uISaleing && c->uISaleing->GetDialogActiveSelf())
+        c->uISaleing->Close(true);
+}
+
+void shopNoAds() {
+    if (auto* c = control(); c && c->uIShop && c->uIShop->GetDialogActiveSelf()) c->uIShop->setNotAds();
 }
 
 } // namespace
@@ -75,12 +110,12 @@ void uIPayResult::SetData(const Sulvaro::OrderObject& obj, const std::string& pr
         return;
     }
     orderId = obj.orderId;
-    if (links.topDepth) links.topDepth(kTopOverResult);
+    topBarTo(kTopOverResult);
     showPanel(look->panel);
     setText(Title, std::string{look->title});
     fillAmounts(*item, look->panel);
     if (look->panel == ResultPanel::Ads || look->panel == ResultPanel::Bees) {
-        if (links.topDepth) links.topDepth(kTopAtRest);
+        topBarTo(kTopAtRest);
     }
     markOffers(*look);
 }
@@ -122,7 +157,7 @@ void uIPayResult::markOffers(const Sulvaro::ProductLook& look) {
                          look.title == "Starter Pack";
     const bool pass = look.panel == ResultPanel::Pass;
     if (!starter && !pass) return;
-    call(links.closeSaleing);
+    closeSaleing();
     auto& user = GameUser::Instance();
     user.testStartPack = false;
     user.testStartPack_2 = false;
@@ -148,31 +183,24 @@ void uIPayResult::btnCloseShow() {
     Sulvaro::DataOrder::Instance()->SetOrder(orderId, Sulvaro::OrderObject::kDelivered);
 
     auto& ga = *VelmorGame::GAEvent::Instance();
-    if (links.boardActive && links.boardActive()) {
-        call(links.refreshBoardTools);
+    if (activeBoard()) {
+        refreshBoardTools();
         ga.SendCustom("RSShop:Purchase:MainLevel:Level_{0:00000}");
     } else {
         ga.SendCustom("RSShop:Purchase:NoLevel");
     }
-    call(links.shopNoAds);
+    shopNoAds();
     if (auto* c = control()) c->showPopUpIndex = -1;
 
     engine::Node* from = look->flight == CoinFlight::FromPack     ? PackCoinPos
                          : look->flight == CoinFlight::FromBundle ? BundleCoinPos
                                                                   : nullptr;
-    if (from && links.flyCoins) {
-        links.flyCoins(*from, [handle = node().handle(), this] {
-            if (handle) landed();
-        });
-    } else {
+    // The burst's end puts the top bar back, closes this dialog and refreshes the board's tools.
+    UICoinEff* flight = control() ? control()->uICoinEff : nullptr;
+    if (from && flight)
+        flight->CreRevnvueCoinFly(from->worldPosition());
+    else
         Close(true);
-    }
-}
-
-void uIPayResult::landed() {
-    if (links.topDepth) links.topDepth(kTopAtRest);
-    Close(true);
-    if (links.boardActive && links.boardActive()) call(links.refreshBoardTools);
 }
 
 void uIPayResult::deliver(const Sulvaro::StoreItem& item, const Sulvaro::ProductLook& look) {
@@ -184,7 +212,7 @@ void uIPayResult::deliver(const Sulvaro::StoreItem& item, const Sulvaro::Product
             user.addMoney(user.piggyBankMoney, "Shop");
             user.resetPiggyBank();
             user.PiggyBanLevelUp();
-            call(links.refreshPiggyButtons);
+            refreshPiggyButtons();
         } else {
             user.addMoney(item.coinValue, "Shop");
         }
@@ -197,14 +225,14 @@ void uIPayResult::deliver(const Sulvaro::StoreItem& item, const Sulvaro::Product
         user.addBee(item.items.at(3));
         if (look.title == "Starter Pack") {
             user.unlockActivityPromote();
-            call(links.refreshShopOffer);
+            refreshShopOffer();
         } else {
             user.unlockAllPromote();
         }
         break;
     case ResultPanel::Pass:
         user.addTip(item.items.at(0));
-        call(links.refreshShopOffer);
+        refreshShopOffer();
         break;
     case ResultPanel::Bees:
         user.addBee(item.items.at(0));
@@ -222,7 +250,7 @@ void uIPayResult::BeforeShow() {
 }
 
 void uIPayResult::BeforeClose() {
-    if (links.topDepth) links.topDepth(kTopAtRest);
+    topBarTo(kTopAtRest);
 }
 
 void uIPayResult::AfterClose() {

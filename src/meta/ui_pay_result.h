@@ -4,7 +4,6 @@
 #include "meta/shop/store_item.h"
 
 #include <deque>
-#include <functional>
 #include <string>
 
 namespace engine {
@@ -23,19 +22,6 @@ public:
     static constexpr const char* kStackName = "uIPayResult";
     static constexpr int kTopOverResult = 30;
     static constexpr int kTopAtRest = 7;
-
-    // The screens this dialog reaches, bound by the app; an unbound one is skipped.
-    struct Links {
-        std::function<void(int depth)> topDepth; // UITop::topTodown / topTotop
-        // UICoinEff::CreRevnvueCoinFly from the given point; `landed` runs when the flight ends.
-        std::function<void(engine::Node& from, std::function<void()> landed)> flyCoins;
-        std::function<bool()> boardActive;
-        std::function<void()> refreshBoardTools;   // UIGame::UpdatePromote
-        std::function<void()> refreshPiggyButtons; // of the home screen and the board, when active
-        std::function<void()> closeSaleing;        // UISaleing, when open
-        std::function<void()> refreshShopOffer;    // UIShop::CheckActivityPurchaser
-        std::function<void()> shopNoAds;           // UIShop::setNotAds, when the shop is open
-    } links;
 
     // Builds the dialog under `parent`, hidden.
     static uIPayResult& Build(engine::Node& parent);
@@ -68,7 +54,6 @@ private:
     void fillAmounts(const Sulvaro::StoreItem& item, Sulvaro::ResultPanel panel);
     void markOffers(const Sulvaro::ProductLook& look);
     void deliver(const Sulvaro::StoreItem& item, const Sulvaro::ProductLook& look);
-    void landed();
     void presentNext();
 
     std::deque<std::string> waiting_;

@@ -1,5 +1,6 @@
 #include "meta/ui_piggy_bank.h"
 
+#include "board/ui_game.h"
 #include "engine/core/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/shape.h"
@@ -11,6 +12,7 @@
 #include "foundation/utils.h"
 #include "meta/shop/data_order.h"
 #include "meta/shop/store_item.h"
+#include "screens/ui_home.h"
 #include "services/analytics/ga_event.h"
 
 #include <fmt/format.h>
@@ -21,11 +23,13 @@ constexpr float kIconStep = 20;
 constexpr float kRimShade = 0.25f;
 constexpr float kIconMargin = 70;
 
-void call(const std::function<void()>& link) {
-    if (link) link();
+UIGame* activeBoard() {
+    auto* c = UIControl::selfInstance;
+    return c && c->uIGame && c->uIGame->node().activeInHierarchy() ? c->uIGame : nullptr;
 }
-bool ask(const std::function<bool()>& link) {
-    return link && link();
+UIHome* activeHome() {
+    auto* c = UIControl::selfInstance;
+    return c && c->uIHome && c->uIHome->node().activeInHierarchy() ? c->uIHome : nullptr;
 }
 void setActive(engine::Node* node, bool on) {
     if (node) node->setActive(on);
@@ -132,11 +136,12 @@ std::string UIPiggyBank::GetTimeSaleText() {
 
 void UIPiggyBank::expire() {
     stopTime = true;
-    if (ask(links.boardActive)) {
+    if (auto* board = activeBoard()) {
         GameUser::Instance().resetPiggyBank();
-        call(links.refreshBoardPiggy);
+        board->refreshPiggyBank();
     }
-    if (ask(links.homeActive)) call(links.refreshHomePiggy);
+    // Home's button empties the expired bank itself.
+    if (auto* home = activeHome()) home->refreshPiggyBank();
     btnCloseShow();
 }
 
@@ -150,8 +155,8 @@ void UIPiggyBank::btnBuyShow() {
     playClick();
     GameUser::Instance().SendAppsflyerItem();
     auto& ga = *VelmorGame::GAEvent::Instance();
-    if (ask(links.boardActive)) {
-        call(links.refreshBoardTools);
+    if (auto* board = activeBoard()) {
+        board->UpdatePromote();
         ga.SendCustom("RSShop:Purchase:MainLevel:Level_{0:00000}");
     } else {
         ga.SendCustom("RSShop:Purchase:NoLevel");

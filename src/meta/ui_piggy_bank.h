@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,15 +25,6 @@ public:
         bool full = false;
     };
     enum State { Introduction = 0, NotFull = 1, Full = 2 };
-
-    // The screens this dialog reaches, bound by the app; an unbound one is skipped.
-    struct Links {
-        std::function<bool()> boardActive;
-        std::function<bool()> homeActive;
-        std::function<void()> refreshBoardPiggy; // UIGame::refreshPiggyBank
-        std::function<void()> refreshHomePiggy;  // the home screen's piggy-bank button
-        std::function<void()> refreshBoardTools; // UIGame::UpdatePromote
-    } links;
 
     static UIPiggyBank& Build(engine::Node& parent);
 

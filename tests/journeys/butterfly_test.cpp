@@ -157,7 +157,7 @@ TEST(ButterflyRoad, PupaeWonOnATuesdaysBoardHatchMergeAndGrowTheTree) {
         R"("butterflyLevel": [0, 0, 0, 0, 0, 0, 0, 0, 0], "butterflyName": ["", "", "", "", "", "", "", "", ""]})"
         "\nstart\ndismiss\ntap UIHome/btnStarGame\nwait 1.5\ndump\n"
         "solve\nwait 6\ndump\n"
-        "tap UIGame/victoryButterfly/btnButterfly\nwait 1\ndump\n"
+        "dismiss\ntap UIGame/victoryButterfly/btnButterfly\nwait 1\ndump\n"
         "tap UIActivityNewPupa/btnHatch\n"
         "tap UIActivityButterfly_Merge/btnMerge\nwait 8\ndump\n";
     ASSERT_EQ(game.play(script), 0) << game.errors();

@@ -1,3 +1,4 @@
+#include "board/ui_game.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
@@ -19,6 +20,8 @@
 #include "meta/ui_activity_new_pupa.h"
 #include "meta/ui_burtterfly_map.h"
 #include "meta/ui_butterfly.h"
+#include "screens/ui_home.h"
+#include "screens/ui_tips.h"
 
 #include <algorithm>
 
@@ -279,8 +282,10 @@ TEST_F(ButterflyScreens, LandingPupaeFillTheWidgetsBarAndACompletedBarStartsAgai
     engine::Node& holder = scene.create("butterflyObj");
     auto& button = holder.add<engine::Button>();
     Butterfly& widget = Butterfly::Build(holder, button);
-    int tips = 0;
-    widget.links.showTips = [&tips](Butterfly&) { ++tips; };
+    engine::Node& canvas = scene.create("mainCanvas");
+    canvas.add<engine::Canvas>().resize(kScreen);
+    UITips& tips = UITips::build(canvas);
+    control->uITips = &tips;
     user().InActivityCollectPupa = 5;
     widget.refresh();
     user().addActivityPupa(5);
@@ -293,30 +298,62 @@ TEST_F(ButterflyScreens, LandingPupaeFillTheWidgetsBarAndACompletedBarStartsAgai
     EXPECT_GT(widget.fiilAmoutBkg->fillAmount, 0.5f) << "on its way to full";
     frames(0.5f);
     EXPECT_FLOAT_EQ(widget.fiilAmoutBkg->fillAmount, 0.1f);
-    EXPECT_EQ(tips, 1);
+    EXPECT_TRUE(tips.node().activeSelf());
+    EXPECT_EQ(tips.type, UITips::Butterflies);
     EXPECT_FALSE(user().firstGuideToButterUI);
+    tips.Close(false);
     user().addActivityPupa(20);
     widget.fillAmountAni();
     frames(1);
-    EXPECT_EQ(tips, 1) << "the tip shows once";
+    EXPECT_FALSE(tips.node().activeSelf()) << "the tip shows once";
 }
 
 TEST_F(ButterflyScreens, PlayStartsTheNextBoardOrPlaysFromHomeAsTheScreenCloses) {
-    std::vector<std::string> calls;
-    bool boardOpen = true;
-    screen->links.boardActive = [&boardOpen] { return boardOpen; };
-    screen->links.startNextLevel = [&calls] { calls.push_back("next level"); };
-    screen->links.playFromHome = [&calls] { calls.push_back("from home"); };
-    for (bool board : {true, false}) {
-        boardOpen = board;
+    engine::Node& canvas = scene.create("mainCanvas");
+    canvas.add<engine::Canvas>().resize(kScreen);
+    control->uIHome = &UIHome::build(canvas);
+    UIGame& board = scene.create("UIGame", &canvas).add<UIGame>();
+    control->uIGame = &board;
+    for (bool boardOpen : {true, false}) {
+        board.node().setActive(boardOpen);
+        board.NextCanClick = true;
+        control->uIHome->Show(false);
         screen->Init(0);
         screen->Show(true);
         frames(1);
         screen->starNextClick();
         frames(1);
         EXPECT_FALSE(shown(*screen));
+        EXPECT_EQ(board.NextCanClick, !boardOpen) << "the board takes its Next press only when open";
+        frames(1);
+        EXPECT_EQ(control->uIHome->GetDialogActiveSelf(), boardOpen) << "home closes to play on";
     }
-    EXPECT_EQ(calls, (std::vector<std::string>{"next level", "from home"}));
+}
+
+TEST_F(ButterflyScreens, TheVictoryWidgetHidesTheBoardsParticlesUntilTheScreenIsLeft) {
+    UIGame& board = scene.create("UIGame").add<UIGame>();
+    control->uIGame = &board;
+    engine::Node& sparkle = scene.create("sparkle", &board.node());
+    board.hideParticale.push_back(&sparkle);
+    board.victoryButterfly = &scene.create("victoryButterfly", &board.node());
+    Butterfly& onBoard =
+        Butterfly::Build(*board.victoryButterfly, board.victoryButterfly->add<engine::Button>());
+    engine::Node& homeHolder = scene.create("butterflyObj");
+    Butterfly& atHome = Butterfly::Build(homeHolder, homeHolder.add<engine::Button>());
+
+    atHome.butterflyClick();
+    frames(1);
+    EXPECT_TRUE(sparkle.activeSelf()) << "home's widget leaves the board alone";
+    screen->btnBackClick();
+    frames(1);
+
+    onBoard.butterflyClick();
+    frames(1);
+    ASSERT_TRUE(shown(*screen));
+    EXPECT_FALSE(sparkle.activeSelf());
+    screen->btnBackClick();
+    frames(1);
+    EXPECT_TRUE(sparkle.activeSelf());
 }
 
 TEST_F(ButterflyScreens, ThePupaPictureFollowsTheKindsRange) {

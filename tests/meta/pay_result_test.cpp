@@ -4,8 +4,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "foundation/app/ui_control.h"
 #include "meta/shop_fixture.h"
 #include "meta/ui_pay_result.h"
+#include "screens/coin_flight_fixture.h"
+#include "screens/ui_top.h"
 
 namespace {
 
@@ -19,9 +22,17 @@ protected:
         auto& canvas = canvasNode.add<engine::Canvas>();
         canvas.resize(kScreen);
         result = &uIPayResult::Build(canvasNode);
-        result->links.flyCoins = [this](engine::Node&, std::function<void()> landed) {
-            flights.push_back(landed);
-        };
+        engine::Node& holder = scene.create("UIControl");
+        holder.setActive(false);
+        control = &holder.add<UIControl>();
+        UIControl::selfInstance = control;
+        control->uiCanvas = &canvasNode.add<engine::CanvasGroup>();
+        control->uITop = &UITop::build(canvasNode);
+        installCoinFlights(scene, canvasNode, *control, *control->uITop);
+    }
+    void TearDown() override {
+        UIControl::selfInstance = nullptr;
+        ShopTest::TearDown();
     }
     void frames(int n = 40) {
         for (int i = 0; i < n; ++i)
@@ -36,17 +47,16 @@ protected:
     }
     void collect() {
         if (result->btnCalm->node().activeInHierarchy()) result->btnCalm->click();
-        for (auto& landed : flights)
-            landed();
-        flights.clear();
-        frames();
+        frames(kFlightFrames);
     }
     std::string title() const { return result->Title->text(); }
+    int canvasLast() const { return static_cast<int>(result->node().parent()->children().size()) - 1; }
 
     static constexpr glm::ivec2 kScreen{540, 960};
     engine::Scene scene;
+    static constexpr int kFlightFrames = 180; // the coin burst has landed
+    UIControl* control = nullptr;
     uIPayResult* result = nullptr;
-    std::vector<std::function<void()>> flights;
 };
 
 struct Goods {
@@ -91,6 +101,25 @@ TEST_F(PayResultTest, EachProductPaysItsGoodsOnceAndTheyReachTheDiskWithTheStatu
         EXPECT_EQ(saved->GameMoney, user().GameMoney);
         EXPECT_EQ(saved->removeAD, g.removesAds);
         EXPECT_FALSE(result->GetDialogActiveSelf());
+    }
+}
+
+TEST_F(PayResultTest, ACoinPackClosesWhenItsFlightEndsABeePackAtOnce) {
+    for (int i = 0; i < 12; ++i) // the screens the top bar moves among
+        scene.create("screen" + std::to_string(i), result->node().parent());
+    for (auto [product, flies] : {std::pair{"word_zorv_0002", true}, {"word_zorv_bees_0001", false}}) {
+        SCOPED_TRACE(product);
+        book().CreateOrder(product, product);
+        result->Present(product);
+        frames();
+        EXPECT_EQ(control->uITop->node().siblingIndex(), flies ? canvasLast() : UITop::kNormalIndex)
+            << "the top bar draws over the result while coins are coming";
+        result->btnCalm->click();
+        frames(2);
+        EXPECT_EQ(control->uICoinEff->bursting(), flies);
+        frames(kFlightFrames);
+        EXPECT_FALSE(result->GetDialogActiveSelf());
+        EXPECT_EQ(control->uITop->node().siblingIndex(), UITop::kNormalIndex);
     }
 }
 

@@ -5,9 +5,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/shape.h"
 #include "engine/ui/text.h"
+#include "foundation/app/ui_control.h"
 #include "foundation/utils.h"
 #include "meta/shop_fixture.h"
 #include "meta/ui_piggy_bank.h"
+#include "screens/ui_home.h"
 
 namespace {
 
@@ -18,13 +20,12 @@ protected:
         auto& canvas = scene.create("Canvas");
         canvas.add<engine::Canvas>().resize({540, 960});
         bank = &UIPiggyBank::Build(canvas);
-        bank->links.homeActive = [] { return true; };
-        bank->links.refreshHomePiggy = [this] { ++homeRefreshes; };
         requests = bus().AddListener<std::string>(VelmorGame::EventDefine::PURCHASE_REQUEST,
                                                   [this](std::string id) { requested.push_back(id); });
     }
     void TearDown() override {
         bus().RemoveListener<std::string>(VelmorGame::EventDefine::PURCHASE_REQUEST, requests);
+        UIControl::selfInstance = nullptr;
         ShopTest::TearDown();
     }
     void fullFor(int seconds) {
@@ -42,10 +43,20 @@ protected:
         }
     }
     std::string time() const { return bank->uiTime->text(); }
+    // The bank opened over the home screen, whose button shows the piggy bank.
+    void overHome() {
+        user().ShowPiggyBank = true;
+        engine::Node& holder = scene.create("Control");
+        holder.setActive(false);
+        control = &holder.add<UIControl>();
+        UIControl::selfInstance = control;
+        control->uIHome = &UIHome::build(scene.create("homeCanvas"));
+        control->uIHome->Show(false);
+    }
 
     engine::Scene scene;
+    UIControl* control = nullptr;
     UIPiggyBank* bank = nullptr;
-    int homeRefreshes = 0;
     std::vector<std::string> requested;
     foundation::MessageBus::ListenerId requests = 0;
 };
@@ -62,18 +73,20 @@ TEST_F(PiggyBankTest, ANotFullBankShowsItsContentAndCannotBeBought) {
 }
 
 TEST_F(PiggyBankTest, AFullBankCountsDownThenEmptiesAndCloses) {
+    overHome();
     fullFor(259200 - 1);
     open();
     EXPECT_EQ(time(), "00:00:01");
     bank->btnBuyShow();
     EXPECT_EQ(requested, (std::vector<std::string>{"word_zorv_piggy"}));
     seconds(1.5f);
-    EXPECT_EQ(homeRefreshes, 1);
+    EXPECT_EQ(user().piggyBankMoney, 0) << "home's button empties the expired bank";
     seconds(0.5f);
     EXPECT_FALSE(bank->GetDialogActiveSelf());
 }
 
 TEST_F(PiggyBankTest, ABoughtBankDoesNotRunOutBeforeItsResultPaysIt) {
+    overHome();
     fullFor(259200 - 1);
     book().CreateOrder("pig", "word_zorv_piggy");
     open();
@@ -81,7 +94,6 @@ TEST_F(PiggyBankTest, ABoughtBankDoesNotRunOutBeforeItsResultPaysIt) {
     seconds(3);
     EXPECT_EQ(time(), "00:00:00");
     EXPECT_TRUE(bank->GetDialogActiveSelf());
-    EXPECT_EQ(homeRefreshes, 0);
     EXPECT_EQ(user().piggyBankMoney, 1450);
 }
 

@@ -1,5 +1,5 @@
+#include "coin_flight_fixture.h"
 #include "engine/ui/text.h"
-#include "look/widgets.h"
 #include "screen_fixture.h"
 #include "screens/ui_coin_eff.h"
 
@@ -12,16 +12,7 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         control->uiCanvas = &canvas->node().add<engine::CanvasGroup>();
-        scene.registerTemplate("Prefabs/Coin", [](engine::Node& parent) -> engine::Node& {
-            return look::coin(parent, "coin", 90);
-        });
-        engine::Node& pools = scene.create("pools");
-        pools.setActive(false);
-        control->coinPool = scene.create("coinPool", &pools).handle();
-        control->coin = "Prefabs/Coin";
-        eff = &UICoinEff::build(canvas->node());
-        eff->shopCoin = top->CoinBar->child("coin");
-        control->uICoinEff = eff;
+        eff = &installCoinFlights(scene, canvas->node(), *control, *top);
         top->Show(false);
         frame();
     }
