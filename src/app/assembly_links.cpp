@@ -92,10 +92,6 @@ void bindLevelIndex(UIControl& control) {
     LevelIndex::level = [&control](int index) { return control.gameMap->GetGameLevelWithIndex(index); };
 }
 
-void bindTop(UIControl& control) {
-    UITop::links.boardActive = [&control] { return control.uIGame->node().activeInHierarchy(); };
-}
-
 void bindBoard(UIControl& control) {
     UIGame::Links& links = control.uIGame->links;
     auto toHome = [&control] {
@@ -129,7 +125,6 @@ void bindScreenLinks(UIControl& control) {
     bindHome(control);
     bindTheme(control);
     if (control.gameMap) bindLevelIndex(control);
-    bindTop(control);
     if (control.uIGame) bindBoard(control);
 }
 
