@@ -82,7 +82,6 @@ void bindHome(UIControl& control) {
 }
 
 void bindTheme(UIControl& control) {
-    UITheme::links.newChapter = [&control] { return control.uIGame->needBigChapeter; };
     UITheme::links.startNextLevel = [&control] { startBoard(*control.uIGame, std::nullopt); };
 }
 
