@@ -1,9 +1,11 @@
+#include "cloud/firebase_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/utils.h"
 #include "screen_fixture.h"
 #include "screens/ui_email.h"
 #include "screens/ui_theme.h"
+#include "services/analytics/ta_event.h"
 
 namespace {
 
@@ -64,10 +66,9 @@ TEST_F(HomeScreen, TheMailCheckRunsBeforeTheQuoteTipAndWinsTheToken) {
     dueQuoteTip();
     auto& mail = UIEmail::build(canvas->node());
     control->uIEmail = &mail;
-    UIEmail::links.deviceId = [] { return std::string{"me"}; };
-    UIEmail::links.rewards = [] {
-        return std::string{R"({"Bundle_1":{"order_id":7,"user_id":"me","coin":50}})"};
-    };
+    VelmorGame::TAEvent::DeviceID = "me";
+    FirebaseManager::Instance()->Distribution_of_rewards =
+        R"({"Bundle_1":{"order_id":7,"user_id":"me","coin":50}})";
     visit();
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(mail.node().activeSelf());
@@ -78,7 +79,8 @@ TEST_F(HomeScreen, TheMailCheckRunsBeforeTheQuoteTipAndWinsTheToken) {
     frame(30);
     visit(); // the mail is paid: the tip's turn
     EXPECT_EQ(opened, (std::vector<std::string>{"UITips 8"}));
-    UIEmail::links = {};
+    FirebaseManager::Instance()->Distribution_of_rewards.clear();
+    VelmorGame::TAEvent::DeviceID.clear();
 }
 
 TEST_F(HomeScreen, ContestPosterOpensOncePerRun) {
