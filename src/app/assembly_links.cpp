@@ -5,7 +5,6 @@
 #include "engine/core/scene.h"
 #include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
-#include "meta/shop/data_order.h"
 #include "meta/ui_piggy_bank.h"
 #include "screens/level_index.h"
 #include "screens/ui_email.h"
@@ -59,11 +58,6 @@ void openDialog(const UIControl& control, std::string_view name) {
 
 void bindController(UIControl& control) {
     control.links.showLoading = [&control] { control.uIloading->Loading(); };
-}
-
-void bindLoading(UIControl& control) {
-    UIloading::links.levelInfo = [&control](int level) { control.gameMap->returnLevlInfo(level); };
-    UIloading::links.checkOrders = [] { Sulvaro::DataOrder::Instance()->CheckOrders(); };
 }
 
 void bindHome(UIControl& control) {
@@ -120,7 +114,6 @@ void bindBoard(UIControl& control) {
 
 void bindScreenLinks(UIControl& control) {
     bindController(control);
-    bindLoading(control);
     bindHome(control);
     bindTheme(control);
     if (control.gameMap) bindLevelIndex(control);
