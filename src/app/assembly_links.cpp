@@ -65,14 +65,6 @@ void bindHome(UIControl& control) {
     UIHome::links.levelInfo = [&control](int level) { control.gameMap->returnLevlInfo(level); };
     UIHome::links.startProgressLevel = [&control] { startBoard(*control.uIGame, std::nullopt); };
     UIHome::links.startReplay = [&control](int level) { startBoard(*control.uIGame, level); };
-    UIHome::links.openPiggyBank = [&control](int n) {
-        control.uIPiggyBank->Show(true);
-        control.uIPiggyBank->Init(n);
-    };
-    UIHome::links.openQuoteTip = [&control] {
-        control.uITips->Show(true);
-        control.uITips->Init(8);
-    };
 }
 
 void bindTheme(UIControl& control) {
