@@ -5,7 +5,6 @@
 #include "engine/core/scene.h"
 #include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
-#include "meta/shop/data_order.h"
 #include "meta/ui_piggy_bank.h"
 #include "screens/level_index.h"
 #include "screens/ui_email.h"
@@ -61,28 +60,14 @@ void bindController(UIControl& control) {
     control.links.showLoading = [&control] { control.uIloading->Loading(); };
 }
 
-void bindLoading(UIControl& control) {
-    UIloading::links.levelInfo = [&control](int level) { control.gameMap->returnLevlInfo(level); };
-    UIloading::links.checkOrders = [] { Sulvaro::DataOrder::Instance()->CheckOrders(); };
-}
-
 void bindHome(UIControl& control) {
     UIHome::links.open = [&control](std::string_view name) { openDialog(control, name); };
     UIHome::links.levelInfo = [&control](int level) { control.gameMap->returnLevlInfo(level); };
     UIHome::links.startProgressLevel = [&control] { startBoard(*control.uIGame, std::nullopt); };
     UIHome::links.startReplay = [&control](int level) { startBoard(*control.uIGame, level); };
-    UIHome::links.openPiggyBank = [&control](int n) {
-        control.uIPiggyBank->Show(true);
-        control.uIPiggyBank->Init(n);
-    };
-    UIHome::links.openQuoteTip = [&control] {
-        control.uITips->Show(true);
-        control.uITips->Init(8);
-    };
 }
 
 void bindTheme(UIControl& control) {
-    UITheme::links.newChapter = [&control] { return control.uIGame->needBigChapeter; };
     UITheme::links.startNextLevel = [&control] { startBoard(*control.uIGame, std::nullopt); };
 }
 
@@ -90,10 +75,6 @@ void bindTheme(UIControl& control) {
 void bindLevelIndex(UIControl& control) {
     LevelIndex::chapters = [&control] { return &control.gameMap->levelMaps; };
     LevelIndex::level = [&control](int index) { return control.gameMap->GetGameLevelWithIndex(index); };
-}
-
-void bindTop(UIControl& control) {
-    UITop::links.boardActive = [&control] { return control.uIGame->node().activeInHierarchy(); };
 }
 
 void bindBoard(UIControl& control) {
@@ -125,11 +106,9 @@ void bindBoard(UIControl& control) {
 
 void bindScreenLinks(UIControl& control) {
     bindController(control);
-    bindLoading(control);
     bindHome(control);
     bindTheme(control);
     if (control.gameMap) bindLevelIndex(control);
-    bindTop(control);
     if (control.uIGame) bindBoard(control);
 }
 

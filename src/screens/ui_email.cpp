@@ -1,5 +1,6 @@
 #include "screens/ui_email.h"
 
+#include "cloud/firebase_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
@@ -7,6 +8,9 @@
 #include "foundation/player/game_user.h"
 #include "screens/ui_home.h"
 #include "screens/ui_top.h"
+#include "services/ads/ad_sdk.h"
+#include "services/ads/safe_links.h"
+#include "services/analytics/ta_event.h"
 
 #include <algorithm>
 #include <charconv>
@@ -18,8 +22,10 @@ namespace {
 constexpr std::size_t kShortest = 2; // shorter texts are no mail and no notice
 constexpr std::string_view kName = "UIEmail";
 
-std::string read(const std::function<std::string()>& link) {
-    return link ? link() : std::string{};
+// A value the cloud start-up copied from the remote settings; empty while there is no cloud.
+std::string remote(std::string FirebaseManager::*value) {
+    const FirebaseManager* cloud = FirebaseManager::Instance();
+    return cloud ? cloud->*value : std::string{};
 }
 
 std::optional<nlohmann::json> parseObject(const std::string& text, std::string_view what) {
@@ -112,7 +118,8 @@ void UIEmail::checkFirebaseRemoteConfig() {
 
 // True when the check ends here: a mail opened, or one is due while another pop-up holds the token.
 bool UIEmail::payMail() {
-    const auto bundle = firstDue(read(links.rewards), read(links.deviceId));
+    const auto bundle =
+        firstDue(remote(&FirebaseManager::Distribution_of_rewards), VelmorGame::TAEvent::DeviceID);
     if (!bundle) return false;
     auto* c = control();
     if (!c || c->showPopUpIndex != UIHome::None) return true;
@@ -131,7 +138,7 @@ bool UIEmail::payMail() {
 }
 
 void UIEmail::checkUpdate() {
-    const std::string text = read(links.needUpdate);
+    const std::string text = remote(&FirebaseManager::need_Update);
     if (text.size() < kShortest) {
         type = None;
         return;
@@ -163,7 +170,7 @@ void UIEmail::btnGotClick() {
     auto* c = control();
     if (type == Reward && c && c->uITop) c->uITop->starGrowCoin(kCountUpSeconds);
     if (type == Update) {
-        if (links.openUrl) links.openUrl(kStorePage + read(links.packageId));
+        VelmorSDK::OpenLink(kStorePage + VelmorSDK::AdSdk::packageId);
         if (links.quit) links.quit();
     }
     Close(true);

@@ -34,13 +34,8 @@ public:
     static constexpr float kCountUpSeconds = 0.2f;
     static constexpr const char* kStorePage = "market://details?id=";
 
-    // What the mail needs of the device; the app binds them.
+    // Leaving the game for the store is the app's to do; the app binds it.
     struct Links {
-        std::function<std::string()> rewards;    // FirebaseManager::Distribution_of_rewards
-        std::function<std::string()> needUpdate; // FirebaseManager::need_Update
-        std::function<std::string()> deviceId;   // the event-analytics device id
-        std::function<std::string()> packageId;  // the app's package identifier
-        std::function<void(const std::string&)> openUrl;
         std::function<void()> quit;
     };
     static inline Links links;

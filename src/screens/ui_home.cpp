@@ -11,9 +11,11 @@
 #include "foundation/utils.h"
 #include "look/widgets.h"
 #include "meta/profile_art.h"
+#include "meta/ui_piggy_bank.h"
 #include "platform/clock.h"
 #include "screens/ui_email.h"
 #include "screens/ui_theme.h"
+#include "screens/ui_tips.h"
 #include "screens/ui_top.h"
 #include "services/analytics/attribution_event.h"
 
@@ -166,7 +168,10 @@ void UIHome::openDailyGift() {
 
 void UIHome::openPiggyBank() {
     play(GameMusic::BTN_CLICK);
-    if (links.openPiggyBank) links.openPiggyBank(0);
+    if (auto* c = control(); c && c->uIPiggyBank) {
+        c->uIPiggyBank->Show(true);
+        c->uIPiggyBank->Init(0);
+    }
 }
 
 void UIHome::btnCloseDailyTipsClick() {
@@ -330,7 +335,10 @@ void UIHome::checkQuoteGuide() {
     auto& u = user();
     if (!u.showQuoteTip || u.quoteGuideMode != "B" || !u.quoteNeedGuide || !popUpFree()) return;
     takePopUp(QuoteTip);
-    run(links.openQuoteTip);
+    if (auto* c = control(); c && c->uITips) {
+        c->uITips->Show(true);
+        c->uITips->Init(UITips::QuoteSecond);
+    }
     u.showQuoteTip = false;
     GameUser::Save();
 }

@@ -43,8 +43,6 @@ public:
     // (or reads false or empty).
     struct Links {
         std::function<void(std::string_view dialog)> open; // shows that dialog by its class name
-        std::function<void(int)> openPiggyBank;            // UIPiggyBank shown, then Init(n)
-        std::function<void()> openQuoteTip;                // UITips shown, then Init(8)
         std::function<void(const platform::DateTime&)> openButterflyPoster; // shown, then its end time
         std::function<void(int level)> levelInfo;                           // GameMap::returnLevlInfo
         std::function<void()> startProgressLevel;   // UIGame shown, InitNewGame started

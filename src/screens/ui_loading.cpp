@@ -1,10 +1,12 @@
 #include "screens/ui_loading.h"
 
+#include "board/game_map.h"
 #include "engine/core/scene.h"
 #include "engine/ui/image.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/game_music.h"
 #include "foundation/player/game_user.h"
+#include "meta/shop/data_order.h"
 #include "screens/ui_home.h"
 #include "screens/ui_theme.h"
 #include "screens/ui_top.h"
@@ -80,7 +82,7 @@ void UIloading::handOver() {
     if (user.needGuide) {
         user.saveGAday();
         if (top) top->topTodown(kGuideTopIndex);
-        if (links.levelInfo) links.levelInfo(user.levelProcress);
+        if (control && control->gameMap) control->gameMap->returnLevlInfo(user.levelProcress);
         if (control && control->uITheme) {
             control->uITheme->Show(true);
             control->uITheme->Init(control->useImagePath, control->useImageNextPath,
@@ -93,7 +95,8 @@ void UIloading::handOver() {
         }
         run(links.startGuide);
     } else {
-        run(links.checkOrders);
+        // A purchase paid while the game was closed is announced again, now that home can show it.
+        if (auto* orders = Sulvaro::DataOrder::Instance()) orders->CheckOrders();
         if (control && control->uIHome) control->uIHome->Show(true);
     }
     if (top) {

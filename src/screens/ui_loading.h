@@ -22,8 +22,6 @@ public:
     // one is skipped.
     struct Links {
         std::function<void()> showCombo;         // UICombo shown once
-        std::function<void()> checkOrders;       // DataOrder::CheckOrders re-announces a pending purchase
-        std::function<void(int)> levelInfo;      // GameMap::returnLevlInfo
         std::function<void()> openGuide;         // UIGameGuide shown
         std::function<void()> startGuide;        // UIGameGuide::InitNewGame started
         std::function<void(int)> showPiggyMoney; // the board's piggy-bank label

@@ -1,6 +1,7 @@
 #include "screens/ui_theme.h"
 
 #include "board/level_map.h"
+#include "board/ui_game.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
@@ -90,7 +91,8 @@ void UITheme::levelPassAni(const std::string& _nextParticale) {
 }
 
 void UITheme::colorTween() {
-    if (!(links.newChapter && links.newChapter())) return;
+    const UIControl* control = UIControl::selfInstance;
+    if (!control || !control->uIGame || !control->uIGame->needBigChapeter) return;
     const int page = GameUser::Instance().levelPage;
     colorTime = 0;
     const LevelMap* before = LevelIndex::chapter(page - 1);

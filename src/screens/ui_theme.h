@@ -25,7 +25,6 @@ public:
 
     // What the section change needs of the board; the app binds them.
     struct Links {
-        std::function<bool()> newChapter;     // UIGame::needBigChapeter
         std::function<void()> startNextLevel; // UIGame shown and its InitNewGame started
     };
     static inline Links links;

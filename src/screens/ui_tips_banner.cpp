@@ -1,8 +1,10 @@
 #include "screens/ui_tips_banner.h"
 
+#include "board/ui_game.h"
 #include "engine/anim/animator.h"
 #include "engine/tween/tween.h"
 #include "engine/world/particle_system.h"
+#include "foundation/app/ui_control.h"
 #include "foundation/game_music.h"
 #include "foundation/player/game_user.h"
 
@@ -66,7 +68,7 @@ void UITitle::changeReloadTitleName() {
             particles->settings().color = {c, c};
         }
     }
-    if (links.reloadBadge) links.reloadBadge();
+    if (const UIControl* c = UIControl::selfInstance; c && c->uIGame) c->uIGame->changeReloadTitleName();
 }
 
 void UITitle::music_title_in() {

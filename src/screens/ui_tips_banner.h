@@ -43,7 +43,6 @@ public:
     // What the badge needs of the controller and the board; the app binds them.
     struct Links {
         std::function<std::vector<glm::vec4>()> titleColours; // UIControl::AcademicTitleBkgClolor
-        std::function<void()> reloadBadge; // UIGame::reloadTitleName with the controller's pictures
     };
     static inline Links links;
 

@@ -1,5 +1,6 @@
 #include "screens/ui_top.h"
 
+#include "board/ui_game.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene.h"
 #include "engine/tween/tween.h"
@@ -8,6 +9,7 @@
 #include "foundation/app/ui_control.h"
 #include "foundation/game_music.h"
 #include "foundation/player/game_user.h"
+#include "quote/ui_quote_game.h"
 #include "services/analytics/ta_event.h"
 
 #include <charconv>
@@ -27,6 +29,10 @@ int readInt(const std::string& text) {
     int value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
+}
+
+bool shown(const VelmorGame::UIDialog* screen) {
+    return screen && screen->node().activeInHierarchy();
 }
 
 } // namespace
@@ -127,8 +133,8 @@ void UITop::btnShopClick() {
     if (CoinPlate::ShopBusy()) return;
     play(GameMusic::BTN_CLICK);
     std::string_view mode = "WORD";
-    if (!(links.boardActive && links.boardActive()) && links.quoteActive && links.quoteActive())
-        mode = "QUOTE";
+    const UIControl* control = UIControl::selfInstance;
+    if (control && !shown(control->uIGame) && shown(control->uiQuoteGame)) mode = "QUOTE";
     if (links.openShop) links.openShop("ShopFreeCoin1", mode);
     VelmorGame::TAEvent::SendEvent("into_shop_userslef", {});
     if (adsGuide && adsGuide->activeSelf()) AdsGuideClose();

@@ -24,8 +24,6 @@ public:
     // What the shop button needs of screens built elsewhere; the app binds them.
     struct Links {
         std::function<void(std::string_view situation, std::string_view gameMode)> openShop; // UIShop shown
-        std::function<bool()> boardActive;                                                   // UIGame active
-        std::function<bool()> quoteActive; // UIQuoteGame active
     };
     static inline Links links;
 

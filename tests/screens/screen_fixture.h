@@ -54,7 +54,6 @@ protected:
         control->uIloading = loading;
         UIHome::links = {};
         UIHome::links.open = [this](std::string_view d) { opened.emplace_back(d); };
-        UIHome::links.openQuoteTip = [this] { opened.emplace_back("UITips 8"); };
         UITop::links = {};
         UIloading::links = {};
         sink.calls.clear();

@@ -1,6 +1,10 @@
+#include "cloud/firebase_manager.h"
 #include "engine/ui/button.h"
 #include "screen_fixture.h"
 #include "screens/ui_email.h"
+#include "services/ad_fakes.h"
+#include "services/ads/ad_sdk.h"
+#include "services/analytics/ta_event.h"
 
 namespace {
 
@@ -10,17 +14,26 @@ protected:
         ScreenTest::SetUp();
         mail = &UIEmail::build(canvas->node());
         control->uIEmail = mail;
+        VelmorSDK::SystemLink::system = &system;
+        VelmorSDK::AdSdk::packageId = "pkg";
         UIEmail::links = {};
-        UIEmail::links.rewards = [this] { return rewards; };
-        UIEmail::links.needUpdate = [this] { return update; };
-        UIEmail::links.deviceId = [this] { return device; };
-        UIEmail::links.packageId = [] { return std::string{"pkg"}; };
-        UIEmail::links.openUrl = [this](const std::string& url) { urls.push_back(url); };
         UIEmail::links.quit = [this] { ++quits; };
     }
     void TearDown() override {
         UIEmail::links = {};
+        VelmorSDK::SystemLink::system = nullptr;
+        VelmorSDK::AdSdk::packageId.clear();
+        VelmorGame::TAEvent::DeviceID.clear();
+        FirebaseManager::Instance()->Distribution_of_rewards.clear();
+        FirebaseManager::Instance()->need_Update.clear();
         ScreenTest::TearDown();
+    }
+    // The check over what the cloud start-up copied from the remote settings, and this device's id.
+    void check() {
+        FirebaseManager::Instance()->Distribution_of_rewards = rewards;
+        FirebaseManager::Instance()->need_Update = update;
+        VelmorGame::TAEvent::DeviceID = device;
+        mail->checkFirebaseRemoteConfig();
     }
     static std::string bundle(int n, int order, const std::string& user, int coin, bool removeAd = false) {
         return "\"Bundle_" + std::to_string(n) + "\":{\"order_id\":" + std::to_string(order) +
@@ -29,7 +42,7 @@ protected:
     }
     // A home visit's mail check, then the mail taken.
     bool visit() {
-        mail->checkFirebaseRemoteConfig();
+        check();
         frame();
         const bool shown = mail->node().activeSelf();
         if (shown) {
@@ -41,7 +54,7 @@ protected:
 
     UIEmail* mail = nullptr;
     std::string rewards, update, device = "me";
-    std::vector<std::string> urls;
+    FakeSystem system;
     int quits = 0;
 };
 
@@ -96,12 +109,12 @@ TEST_F(RewardMail, TheUpdateNoticeOpensBelowTheVersionAndLeadsOnlyToTheStore) {
     update = R"({"Update":{"need":true,"version":")" + std::to_string(build) + "\"}}";
     EXPECT_FALSE(visit());
     update = R"({"Update":{"need":true,"version":")" + std::to_string(build + 1) + "\"}}";
-    mail->checkFirebaseRemoteConfig();
+    check();
     frame();
     EXPECT_EQ(mail->type, UIEmail::Update);
     EXPECT_EQ(control->showPopUpIndex, 1);
     mail->btnUpdateClose->onClick();
-    EXPECT_EQ(urls, (std::vector<std::string>{"market://details?id=pkg"}));
+    EXPECT_EQ(system.opened, (std::vector<std::string>{"market://details?id=pkg"}));
     EXPECT_EQ(quits, 1);
 }
 
@@ -113,7 +126,7 @@ TEST_F(RewardMail, TextsThatDoNotReadAreSkipped) {
     }
     rewards = "{oops";
     update = R"({"Update":{"version":"999999999"}})";
-    mail->checkFirebaseRemoteConfig();
+    check();
     EXPECT_EQ(mail->type, UIEmail::Update); // a broken mail does not keep the notice away
     EXPECT_TRUE(user().Distribution_of_rewards.empty());
 }

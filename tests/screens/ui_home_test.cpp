@@ -1,9 +1,13 @@
+#include "cloud/firebase_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/utils.h"
+#include "meta/ui_piggy_bank.h"
 #include "screen_fixture.h"
 #include "screens/ui_email.h"
 #include "screens/ui_theme.h"
+#include "screens/ui_tips.h"
+#include "services/analytics/ta_event.h"
 
 namespace {
 
@@ -12,7 +16,10 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         user().needGuide = false;
+        tips = &UITips::build(canvas->node());
+        control->uITips = tips;
     }
+    bool quoteTipShown() const { return tips->node().activeSelf() && tips->type == UITips::QuoteSecond; }
     void visit() {
         opened.clear();
         home->Show(false);
@@ -29,6 +36,8 @@ protected:
         user().quoteGuideMode = "B";
         user().quoteNeedGuide = true;
     }
+
+    UITips* tips = nullptr;
 };
 
 } // namespace
@@ -38,7 +47,8 @@ TEST_F(HomeScreen, OnlyTheFirstDuePopUpOpensAndTheNextWaitsForALaterVisit) {
     user().shouldShowSpellEndPoster = true;
     user().isShouldShowFBLoginGuide = true;
     visit();
-    EXPECT_EQ(opened, (std::vector<std::string>{"UITips 8"}));
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(quoteTipShown());
     EXPECT_EQ(control->showPopUpIndex, UIHome::QuoteTip);
     EXPECT_TRUE(user().shouldShowSpellEndPoster); // kept for a later visit
     leave();
@@ -64,10 +74,9 @@ TEST_F(HomeScreen, TheMailCheckRunsBeforeTheQuoteTipAndWinsTheToken) {
     dueQuoteTip();
     auto& mail = UIEmail::build(canvas->node());
     control->uIEmail = &mail;
-    UIEmail::links.deviceId = [] { return std::string{"me"}; };
-    UIEmail::links.rewards = [] {
-        return std::string{R"({"Bundle_1":{"order_id":7,"user_id":"me","coin":50}})"};
-    };
+    VelmorGame::TAEvent::DeviceID = "me";
+    FirebaseManager::Instance()->Distribution_of_rewards =
+        R"({"Bundle_1":{"order_id":7,"user_id":"me","coin":50}})";
     visit();
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(mail.node().activeSelf());
@@ -76,9 +85,11 @@ TEST_F(HomeScreen, TheMailCheckRunsBeforeTheQuoteTipAndWinsTheToken) {
     leave();
     mail.btnGotClick();
     frame(30);
+    EXPECT_FALSE(quoteTipShown());
     visit(); // the mail is paid: the tip's turn
-    EXPECT_EQ(opened, (std::vector<std::string>{"UITips 8"}));
-    UIEmail::links = {};
+    EXPECT_TRUE(quoteTipShown());
+    FirebaseManager::Instance()->Distribution_of_rewards.clear();
+    VelmorGame::TAEvent::DeviceID.clear();
 }
 
 TEST_F(HomeScreen, ContestPosterOpensOncePerRun) {
@@ -167,7 +178,19 @@ TEST_F(HomeScreen, ABrokenLifetimeValueTextDoesNotStopTheLaterChecks) {
     UIHome::links.lifeTime = [] { return std::string{"{lifetime: oops"}; };
     dueQuoteTip();
     visit();
-    EXPECT_EQ(opened, (std::vector<std::string>{"UITips 8"}));
+    EXPECT_TRUE(quoteTipShown());
+}
+
+TEST_F(HomeScreen, ThePiggyButtonOpensTheBankAtItsBalance) {
+    user().piggyBankMoney = 120;
+    user().piggyBankMaxValue = 2000;
+    auto& bank = UIPiggyBank::Build(canvas->node());
+    control->uIPiggyBank = &bank;
+    visit();
+    home->openPiggyBank();
+    frame();
+    EXPECT_TRUE(bank.node().activeSelf());
+    EXPECT_EQ(bank.moneyText1->text(), "120/2000");
 }
 
 TEST_F(HomeScreen, AnExpiredFullPiggyBankIsEmptiedOnTheNextVisit) {

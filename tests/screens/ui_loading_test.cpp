@@ -1,4 +1,5 @@
 #include "engine/ui/image.h"
+#include "meta/shop/data_order.h"
 #include "screen_fixture.h"
 #include "screens/ui_theme.h"
 
@@ -60,6 +61,18 @@ TEST_F(LoadingScreen, AStalledControllerHoldsTheBarWithoutClosing) {
     EXPECT_EQ(count("loading_success"), 0);
     control->mLoadingProgress = 100;
     EXPECT_GT(framesToClose(200), 0);
+}
+
+TEST_F(LoadingScreen, AReturningPlayersOrderBookIsCheckedOnTheWayHome) {
+    user().needGuide = false;
+    user().inkUnlockIndex = -1;
+    auto& book = *Sulvaro::DataOrder::Instance();
+    book.Init();
+    book.CreateOrder("paid while away", "word_zorv_bundle_0001");
+    control->mLoadingProgress = 100;
+    loading->Loading();
+    ASSERT_GT(framesToClose(300), 0);
+    EXPECT_EQ(user().inkUnlockIndex, 4); // the ink bundle's colours are unlocked
 }
 
 TEST_F(LoadingScreen, ANewPlayerGetsTheGuideWithTheBarUnderItsOverlays) {

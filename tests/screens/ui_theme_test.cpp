@@ -1,4 +1,5 @@
 #include "board/level_map.h"
+#include "board/ui_game.h"
 #include "cloud/firebase_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/image.h"
@@ -34,8 +35,12 @@ protected:
                                        scene.create("spot", &spots).rect.anchoredPosition = {5, 5};
                                    return effect;
                                });
+        // The board, idle, tells whether the level that was won opened a new chapter.
+        engine::Node& boardNode = *canvas->node().find("UIGame");
+        boardNode.setActive(false);
+        board = &boardNode.add<UIGame>();
+        control->uIGame = board;
         UITheme::links = {};
-        UITheme::links.newChapter = [this] { return newChapter; };
         UITheme::links.startNextLevel = [this] { ++nextLevels; };
         theme->Show(false);
         frame();
@@ -60,7 +65,7 @@ protected:
 
     UITheme* theme = nullptr;
     std::vector<LevelMap> table;
-    bool newChapter = false;
+    UIGame* board = nullptr;
     int nextLevels = 0;
 };
 
@@ -105,7 +110,7 @@ TEST_F(BoardTheme, SectionChangeInsideAChapterSwapsTheEffectWithoutABlend) {
 
 TEST_F(BoardTheme, ANewChapterBlendsItsColoursInHalfASecond) {
     user().levelPage = 2;
-    newChapter = true;
+    board->needBigChapeter = true;
     FirebaseManager::firebaseIsReady = true;
     theme->colorTween();
     FirebaseManager::firebaseIsReady = false;
@@ -124,7 +129,7 @@ TEST_F(BoardTheme, ANewChapterBlendsItsColoursInHalfASecond) {
 
 TEST_F(BoardTheme, TheFirstChapterHasNothingToBlendFrom) {
     user().levelPage = 0;
-    newChapter = true;
+    board->needBigChapeter = true;
     theme->colorTime = 0.5f;
     theme->colorTween();
     EXPECT_EQ(theme->colorTime, 0);

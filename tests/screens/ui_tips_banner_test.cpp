@@ -1,3 +1,5 @@
+#include "board/ui_game.h"
+#include "engine/render/window.h"
 #include "engine/world/particle_system.h"
 #include "screen_fixture.h"
 #include "screens/ui_tips_banner.h"
@@ -50,14 +52,20 @@ TEST_F(TipsBanner, TitleBadgeColoursItsParticlesOpaque) {
     auto& particles =
         scene.create("particles", &node).add<engine::ParticleSystem>(engine::ParticleSettings{});
     title.colorParticale = &particles.node();
-    int redrawn = 0;
+    // The board's badge takes the controller's pictures of the title reached.
+    engine::Window window({"badge", screenSize, true, false});
+    window.renderer().textures().setRoot(LETTERWING_BUILD_DATA_DIR);
+    control->leveTitleBg = window.renderer().textures().get("bg_image/autumn_1");
+    ASSERT_NE(control->leveTitleBg, nullptr);
+    engine::Node& boardNode = *canvas->node().find("UIGame");
+    boardNode.setActive(false);
+    control->uIGame = &boardNode.add<UIGame>();
     UITitle::links.titleColours = [] {
         return std::vector<glm::vec4>{{1, 0, 0, 0.2f}, {0, 1, 0, 0.2f}, {0, 0, 1, 0.2f}};
     };
-    UITitle::links.reloadBadge = [&] { ++redrawn; };
     user().leveTitleName = 12;
     title.changeReloadTitleName();
     EXPECT_EQ(particles.settings().color.min, glm::vec4(0, 0, 1, 1));
-    EXPECT_EQ(redrawn, 1);
+    EXPECT_EQ(control->uIGame->tape, control->leveTitleBg);
     UITitle::links = {};
 }

@@ -1,5 +1,7 @@
+#include "board/ui_game.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "quote/ui_quote_game.h"
 #include "screen_fixture.h"
 
 #include <utility>
@@ -78,7 +80,10 @@ TEST_F(TopBar, PendingPoolArrivesInSixtyEqualStepsThenTheBalance) {
 TEST_F(TopBar, ShopButtonRestsOnTopOfTheShopAndPurchaseDialogs) {
     std::vector<std::pair<std::string, std::string>> shops;
     UITop::links.openShop = [&](std::string_view s, std::string_view m) { shops.emplace_back(s, m); };
-    UITop::links.quoteActive = [] { return true; };
+    // The shop hears which mode is showing from the board and quote screens themselves.
+    control->uIGame = &canvas->node().find("UIGame")->add<UIGame>();
+    control->uiQuoteGame = &canvas->node().find("UIQuoteGame")->add<UIQuoteGame>();
+    control->uIGame->node().setActive(false);
     for (const char* busy : {"UIShop", "UIFreeCoins", "UIGiftVideoCoin", "uIPayResult"}) {
         control->UIStack = {"UIHome", busy};
         top->btnShopClick();
@@ -87,11 +92,15 @@ TEST_F(TopBar, ShopButtonRestsOnTopOfTheShopAndPurchaseDialogs) {
     control->UIStack.clear(); // an empty stack matches none of them
     top->btnShopClick();
     control->UIStack = {"UIHome"};
-    UITop::links.boardActive = [] { return true; };
+    control->uIGame->node().setActive(true);
+    top->btnShopClick();
+    control->uIGame->node().setActive(false);
+    control->uiQuoteGame->node().setActive(false);
     top->btnShopClick();
     using Shop = std::pair<std::string, std::string>;
-    EXPECT_EQ(shops, (std::vector<Shop>{{"ShopFreeCoin1", "QUOTE"}, {"ShopFreeCoin1", "WORD"}}));
-    EXPECT_EQ(count("into_shop_userslef"), 2);
+    EXPECT_EQ(shops, (std::vector<Shop>{
+                         {"ShopFreeCoin1", "QUOTE"}, {"ShopFreeCoin1", "WORD"}, {"ShopFreeCoin1", "WORD"}}));
+    EXPECT_EQ(count("into_shop_userslef"), 3);
 }
 
 TEST_F(TopBar, AdsGuideShowsOncePerArmingAndTheShopButtonClosesIt) {
