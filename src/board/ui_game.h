@@ -329,6 +329,8 @@ public:
     int returnAnswerCount() const { return cheatAnswer ? static_cast<int>(cheatAnswer->size()) : 0; }
     void AddwordClickNum() { ++wordClickNum; }
     // Side buttons: the dictionary with the words found so far (counted), or with all answers.
+    // A tap on a solved cell counts as a word tap and opens the dictionary at the cell's words.
+    void openCellWords(const std::vector<std::string>& words);
     void btnDictionaryClick();
     void btnDictionaryClick2();
     void btnExtraWordClick();
