@@ -72,7 +72,6 @@ void wireBoard(UIControl& control, GameMap& map, UIGame& game, ExistingDBScript*
     };
     UIGame::Links& links = game.links;
     links.gameMap = &map;
-    links.dictionary = dictionary;
     links.blockPool = [&control](int n) { return control.getBlockPool<Block>(n); };
     links.letterPool = [&control](int n) { return control.getLetterPool<GameLetter>(n); };
     links.returnBlock = [&control](Block& cell) { cell.node().setParent(control.blockPool.get()); };

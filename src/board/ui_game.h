@@ -39,7 +39,6 @@ public:
 
     // What the board asks of the controller and the screens around it; an unset link is skipped.
     struct Links : board::ScreenLinks {
-        ExistingDBScript* dictionary = nullptr;
         std::function<bool()> onTop; // "UIGame" is last on UIControl::UIStack
         // The level is not there: the board closes and the home screen opens instead.
         std::function<void()> levelMissing;
@@ -52,7 +51,6 @@ public:
         // Pooled flying texts (UIControl::getFlyTextPool): nodes carrying a text label.
         std::function<std::vector<engine::Node*>(int)> flyTextPool;
         std::function<void(engine::Node&)> returnFlyText; // back under UIControl::flyTextPool
-        UICombo* combo = nullptr;                         // UIControl::uICombo
         // Bees, pupae and victory rewards.
         // UICoinEff::creVictoryPupaFly: one pupa from the victory panel into the butterfly.
         std::function<void(glm::vec3 from, glm::vec3 to, bool isStar, float delay, int type, int index,
@@ -402,6 +400,9 @@ public:
     static float cellScale(float width, float height, int columns, int rows);
 
 private:
+    // The controller's praise banner and word list, when there is a controller.
+    static UICombo* combo();
+    static ExistingDBScript* wordList();
     void readCounters();
     void resetLevelLists();
     void buildCells(const LevelTheme& theme, float scale);
