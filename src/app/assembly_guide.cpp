@@ -77,7 +77,6 @@ void placePraise(engine::Node& main, UIControl& control) {
 void bindGuideLinks(UIControl& control) {
     if (control.uICombo) {
         UIloading::links.showCombo = [&control] { control.uICombo->Show(true); };
-        if (control.uIGame) control.uIGame->links.combo = control.uICombo;
     }
     if (!control.uIGame) return;
     bindBoardSounds(*control.uIGame);

@@ -1,5 +1,6 @@
 #include "board/block.h"
 
+#include "board/ui_game.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/shape.h"
 #include "engine/ui/text.h"
+#include "foundation/app/ui_control.h"
 #include "foundation/player/profile_links.h"
 
 #include <algorithm>
@@ -31,6 +33,11 @@ engine::Color paint(Colour c) {
 }
 Colour colourOf(const engine::Color& c) {
     return {c.r, c.g, c.b, c.a};
+}
+
+// Only the board's cells hold words or take the hammer.
+UIGame* theBoard() {
+    return UIControl::selfInstance ? UIControl::selfInstance->uIGame : nullptr;
 }
 
 } // namespace
@@ -232,7 +239,7 @@ void Block::btnClickShow() {
     if (btnState == BtnState::CantClick) {
         if (privateDictionary.empty()) return;
         callLink(links().playSound, "btn_click");
-        callLink(links().openDictionary, privateDictionary);
+        if (UIGame* game = theBoard()) game->openCellWords(privateDictionary);
     } else if (btnState == BtnState::HummerClick) {
         // One strike a tap: the cell takes no second tap while its strike plays.
         btnState = BtnState::CloseClick;
@@ -241,7 +248,7 @@ void Block::btnClickShow() {
 }
 
 void Block::HummerClickCallback() {
-    callLink(links().hammerStruck, Index);
+    if (UIGame* game = theBoard()) game->btnHummerBack(Index);
 }
 
 void Block::creColorTweeen(const std::vector<glm::vec3>& path) {

@@ -36,11 +36,8 @@ public:
         CoinCell = 6
     };
 
-    // What a tap asks of the board; the board binds these.
+    // The cell's sounds, through the game's sound player.
     struct Links {
-        // Counts the tap and opens the dictionary at the cell's words.
-        std::function<void(const std::vector<std::string>& words)> openDictionary;
-        std::function<void(int index)> hammerStruck; // UIGame::btnHummerBack
         std::function<void(std::string_view sound)> playSound;
     };
     static Links& links();

@@ -28,6 +28,8 @@ const std::pair<Colour LevelTheme::*, Colour UIControl::*> kThemeColours[] = {
     {&LevelTheme::useTextColor, &UIControl::useTextColor},
     {&LevelTheme::useTipsBannerColor, &UIControl::useTipsBannerColor}};
 
+} // namespace
+
 void toControl(const LevelTheme& theme, UIControl& control) {
     for (auto [from, to] : kThemeTexts)
         control.*to = theme.*from;
@@ -44,20 +46,12 @@ LevelTheme fromControl(const UIControl& control) {
     return theme;
 }
 
+namespace {
+
 void wireMap(UIControl& control, GameMap& map) {
     control.gameMap = &map;
     control.links.loadStep1 = [&map] { map.loadStep1(); };
     control.links.loadStep2 = [&map] { map.loadStep2(); };
-    map.links.loadingProgress = &control.mLoadingProgress;
-    map.links.drawnNumber = [&control] { return control.ABTEXt; };
-    map.links.applyTheme = [&control](const LevelTheme& theme) { toControl(theme, control); };
-    map.links.readBox = [&control](std::string_view table) { control.readBox(table); };
-    map.links.addParticle = [&control](const ParticaleInfo& p) {
-        PrefabsParticale placement;
-        placement.Init(p.name, p.offect_X, p.offect_Y, p.Rotation_X, p.Rotation_Y, p.Rotation_Z);
-        control.prefabsParticales.push_back(std::move(placement));
-    };
-    map.links.afterLoading = [&control] { control.InitLeadboardDataList(); };
     GameUser::Links().pageOfLevel = [&map](int level) {
         glm::vec2 page = map.certaninPage(level);
         return std::pair{page.x, page.y};
@@ -78,7 +72,6 @@ void wireBoard(UIControl& control, GameMap& map, UIGame& game, ExistingDBScript*
     };
     UIGame::Links& links = game.links;
     links.gameMap = &map;
-    links.dictionary = dictionary;
     links.blockPool = [&control](int n) { return control.getBlockPool<Block>(n); };
     links.letterPool = [&control](int n) { return control.getLetterPool<GameLetter>(n); };
     links.returnBlock = [&control](Block& cell) { cell.node().setParent(control.blockPool.get()); };

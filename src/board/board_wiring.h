@@ -4,8 +4,13 @@ class ExistingDBScript;
 class GameMap;
 class UIControl;
 class UIGame;
+struct LevelTheme;
 
 namespace board {
+// The theme fields the controller holds for the level last asked about.
+void toControl(const LevelTheme& theme, UIControl& control);
+LevelTheme fromControl(const UIControl& control);
+
 // Connects the level map and the board screen to the controller: loading steps and progress, the theme
 // fields, the pools, the name stack, ads, and the profile's questions about levels.
 void wireBoard(UIControl& control, GameMap& map, UIGame& game, ExistingDBScript* dictionary);

@@ -1,5 +1,7 @@
 #include "board/game_map.h"
 
+#include "board/board_wiring.h"
+#include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
 #include "foundation/utils.h"
 
@@ -33,11 +35,11 @@ std::optional<std::string> GameMap::readResource(std::string_view name, std::str
 }
 
 void GameMap::addProgress(float amount) {
-    if (links.loadingProgress) *links.loadingProgress += amount;
+    if (UIControl* control = UIControl::selfInstance) control->mLoadingProgress += amount;
 }
 
 void GameMap::setProgress(float value) {
-    if (links.loadingProgress) *links.loadingProgress = value;
+    if (UIControl* control = UIControl::selfInstance) control->mLoadingProgress = value;
 }
 
 std::string GameMap::readTable(std::string_view name) const {
@@ -134,7 +136,7 @@ LevelTheme GameMap::levelTheme(int level) const {
 }
 
 void GameMap::returnLevlInfo(int level) {
-    if (links.applyTheme) links.applyTheme(levelTheme(level));
+    if (UIControl* control = UIControl::selfInstance) board::toControl(levelTheme(level), *control);
 }
 
 std::string GameMap::GetLevelJsonPath(int pageNum) const {

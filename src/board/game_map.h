@@ -43,16 +43,9 @@ public:
     // Where resources are read: "MapData/UI_leveldata" is <resourceRoot>/MapData/UI_leveldata.csv.
     std::filesystem::path resourceRoot;
 
-    // What loading does on the controller and the services; an unset link is skipped.
+    // The end of loading, where the cloud backup check and the quote reading join; their own folders
+    // bind it, and an unset link is skipped.
     struct Links {
-        float* loadingProgress = nullptr;                      // UIControl::mLoadingProgress
-        std::function<int()> drawnNumber;                      // UIControl::ABTEXt, 0 to 99
-        std::function<void(const LevelTheme&)> applyTheme;     // UIControl's use… fields
-        std::function<void(std::string_view table)> readBox;   // UIControl::readBox
-        std::function<void(const ParticaleInfo&)> addParticle; // PrefabsParticale::Init, appended
-        // The group's game-analytics tag ("A_player") and sent value ("A").
-        std::function<void(const std::string& tag, const std::string& value)> groupAssigned;
-        // Leaderboard lists, quote levels and pool, cloud backup check, quote chapters, quote unlock.
         std::function<void()> afterLoading;
     } links;
 

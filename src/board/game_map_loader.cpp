@@ -46,6 +46,12 @@ GameMap* mapOf(const engine::NodeHandle& self) {
     return self ? self->get<GameMap>() : nullptr;
 }
 
+void addParticle(UIControl& control, const ParticaleInfo& p) {
+    PrefabsParticale placement;
+    placement.Init(p.name, p.offect_X, p.offect_Y, p.Rotation_X, p.Rotation_Y, p.Rotation_Z);
+    control.prefabsParticales.push_back(std::move(placement));
+}
+
 } // namespace
 
 std::vector<std::string> GameMap::levelNamesFor(std::string_view group, int totalJson) {
@@ -79,12 +85,12 @@ std::string GameMap::groupForNumber(int drawn) {
 void GameMap::assignLevelGroup() {
     GameUser& user = GameUser::Instance();
     if (!user.ABTEXT.empty()) return;
-    user.ABTEXT = groupForNumber(links.drawnNumber ? links.drawnNumber() : 0);
+    const UIControl* control = UIControl::selfInstance;
+    user.ABTEXT = groupForNumber(control ? control->ABTEXt : 0);
     const GroupRule& rule = ruleFor(user.ABTEXT);
     user.firstShowExtraCoinIndex = extraCoinIndexFor(user.ABTEXT);
     VelmorGame::GAEvent::Instance()->SetTag(2, rule.tag);
     VelmorGame::TAEvent::SendUserProps(VelmorGame::TAEventType::SET, "user_group", std::string(rule.value));
-    if (links.groupAssigned) links.groupAssigned(std::string(rule.tag), std::string(rule.value));
     GameUser::Save();
 }
 
@@ -139,8 +145,8 @@ engine::Routine GameMap::starReadLevelJson(engine::NodeHandle self) {
 
     if (!(map = mapOf(self))) co_return;
     map->setProgress(90);
-    if (auto gifts = map->readResource(GIFT_TABLE, "csv"); gifts && map->links.readBox)
-        map->links.readBox(*gifts);
+    if (auto gifts = map->readResource(GIFT_TABLE, "csv"); gifts && UIControl::selfInstance)
+        UIControl::selfInstance->readBox(*gifts);
     co_await engine::NextFrame{};
 
     if (!(map = mapOf(self))) co_return;
@@ -153,11 +159,12 @@ engine::Routine GameMap::starReadLevelJson(engine::NodeHandle self) {
     std::vector<ParticaleInfo> particles;
     map->readParticleTable(particles);
     for (std::size_t i = 0; i < particles.size(); ++i) {
-        if (map->links.addParticle) map->links.addParticle(particles[i]);
+        if (UIControl* control = UIControl::selfInstance) addParticle(*control, particles[i]);
         if (i % kParticlesPerFrame == 0) {
             co_await engine::NextFrame{};
             if (!(map = mapOf(self))) co_return;
         }
     }
+    if (UIControl* control = UIControl::selfInstance) control->InitLeadboardDataList();
     if (map->links.afterLoading) map->links.afterLoading();
 }

@@ -175,18 +175,6 @@ bool UIGame::Init(int process) {
 
     UpdatePromote();
     HummerInit();
-    Block::links().hammerStruck = [h = node().handle()](int index) {
-        if (h) h->get<UIGame>()->btnHummerBack(index);
-    };
-    // A tap on a solved cell counts as a word tap and opens the dictionary.
-    Block::links().openDictionary = [h = node().handle()](const std::vector<std::string>& words) {
-        if (!h) return;
-        UIGame& game = *h->get<UIGame>();
-        game.AddwordClickNum();
-        game.btnDictionaryClick();
-        if (UIControl::selfInstance && UIControl::selfInstance->uIDictionary)
-            UIControl::selfInstance->uIDictionary->btnJumpDicIndex(words);
-    };
     if (TipParticale) TipParticale->setActive(false);
     const float scale = cellScale(width, height, areaWidth, areaLength);
     offectX = static_cast<float>(areaWidth - 1) * scale * 50;

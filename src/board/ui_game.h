@@ -39,7 +39,6 @@ public:
 
     // What the board asks of the controller and the screens around it; an unset link is skipped.
     struct Links : board::ScreenLinks {
-        ExistingDBScript* dictionary = nullptr;
         std::function<bool()> onTop; // "UIGame" is last on UIControl::UIStack
         // The level is not there: the board closes and the home screen opens instead.
         std::function<void()> levelMissing;
@@ -52,7 +51,6 @@ public:
         // Pooled flying texts (UIControl::getFlyTextPool): nodes carrying a text label.
         std::function<std::vector<engine::Node*>(int)> flyTextPool;
         std::function<void(engine::Node&)> returnFlyText; // back under UIControl::flyTextPool
-        UICombo* combo = nullptr;                         // UIControl::uICombo
         // Bees, pupae and victory rewards.
         // UICoinEff::creVictoryPupaFly: one pupa from the victory panel into the butterfly.
         std::function<void(glm::vec3 from, glm::vec3 to, bool isStar, float delay, int type, int index,
@@ -329,6 +327,8 @@ public:
     int returnAnswerCount() const { return cheatAnswer ? static_cast<int>(cheatAnswer->size()) : 0; }
     void AddwordClickNum() { ++wordClickNum; }
     // Side buttons: the dictionary with the words found so far (counted), or with all answers.
+    // A tap on a solved cell counts as a word tap and opens the dictionary at the cell's words.
+    void openCellWords(const std::vector<std::string>& words);
     void btnDictionaryClick();
     void btnDictionaryClick2();
     void btnExtraWordClick();
@@ -400,6 +400,9 @@ public:
     static float cellScale(float width, float height, int columns, int rows);
 
 private:
+    // The controller's praise banner and word list, when there is a controller.
+    static UICombo* combo();
+    static ExistingDBScript* wordList();
     void readCounters();
     void resetLevelLists();
     void buildCells(const LevelTheme& theme, float scale);

@@ -1,6 +1,7 @@
 #include "board/block.h"
 #include "board/ui_combo.h"
 #include "board/ui_game.h"
+#include "foundation/app/ui_control.h"
 
 bool UIGame::wordsCross(int a, int b) const {
     const auto in = [this](int k) { return k >= 0 && static_cast<std::size_t>(k) < useBlocks.size(); };
@@ -11,8 +12,12 @@ bool UIGame::wordsCross(int a, int b) const {
     return false;
 }
 
+UICombo* UIGame::combo() {
+    return UIControl::selfInstance ? UIControl::selfInstance->uICombo : nullptr;
+}
+
 void UIGame::initComboo() {
-    UICombo* combo = links.combo;
+    UICombo* combo = UIGame::combo();
     if (!combo) return;
     if (!enShowComboo) {
         combo->firstInit();
@@ -23,14 +28,16 @@ void UIGame::initComboo() {
 }
 
 void UIGame::checkComboo(const std::string& inputText, int nowIndex) {
-    if (!enShowComboo || !links.combo) return;
+    UICombo* combo = UIGame::combo();
+    if (!enShowComboo || !combo) return;
     const bool isCross = lastIndex != -1 && wordsCross(nowIndex, lastIndex);
-    links.combo->checkProcress(inputText, lastOperaStr, isCross);
+    combo->checkProcress(inputText, lastOperaStr, isCross);
 }
 
 // Won: no banner for words that land after the win.
 void UIGame::comboWon() {
-    if (!links.combo) return;
-    links.combo->setFinishGame();
-    links.combo->aniEnd();
+    UICombo* combo = UIGame::combo();
+    if (!combo) return;
+    combo->setFinishGame();
+    combo->aniEnd();
 }

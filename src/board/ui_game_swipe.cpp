@@ -8,6 +8,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "foundation/app/ui_control.h"
 #include "foundation/belizer.h"
 #include "foundation/player/game_user.h"
 #include "foundation/player/profile_links.h"
@@ -95,11 +96,15 @@ void UIGame::shakeWord(const std::string& word) {
     if (k < useBlocks.size()) board::shakeWord(useBlocks[k], blocks);
 }
 
+ExistingDBScript* UIGame::wordList() {
+    return UIControl::selfInstance ? UIControl::selfInstance->existingDBScript : nullptr;
+}
+
 bool UIGame::isBonusWord(const std::string& word) const {
     const GameUser& user = GameUser::Instance();
     return word.size() >= kShortWord && nowlevel >= user.levelProcress &&
            std::find(Extra.begin(), Extra.end(), word) == Extra.end() &&
-           !(ban3 && word.size() == kShortWord) && links.dictionary && links.dictionary->isWord(word);
+           !(ban3 && word.size() == kShortWord) && wordList() && wordList()->isWord(word);
 }
 
 void UIGame::wrongOrRepeated(const std::string& word) {

@@ -449,6 +449,13 @@ template <class Dialog> Dialog* showDialog(Dialog* UIControl::*dialog) {
 }
 } // namespace
 
+void UIGame::openCellWords(const std::vector<std::string>& words) {
+    AddwordClickNum();
+    btnDictionaryClick();
+    if (UIControl::selfInstance && UIControl::selfInstance->uIDictionary)
+        UIControl::selfInstance->uIDictionary->btnJumpDicIndex(words);
+}
+
 void UIGame::btnDictionaryClick() {
     ++DicNum;
     GameUser::Instance().SendAppsflyerDictionary();

@@ -180,10 +180,10 @@ void UIGame::victorySound(std::string_view name) {
 }
 
 void UIGame::showVictoryPraise() {
-    if (!links.combo) return;
-    if (comboRect)
-        comboRect->rect.sizeDelta = {static_cast<float>(links.combo->returnLastLeng()), kPraiseHeight};
-    if (comboText) comboText->setText(links.combo->returnLastName());
+    UICombo* combo = UIGame::combo();
+    if (!combo) return;
+    if (comboRect) comboRect->rect.sizeDelta = {static_cast<float>(combo->returnLastLeng()), kPraiseHeight};
+    if (comboText) comboText->setText(combo->returnLastName());
     if (auto* ground = comboRect ? comboRect->get<engine::Shape>() : nullptr)
         ground->color = {comboColour.r, comboColour.g, comboColour.b, comboColour.a};
 }

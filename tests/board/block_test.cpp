@@ -24,7 +24,7 @@ struct BlockTest : ::testing::Test {
     engine::Node& coinNode = cellNode.addChild("sepcialBg");
     engine::Node& pupaNode = cellNode.addChild("pupaRect");
     engine::Node& labelNode = cellNode.addChild("Answer");
-    std::vector<std::string> sounds, opened;
+    std::vector<std::string> sounds;
 
     void SetUp() override {
         cell.Bg = &cellNode.addChild("Bg").add<engine::Shape>();
@@ -34,7 +34,6 @@ struct BlockTest : ::testing::Test {
         cell.pupaRect = &pupaNode;
         Block::links() = {};
         Block::links().playSound = [this](std::string_view s) { sounds.emplace_back(s); };
-        Block::links().openDictionary = [this](const std::vector<std::string>& w) { opened = w; };
         init(false);
     }
     void TearDown() override { Block::links() = {}; }
@@ -123,28 +122,26 @@ TEST_F(BlockTest, TheSolveEffectRunsOncePerCell) {
     EXPECT_FLOAT_EQ(labelNode.localScale.x, cell.testScale);
 }
 
-TEST_F(BlockTest, TapsOpenTheDictionaryOnlyForCellsWithWordsAndArmHammerTargets) {
+// The words a tap opens reach the board, whose tests follow them; alone, a cell clicks for words only.
+TEST_F(BlockTest, TapsClickOnlyForCellsWithWordsAndArmHammerTargets) {
     cell.btnClickShow();
     EXPECT_TRUE(sounds.empty());
-    EXPECT_TRUE(opened.empty());
     cell.setDictionaryAnswer("CAT");
     cell.setDictionaryAnswer("CAT");
     cell.setDictionaryAnswer("COT");
     cell.btnClickShow();
-    EXPECT_EQ(opened, (std::vector<std::string>{"CAT", "COT"}));
     EXPECT_EQ(sounds, (std::vector<std::string>{"btn_click"}));
 
-    opened.clear();
     cell.UpdateAniState(Block::HammerTarget, false);
     EXPECT_EQ(cell.btnState, Block::BtnState::HummerClick);
     cell.btnClickShow();
     EXPECT_TRUE(cell.ani->triggerPending("hummer_out"));
-    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(sounds.size(), 1u);
     cell.HummerBack();
     EXPECT_EQ(cell.btnState, Block::BtnState::CantClick);
     cell.closeBlockBtn();
     cell.btnClickShow();
-    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(sounds.size(), 1u);
 }
 
 TEST_F(BlockTest, TheTwinCellSharesDictionaryWords) {
@@ -210,21 +207,6 @@ struct BoardPiecesTest : ::testing::Test {
             scene.step(1 / 60.0f);
     }
 };
-
-TEST_F(BoardPiecesTest, AStruckHammerTargetCallsBackOnceFromItsClip) {
-    engine::Node* node = scene.instantiate(board::kBlockTemplate, scene.root());
-    ASSERT_NE(node, nullptr);
-    Block& cell = *node->get<Block>();
-    cell.Init({0, 0}, "A", false, kComplete, 7, 2.0f, {1, 1, 1, 1}, {0, 0, 0, 1}, kCompleteText, {1, 1, 1, 1},
-              kRevealText, 1);
-    std::vector<int> struck;
-    Block::links().hammerStruck = [&](int index) { struck.push_back(index); };
-    cell.UpdateAniState(Block::HammerTarget, false);
-    frames(5);
-    cell.btnClick->onClick();
-    frames(40);
-    EXPECT_EQ(struck, (std::vector<int>{7}));
-}
 
 TEST_F(BoardPiecesTest, AWheelLetterPaintsItsLabelFromItsOpenAndCloseClips) {
     engine::Node* node = scene.instantiate(board::kLetterTemplate, scene.root());

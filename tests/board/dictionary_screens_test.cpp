@@ -124,7 +124,7 @@ TEST_F(DictionaryScreensTest, TheBoardOpensFoundWordsCountedAllWordsUncountedAnd
 
     swipe("CAT");
     frames(2);
-    Block::links().openDictionary({"CAT"});
+    game->openCellWords({"CAT"});
     EXPECT_EQ(game->wordClickNum, 1);
     EXPECT_EQ(game->DicNum, 2);
     EXPECT_EQ(title(), "CAT");

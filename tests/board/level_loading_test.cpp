@@ -2,6 +2,7 @@
 #include "engine/core/scene.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/profile_fixture.h"
+#include "stopped_control.h"
 
 #include <filesystem>
 #include <fmt/format.h>
@@ -55,6 +56,8 @@ class LevelLoadingTest : public ProfileTest {
 protected:
     fs::path root = fs::temp_directory_path() / fmt::format("board-levels-{}", ::getpid());
     GameMap map;
+    engine::Scene controlScene;
+    StoppedControl control{controlScene};
 
     void SetUp() override {
         ProfileTest::SetUp();
@@ -148,17 +151,18 @@ TEST_F(LevelLoadingTest, ANewProfileIsGroupedByTheNumberDrawnAndKeepsItsGroup) {
           Case{60, "CTEXT", "C_player", 8}, Case{61, "BTEXT", "B_player", 8},
           Case{99, "BTEXT", "B_player", 8}}) {
         user().ABTEXT.clear();
-        std::string sentTag;
-        map.links.drawnNumber = [drawn] { return drawn; };
-        map.links.groupAssigned = [&](const std::string& t, const std::string&) { sentTag = t; };
+        control->ABTEXt = drawn;
+        sink.calls.clear();
         map.assignLevelGroup();
         EXPECT_EQ(user().ABTEXT, group) << drawn;
-        EXPECT_EQ(sentTag, tag) << drawn;
+        const analytics::Call* sentTag = find("custom_dimension");
+        ASSERT_TRUE(sentTag) << drawn;
+        EXPECT_EQ(std::get<std::string>(param(*sentTag, "value")), tag) << drawn;
+        EXPECT_EQ(count("user_group"), 1) << drawn;
         EXPECT_EQ(user().firstShowExtraCoinIndex, coinIndex) << drawn;
     }
-    EXPECT_EQ(count("user_group"), 6);
     user().ABTEXT = "BTEXT";
-    map.links.drawnNumber = [] { return 0; };
+    control->ABTEXt = 0;
     map.assignLevelGroup();
     EXPECT_EQ(user().ABTEXT, "BTEXT");
 }
@@ -177,13 +181,16 @@ TEST_F(LevelLoadingTest, LoaderSpreadsItsWorkOverFramesAndHandlesParticlesFiveAF
     GameMap& live = scene.create("GameMap").add<GameMap>();
     live.resourceRoot = root;
     live.loadStep1();
-    float progress = 0;
-    int gifts = 0, done = 0;
-    std::vector<std::string> placed;
-    live.links.loadingProgress = &progress;
-    live.links.drawnNumber = [] { return 5; }; // group A
-    live.links.readBox = [&](std::string_view) { ++gifts; };
-    live.links.addParticle = [&](const ParticaleInfo& p) { placed.push_back(p.name); };
+    control->ABTEXt = 5; // group A
+    const float& progress = control->mLoadingProgress;
+    auto placed = [this] {
+        std::vector<std::string> names;
+        for (const PrefabsParticale& p : control->prefabsParticales)
+            names.push_back(p.particaleName);
+        return names;
+    };
+    auto lists = [this] { return control->leadBoardDatas_all.size(); };
+    int done = 0;
     live.links.afterLoading = [&] { ++done; };
 
     live.loadStep2();
@@ -196,16 +203,20 @@ TEST_F(LevelLoadingTest, LoaderSpreadsItsWorkOverFramesAndHandlesParticlesFiveAF
     EXPECT_EQ(live.gameLevelMaps.size(), 2u);
     EXPECT_GT(progress, 70);
     scene.step(0.016f);
-    EXPECT_EQ(progress, 90);
-    EXPECT_EQ(gifts, 1);
+    // The gift table's reading adds its own share on the way to 100.
+    EXPECT_GT(progress, 90);
+    EXPECT_LT(progress, 100);
+    EXPECT_EQ(control->levelGifts.size(), 1u);
     scene.step(0.016f);
     EXPECT_EQ(progress, 100);
-    EXPECT_EQ(placed, (std::vector<std::string>{"P0"}));
+    EXPECT_EQ(placed(), (std::vector<std::string>{"P0"}));
     scene.step(0.016f);
-    EXPECT_EQ(placed.size(), 6u);
+    EXPECT_EQ(placed().size(), 6u);
+    EXPECT_EQ(lists(), 0u);
     EXPECT_EQ(done, 0);
     scene.step(0.016f);
-    EXPECT_EQ(placed.size(), 8u);
+    EXPECT_EQ(placed().size(), 8u);
+    EXPECT_EQ(lists(), 6u); // the leaderboards' lists
     EXPECT_EQ(done, 1);
 }
 

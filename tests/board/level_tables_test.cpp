@@ -1,4 +1,5 @@
 #include "board/game_map.h"
+#include "stopped_control.h"
 
 #include <gtest/gtest.h>
 
@@ -106,10 +107,11 @@ TEST_F(LevelTablesTest, ThemeTakesTheNextPictureFromTheNextSectionOrChapter) {
     EXPECT_EQ(theme.useTextColor, (Colour{1, 1, 1, 1}));
     EXPECT_EQ(theme.useGreetingColorLeft, theme.useGreetingColorRight);
 
-    LevelTheme applied;
-    map.links.applyTheme = [&](const LevelTheme& t) { applied = t; };
+    engine::Scene scene;
+    StoppedControl control(scene);
     map.returnLevlInfo(36);
-    EXPECT_EQ(applied.useImagePath, "s_2");
+    EXPECT_EQ(control->useImagePath, "s_2");
+    EXPECT_EQ(control->useLevelTitie, "Coral Bay");
 }
 
 } // namespace

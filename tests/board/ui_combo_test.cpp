@@ -2,6 +2,7 @@
 #include "board_fixture.h"
 #include "engine/core/random.h"
 #include "engine/ui/text.h"
+#include "stopped_control.h"
 
 #include <algorithm>
 #include <set>
@@ -104,7 +105,8 @@ TEST_F(PraiseTest, TheShuffleKeepsEveryElementAndLeavesItsInputAlone) {
 
 // The board asks after each landed word, and stops asking once it is won.
 TEST_F(PraiseTest, TheBoardEarnsABannerForItsLongestWordAndNoneAfterTheWin) {
-    game->links.combo = combo;
+    StoppedControl control(scene);
+    control->uICombo = combo;
     user().levelProcress = 1;
     ASSERT_TRUE(game->Init(1));
     ASSERT_TRUE(game->enShowComboo);

@@ -16,6 +16,7 @@
 #include "platform/memory_preferences.h"
 #include "screens/ui_game_quote_btn.h"
 #include "services/analytics/analytics_sink.h"
+#include "stopped_control.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -137,7 +138,8 @@ TEST_F(BoardScreen, TheVictoryCardCarriesTheLastPraiseAndTheTimelinePlaysItsSoun
     engine::Node& banner = scene.create("UICombo");
     UICombo& combo = banner.add<UICombo>();
     combo.firstInit();
-    game->links.combo = &combo;
+    StoppedControl control(scene);
+    control->uICombo = &combo;
     game->comboColour = {0.2f, 0.4f, 0.6f, 1};
     swipe("CAT");
     swipe("CAR");

@@ -3,8 +3,11 @@
 #include "engine/anim/animator.h"
 #include "foundation/touch_base.h"
 #include "platform/storage/object_mapper.h"
+#include "stopped_control.h"
 
 #include <glm/trigonometric.hpp>
+#include <optional>
+#include <optional>
 
 namespace {
 
@@ -235,6 +238,7 @@ namespace {
 // The board with a small dictionary behind it.
 struct BoardWordsTest : BoardTest {
     std::unique_ptr<ExistingDBScript> dictionary;
+    std::optional<StoppedControl> control;
     void SetUp() override {
         BoardTest::SetUp();
         std::filesystem::create_directories(root / "res");
@@ -251,7 +255,8 @@ struct BoardWordsTest : BoardTest {
         dictionary->dataFolder = root / "data";
         dictionary->resourceFolder = root / "res";
         dictionary->start();
-        game->links.dictionary = dictionary.get();
+        control.emplace(scene);
+        (*control)->existingDBScript = dictionary.get();
     }
 };
 

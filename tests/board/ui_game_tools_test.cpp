@@ -1,4 +1,5 @@
 #include "board_fixture.h"
+#include "stopped_control.h"
 
 namespace {
 
@@ -108,6 +109,8 @@ TEST_F(BoardToolsTest, AShuffleOfTwoLettersSwapsThemAndItsCountWraps) {
 }
 
 TEST_F(BoardToolsTest, OneHammerStrikesOneCellHoweverManyTargetsAreTapped) {
+    StoppedControl control(scene);
+    control->uIGame = game;
     ASSERT_TRUE(game->Init(0));
     const int owned = user().promoteHummer;
     game->btnHummerClick();
@@ -208,6 +211,8 @@ TEST_F(BoardToolsTest, ARocketThatRevealsTheLastCellsWinsAndOneWithNoneLeftCharg
 namespace {
 
 TEST_F(BoardToolsTest, DictionaryOpeningsAndCellTapsAreCounted) {
+    StoppedControl control(scene);
+    control->uIGame = game;
     ASSERT_TRUE(game->Init(0));
     game->btnDictionaryClick();
     game->btnDictionaryClick();
