@@ -7,6 +7,7 @@
 #include "board/ui_game.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
+#include "meta/ui_saleing.h"
 
 #include <utility>
 
@@ -79,7 +80,12 @@ void wireBoard(UIControl& control, GameMap& map, UIGame& game, ExistingDBScript*
         letter.node().setParent(control.letterPool.get());
     };
     links.theme = [&control] { return fromControl(control); };
-    links.onTop = [&control] { return !control.UIStack.empty() && control.UIStack.back() == "UIGame"; };
+    // The limited offer keeps off the name stack, yet it covers the board: no swipe reaches the wheel
+    // beneath it.
+    links.onTop = [&control] {
+        const bool offerOpen = control.uISaleing && control.uISaleing->GetDialogActiveSelf();
+        return !offerOpen && !control.UIStack.empty() && control.UIStack.back() == "UIGame";
+    };
     links.showAds = [&control] { control.ShowAds([] {}); };
 }
 

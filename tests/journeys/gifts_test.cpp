@@ -7,6 +7,7 @@
 #include "journey.h"
 #include "live_game.h"
 #include "meta/shop/store_item.h"
+#include "meta/ui_saleing.h"
 #include "screens/ui_home.h"
 
 #include <algorithm>
@@ -383,4 +384,20 @@ TEST(GiftsRoad, PlayGoesOnPastTheLimitedOffer) {
     EXPECT_NE(profile["Str_EndStartPackTime"].get<std::string>(), "");
     EXPECT_FALSE(profile["isShowActivityBundle"].get<bool>()); // shown
     EXPECT_FALSE(isOpen(dumps[0], "UISaleing"));
+}
+
+// The offer keeps off the name stack, yet while it covers the board no swipe reaches the wheel.
+TEST(GiftsRoad, TheWheelTakesNoSwipeUnderTheLimitedOffer) {
+    LiveGame game("offer-cover");
+    ASSERT_EQ(game.play(kReturning + "\nstart\nplay 12\n"), 0) << game.errors();
+    ASSERT_FALSE(game.host().missingAnswers().empty());
+    const std::string word = game.host().missingAnswers().front();
+    UIControl::selfInstance->uISaleing->CheckShowItem();
+    ASSERT_EQ(game.play("wait 1\n"), 0) << game.errors();
+    ASSERT_TRUE(UIControl::selfInstance->uISaleing->GetDialogActiveSelf()) << "the offer is live";
+    EXPECT_TRUE(game.host().wheel().empty());
+    EXPECT_NE(game.play("swipe " + word + "\n"), 0);
+    ASSERT_EQ(game.play("dismiss\nswipe " + word + "\nwait 1\n"), 0) << game.errors();
+    const auto missing = game.host().missingAnswers();
+    EXPECT_EQ(std::find(missing.begin(), missing.end(), word), missing.end());
 }
