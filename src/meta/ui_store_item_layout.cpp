@@ -142,7 +142,7 @@ Node& buildRow(Node& parent, int itemIndex) {
     }
     if (shape.contents) {
         constexpr float kCoinsWidth = 172; // room for "x15440"
-        constexpr float kStep = 107; // room for "x25" beside its icon
+        constexpr float kStep = 107;       // room for "x25" beside its icon
         for (int i = 0; i < UIStoreItem::kContents; ++i) {
             const auto at = static_cast<std::size_t>(i);
             const float x = kTextLeft + (i == 0 ? 0 : kCoinsWidth + (i - 1) * kStep);

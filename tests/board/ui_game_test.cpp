@@ -7,7 +7,6 @@
 
 #include <glm/trigonometric.hpp>
 #include <optional>
-#include <optional>
 
 namespace {
 

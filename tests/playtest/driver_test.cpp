@@ -18,7 +18,7 @@ public:
     int presses = 0;
     int frameCount = 0;
     bool acceptWords = true;
-    int quitAtFrame = -1; // the game quits by itself at this frame
+    int quitAtFrame = -1;                     // the game quits by itself at this frame
     std::vector<std::pair<Point, int>> trail; // where the finger was, and in which frame
 
     std::string setClock(std::string_view) override { return {}; }
