@@ -291,6 +291,8 @@ public:
 
     // Win and clear-out.
     void WinCheck();
+    // Developer instant win: wins a board that still has empty cells, without the play's records.
+    void cheatWinCheck();
     float groupCheck(bool playAni);
     float starGroupCheck(bool ani) { return promoteEffectMode ? groupCheck(ani) : 0; }
     void SortListBlocks();
@@ -415,6 +417,7 @@ private:
     void wrongOrRepeated(const std::string& word);
     void finishCheck();
     void win();
+    void enterVictory(); // the steps the win and the instant win share
     void sound(std::string_view name) const;
     void solveCellsAt(glm::vec2 pos, int state);
     enum class Tool { Tip, Hummer, Rocket };

@@ -117,13 +117,8 @@ void UIGame::win() {
     user.ClearGamePlayCatch();
     comboWon();
     NextCanClick = false;
-    updatePiggyBankText();
     if (ban3Obj) ban3Obj->setActive(false);
-    offerQuote(user.quoteUnlockLevel == nowlevel + 1);
-    VelmorGame::GAEvent::Instance()->SendProgression(kProgressionComplete);
-    VelmorGame::GAEvent::Instance()->SendCompleteNewLevel();
-    gameState = GameState::victory;
-    if (Butterfly* widget = victoryButterflyWidget()) widget->ShowParticale();
+    enterVictory();
     if (promoteEffectMode) {
         for (Block* cell : blocks) {
             cell->closeBlockBtn();
@@ -143,6 +138,28 @@ void UIGame::win() {
         }
     }
     bookWin(promoteEffectMode);
+}
+
+void UIGame::enterVictory() {
+    updatePiggyBankText();
+    offerQuote(GameUser::Instance().quoteUnlockLevel == nowlevel + 1);
+    VelmorGame::GAEvent::Instance()->SendProgression(kProgressionComplete);
+    VelmorGame::GAEvent::Instance()->SendCompleteNewLevel();
+    gameState = GameState::victory;
+    if (Butterfly* widget = victoryButterflyWidget()) widget->ShowParticale();
+}
+
+void UIGame::cheatWinCheck() {
+    isNew = giftOpen = false;
+    if (std::all_of(blocks.begin(), blocks.end(), filled)) return; // nothing left to win by
+    if (pupaNum != -1) GameUser::Instance().addActivityPupa(pupaNum);
+    enterVictory();
+    for (Block* cell : blocks) {
+        if (cell->type != Block::Revealed) continue;
+        cell->clearTween();
+        cell->UpdateAniState(Block::Solved, false);
+    }
+    bookWin(false);
 }
 
 void UIGame::bookWin(bool offerButtons) {

@@ -105,6 +105,27 @@ TEST_F(BoardTest, FindingTheLastWordWinsOnceAndBooksTheLevel) {
     EXPECT_EQ(user().levelProcress, 1);
 }
 
+TEST_F(BoardTest, TheInstantWinBooksAnUnfinishedBoardWithoutThePlaysRecords) {
+    ASSERT_TRUE(game->Init(0));
+    swipe("CAT");
+    game->cheatWinCheck();
+    EXPECT_EQ(game->gameState, UIGame::GameState::victory);
+    EXPECT_TRUE(game->isNew);
+    EXPECT_EQ(user().levelProcress, 1);
+    EXPECT_FALSE(user().haveData);
+    EXPECT_EQ(count("game_win"), 0);
+}
+
+TEST_F(BoardTest, TheInstantWinChangesNothingOnAFilledBoard) {
+    ASSERT_TRUE(game->Init(0));
+    swipe("CAT");
+    for (Block* cell : game->blocks)
+        cell->answer = cell->cheatAnswer;
+    game->cheatWinCheck();
+    EXPECT_NE(game->gameState, UIGame::GameState::victory);
+    EXPECT_EQ(user().levelProcress, 0);
+}
+
 TEST_F(BoardTest, AnEmptiedBoardIsNeverWon) {
     ASSERT_TRUE(game->Init(0));
     swipe("CAT");
