@@ -4,6 +4,7 @@
 #include "platform/local/shared_file.h"
 
 #include <algorithm>
+#include <limits>
 #include <spdlog/spdlog.h>
 
 namespace platform::local {
@@ -18,7 +19,36 @@ CREATE TABLE IF NOT EXISTS nodes (
     PRIMARY KEY (parent, key, child)
 ) WITHOUT ROWID;
 CREATE INDEX IF NOT EXISTS nodes_by_value ON nodes (parent, child, value, key);
+CREATE TABLE IF NOT EXISTS value_buckets (
+    parent TEXT NOT NULL,
+    child TEXT NOT NULL,
+    bucket INTEGER NOT NULL,
+    rows INTEGER NOT NULL,
+    PRIMARY KEY (parent, child, bucket)
+) WITHOUT ROWID;
+CREATE TRIGGER IF NOT EXISTS nodes_bucket_in AFTER INSERT ON nodes BEGIN
+    INSERT INTO value_buckets VALUES (new.parent, new.child, CASE WHEN typeof(new.value) = 'integer' THEN new.value >> 12 ELSE 9223372036854775807 END, 1)
+        ON CONFLICT (parent, child, bucket) DO UPDATE SET rows = rows + 1;
+END;
+CREATE TRIGGER IF NOT EXISTS nodes_bucket_move AFTER UPDATE OF value ON nodes BEGIN
+    UPDATE value_buckets SET rows = rows - 1
+        WHERE parent = old.parent AND child = old.child AND bucket = CASE WHEN typeof(old.value) = 'integer' THEN old.value >> 12 ELSE 9223372036854775807 END;
+    INSERT INTO value_buckets VALUES (new.parent, new.child, CASE WHEN typeof(new.value) = 'integer' THEN new.value >> 12 ELSE 9223372036854775807 END, 1)
+        ON CONFLICT (parent, child, bucket) DO UPDATE SET rows = rows + 1;
+END;
+INSERT INTO value_buckets SELECT parent, child, CASE WHEN typeof(value) = 'integer' THEN value >> 12 ELSE 9223372036854775807 END, count(*) FROM nodes
+    WHERE NOT EXISTS (SELECT 1 FROM value_buckets) GROUP BY 1, 2, 3;
 )";
+
+// Integer values are counted in buckets of 4096 as well (text sorts above every integer and has a
+// bucket of its own above them), so that a rank from an integer is a sum of buckets above its own and
+// a count inside its own, however long the table.
+constexpr int kBucketShift = 12;
+constexpr std::int64_t kLastBucket = std::numeric_limits<std::int64_t>::max() >> kBucketShift;
+constexpr const char* kBucketsAboveSql =
+    "SELECT coalesce(sum(rows), 0) FROM value_buckets WHERE parent = ?1 AND child = ?2 AND bucket > ?3";
+constexpr const char* kInBucketSql =
+    "SELECT count(*) FROM nodes WHERE parent = ?1 AND child = ?2 AND value BETWEEN ?3 AND ?4";
 
 std::string joined(const CloudDatabase::Path& path, std::size_t count) {
     std::string out;
@@ -71,8 +101,10 @@ LocalCloudDatabase::~LocalCloudDatabase() = default;
 ServiceResult LocalCloudDatabase::setValueNow(const Path& path, const Value& value) {
     if (path.size() < 2 || !safePath(path)) return ServiceResult::failure("not a path of the database");
     try {
-        auto statement = impl_->db.prepare(
-            "INSERT OR REPLACE INTO nodes (parent, key, child, value) VALUES (?1, ?2, ?3, ?4)");
+        // An update in place keeps the value buckets right.
+        auto statement =
+            impl_->db.prepare("INSERT INTO nodes (parent, key, child, value) VALUES (?1, ?2, ?3, ?4)"
+                              " ON CONFLICT (parent, key, child) DO UPDATE SET value = excluded.value");
         statement.bind(1, joined(path, path.size() - 2)).bind(2, path[path.size() - 2]).bind(3, path.back());
         bindValue(statement, 4, value);
         statement.step();
@@ -112,13 +144,28 @@ ServiceResult LocalCloudDatabase::countNow(const Path& path, const Query& query,
     count = 0;
     if (!safePath(path) || query.orderByChild.empty()) return ServiceResult::failure("not a counting query");
     try {
-        std::string sql = "SELECT count(*) FROM nodes WHERE parent = ?1 AND child = ?2";
-        if (query.startAt) sql += " AND value >= ?3";
-        auto statement = impl_->db.prepare(sql);
-        statement.bind(1, joined(path, path.size())).bind(2, query.orderByChild);
-        if (query.startAt) bindValue(statement, 3, *query.startAt);
-        statement.step();
-        count = statement.integer(0);
+        const std::string parent = joined(path, path.size());
+        const auto* from = query.startAt ? std::get_if<std::int64_t>(&*query.startAt) : nullptr;
+        if (from) {
+            const std::int64_t bucket = *from >> kBucketShift;
+            const std::int64_t last = bucket >= kLastBucket ? std::numeric_limits<std::int64_t>::max()
+                                                            : ((bucket + 1) << kBucketShift) - 1;
+            auto above = impl_->db.prepare(kBucketsAboveSql);
+            above.bind(1, parent).bind(2, query.orderByChild).bind(3, bucket);
+            above.step();
+            auto inside = impl_->db.prepare(kInBucketSql);
+            inside.bind(1, parent).bind(2, query.orderByChild).bind(3, *from).bind(4, last);
+            inside.step();
+            count = above.integer(0) + inside.integer(0);
+        } else {
+            std::string sql = "SELECT count(*) FROM nodes WHERE parent = ?1 AND child = ?2";
+            if (query.startAt) sql += " AND value >= ?3";
+            auto statement = impl_->db.prepare(sql);
+            statement.bind(1, parent).bind(2, query.orderByChild);
+            if (query.startAt) bindValue(statement, 3, *query.startAt);
+            statement.step();
+            count = statement.integer(0);
+        }
         if (query.limitToLast > 0) count = std::min<std::int64_t>(count, query.limitToLast);
     } catch (const sql::Error& e) {
         return ServiceResult::failure(e.what(), e.code());

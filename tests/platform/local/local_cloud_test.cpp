@@ -6,6 +6,8 @@
 #include "platform/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
 
 using namespace platform;
@@ -98,6 +100,36 @@ TEST_F(LocalCloud, OrderedQueriesTakeStartAtAndTheLastRows) {
         EXPECT_EQ(count, static_cast<std::int64_t>(c.expected.size()));
         for (const auto& row : rows)
             EXPECT_EQ(row.children.size(), 3u) << "a row brings all its children";
+    }
+}
+
+// Ranks are counted through value buckets: rows that move between buckets, negative scores, scores on
+// a bucket's edges and a text score must all count as a plain walk of the rows would.
+TEST_F(LocalCloud, CountsFromAValueMatchAWalkOfTheRows) {
+    LocalCloudDatabase db(cloud.path());
+    std::map<std::string, CloudDatabase::Value> scores;
+    const auto set = [&](const std::string& key, CloudDatabase::Value score) {
+        ASSERT_TRUE(db.setValueNow(child(key, "score"), score).ok);
+        scores[key] = score;
+    };
+    for (std::int64_t i = 0; i < 60; ++i)
+        set("p" + std::to_string(i), (i * 1237) % 20000 - 5000);
+    set("edge1", std::int64_t{4095});
+    set("edge2", std::int64_t{4096});
+    set("top", std::numeric_limits<std::int64_t>::max());
+    set("p3", std::int64_t{19000}); // moves to another bucket
+    set("p4", std::string{"text"});
+    for (std::int64_t from :
+         {std::int64_t{-5000}, std::int64_t{-1}, std::int64_t{0}, std::int64_t{4095}, std::int64_t{4096},
+          std::int64_t{12345}, std::int64_t{19000}, std::numeric_limits<std::int64_t>::max()}) {
+        std::int64_t walked = 0;
+        for (const auto& [key, score] : scores) {
+            const auto* n = std::get_if<std::int64_t>(&score);
+            walked += !n || *n >= from; // text sorts above every number
+        }
+        std::int64_t counted = -1;
+        ASSERT_TRUE(db.countNow(kTable, {"score", CloudDatabase::Value{from}, 0}, counted).ok);
+        EXPECT_EQ(counted, walked) << from;
     }
 }
 
