@@ -3,6 +3,7 @@
 #include "cloud/ui_pvp.h"
 #include "cloud/ui_rank.h"
 #include "cloud/ui_rank_new.h"
+#include "cloud_road.h"
 #include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
@@ -19,22 +20,6 @@
 namespace {
 
 using nlohmann::json;
-
-const std::string kCloudOn = R"(remote {"Show_New_Leadboard": "true", "Open_Firebase_Storage": "true"})";
-
-std::string player(int level, int points, int coins) {
-    return json{{"needGuide", false},      {"levelProcress", level}, {"Brilliance", points},
-                {"accumPerMonth", points}, {"GameMoney", coins},     {"isShowAvaterandRank", true},
-                {"isShowRename", false}}
-        .dump();
-}
-
-// Signs in from home with a new account or the first one listed; the options open after the reward.
-std::string signIn(bool newAccount) {
-    return std::string{"tap UIHome/btnShowFBLogin\ntap UIFBLogin/btnLogin\n"} +
-           (newAccount ? "tap UISocialAccounts/btnNewAccount\n" : "tap UISocialAccounts/btnAccount0\n") +
-           "wait 3\n";
-}
 
 // Every board of both tabs in turn, waiting for each to load.
 const std::string kAllBoards = "tap UIHome/btnRank\ntap UIRank/btnNewBoard\nwait 3\n"

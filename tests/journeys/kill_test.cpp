@@ -1,3 +1,4 @@
+#include "cloud_road.h"
 #include "journey.h"
 
 #include <cstdlib>
@@ -93,5 +94,36 @@ TEST(Kill, APurchaseCutOffAtAnyStepIsPaidAtMostOnce) {
         ASSERT_EQ(journey.play("start\nwait 2\ndismiss\nwait 2\ndump\n"), 0) << journey.errors();
         const json paid = lastProfile(journey);
         EXPECT_EQ(paid["GameMoney"].get<int>(), coins + (step.bought ? 1450 : 0));
+    }
+}
+
+// A restore cut off at any moment leaves either the progress the device had or the backup's, whole.
+TEST(Kill, ARestoreCutOffAtAnyMomentLeavesOneWholeProfile) {
+    Journey journey("kill-restore");
+    ASSERT_EQ(journey.play("profile " + player(150, 5000, 900) + "\n" + kCloudOn + "\nstart\ndismiss\n" +
+                           signIn(true) + "tap UIOptions/btnUpLoad\nwait 2\ndump\n"),
+              0)
+        << journey.errors();
+    const json backup = lastProfile(journey);
+    std::mt19937 random(2028);
+    std::uniform_int_distribution<int> frames(0, 40); // the restore takes a few frames
+
+    for (int round = 0, rounds = std::max(3, killRounds() / 4); round < rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        // The device moves on past its backup, then restores it and is killed on the way.
+        ASSERT_EQ(journey.play("start\ndismiss\ntap btnStarGame\nwait 2\nsolve\nwait 3\n"), 0)
+            << journey.errors();
+        ASSERT_EQ(journey.play("start\ndump\n"), 0) << journey.errors();
+        const json ahead = lastProfile(journey);
+        ASSERT_EQ(journey.playUntilKilled(
+                      "start\ndismiss\ntap UIHome/btnSetting\ntap UIOptions/btnDownLoad\nwait " +
+                      std::to_string(frames(random) / 60.0) + "\nkill\n"),
+                  0)
+            << journey.errors();
+        ASSERT_EQ(journey.play("start\ndump\n"), 0) << journey.errors();
+        const json after = lastProfile(journey);
+        const json& whole = after["levelProcress"] == backup["levelProcress"] ? backup : ahead;
+        for (const char* field : {"levelProcress", "GameMoney", "Brilliance"})
+            EXPECT_EQ(after[field], whole[field]) << field;
     }
 }
