@@ -29,7 +29,7 @@ std::string momentOfPlay(std::mt19937& random) {
     case 0:
         return wait;
     case 1:
-        return "solve\n" + wait;
+        return "dismiss\nsolve\n" + wait; // a pop-up over the board is closed first
     default:
         return "play 1\n" + wait;
     }
