@@ -125,7 +125,7 @@ void FacebookSDKManager::CallFBLogin() {
 void FacebookSDKManager::FBLogin(OnLoginSuccessed onLoginSuccessed, OnLoginFailed onLoginFailed) {
     if (!isInitialized || isLogin || !social) return;
     social->logIn({"public_profile", "email"},
-                  [this, onLoginSuccessed = std::move(onLoginSuccessed),
+                  [onLoginSuccessed = std::move(onLoginSuccessed),
                    onLoginFailed = std::move(onLoginFailed)](const platform::SocialLogin::Login& login) {
                       if (!login.result.ok || !social->loggedIn()) {
                           if (onLoginFailed) onLoginFailed(login.cancelled, login.result.message);
@@ -190,7 +190,7 @@ engine::Routine FacebookSDKManager::FriendListRoutine(OnGetFriendInfo onGetFrien
     while (GameUser::Instance().facebookUserID.empty())
         co_await engine::NextFrame{};
     auto answer = std::make_shared<std::optional<std::pair<bool, std::string>>>();
-    social->graph(kFriendsQuery, [answer](platform::ServiceResult r, std::string json) {
+    social->graph(kFriendsQuery, [answer](const platform::ServiceResult& r, std::string json) {
         *answer = std::pair{r.ok, std::move(json)};
     });
     // A named waiter: g++ 12 destroys a temporary one twice inside co_await.

@@ -10,7 +10,8 @@ void FirebaseAuthManager::InitializeFirebaseAuth(platform::CloudPlatform* platfo
     started_ = true;
     auth = platform;
     // The answer arrives on a later frame, on the main thread.
-    auth->signInAnonymously([this](platform::ServiceResult result, std::string) { SignedIn(result); });
+    auth->signInAnonymously(
+        [this](const platform::ServiceResult& result, const std::string&) { SignedIn(result); });
 }
 
 void FirebaseAuthManager::SignedIn(const platform::ServiceResult& result) {

@@ -104,11 +104,11 @@ struct FirebaseDatabaseManager::Batch {
     std::function<void()> onAllDone;
 };
 
-engine::RoutineId FirebaseDatabaseManager::start(engine::Routine routine) {
+engine::RoutineId FirebaseDatabaseManager::startRoutine(engine::Routine routine) {
     return scene().routines().start(node(), std::move(routine));
 }
 
-void FirebaseDatabaseManager::stop(engine::RoutineId& id) {
+void FirebaseDatabaseManager::stopRoutine(engine::RoutineId& id) {
     if (id) scene().routines().stop(id);
     id = 0;
 }
@@ -127,7 +127,7 @@ void FirebaseDatabaseManager::InitializeFirebaseDatabase() {
         return;
     }
     myRenference = database;
-    region_ = start(RegionStep());
+    region_ = startRoutine(RegionStep());
     myID = VelmorGame::TAEvent::DeviceID;
 }
 
@@ -186,7 +186,7 @@ void FirebaseDatabaseManager::UpdateScore_Monthly(int accum) {
 }
 
 void FirebaseDatabaseManager::startUploads(int first, int count, std::int64_t number, const std::string& text,
-                                           std::shared_ptr<Batch> batch) {
+                                           const std::shared_ptr<Batch>& batch) {
     if (batch) batch->pending += count;
     for (int label = first; label < first + count; ++label) {
         const auto& place = kUploads[static_cast<std::size_t>(label)];
@@ -194,7 +194,7 @@ void FirebaseDatabaseManager::startUploads(int first, int count, std::int64_t nu
         std::vector<std::string> path{std::string{tableName}, std::string{place.list}, table, myID,
                                       std::string{place.child}};
         uploads_[static_cast<std::size_t>(label)] =
-            start(UploadRoutine(label, std::move(path), number, text, batch));
+            startRoutine(UploadRoutine(label, std::move(path), number, text, batch));
     }
 }
 
@@ -228,18 +228,18 @@ engine::Routine FirebaseDatabaseManager::UploadRoutine(int label, std::vector<st
 
 void FirebaseDatabaseManager::StopAllMyUploads() {
     for (auto& id : uploads_)
-        stop(id);
+        stopRoutine(id);
 }
 
 void FirebaseDatabaseManager::StopAllMyDownloads() {
     for (auto& id : loads_)
-        stop(id);
-    stop(wait_);
+        stopRoutine(id);
+    stopRoutine(wait_);
 }
 
 void FirebaseDatabaseManager::LoadData_WaitUpdate(int index) {
     if (!boardPlace(index)) return;
-    wait_ = start(WaitRoutine(index));
+    wait_ = startRoutine(WaitRoutine(index));
 }
 
 engine::Routine FirebaseDatabaseManager::WaitRoutine(int index) {
@@ -252,7 +252,7 @@ engine::Routine FirebaseDatabaseManager::WaitRoutine(int index) {
 
 void FirebaseDatabaseManager::startLoad(int index) {
     if (const auto* place = boardPlace(index)) {
-        loads_[static_cast<std::size_t>(slotOf(*place))] = start(LoadRoutine(index));
+        loads_[static_cast<std::size_t>(slotOf(*place))] = startRoutine(LoadRoutine(index));
     }
 }
 
@@ -275,7 +275,7 @@ engine::Routine FirebaseDatabaseManager::LoadRoutine(int index) {
     const std::int64_t ownScore = place.monthly ? user.accumPerMonth : user.Brilliance;
     const std::string table = place.table == Table::World ? std::string{worldTableName} : regionTableName;
     const CloudDatabase::Path path{std::string{tableName}, std::string{place.list}, table};
-    const auto ask = [&](CloudDatabase::Query query) {
+    const auto ask = [&](const CloudDatabase::Query& query) {
         auto answer = std::make_shared<std::optional<QueryAnswer>>();
         if (!myRenference) {
             *answer = QueryAnswer{ServiceResult::failure("the leaderboard database has not started"), {}};
@@ -416,7 +416,8 @@ void FirebaseDatabaseManager::countRank(int board, bool world) {
     const CloudDatabase::Query query{
         std::string{scoreStr}, CloudDatabase::Value{std::int64_t{GameUser::Instance().accumPerMonth}}, 0};
     myRenference->query(
-        path, query, [board, world, me = myID](ServiceResult result, std::vector<CloudDatabase::Row> rows) {
+        path, query,
+        [board, world, me = myID](const ServiceResult& result, std::vector<CloudDatabase::Row> rows) {
             if (!result.ok) {
                 clearNotice();
                 return;

@@ -77,7 +77,7 @@ public:
 private:
     struct Batch;
     void startUploads(int first, int count, std::int64_t number, const std::string& text,
-                      std::shared_ptr<Batch> batch);
+                      const std::shared_ptr<Batch>& batch);
     engine::Routine RegionStep();
     engine::Routine UploadRoutine(int label, std::vector<std::string> path, std::int64_t number,
                                   std::string text, std::shared_ptr<Batch> batch);
@@ -86,8 +86,8 @@ private:
     void startLoad(int index);
     void countRank(int board, bool world);
     void FriendsRankStep();
-    engine::RoutineId start(engine::Routine routine);
-    void stop(engine::RoutineId& id);
+    engine::RoutineId startRoutine(engine::Routine routine);
+    void stopRoutine(engine::RoutineId& id);
     std::vector<LeadBoardData>* list(int index);
 
     std::array<engine::RoutineId, 12> uploads_{};

@@ -149,16 +149,16 @@ void FirebaseManager::InitializeFirebaseComponents() {
 
 void FirebaseManager::InitializeRemoteConfig() {
     auto* config = remoteConfig;
-    config->setDefaults(registeredDefaults(), [this, config](platform::ServiceResult) {
+    config->setDefaults(registeredDefaults(), [this, config](const platform::ServiceResult&) {
         // Whatever the first fetch brought, a second one follows.
-        config->fetchAndActivate([this, config](platform::ServiceResult) { FetchDataAsync(*config); });
+        config->fetchAndActivate([this, config](const platform::ServiceResult&) { FetchDataAsync(*config); });
     });
 }
 
 void FirebaseManager::FetchDataAsync(platform::CloudRemoteConfig& config) {
     spdlog::debug("Fetching data...");
     config.fetch(std::chrono::seconds{0},
-                 [this, &config](platform::ServiceResult result) { FetchComplete(config, result); });
+                 [this, &config](const platform::ServiceResult& result) { FetchComplete(config, result); });
 }
 
 void FirebaseManager::FetchComplete(platform::CloudRemoteConfig& config,
@@ -168,7 +168,7 @@ void FirebaseManager::FetchComplete(platform::CloudRemoteConfig& config,
     const auto info = config.info();
     switch (info.lastStatus) {
     case Status::Success:
-        config.activate([fetched = info.lastFetchTime](platform::ServiceResult) {
+        config.activate([fetched = info.lastFetchTime](const platform::ServiceResult&) {
             spdlog::debug("Remote data loaded and ready (last fetch time {0}).", fetched.format());
         });
         break;

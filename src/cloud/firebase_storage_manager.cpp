@@ -223,8 +223,8 @@ void FirebaseStorageManager::CheckUserBaseData(OnDataCheckQualified onDataCheckQ
         return;
     }
     applyFileStoreLimits();
-    fileStore->metadata(*object, [this, ok = std::move(onDataCheckQualified),
-                                  err = std::move(onDealError)](ServiceResult result, Metadata meta) {
+    fileStore->metadata(*object, [this, ok = std::move(onDataCheckQualified), err = std::move(onDealError)](
+                                     const ServiceResult& result, const Metadata& meta) {
         if (!result.ok && result.code == CloudFileStore::kObjectNotFound) {
             spdlog::debug("FirebaseStorageTest 引用无数据，可以上传");
             ok();
@@ -290,7 +290,7 @@ void FirebaseStorageManager::UploadUserMetaData() {
     const auto object = ObjectPath(GameUser::Instance().facebookUserID);
     if (GameUser::Instance().facebookUserID.empty() || !object || resuming || !online() || !fileStore) return;
     applyFileStoreLimits();
-    fileStore->updateMetadata(*object, BuildMetadata(), [](ServiceResult result) {
+    fileStore->updateMetadata(*object, BuildMetadata(), [](const ServiceResult& result) {
         send(result.ok ? "upload_metadata_successed" : "upload_metadata_failed");
     });
 }
@@ -393,16 +393,16 @@ void FirebaseStorageManager::LoadUserBaseDataWithId(const std::string& id,
         return done();
     }
     applyFileStoreLimits();
-    fileStore->metadata(
-        *object, [id, cb = std::move(onLoadMetaDataWithId), done](ServiceResult result, Metadata meta) {
-            const auto read = result.ok ? ReadMetadata(meta) : std::nullopt;
-            if (read) {
-                if (cb) cb(id, *read);
-                send("download_friend_metadata_successed");
-            } else {
-                spdlog::debug("FirebaseStorageTest  加载元数据失败");
-                send("download_friend_metadata_failed");
-            }
-            done();
-        });
+    fileStore->metadata(*object, [id, cb = std::move(onLoadMetaDataWithId), done](const ServiceResult& result,
+                                                                                  const Metadata& meta) {
+        const auto read = result.ok ? ReadMetadata(meta) : std::nullopt;
+        if (read) {
+            if (cb) cb(id, *read);
+            send("download_friend_metadata_successed");
+        } else {
+            spdlog::debug("FirebaseStorageTest  加载元数据失败");
+            send("download_friend_metadata_failed");
+        }
+        done();
+    });
 }

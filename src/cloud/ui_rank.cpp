@@ -135,7 +135,7 @@ void UIRank::RefreshMonthRank() {
 
 std::string UIRank::NumberUnit(double num) {
     const double whole = std::floor(num);
-    const std::string text = fmt::format("{:.0f}", whole);
+    std::string text = fmt::format("{:.0f}", whole);
     const auto grouped = [](double v) {
         return Grouped(static_cast<long long>(std::floor(v + 0.5)));
     }; // halves up

@@ -4,7 +4,7 @@
 #include <string_view>
 
 namespace engine {
-class Color;
+struct Color;
 class Node;
 class Shape;
 class Text;

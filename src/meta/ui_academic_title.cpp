@@ -55,8 +55,9 @@ void UIAcademicTitle::AfterShow() {
     const float view = loopListView2->viewRect().size().y;
     content.rect.sizeDelta.y = std::max(static_cast<float>(rows.size()) * rowHeight, view);
     const float scrollable = content.rect.sizeDelta.y - view;
+    const int row = std::max(0, t) / kPerRow;
     loopListView2->content->rect.anchoredPosition = {
-        0, std::min(std::max(0, t) / kPerRow * rowHeight, scrollable)};
+        0, std::min(static_cast<float>(row) * rowHeight, scrollable)};
 }
 
 void UIAcademicTitle::ShowRow(int r, int current) {

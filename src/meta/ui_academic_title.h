@@ -7,7 +7,7 @@
 
 namespace engine {
 class Button;
-class Color;
+struct Color;
 class Node;
 class ScrollView;
 class Text;

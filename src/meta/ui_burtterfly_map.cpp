@@ -30,7 +30,8 @@ void Butterfly_Card::InitSelf(int id, int k, int level, const std::string&, int 
     if (nameTxt) nameTxt->setText(newborn::kindName(place, kind));
     shown = nullptr;
     for (int i = 0; i < kKinds; ++i) {
-        const auto at = static_cast<std::size_t>(i), picture = static_cast<std::size_t>(i + kKinds * place);
+        const auto at = static_cast<std::size_t>(i),
+                   picture = static_cast<std::size_t>(butterfly_art::kindIndex(place, i));
         if (body[at] && bodySpr) butterfly_picture::showBody(*body[at], (*bodySpr)[picture]);
         if (WingsSpr) {
             leftWings[at].show((*WingsSpr)[picture]);
@@ -78,6 +79,17 @@ void UIBurtterflyMap::InitList(int butterNum, const std::vector<int>& ids, const
     activity = control && control->uIButterfly ? control->uIButterfly->activityIndex : 0;
     butterNum =
         std::clamp(butterNum, 0, static_cast<int>(std::min({ids.size(), kinds.size(), levels.size()})));
+    showKinds();
+    for (auto* card : cards)
+        card->node().destroy();
+    cards.clear();
+    sizeList(butterNum);
+    placeCards(butterNum, ids, kinds, levels, names);
+    markOwnedKinds(butterNum, kinds);
+    backToTop();
+}
+
+void UIBurtterflyMap::showKinds() {
     const std::array<const Tiles*, 4> tileSets{&activity_1, &activity_2, &activity_3, &activity_4};
     const std::array<const Butterflies*, 4> butterflySets{&activiti_1_Bkg, &activiti_2_Bkg, &activiti_3_Bkg,
                                                           &activiti_4_Bkg};
@@ -90,10 +102,9 @@ void UIBurtterflyMap::InitList(int butterNum, const std::vector<int>& ids, const
         if (mapImg[i].root) butterfly_picture::show(mapImg[i], (*butterflySets[place])[i]);
         if (auto* name = mapSampleName[i]) name->setText(newborn::kindName(activity, static_cast<int>(i)));
     }
-    for (auto* card : cards)
-        card->node().destroy();
-    cards.clear();
+}
 
+void UIBurtterflyMap::sizeList(int butterNum) {
     _lineNum = butterNum / _cellNumPerLine;
     _lastLineCellNum = butterNum % _cellNumPerLine;
     if (_lineNum > 0 && _lastLineCellNum == 0) {
@@ -109,8 +120,11 @@ void UIBurtterflyMap::InitList(int butterNum, const std::vector<int>& ids, const
     if (text_1) text_1->node().rect.anchoredPosition = {0, 0};
     if (content) content->rect.anchoredPosition = {-_contentWidth / 2, -_textHeight};
     if (indexBox) indexBox->rect.anchoredPosition = {0, -(h + 2 * _textHeight)};
+}
 
-    // Largest first; within a size, in the order they were hatched.
+// Largest first; within a size, in the order they were hatched.
+void UIBurtterflyMap::placeCards(int butterNum, const std::vector<int>& ids, const std::vector<int>& kinds,
+                                 const std::vector<int>& levels, const std::vector<std::string>& names) {
     int placed = 0;
     for (int level = kLevels - 1; level >= 0; --level) {
         for (int k = 0; k < butterNum; ++k) {
@@ -125,11 +139,17 @@ void UIBurtterflyMap::InitList(int butterNum, const std::vector<int>& ids, const
             card.node().rect.anchoredPosition = cellPosition(placed++, butterNum);
         }
     }
+}
+
+void UIBurtterflyMap::markOwnedKinds(int butterNum, const std::vector<int>& kinds) {
     for (int i = 0; i < kKinds; ++i) {
         const bool owned =
             std::find(kinds.begin(), kinds.begin() + butterNum, i) != kinds.begin() + butterNum;
         if (auto* mark = unlockImgs[static_cast<std::size_t>(i)]) mark->setActive(owned);
     }
+}
+
+void UIBurtterflyMap::backToTop() {
     if (scrollRect) scrollRect->stopMovement();
     if (!listContet) return;
     const glm::vec2 from = listContet->rect.anchoredPosition;

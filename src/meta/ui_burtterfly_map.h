@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/butterfly/butterfly_art.h"
 #include "meta/butterfly/butterfly_picture.h"
 #include "meta/dialog_frame.h"
 
@@ -23,8 +24,9 @@ class Butterfly_Card : public engine::Component {
 public:
     static constexpr int kKinds = 9;
     static constexpr std::array<float, 3> scaleRate{0.6f, 0.8f, 1.0f};
-    using Wings = std::array<butterfly_picture::WingPicture, kKinds * 4>;
-    using Bodies = std::array<butterfly_picture::BodyPicture, kKinds * 4>;
+    static_assert(kKinds == butterfly_art::kKindsPerPlace);
+    using Wings = std::array<butterfly_picture::WingPicture, butterfly_art::kAllKinds>;
+    using Bodies = std::array<butterfly_picture::BodyPicture, butterfly_art::kAllKinds>;
 
     void InitSelf(int id, int kind, int level, const std::string& name, int activity);
     void OnFingerTouch();
@@ -83,4 +85,13 @@ public:
     Tiles activity_1, activity_2, activity_3, activity_4;
     Butterflies activiti_1_Bkg, activiti_2_Bkg, activiti_3_Bkg, activiti_4_Bkg;
     std::string butterflyCardPre = "Prefabs/ButterflyCard";
+
+private:
+    void showKinds();
+    // Sizes the rows, the cards' space and the texts below them for `butterNum` cards.
+    void sizeList(int butterNum);
+    void placeCards(int butterNum, const std::vector<int>& ids, const std::vector<int>& kinds,
+                    const std::vector<int>& levels, const std::vector<std::string>& names);
+    void markOwnedKinds(int butterNum, const std::vector<int>& kinds);
+    void backToTop();
 };

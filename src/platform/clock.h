@@ -36,7 +36,9 @@ public:
     constexpr TimeSpan operator+(TimeSpan o) const { return TimeSpan{ms_ + o.ms_}; }
     constexpr TimeSpan operator-(TimeSpan o) const { return TimeSpan{ms_ - o.ms_}; }
     constexpr TimeSpan operator-() const { return TimeSpan{-ms_}; }
-    constexpr auto operator<=>(const TimeSpan&) const = default;
+    // Written out: clang-tidy takes a defaulted three-way comparison for a null-pointer literal.
+    constexpr std::strong_ordering operator<=>(const TimeSpan& o) const { return ms_ <=> o.ms_; }
+    constexpr bool operator==(const TimeSpan&) const = default;
 
 private:
     constexpr explicit TimeSpan(std::int64_t ms) : ms_(ms) {}
@@ -88,7 +90,8 @@ public:
     DateTime operator+(TimeSpan span) const { return DateTime{ticks_ + span.totalMillis()}; }
     DateTime operator-(TimeSpan span) const { return DateTime{ticks_ - span.totalMillis()}; }
     TimeSpan operator-(DateTime other) const { return TimeSpan::fromMillis(ticks_ - other.ticks_); }
-    auto operator<=>(const DateTime&) const = default;
+    std::strong_ordering operator<=>(const DateTime& other) const { return ticks_ <=> other.ticks_; }
+    bool operator==(const DateTime&) const = default;
 
     // Milliseconds since 0001-01-01 00:00:00 of the same reading.
     std::int64_t ticks() const { return ticks_; }

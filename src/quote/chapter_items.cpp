@@ -73,6 +73,7 @@ void ListItem20::setAnswer() {
     }
 }
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the parameter keeps the name the level cells share
 void ListItem20::UpdateAniState(int _Anistate) {
     if (_Anistate != 0 && _Anistate != 1) return;
     aniState = _Anistate;

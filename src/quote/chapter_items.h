@@ -38,6 +38,7 @@ public:
 
     void Init(const std::vector<std::string>& answer, int _levelName);
     void setAnswer();
+    // NOLINTNEXTLINE(bugprone-reserved-identifier): the parameter keeps the name the level cells share
     void UpdateAniState(int _Anistate);
     void starLevelIndex();
     void UpdateState() {}

@@ -354,17 +354,32 @@ std::string Driver::dump() {
     return {};
 }
 
+std::string Driver::refusal(Verb verb) const {
+    if (started_ && beforeStartOnly(verb)) {
+        return std::string{verbName(verb)} + " only works before start";
+    }
+    if (!started_ && verb != Verb::Start && verb != Verb::Kill && !beforeStartOnly(verb) &&
+        verb != Verb::Clock) {
+        return std::string{verbName(verb)} + " needs the game started";
+    }
+    if (host_.ended() && needsRunningGame(verb)) {
+        return std::string{verbName(verb)} + ": the game has quit";
+    }
+    return {};
+}
+
+std::string Driver::start() {
+    if (started_) return "the game has started already";
+    host_.start();
+    started_ = true;
+    for (int i = 0; i < kStartPatienceFrames && !host_.started(); ++i) {
+        if (auto error = frame(); !error.empty()) return error;
+    }
+    return host_.started() ? "" : "loading did not hand over to a first screen";
+}
+
 std::string Driver::run(const Command& command) {
-    if (started_ && beforeStartOnly(command.verb)) {
-        return std::string{verbName(command.verb)} + " only works before start";
-    }
-    if (!started_ && command.verb != Verb::Start && command.verb != Verb::Kill &&
-        !beforeStartOnly(command.verb) && command.verb != Verb::Clock) {
-        return std::string{verbName(command.verb)} + " needs the game started";
-    }
-    if (host_.ended() && needsRunningGame(command.verb)) {
-        return std::string{verbName(command.verb)} + ": the game has quit";
-    }
+    if (auto refused = refusal(command.verb); !refused.empty()) return refused;
     switch (command.verb) {
     case Verb::Clock:
         return host_.setClock(command.text);
@@ -375,13 +390,7 @@ std::string Driver::run(const Command& command) {
     case Verb::Remote:
         return host_.overrideRemote(command.text);
     case Verb::Start:
-        if (started_) return "the game has started already";
-        host_.start();
-        started_ = true;
-        for (int i = 0; i < kStartPatienceFrames && !host_.started(); ++i) {
-            if (auto error = frame(); !error.empty()) return error;
-        }
-        return host_.started() ? "" : "loading did not hand over to a first screen";
+        return start();
     case Verb::Wait:
         return frames(static_cast<int>(std::lround(command.number / kFrameSeconds)));
     case Verb::Tap:

@@ -37,6 +37,9 @@ public:
     long long framesRun() const { return totalFrames_; }
 
 private:
+    // Why the command cannot run in the game's present state; empty when it can.
+    std::string refusal(Verb verb) const;
+    std::string start();
     std::string frames(int count);
     std::string frame();
     std::string tap(const std::string& path);

@@ -31,10 +31,8 @@ private:
     std::filesystem::path path_;
 };
 
-} // namespace
-
 // Plays the real game without a window, one command a line, from a script or standard input.
-int main(int argc, char** argv) {
+int play(int argc, char** argv) {
     CLI::App cli{"Plays Letterwing headless, by pointer and key events"};
     letterwing::GameOptions options;
     options.hiddenWindow = true;
@@ -79,24 +77,32 @@ int main(int argc, char** argv) {
     }
     letterwing::logToStandardError();
     letterwing::catchStopSignals();
+    int result = 0;
+    {
+        playtest::GameHost host(options);
+        playtest::DriverOptions driverOptions;
+        driverOptions.drawEveryFrame = draw;
+        driverOptions.seed = seed;
+        driverOptions.stopRequested = [] { return letterwing::stopSignal() != 0; };
+        playtest::Driver driver(host, driverOptions, std::cout);
+        result = driver.runScript(script.empty() ? std::cin : file, std::cerr);
+    } // the game quits and saves here
+    if (const int signal = letterwing::stopSignal()) {
+        std::cerr << "playtest: stopped by signal " << signal << '\n';
+        return 128 + signal;
+    }
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
     try {
-        int result = 0;
-        {
-            playtest::GameHost host(options);
-            playtest::DriverOptions driverOptions;
-            driverOptions.drawEveryFrame = draw;
-            driverOptions.seed = seed;
-            driverOptions.stopRequested = [] { return letterwing::stopSignal() != 0; };
-            playtest::Driver driver(host, driverOptions, std::cout);
-            result = driver.runScript(script.empty() ? std::cin : file, std::cerr);
-        } // the game quits and saves here
-        if (const int signal = letterwing::stopSignal()) {
-            std::cerr << "playtest: stopped by signal " << signal << '\n';
-            return 128 + signal;
-        }
-        return result;
+        return play(argc, argv);
     } catch (const std::exception& error) {
         std::cerr << "playtest: " << error.what() << '\n';
-        return 1;
+    } catch (...) {
+        std::cerr << "playtest: stopped by an unknown error\n";
     }
+    return 1;
 }

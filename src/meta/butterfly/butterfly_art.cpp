@@ -28,7 +28,7 @@ constexpr Color rgb(uint32_t hex) {
 }
 
 // Nine kinds in each of the four places.
-const std::array<Kind, kPlaces * kKindsPerPlace> kKinds{{
+const std::array<Kind, kAllKinds> kKinds{{
     {"Sunny Meadow", 0, 0, rgb(0xffc933), rgb(0xff7a3d)}, {"Clover Blue", 1, 1, rgb(0x6fb7ff), rgb(0x2f4fbf)},
     {"Buttercup", 2, 2, rgb(0xffe46b), rgb(0x7d6bf0)},    {"Peach Dot", 0, 0, rgb(0xffa98a), rgb(0xffffff)},
     {"Mint Sail", 1, 0, rgb(0x7fe0b8), rgb(0x2f8f6f)},    {"Poppy Eye", 2, 2, rgb(0xff5a5a), rgb(0xffd24a)},
@@ -87,11 +87,12 @@ Node& wing(Node& body, const Kind& kind, bool left) {
 // A loop of the wings between two angles (degrees about the body's axis): `open` to `closed` and back.
 std::shared_ptr<engine::Clip> wingLoop(const char* name, float open, float closed, float seconds) {
     auto clip = std::make_shared<engine::Clip>(name, seconds, true);
-    for (auto [path, side] : {std::pair{"wingL", -1.0f}, std::pair{"wingR", 1.0f}})
+    for (auto [path, side] : {std::pair{"wingL", -1.0f}, std::pair{"wingR", 1.0f}}) {
         clip->euler(
             path,
             {{0, {0, side * open, 0}}, {seconds / 2, {0, side * closed, 0}}, {seconds, {0, side * open, 0}}},
             engine::Interp::Smooth);
+    }
     return clip;
 }
 
@@ -131,7 +132,7 @@ Node& sparkles(Node& root, const Kind& kind) {
 
 const Kind& KindOf(int place, int kind) {
     const int p = std::clamp(place, 0, kPlaces - 1), k = std::clamp(kind, 0, kKindsPerPlace - 1);
-    return kKinds[static_cast<std::size_t>(p * kKindsPerPlace + k)];
+    return kKinds[static_cast<std::size_t>(kindIndex(p, k))];
 }
 
 ButterFly3d& Build(Node& holder, int place, int kind) {
@@ -200,7 +201,9 @@ std::vector<Branch> grow(const TreeShape& shape, int place) {
         const float length = glm::distance(parent.from, parent.to) * shape.shrink;
         for (int side : {-1, 1}) {
             // A small fixed wobble per branch keeps each place's tree its own.
-            const float wobble = static_cast<float>(((i * 7 + place * 3 + (side > 0 ? 5 : 0)) % 9)) - 4.0f;
+            const float wobble =
+                static_cast<float>(((i * 7 + static_cast<std::size_t>(place) * 3 + (side > 0 ? 5 : 0)) % 9)) -
+                4.0f;
             const float angle = parent.angle + side * shape.spread / 2 + wobble * 2;
             const float rad = angle * 3.14159265f / 180.0f;
             out.push_back({parent.to, parent.to + glm::vec2{std::sin(rad), std::cos(rad)} * length, angle,

@@ -14,6 +14,7 @@ namespace butterfly_art {
 
 inline constexpr int kPlaces = 4;
 inline constexpr int kKindsPerPlace = 9;
+inline constexpr int kAllKinds = kPlaces * kKindsPerPlace;
 inline constexpr int kSceneLayer = 8;
 
 // One kind of butterfly: its wing outline, its pattern and its two colours.
@@ -24,6 +25,11 @@ struct Kind {
     engine::Color base;
     engine::Color accent;
 };
+
+// Where a place's kind stands among all kinds, the places one after another.
+constexpr int kindIndex(int place, int kind) {
+    return place * kKindsPerPlace + kind;
+}
 
 const Kind& KindOf(int place, int kind);
 

@@ -44,7 +44,7 @@ void launch() {
 
 std::string kindName(int place, int kind) {
     auto* control = UIControl::selfInstance;
-    const auto index = static_cast<std::size_t>(kind + butterfly_art::kKindsPerPlace * place);
+    const auto index = static_cast<std::size_t>(butterfly_art::kindIndex(place, kind));
     if (control && index < control->kindsOfName.size()) return control->kindsOfName[index];
     return std::string(butterfly_art::KindOf(place, kind).name);
 }

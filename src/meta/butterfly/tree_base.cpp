@@ -116,10 +116,11 @@ void Tree3d::fadeTo(float to, bool offAtEnd) {
             if (self) setAlpha(a);
         });
     fade.setTag(tag);
-    if (offAtEnd)
+    if (offAtEnd) {
         fade.onComplete([self = node().handle()] {
             if (auto* n = self.get()) n->setActive(false);
         });
+    }
 }
 
 void Tree3d::FadeIn() {
@@ -280,10 +281,12 @@ template <class T> T entry(const std::vector<T>& list, int i, T fallback) {
 
 } // namespace
 
-void TreeBase::InitTree(int treeLevel, int butterNum, std::vector<int> ids, std::vector<int> kinds,
-                        std::vector<int> levels, std::vector<std::string> names) {
+void TreeBase::InitTree(int treeLevel, int butterNum, const std::vector<int>& ids,
+                        const std::vector<int>& kinds, const std::vector<int>& levels,
+                        const std::vector<std::string>& names) {
     SetStage(std::clamp(treeLevel, 0, static_cast<int>(tree3Ds.size()) - 1));
     std::vector<Saved> saved;
+    saved.reserve(static_cast<std::size_t>(std::max(0, butterNum)));
     for (int i = 0; i < butterNum; ++i)
         saved.push_back(
             {entry(ids, i, 0), entry(kinds, i, 0), entry(levels, i, 0), entry(names, i, std::string{})});
@@ -343,11 +346,11 @@ TreeBase* ButterflyActivityBase::GetSceneById(int id) const {
 }
 
 void TreeBase::start() {
-    if (touchBase)
-        touchBase->RegistTouchFunc(
-            [this, self = node().handle()](int, TouchBase::TouchBaseType type, glm::vec3 at) {
-                if (self) OnTouch(static_cast<int>(type), at);
-            });
+    if (!touchBase) return;
+    touchBase->RegistTouchFunc(
+        [this, self = node().handle()](int, TouchBase::TouchBaseType type, glm::vec3 at) {
+            if (self) OnTouch(static_cast<int>(type), at);
+        });
 }
 
 void TreeBase::update(float dt) {

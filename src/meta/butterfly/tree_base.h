@@ -84,8 +84,8 @@ public:
     void UpLevelTree(int treeLevel);
     void SetStage(int treeLevel);
     // Builds the saved butterflies one a frame on the stage of `treeLevel`, then hides the scene.
-    void InitTree(int treeLevel, int butterNum, std::vector<int> ids, std::vector<int> kinds,
-                  std::vector<int> levels, std::vector<std::string> names);
+    void InitTree(int treeLevel, int butterNum, const std::vector<int>& ids, const std::vector<int>& kinds,
+                  const std::vector<int>& levels, const std::vector<std::string>& names);
     void ShowTree();
     void HideTree();
     engine::Node* butterFlyCamera = nullptr;

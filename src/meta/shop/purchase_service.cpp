@@ -30,7 +30,7 @@ void answer(const platform::Store::Purchase& purchase) {
 
 PurchaseService::PurchaseService(platform::Store& store) : store_(store) {
     request_ = VelmorGame::PubSub::bus().AddListener<std::string>(
-        EventDefine::PURCHASE_REQUEST, [this](std::string productId) { Request(productId); });
+        EventDefine::PURCHASE_REQUEST, [this](const std::string& productId) { Request(productId); });
 }
 
 PurchaseService::~PurchaseService() {

@@ -121,11 +121,12 @@ void AdConfig::ParseProvider() {
 
 void AdConfig::ParseAdOpts() {
     const Pairs opts = GetOpts("ad_opts");
-    if (!opts.empty())
+    if (!opts.empty()) {
         for (const auto& s : kSwitches) {
             const auto v = Last(opts, s.key);
             this->*s.field = v && *v == kOn;
         }
+    }
     const Pairs extra = GetOpts("full_opts_extra");
     for (const auto& p : kPacing)
         if (const auto v = Last(extra, p.key)) this->*p.field = ParseInt(*v, p.fallback);

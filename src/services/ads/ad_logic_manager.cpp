@@ -77,7 +77,7 @@ void AdLogicManager::ShowGDPRDialog() {
         InitAdRequest();
         return;
     }
-    consent->update({}, [this](platform::ServiceResult r) { OnConsentInfoUpdated(r); });
+    consent->update({}, [this](const platform::ServiceResult& r) { OnConsentInfoUpdated(r); });
 }
 
 void AdLogicManager::SetDebugMode(const std::string& hash) {
@@ -90,7 +90,7 @@ void AdLogicManager::SetDebugMode(const std::string& hash) {
     platform::Consent::Update update;
     update.debugGeographyEea = true;
     update.testDeviceHashes = {hash};
-    consent->update(update, [this](platform::ServiceResult r) { OnConsentInfoUpdated(r); });
+    consent->update(update, [this](const platform::ServiceResult& r) { OnConsentInfoUpdated(r); });
 }
 
 void AdLogicManager::OnConsentInfoUpdated(const platform::ServiceResult& consentError) {
@@ -100,7 +100,7 @@ void AdLogicManager::OnConsentInfoUpdated(const platform::ServiceResult& consent
         InitAdRequest();
         return;
     }
-    consent->loadAndShowIfRequired([this](platform::ServiceResult r) { OnFormDismissed(r); });
+    consent->loadAndShowIfRequired([this](const platform::ServiceResult& r) { OnFormDismissed(r); });
 }
 
 void AdLogicManager::OnFormDismissed(const platform::ServiceResult& formError) {
@@ -119,15 +119,16 @@ void AdLogicManager::InitAdRequest() {
     auto* network = AdNetworks::mediation;
     const bool bidding = AdConfig::hasAdmobBidding;
     if (bidding) Log("CMP ad request");
-    auto ready = [bidding](std::map<std::string, bool> adapters) {
+    auto ready = [bidding](const std::map<std::string, bool>& adapters) {
         AdConfig* config = AdSdk::Instance()->adConfig.get();
-        if (bidding)
+        if (bidding) {
             for (const auto& [name, isReady] : adapters) {
                 Log(fmt::format("AdmobBid Adapter: {}{}", name,
                                 isReady ? " is initialized." : " not ready."));
                 VelmorGame::GAEvent::Instance()->SendFlow(
                     isReady ? "ADAdmobBidding:Ready:{0}" : "ADAdmobBidding:NotReady:{0}", name, "", "");
             }
+        }
         if (config) config->OnAdmobReady(bidding);
     };
     if (network)

@@ -534,11 +534,12 @@ bool AdSdk::IsShowRewardBoard() const {
 void AdSdk::ShowSelfAd(const SelfAdIconData& iconData, bool portrait) {
     const auto unit = SelfAd::Instance()->GetAvaiableAd(iconData, portrait);
     if (!unit) return;
-    for (auto* ad : adList)
+    for (auto* ad : adList) {
         if (ad->ToString() == "own") {
             static_cast<SelfAdWrapper*>(ad)->ShowInterstitial(unit);
             return;
         }
+    }
 }
 
 void AdSdk::ShowQuit() {

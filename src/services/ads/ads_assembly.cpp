@@ -97,8 +97,8 @@ AdsAssembly::AdsAssembly(engine::Scene& scene, platform::Device& device, const O
     AdSdk::appVersion = options.appVersion;
     VelmorGame::NotificationSender::scheduler = &parts_->notifications;
     AndroidBridge::callHander = parts_->system.get();
-    SDKControl::awaitServicesCore = [&device](std::function<void()> next) {
-        device.adRemoteConfig().initializeCore([next](platform::ServiceResult) { next(); });
+    SDKControl::awaitServicesCore = [&device](const std::function<void()>& next) {
+        device.adRemoteConfig().initializeCore([next](const platform::ServiceResult&) { next(); });
     };
 
     auto& sdkNode = scene.create("SDKControl", &root);
@@ -156,7 +156,7 @@ AdsAssembly::~AdsAssembly() {
 void AdsAssembly::BindLinks(UIControl& control) {
     // The game options ("init_gift", "error_word") are read when the configuration is announced; this
     // game takes nothing from them.
-    control.links.configReady = [](std::function<void(const UIControl::GameOpts&)> ready) {
+    control.links.configReady = [](const std::function<void(const UIControl::GameOpts&)>& ready) {
         const VelmorSDK::AdConfig* config = VelmorSDK::AdSdk::Instance()->adConfig.get();
         if (config && config->isInit) {
             ready(config->GetGameOpts());

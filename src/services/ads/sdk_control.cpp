@@ -98,7 +98,7 @@ void SDKControl::StartUp() {
         eventId_ = bus.AddListener<AdBase*, AdBase::AdEvent>(
             AdSdk::MESSAGE_ADSDK_EVENT, [this](AdBase* ad, AdBase::AdEvent e) { OnAdSdkEventFire(ad, e); });
         initId_ = bus.AddListener<VelmorSDK::AdInitObject>(
-            AdSdk::MESSAGE_ADSDK_INIT, [this](VelmorSDK::AdInitObject obj) { OnAdInit(obj); });
+            AdSdk::MESSAGE_ADSDK_INIT, [this](const VelmorSDK::AdInitObject& obj) { OnAdInit(obj); });
         configId_ = bus.AddListener<VelmorSDK::AdConfig*>(
             VelmorSDK::AdConfig::AD_CONFIG_INITED,
             [this](VelmorSDK::AdConfig* config) { OnAdConfigReady(config); });

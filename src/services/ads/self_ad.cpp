@@ -175,13 +175,14 @@ void SelfAd::FetchIcon(std::size_t index) {
     auto& icon = selfAdIconList[index];
     const std::string remote = icon.iconUrl;
     const std::string cached = FetchToCache(remote, [this, remote](const std::string& path) {
-        for (auto& i : selfAdIconList)
+        for (auto& i : selfAdIconList) {
             if (i.iconUrl == remote && !i.isLoaded) {
                 i.iconUrl = path;
                 i.isLoaded = true;
-                Log("FetchPicture _picture = " + remote + ", localSavePath = " + path);
+                Log(fmt::format("FetchPicture _picture = {}, localSavePath = {}", remote, path));
                 PubSub::bus().Broadcast(SelfAdIconData::AD_ICON_DOWNLOAD_COMPLETED, i);
             }
+        }
     });
     if (cached.empty()) return;
     icon.iconUrl = cached;

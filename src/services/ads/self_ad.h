@@ -21,12 +21,14 @@ void FetchUnitAsset(std::vector<Unit>& units, std::vector<Asset> Unit::*assets, 
     Asset& a = (units[unit].*assets)[asset];
     const std::string remote = a.assetUrl;
     const std::string cached = FetchToCache(remote, [&units, assets, remote](const std::string& path) {
-        for (auto& u : units)
-            for (auto& p : u.*assets)
+        for (auto& u : units) {
+            for (auto& p : u.*assets) {
                 if (p.assetUrl == remote && !p.isLoaded) {
                     p.assetUrl = path;
                     p.isLoaded = true;
                 }
+            }
+        }
     });
     if (cached.empty()) return;
     a.assetUrl = cached;

@@ -110,12 +110,13 @@ void SelfAdPlacement::ReadUnit(const JsonSelfAdJsonApp& entry) {
     }
     SelfAdPlacementUnitData unit{entry.url, entry.priority, entry.id, entry.title, entry.desc, {}, {}};
     const std::string base = base_url();
-    for (const auto& [size, names] : entry.pics)
+    for (const auto& [size, names] : entry.pics) {
         for (const auto& name : names) {
             if (!SelfAd::IsPlainFileName(name)) continue;
             unit.pics[size].push_back(name);
-            unit.assets.push_back({name, base + "/" + unit.id + "/" + name, size});
+            unit.assets.push_back({name, fmt::format("{}/{}/{}", base, unit.id, name), size});
         }
+    }
     selfAdPlacementUnitList.push_back(std::move(unit));
     for (std::size_t a = 0; a < selfAdPlacementUnitList.back().assets.size(); ++a)
         FetchPicture(selfAdPlacementUnitList.size() - 1, a);

@@ -27,7 +27,7 @@ void setSink(Sink* sink) {
     current = sink;
 }
 
-void send(Call call) {
+void send(const Call& call) {
     if (current) current->record(call);
 }
 

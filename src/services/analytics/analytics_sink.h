@@ -37,6 +37,6 @@ public:
 std::string toText(const Value& value);
 
 void setSink(Sink* sink); // nullptr: calls are dropped
-void send(Call call);
+void send(const Call& call);
 
 } // namespace analytics

@@ -28,7 +28,7 @@ std::string deviceId() {
     auto& store = foundation::LocalStore::get();
     if (auto id = store.getString(kDeviceIdKey); id && !id->empty()) return *id;
     auto& random = platform::Random::current();
-    const std::string id = fmt::format("{:016x}{:016x}", random.next(), random.next());
+    std::string id = fmt::format("{:016x}{:016x}", random.next(), random.next());
     store.setString(kDeviceIdKey, id);
     return id;
 }

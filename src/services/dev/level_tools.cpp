@@ -99,10 +99,11 @@ std::vector<Report> FindBugs(const GameLevel& level, int levelNumber) {
 std::optional<std::string> StripDefinitions(std::string_view json) {
     auto entries = parseArray(json);
     if (!entries) return std::nullopt;
-    for (auto& entry : *entries)
-        if (entry.is_object())
-            for (const char* member : kDroppedMembers)
-                entry.erase(member);
+    for (auto& entry : *entries) {
+        if (!entry.is_object()) continue;
+        for (const char* member : kDroppedMembers)
+            entry.erase(member);
+    }
     std::string text = entries->dump();
     for (std::string_view mark : kXrefMarks)
         eraseAll(text, mark);

@@ -9,8 +9,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace {
 constexpr const char* kOpener = "xdg-open";
 constexpr const char* kPurposeKey = "IABTCF_PurposeConsents";
@@ -54,6 +52,7 @@ bool LocalAndroidSystem::openUrl(const std::string& url) {
 // The program and its one argument go to the opener as they are: no shell reads them.
 bool LocalAndroidSystem::launch(const std::vector<std::string>& argv) const {
     std::vector<char*> args;
+    args.reserve(argv.size() + 1);
     for (const auto& a : argv)
         args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);

@@ -3,6 +3,7 @@
 #include "platform/services/notifications.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 // The notification scheduler on the machine: it keeps channels and the schedule, and the notification
@@ -15,7 +16,7 @@ public:
     std::optional<Tapped> lastTapped() const override { return tapped_; }
 
     // The launch came from this notification.
-    void launchedFrom(Tapped tapped) { tapped_ = tapped; }
+    void launchedFrom(Tapped tapped) { tapped_ = std::move(tapped); }
 
     std::vector<Channel> channels;
     std::vector<Notice> scheduled;

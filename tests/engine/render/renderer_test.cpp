@@ -5,6 +5,8 @@
 #include <SDL_image.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -30,8 +32,10 @@ Rgba pixelOf(const std::string& file, int x, int y) {
 class RendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The process id keeps runs of the same test in other builds out of this folder.
         dir = std::filesystem::temp_directory_path() /
-              ("lw-render-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("lw-render-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <stdlib.h>
 
 using namespace engine;
 
@@ -19,8 +20,14 @@ class CanvasDraw : public UiFixture {
 protected:
     CanvasDraw() {
         painter.background = black;
-        dir = std::filesystem::path(::testing::TempDir()) /
-              ("lw-canvas-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // A folder of this run's own: other builds on the machine run the same test at the same time.
+        std::string pattern =
+            (std::filesystem::path(::testing::TempDir()) /
+             ("lw-canvas-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+              "-XXXXXX"))
+                .string();
+        if (!mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make " << pattern;
+        dir = pattern;
         std::filesystem::create_directories(dir / "ui");
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ABGR8888);
         SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));

@@ -48,6 +48,7 @@ std::vector<content::DictionaryRow> dictionaryRows(const Options& options,
         words.emplace(word, size);
     }
     std::vector<content::DictionaryRow> rows;
+    rows.reserve(words.size());
     for (const auto& [word, size] : words) {
         rows.push_back({word, definitions.define(word)});
     }
@@ -64,9 +65,7 @@ int totalLevels(const std::vector<std::vector<int>>& plan) {
     return total;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     Options options;
     CLI::App app{"Makes the levels and the dictionary"};
     app.add_option("--word-lists", options.wordLists, "folder of the word lists")->required();
@@ -78,27 +77,34 @@ int main(int argc, char** argv) {
     app.add_option("--stamp", options.stamp, "file touched when everything is written");
     app.add_option("--threads", options.threads, "worker threads; the result does not depend on them");
     CLI11_PARSE(app, argc, argv);
+    const auto started = std::chrono::steady_clock::now();
+    const content::Definitions definitions(options.wordnet,
+                                           content::readDefinitionList(options.handDefinitions));
+    const auto answers = answerWords(options, definitions);
+    const auto plan = content::readChapterPlan(options.plan);
+    const content::Lexicon lexicon(answers);
+    const auto levels = content::buildSequence(lexicon, totalLevels(plan), kSeed, options.threads);
+    std::filesystem::create_directories(options.out);
+    content::writeLevelFolders(options.out, plan, levels);
+    content::writeDictionary(options.out / "database.db", dictionaryRows(options, definitions, answers));
+    if (!options.stamp.empty()) {
+        std::ofstream(options.stamp) << levels.size() << " levels\n";
+    }
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::cout << fmt::format("content_levels: {} levels, {} answer words, {:.1f} s\n", levels.size(),
+                             answers.size(), seconds);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
     try {
-        const auto started = std::chrono::steady_clock::now();
-        const content::Definitions definitions(options.wordnet,
-                                               content::readDefinitionList(options.handDefinitions));
-        const auto answers = answerWords(options, definitions);
-        const auto plan = content::readChapterPlan(options.plan);
-        const content::Lexicon lexicon(answers);
-        const auto levels = content::buildSequence(lexicon, totalLevels(plan), kSeed, options.threads);
-        std::filesystem::create_directories(options.out);
-        content::writeLevelFolders(options.out, plan, levels);
-        content::writeDictionary(options.out / "database.db", dictionaryRows(options, definitions, answers));
-        if (!options.stamp.empty()) {
-            std::ofstream(options.stamp) << levels.size() << " levels\n";
-        }
-        const auto seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        std::cout << fmt::format("content_levels: {} levels, {} answer words, {:.1f} s\n", levels.size(),
-                                 answers.size(), seconds);
+        return run(argc, argv);
     } catch (const std::exception& error) {
         std::cerr << "content_levels: " << error.what() << "\n";
-        return 1;
+    } catch (...) {
+        std::cerr << "content_levels: stopped by an unknown error\n";
     }
-    return 0;
+    return 1;
 }

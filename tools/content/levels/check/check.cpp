@@ -6,7 +6,9 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
-int main(int argc, char** argv) {
+namespace {
+
+int runCheck(int argc, char** argv) {
     check::Inputs inputs;
     CLI::App app{"Checks the levels and the dictionary"};
     app.add_option("--data", inputs.data, "data folder")->required();
@@ -21,4 +23,17 @@ int main(int argc, char** argv) {
         report.fail(std::string("stopped: ") + error.what());
     }
     return report.finish(std::cout) ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return runCheck(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "content_levels_check: " << error.what() << '\n';
+    } catch (...) {
+        std::cerr << "content_levels_check: stopped by an unknown error\n";
+    }
+    return 1;
 }

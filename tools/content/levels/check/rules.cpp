@@ -37,6 +37,13 @@ struct Word {
     Cell cell(int i) const { return across ? Cell{x + i, y} : Cell{x, y + i}; }
 };
 
+// A fault message from its pieces, built in one string.
+template <class... Parts> std::string message(const Parts&... parts) {
+    std::string out;
+    (out.append(parts), ...);
+    return out;
+}
+
 struct Board {
     std::string where;
     std::string wheel;
@@ -245,15 +252,12 @@ void checkFolders(const std::filesystem::path& data, const Plan& plan, Report& r
     }
 }
 
-// The crossword rules: inside and tight, letters agree, runs are exactly the words, joined.
-void checkCrossword(const Board& b, Report& report) {
+using Grid = std::vector<std::string>;
+
+// Writes the board's words into `grid` and keys them in `listed`; false at the first word that
+// leaves the board or clashes.
+bool placeWords(const Board& b, Grid& grid, std::multiset<std::string>& listed, Report& report) {
     const std::string& at = b.where;
-    if (b.width < 1 || b.height < 1 || b.width > kBiggestSide || b.height > kBiggestSide) {
-        report.fail(at + ": size " + std::to_string(b.width) + "x" + std::to_string(b.height));
-        return;
-    }
-    std::vector<std::string> grid(b.height, std::string(b.width, '.'));
-    std::multiset<std::string> listed;
     for (const Word& w : b.words) {
         listed.insert(std::string(w.across ? "a" : "d") + std::to_string(w.x) + "/" + std::to_string(w.y) +
                       w.text);
@@ -261,15 +265,20 @@ void checkCrossword(const Board& b, Report& report) {
             const auto [x, y] = w.cell(i);
             if (x < 0 || y < 0 || x >= b.width || y >= b.height) {
                 report.fail(at + ": " + w.text + " leaves the board");
-                return;
+                return false;
             }
             if (grid[y][x] != '.' && grid[y][x] != w.text[i]) {
                 report.fail(at + ": letters clash in " + w.text);
-                return;
+                return false;
             }
             grid[y][x] = w.text[i];
         }
     }
+    return true;
+}
+
+// Every run of two or more letters across and down, keyed as the words are.
+std::multiset<std::string> runsOf(const Board& b, const Grid& grid) {
     std::multiset<std::string> runs;
     for (int y = 0; y < b.height; ++y) {
         for (int x = 0; x < b.width; ++x) {
@@ -292,7 +301,12 @@ void checkCrossword(const Board& b, Report& report) {
             }
         }
     }
-    report.expect(runs == listed, at + ": the runs on the board are not exactly its words");
+    return runs;
+}
+
+// Tight: a letter on every border row and column. Joined: one flood fill reaches every letter.
+void checkTightAndJoined(const Board& b, const Grid& grid, Report& report) {
+    const std::string& at = b.where;
     bool rowTop = false, rowBottom = false, colLeft = false, colRight = false;
     std::vector<Cell> filled;
     for (int y = 0; y < b.height; ++y) {
@@ -327,6 +341,20 @@ void checkCrossword(const Board& b, Report& report) {
     report.expect(reached.size() == filled.size(), at + ": not joined");
 }
 
+// The crossword rules: inside and tight, letters agree, runs are exactly the words, joined.
+void checkCrossword(const Board& b, Report& report) {
+    const std::string& at = b.where;
+    if (b.width < 1 || b.height < 1 || b.width > kBiggestSide || b.height > kBiggestSide) {
+        report.fail(at + ": size " + std::to_string(b.width) + "x" + std::to_string(b.height));
+        return;
+    }
+    Grid grid(b.height, std::string(b.width, '.'));
+    std::multiset<std::string> listed;
+    if (!placeWords(b, grid, listed, report)) return;
+    report.expect(runsOf(b, grid) == listed, at + ": the runs on the board are not exactly its words");
+    checkTightAndJoined(b, grid, report);
+}
+
 bool spells(const std::string& word, std::string wheel) {
     for (const char c : word) {
         const auto found = wheel.find(c);
@@ -348,41 +376,42 @@ void checkWords(const Board& b, int index, const Words& words, Report& report) {
     report.expect(
         b.wheel.size() >= 3 && b.wheel.size() <= kLongestWord &&
             std::all_of(b.wheel.begin(), b.wheel.end(), [](char c) { return c >= 'A' && c <= 'Z'; }),
-        at + ": wheel " + b.wheel);
+        message(at, ": wheel ", b.wheel));
     std::set<std::string> seen;
     bool whole = false;
     for (const Word& w : b.words) {
         const std::string& t = w.text;
-        report.expect(seen.insert(t).second, at + ": " + t + " listed twice");
+        report.expect(seen.insert(t).second, message(at, ": ", t, " listed twice"));
         report.expect(t.size() >= 3 &&
                           std::all_of(t.begin(), t.end(), [](char c) { return c >= 'A' && c <= 'Z'; }),
-                      at + ": " + t + " is not an upper-case word of 3 letters or more");
-        report.expect(spells(t, b.wheel), at + ": " + t + " cannot be spelled from " + b.wheel);
+                      message(at, ": ", t, " is not an upper-case word of 3 letters or more"));
+        report.expect(spells(t, b.wheel), message(at, ": ", t, " cannot be spelled from ", b.wheel));
         whole |= t.size() == b.wheel.size();
         const auto definition = words.definitions.find(t);
         report.expect(definition != words.definitions.end() && definition->second.size() >= 10,
-                      at + ": " + t + " has no readable definition");
+                      message(at, ": ", t, " has no readable definition"));
         std::string lower = t;
         std::transform(lower.begin(), lower.end(), lower.begin(),
                        [](char c) { return static_cast<char>(c + 32); });
-        report.expect(words.blocked.count(t) == 0, at + ": blocked word " + t);
+        report.expect(words.blocked.count(t) == 0, message(at, ": blocked word ", t));
         if (index > 0) {
-            report.expect(words.answers35.count(t) > 0, at + ": " + t + " is not a word of the answer lists");
+            report.expect(words.answers35.count(t) > 0,
+                          message(at, ": ", t, " is not a word of the answer lists"));
             report.expect(index >= kCommonUntil || words.answers20.count(t) > 0,
-                          at + ": " + t + " is not common enough");
+                          message(at, ": ", t, " is not common enough"));
         }
     }
-    report.expect(whole, at + ": no word uses the whole wheel");
+    report.expect(whole, message(at, ": no word uses the whole wheel"));
     for (const Word& w : b.words) {
         for (const std::string& ending : {std::string("S"), std::string("ES")}) {
             report.expect(seen.count(w.text + ending) == 0,
-                          at + ": padded with the plural " + w.text + ending);
+                          message(at, ": padded with the plural ", w.text, ending));
         }
     }
     if (index > 0) {
         for (std::size_t start = 0; start < b.wheel.size(); ++start) {
             const std::string read = b.wheel.substr(start) + b.wheel.substr(0, start);
-            report.expect(seen.count(read) == 0, at + ": wheel " + b.wheel + " is not scrambled");
+            report.expect(seen.count(read) == 0, message(at, ": wheel ", b.wheel, " is not scrambled"));
         }
     }
 }
@@ -538,32 +567,27 @@ struct SqliteClose {
     void operator()(sqlite3* db) const { sqlite3_close(db); }
 };
 
-Words readDictionary(const Inputs& inputs, Report& report) {
-    Words words;
-    words.answers35 = readWords(inputs.wordLists, {"english-words", "american-words"}, {10, 20, 35});
-    words.answers20 = readWords(inputs.wordLists, {"english-words", "american-words"}, {10, 20});
-    words.dictionary =
-        readWords(inputs.wordLists, {"english-words", "american-words"}, {10, 20, 35, 40, 50, 55, 60});
-    for (std::string line : split(readText(inputs.blocked), '\n')) {
+// The blocked words, upper case; a # starts a comment.
+std::set<std::string> readBlocked(const std::filesystem::path& file) {
+    std::set<std::string> blocked;
+    for (std::string line : split(readText(file), '\n')) {
         line = line.substr(0, line.find('#'));
         line.erase(std::remove_if(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\r'; }),
                    line.end());
         std::transform(line.begin(), line.end(), line.begin(),
                        [](char c) { return static_cast<char>(std::toupper(c)); });
         if (!line.empty()) {
-            words.blocked.insert(line);
+            blocked.insert(line);
         }
     }
-    sqlite3* raw = nullptr;
-    const auto file = inputs.data / "database.db";
-    if (sqlite3_open_v2(file.string().c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(raw);
-        throw std::runtime_error("cannot open database.db");
-    }
-    const std::unique_ptr<sqlite3, SqliteClose> db(raw);
+    return blocked;
+}
+
+// The table the game reads: its six columns, and an index on the key.
+void checkWordTable(sqlite3* db, Report& report) {
     std::vector<std::string> columns;
     sqlite3_exec(
-        db.get(), "PRAGMA table_info(Word)",
+        db, "PRAGMA table_info(Word)",
         [](void* out, int, char** values, char**) {
             static_cast<std::vector<std::string>*>(out)->push_back(values[1]);
             return 0;
@@ -574,7 +598,7 @@ Words readDictionary(const Inputs& inputs, Report& report) {
     report.expect(columns == wanted, "dictionary: table Word does not have the six columns");
     int indexed = 0;
     sqlite3_exec(
-        db.get(),
+        db,
         "SELECT 1 FROM pragma_index_list('Word') AS i, pragma_index_info(i.name) AS c WHERE c.name = 'key'",
         [](void* out, int, char**, char**) {
             ++*static_cast<int*>(out);
@@ -582,8 +606,13 @@ Words readDictionary(const Inputs& inputs, Report& report) {
         },
         &indexed, nullptr);
     report.expect(indexed > 0, "dictionary: key is not indexed");
+}
+
+// Every row's definition by its key, each key upper case and once.
+std::unordered_map<std::string, std::string> readDefinitions(sqlite3* db, Report& report) {
+    std::unordered_map<std::string, std::string> definitions;
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db.get(), "SELECT key, valueString FROM Word", -1, &statement, nullptr);
+    sqlite3_prepare_v2(db, "SELECT key, valueString FROM Word", -1, &statement, nullptr);
     while (sqlite3_step(statement) == SQLITE_ROW) {
         const auto text = [&](int column) {
             const auto* value = sqlite3_column_text(statement, column);
@@ -593,9 +622,28 @@ Words readDictionary(const Inputs& inputs, Report& report) {
         report.expect(!key.empty() &&
                           std::all_of(key.begin(), key.end(), [](char c) { return c >= 'A' && c <= 'Z'; }),
                       "dictionary: key not upper case: " + key);
-        report.expect(words.definitions.emplace(key, text(1)).second, "dictionary: key twice: " + key);
+        report.expect(definitions.emplace(key, text(1)).second, "dictionary: key twice: " + key);
     }
     sqlite3_finalize(statement);
+    return definitions;
+}
+
+Words readDictionary(const Inputs& inputs, Report& report) {
+    Words words;
+    words.answers35 = readWords(inputs.wordLists, {"english-words", "american-words"}, {10, 20, 35});
+    words.answers20 = readWords(inputs.wordLists, {"english-words", "american-words"}, {10, 20});
+    words.dictionary =
+        readWords(inputs.wordLists, {"english-words", "american-words"}, {10, 20, 35, 40, 50, 55, 60});
+    words.blocked = readBlocked(inputs.blocked);
+    sqlite3* raw = nullptr;
+    const auto file = inputs.data / "database.db";
+    if (sqlite3_open_v2(file.string().c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(raw);
+        throw std::runtime_error("cannot open database.db");
+    }
+    const std::unique_ptr<sqlite3, SqliteClose> db(raw);
+    checkWordTable(db.get(), report);
+    words.definitions = readDefinitions(db.get(), report);
     for (const auto& word : words.dictionary) {
         report.expect(words.definitions.count(word) > 0, "dictionary: lacks the word " + word);
     }

@@ -57,9 +57,8 @@ public:
                     return -1;
                 }
                 ++crossed;
-            } else if (c != kEmpty) {
-                return -1;
-            } else if (at(x + dy, y + dx) != kEmpty || at(x - dy, y - dx) != kEmpty) {
+            } else if (c != kEmpty || at(x + dy, y + dx) != kEmpty || at(x - dy, y - dx) != kEmpty) {
+                // Elsewhere the word needs an empty cell with no letter beside it.
                 return -1;
             }
         }
@@ -176,18 +175,21 @@ Crossword fitCrossword(const std::string& first, const std::vector<std::string>&
     return out;
 }
 
-std::string proveCrossword(const Crossword& crossword) {
+namespace {
+
+using Grid = std::vector<std::string>;
+
+// A word's key: its direction, its first cell and its letters.
+std::string spotOf(bool across, int x, int y, const std::string& word) {
+    return (across ? "A" : "D") + std::to_string(x) + "," + std::to_string(y) + word;
+}
+
+// Writes every listed word into `grid`; the first fault found, or nothing.
+std::string fillGrid(const Crossword& crossword, Grid& grid, std::set<std::string>& listed) {
     const int w = crossword.width;
     const int h = crossword.height;
-    if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) {
-        return "size out of range";
-    }
-    std::vector<std::string> grid(h, std::string(w, ' '));
-    std::set<std::string> listed;
     for (const Placement& p : crossword.words) {
-        if (p.word.size() < 3 ||
-            !listed.insert((p.across ? "A" : "D") + std::to_string(p.x) + "," + std::to_string(p.y) + p.word)
-                 .second) {
+        if (p.word.size() < 3 || !listed.insert(spotOf(p.across, p.x, p.y, p.word)).second) {
             return "word too short or listed twice: " + p.word;
         }
         for (int i = 0; i < static_cast<int>(p.word.size()); ++i) {
@@ -203,14 +205,18 @@ std::string proveCrossword(const Crossword& crossword) {
             cell = p.word[i];
         }
     }
-    // Every run of two or more letters, across and down, must be one listed word at that spot.
+    return {};
+}
+
+// Every run of two or more letters on the board, across and down, keyed as the listed words are.
+std::set<std::string> runsOf(const Grid& grid, int w, int h) {
     std::set<std::string> runs;
     for (const bool across : {true, false}) {
         const int lines = across ? h : w;
         const int length = across ? w : h;
         for (int line = 0; line < lines; ++line) {
+            const auto cell = [&](int k) { return across ? grid[line][k] : grid[k][line]; };
             for (int i = 0; i < length;) {
-                auto cell = [&](int k) { return across ? grid[line][k] : grid[k][line]; };
                 if (cell(i) == ' ') {
                     ++i;
                     continue;
@@ -221,23 +227,17 @@ std::string proveCrossword(const Crossword& crossword) {
                     run += cell(j++);
                 }
                 if (run.size() >= 2) {
-                    runs.insert((across ? "A" : "D") + std::to_string(across ? i : line) + "," +
-                                std::to_string(across ? line : i) + run);
+                    runs.insert(spotOf(across, across ? i : line, across ? line : i, run));
                 }
                 i = j;
             }
         }
     }
-    if (runs != listed) {
-        return "runs on the board differ from the listed words";
-    }
-    std::set<std::string> words;
-    for (const Placement& p : crossword.words) {
-        if (!words.insert(p.word).second) {
-            return "word used twice: " + p.word;
-        }
-    }
-    // Tight: every border row and column holds a letter. Joined: one flood fill reaches every letter.
+    return runs;
+}
+
+// Tight: every border row and column holds a letter. Joined: one flood fill reaches every letter.
+std::string tightAndJoined(const Grid& grid, int w, int h) {
     bool top = false, bottom = false, left = false, right = false;
     int letters = 0;
     std::pair<int, int> seed{-1, -1};
@@ -257,7 +257,7 @@ std::string proveCrossword(const Crossword& crossword) {
         return "board not tight to its size";
     }
     std::vector<std::pair<int, int>> stack{seed};
-    std::vector<std::string> seen = grid;
+    Grid seen = grid;
     seen[seed.second][seed.first] = ' ';
     int reached = 0;
     while (!stack.empty()) {
@@ -274,6 +274,31 @@ std::string proveCrossword(const Crossword& crossword) {
         }
     }
     return reached == letters ? std::string{} : "board not joined";
+}
+
+} // namespace
+
+std::string proveCrossword(const Crossword& crossword) {
+    const int w = crossword.width;
+    const int h = crossword.height;
+    if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) {
+        return "size out of range";
+    }
+    Grid grid(h, std::string(w, ' '));
+    std::set<std::string> listed;
+    if (std::string fault = fillGrid(crossword, grid, listed); !fault.empty()) {
+        return fault;
+    }
+    if (runsOf(grid, w, h) != listed) {
+        return "runs on the board differ from the listed words";
+    }
+    std::set<std::string> words;
+    for (const Placement& p : crossword.words) {
+        if (!words.insert(p.word).second) {
+            return "word used twice: " + p.word;
+        }
+    }
+    return tightAndJoined(grid, w, h);
 }
 
 } // namespace content

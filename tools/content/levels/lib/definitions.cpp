@@ -90,11 +90,18 @@ struct Definitions::Data {
         loadCounts(dir / "cntlist.rev");
     }
 
+    // Synset offset -> (gloss, the lower-case single words it holds).
+    using Synsets = std::unordered_map<std::string, std::pair<std::string, std::vector<std::string>>>;
+
     void loadPos(const std::filesystem::path& dir, Pos pos) {
-        const int p = static_cast<int>(pos);
-        // Synset offset -> (gloss, the lower-case single words it holds).
-        std::unordered_map<std::string, std::pair<std::string, std::vector<std::string>>> synsets;
-        std::ifstream data = openOrThrow(dir / (std::string("data.") + kPosFile[p]));
+        const Synsets synsets = readSynsets(dir, pos);
+        loadSenses(dir, pos, synsets);
+        loadExceptions(dir, pos);
+    }
+
+    static Synsets readSynsets(const std::filesystem::path& dir, Pos pos) {
+        Synsets synsets;
+        std::ifstream data = openOrThrow(dir / (std::string("data.") + kPosFile[static_cast<int>(pos)]));
         std::string line;
         while (std::getline(data, line)) {
             if (line.empty() || line[0] == ' ') {
@@ -115,7 +122,13 @@ struct Definitions::Data {
             synsets[offset] = {bar == std::string::npos ? std::string{} : plainGloss(line.substr(bar + 3)),
                                words};
         }
+        return synsets;
+    }
+
+    void loadSenses(const std::filesystem::path& dir, Pos pos, const Synsets& synsets) {
+        const int p = static_cast<int>(pos);
         std::ifstream index = openOrThrow(dir / (std::string("index.") + kPosFile[p]));
+        std::string line;
         while (std::getline(index, line)) {
             if (line.empty() || line[0] == ' ') {
                 continue;
@@ -142,7 +155,11 @@ struct Definitions::Data {
                 }
             }
         }
-        std::ifstream exceptions = openOrThrow(dir / (std::string(kPosFile[p]) + ".exc"));
+    }
+
+    void loadExceptions(const std::filesystem::path& dir, Pos pos) {
+        std::ifstream exceptions = openOrThrow(dir / (std::string(kPosFile[static_cast<int>(pos)]) + ".exc"));
+        std::string line;
         while (std::getline(exceptions, line)) {
             std::istringstream fields(line);
             std::string form, base;

@@ -32,15 +32,16 @@ Picture load(const std::filesystem::path& file) {
     double sum[3] = {0, 0, 0};
     long n = 0;
     auto* px = static_cast<const Uint8*>(s->pixels);
-    for (int y = s->h * 15 / 100; y < s->h * 60 / 100; y += 4)
-        for (int x = 0; x < s->w; x += 4, ++n)
+    for (int y = s->h * 15 / 100; y < s->h * 60 / 100; y += 4) {
+        for (int x = 0; x < s->w; x += 4, ++n) {
             for (int k = 0; k < 3; ++k)
                 sum[k] += px[y * s->pitch + x * 4 + k];
+        }
+    }
     SDL_FreeSurface(s);
-    if (n > 0)
-        p.meanOfBoard = fmt::format("{:02X}{:02X}{:02X}", static_cast<int>(sum[0] / static_cast<double>(n)),
-                                    static_cast<int>(sum[1] / static_cast<double>(n)),
-                                    static_cast<int>(sum[2] / static_cast<double>(n)));
+    if (n == 0) return p;
+    const auto mean = [&](int k) { return static_cast<int>(sum[k] / static_cast<double>(n)); };
+    p.meanOfBoard = fmt::format("{:02X}{:02X}{:02X}", mean(0), mean(1), mean(2));
     return p;
 }
 

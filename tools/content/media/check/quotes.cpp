@@ -107,6 +107,57 @@ void checkLevel(Context& c, const nlohmann::json& record, std::size_t number, Le
     }
 }
 
+// Every level of both files, checked one by one as they are read.
+std::vector<Level> readLevels(Context& c, const nlohmann::json& guide, const nlohmann::json& rest) {
+    std::vector<Level> levels;
+    levels.reserve(kGuide + rest.size());
+    for (std::size_t i = 1; i <= kGuide; ++i) {
+        Level l;
+        checkLevel(c, guide.value(fmt::format("level_{:04}", i), nlohmann::json()), i - 1, l);
+        levels.push_back(l);
+    }
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        Level l;
+        checkLevel(c, rest[i], i + kGuide, l);
+        levels.push_back(l);
+    }
+    return levels;
+}
+
+// Every spelling list of the three spellings that is there.
+std::vector<std::string> spellingLists(const Context& c) {
+    std::vector<std::string> spelling;
+    for (const char* s : {"english", "american", "british"}) {
+        for (int size : {10, 20, 35, 40, 50, 55, 60, 70, 80, 95}) {
+            for (const char* kind : {"words", "upper", "proper-names", "contractions"}) {
+                std::string name = fmt::format("{}-{}.{}", s, kind, size);
+                if (std::filesystem::exists(c.scowl / name)) spelling.push_back(std::move(name));
+            }
+        }
+    }
+    return spelling;
+}
+
+// Each word of the quote is spelled right and fit to show; a possessive counts as its word.
+void checkQuoteWords(Context& c, const std::string& text, const std::string& where,
+                     const std::set<std::string>& known) {
+    std::string word;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        char ch = i < text.size() ? text[i] : ' ';
+        bool inner = ch == '\'' && !word.empty() && i + 1 < text.size() &&
+                     std::isalpha(static_cast<unsigned char>(text[i + 1]));
+        if (std::isalpha(static_cast<unsigned char>(ch)) || inner) {
+            word += ch;
+            continue;
+        }
+        if (word.empty()) continue;
+        std::string w = lower(word), base = w.ends_with("'s") ? w.substr(0, w.size() - 2) : w;
+        c.expect(known.contains(w) || known.contains(base), fmt::format("{}: unknown word {}", where, word));
+        c.expect(!kNever.contains(base), fmt::format("{}: unfit word {}", where, word));
+        word.clear();
+    }
+}
+
 } // namespace
 
 void checkQuotes(Context& c) {
@@ -118,17 +169,7 @@ void checkQuotes(Context& c) {
     }
     c.expect(guide.size() == kGuide && rest.size() == kLevels,
              fmt::format("quote files hold {} and {} levels", guide.size(), rest.size()));
-    std::vector<Level> levels;
-    for (std::size_t i = 1; i <= kGuide; ++i) {
-        Level l;
-        checkLevel(c, guide.value(fmt::format("level_{:04}", i), nlohmann::json()), i - 1, l);
-        levels.push_back(l);
-    }
-    for (std::size_t i = 0; i < rest.size(); ++i) {
-        Level l;
-        checkLevel(c, rest[i], i + kGuide, l);
-        levels.push_back(l);
-    }
+    const std::vector<Level> levels = readLevels(c, guide, rest);
     if (!levels.empty() && levels[0].answers.size() == 1) {
         std::string a = upper(levels[0].answers[0]);
         c.expect(a.size() == 4 && std::set<char>(a.begin(), a.end()).size() == 4,
@@ -138,13 +179,7 @@ void checkQuotes(Context& c) {
     }
     auto common = wordList(c, {"english-words.10", "english-words.20", "english-words.35",
                                "american-words.10", "american-words.20", "american-words.35"});
-    std::vector<std::string> spelling;
-    for (const char* s : {"english", "american", "british"})
-        for (int size : {10, 20, 35, 40, 50, 55, 60, 70, 80, 95})
-            for (const char* kind : {"words", "upper", "proper-names", "contractions"})
-                if (std::filesystem::exists(c.scowl / fmt::format("{}-{}.{}", s, kind, size)))
-                    spelling.push_back(fmt::format("{}-{}.{}", s, kind, size));
-    auto known = wordList(c, spelling);
+    auto known = wordList(c, spellingLists(c));
     std::set<std::string> texts;
     std::size_t previousBlanks = 0;
     for (std::size_t n = 0; n < levels.size(); ++n) {
@@ -154,22 +189,8 @@ void checkQuotes(Context& c) {
         c.expect(l.answers.size() >= previousBlanks, where + ": fewer blanks than the level before");
         previousBlanks = l.answers.size();
         for (const auto& a : l.answers)
-            c.expect(common.contains(lower(a)), where + ": answer " + a + " not common");
-        std::string word;
-        for (std::size_t i = 0; i <= l.text.size(); ++i) {
-            char ch = i < l.text.size() ? l.text[i] : ' ';
-            bool inner = ch == '\'' && !word.empty() && i + 1 < l.text.size() &&
-                         std::isalpha(static_cast<unsigned char>(l.text[i + 1]));
-            if (std::isalpha(static_cast<unsigned char>(ch)) || inner) {
-                word += ch;
-                continue;
-            }
-            if (word.empty()) continue;
-            std::string w = lower(word), base = w.ends_with("'s") ? w.substr(0, w.size() - 2) : w;
-            c.expect(known.contains(w) || known.contains(base), where + ": unknown word " + word);
-            c.expect(!kNever.contains(base), where + ": unfit word " + word);
-            word.clear();
-        }
+            c.expect(common.contains(lower(a)), fmt::format("{}: answer {} not common", where, a));
+        checkQuoteWords(c, l.text, where, known);
         char end = l.text.empty() ? ' ' : l.text[l.text.find_last_not_of("\"'")];
         c.expect(std::string(".!?").find(end) != std::string::npos, where + ": not a complete sentence");
     }

@@ -59,10 +59,10 @@ void chapterTable(Context& c, std::vector<std::vector<int>>& counts, std::vector
     }
     c.expect(total == kLevels, fmt::format("chapter table holds {} levels", total));
     c.expect(early == kEarlyLevels, fmt::format("first 70 chapters hold {} levels", early));
-    if (!counts.empty())
-        c.expect(*std::max_element(counts.front().begin(), counts.front().end()) <=
-                     *std::min_element(counts.back().begin(), counts.back().end()),
-                 "sections are not small at first");
+    if (counts.empty()) return;
+    c.expect(*std::max_element(counts.front().begin(), counts.front().end()) <=
+                 *std::min_element(counts.back().begin(), counts.back().end()),
+             "sections are not small at first");
 }
 
 void themeTable(Context& c, const std::vector<std::vector<int>>& counts,
@@ -181,11 +181,12 @@ void rankTables(Context& c) {
     c.expect(names.size() >= 50 && !names.contains("") && !names.contains("You"), "board names");
     auto pool = nlohmann::json::parse(slurp(c.data / "Rank/user_name_pool.json"), nullptr, false);
     std::set<std::string> usable;
-    if (pool.is_array())
+    if (pool.is_array()) {
         for (const auto& p : pool) {
             std::string n = p.value("user_name", std::string());
             if (!n.empty() && n != "You" && n != "you") usable.insert(n);
         }
+    }
     c.expect(usable.size() >= 19 && pool.size() == usable.size(),
              "name pool needs 19 distinct names other than You");
 }

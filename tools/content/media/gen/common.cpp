@@ -12,8 +12,7 @@
 #include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
-
-extern char** environ;
+#include <unistd.h>
 
 namespace media {
 
@@ -72,6 +71,7 @@ std::string readFile(const std::filesystem::path& path) {
 
 void run(const std::vector<std::string>& argv) {
     std::vector<char*> args;
+    args.reserve(argv.size() + 1);
     for (const auto& a : argv)
         args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);

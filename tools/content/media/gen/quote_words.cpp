@@ -99,13 +99,15 @@ Words::Words(const std::filesystem::path& scowl) {
             });
         }
     }
-    for (std::size_t i = 0; i < kCommonSizes.size(); ++i)
-        for (const char* spelling : {"english", "american"})
+    for (std::size_t i = 0; i < kCommonSizes.size(); ++i) {
+        for (const char* spelling : {"english", "american"}) {
             eachLine(
                 scowl / fmt::format("{}-words.{}", spelling, kCommonSizes[i]), [&](const std::string& w) {
                     if (std::islower(static_cast<unsigned char>(w[0])) && w.find('\'') == std::string::npos)
                         common_.emplace(w, static_cast<int>(kCommonSizes.size() - i));
                 });
+        }
+    }
     if (known_.empty()) throw std::runtime_error("no word lists in " + scowl.string());
 }
 

@@ -288,6 +288,7 @@ std::vector<Blank> chooseBlanks(const Quote& q, std::size_t count, const Words& 
     if (picked.size() < count) return {};
     std::sort(picked.begin(), picked.end());
     std::vector<Blank> blanks;
+    blanks.reserve(picked.size());
     for (std::size_t p : picked)
         blanks.push_back({list[p].begin, list[p].end});
     return blanks;
@@ -413,14 +414,16 @@ void makeQuotes(const QuoteOptions& options) {
             if (!chooseBlanks(quotes[i], k, words, false).empty()) capacity[i] = k;
     std::vector<bool> used(quotes.size(), false);
     auto take = [&](bool first) {
-        for (std::size_t i = 0; i < quotes.size(); ++i)
+        for (std::size_t i = 0; i < quotes.size(); ++i) {
             if (!used[i] && !chooseBlanks(quotes[i], 1, words, first).empty()) {
                 used[i] = true;
                 return i;
             }
+        }
         throw std::runtime_error("no quote for the guided levels");
     };
     std::vector<Pick> picks;
+    picks.reserve(kGuideLevels);
     for (int level = 0; level < kGuideLevels; ++level)
         picks.push_back({take(level == 0), 1});
     auto rest = planLevels(capacity, used);

@@ -232,6 +232,24 @@ void ridgeLayers(Svg& svg, Rng& rng, const Background& bg, bool jagged, int laye
     }
 }
 
+// Round trees of the season's crowns over a ground strewn with petals.
+void orchard(Svg& svg, Rng& rng, const Background& bg, const std::string& dark) {
+    std::vector<Colour> crowns =
+        bg.kind->kind == Kind::Autumn
+            ? std::vector<Colour>{Colour::hex("#d9622b"), Colour::hex("#e8a33d"), Colour::hex("#b5432f")}
+            : std::vector<Colour>{Colour::hex("#5f9e45"), Colour::hex("#7cb55a")};
+    for (int i = 0; i < 9; ++i) {
+        Colour crown =
+            crowns[static_cast<std::size_t>(i) % crowns.size()].mix(bg.landNear, 0.3 + 0.1 * bg.variant);
+        roundTree(svg, rng, rng.range(-40, kWidth + 40), kHeight * 0.85 + rng.range(0, 200),
+                  rng.range(260, 460), dark, fillOf(crown));
+    }
+    Colour petal = bg.kind->kind == Kind::Autumn ? Colour::hex("#f2b35c") : Colour::hex("#fff4c2");
+    for (int i = 0; i < 140; ++i)
+        svg.circle(rng.range(0, kWidth), rng.range(kHeight * 0.84, kHeight), rng.range(4, 10),
+                   fillOf(petal.mix(bg.landNear, 0.1 * bg.variant)), 0.85);
+}
+
 void foreground(Svg& svg, Rng& rng, const Background& bg) {
     Colour deep = bg.landNear.mix(Colour{0.05, 0.08, 0.12}, 0.35);
     // Islands stand on a sand beach that takes the colour of the hour.
@@ -257,23 +275,9 @@ void foreground(Svg& svg, Rng& rng, const Background& bg) {
         }
         break;
     case Kind::Meadow:
-    case Kind::Autumn: {
-        std::vector<Colour> crowns =
-            bg.kind->kind == Kind::Autumn
-                ? std::vector<Colour>{Colour::hex("#d9622b"), Colour::hex("#e8a33d"), Colour::hex("#b5432f")}
-                : std::vector<Colour>{Colour::hex("#5f9e45"), Colour::hex("#7cb55a")};
-        for (int i = 0; i < 9; ++i) {
-            Colour crown =
-                crowns[static_cast<std::size_t>(i) % crowns.size()].mix(bg.landNear, 0.3 + 0.1 * bg.variant);
-            roundTree(svg, rng, rng.range(-40, kWidth + 40), kHeight * 0.85 + rng.range(0, 200),
-                      rng.range(260, 460), dark, fillOf(crown));
-        }
-        Colour petal = bg.kind->kind == Kind::Autumn ? Colour::hex("#f2b35c") : Colour::hex("#fff4c2");
-        for (int i = 0; i < 140; ++i)
-            svg.circle(rng.range(0, kWidth), rng.range(kHeight * 0.84, kHeight), rng.range(4, 10),
-                       fillOf(petal.mix(bg.landNear, 0.1 * bg.variant)), 0.85);
+    case Kind::Autumn:
+        orchard(svg, rng, bg, dark);
         break;
-    }
     case Kind::Desert:
         for (int i = 0; i < 5; ++i)
             cactus(svg, rng.range(40, kWidth - 40), kHeight * 0.88 + rng.range(0, 180), rng.range(200, 360),

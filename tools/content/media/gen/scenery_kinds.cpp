@@ -144,7 +144,8 @@ const std::vector<Background>& backgrounds() {
 }
 
 const Background& backgroundFor(int kindIndex, int variant) {
-    return backgrounds().at(static_cast<std::size_t>(kindIndex * kVariantsPerKind + variant));
+    const int at = kindIndex * kVariantsPerKind + variant;
+    return backgrounds().at(static_cast<std::size_t>(at));
 }
 
 ThemeColours themeColours(const Background& bg) {

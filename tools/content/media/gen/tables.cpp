@@ -163,13 +163,14 @@ void particleTable(const std::filesystem::path& out) {
         {"Petals_2", {{-40, 30, 90, 0, -10}, {40, 25, 90, 0, 10}}},
     };
     nlohmann::json list = nlohmann::json::array();
-    for (const auto& p : placements)
+    for (const auto& p : placements) {
         list.push_back({{"name", p.name},
                         {"offect_X", joined(p.emitters, 0)},
                         {"offect_Y", joined(p.emitters, 1)},
                         {"Rotation_X", joined(p.emitters, 2)},
                         {"Rotation_Y", joined(p.emitters, 3)},
                         {"Rotation_Z", joined(p.emitters, 4)}});
+    }
     writeFile(out / "MapData/PrefabParticale.json", list.dump(1) + "\n");
 }
 
