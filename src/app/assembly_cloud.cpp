@@ -2,7 +2,6 @@
 #include "app/game.h"
 #include "board/game_map.h"
 #include "board/ui_game.h"
-#include "cloud/cloud_layout.h"
 #include "cloud/cloud_managers.h"
 #include "cloud/facebook_sdk_manager.h"
 #include "cloud/firebase_database_manager.h"
@@ -279,21 +278,6 @@ void bindFollow(UIControl& control, const platform::Settings& settings) {
     };
 }
 
-// On a tall screen the cloud's dialogs start 100 units lower, clear of the notch.
-void bindTallScreen(UIControl& control) {
-    constexpr float kNotch = 100;
-    auto& tall = control.links.tallScreenLayout;
-    tall = [&control, earlier = std::move(tall)] {
-        if (earlier) earlier();
-        for (engine::Node* rect :
-             {control.uIRank->rectTransform, control.uIRankNew->rectTransform,
-              control.uIPrompt_Facebook->rectTransform, control.uIPVP_Poster->rectTransform,
-              control.uIPVP_Rank->rectTransform, control.uIPVP_PostEnd->rectTransform,
-              control.uIPVP_Reawards->rectTransform})
-            if (rect) cloud_layout::LowerTopEdge(*rect, kNotch);
-    };
-}
-
 // The contest's entries on the board and on the quote screen; each screen shows its own while the
 // player takes part.
 void placeContestEntries(UIControl& control) {
@@ -364,7 +348,6 @@ void bindCloudLinks(Game& game, UIControl& control) {
     bindSocial(control, *services);
     bindStorage(control, *services, game);
     bindContest(control);
-    bindTallScreen(control);
     placeContestEntries(control);
     bindFollow(control, game.device().settings());
     FirebaseStorageManager::Instance()->bucketUrl = game.device().settings().text("cloud_bucket");

@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "foundation/player/profile_links.h"
 #include "foundation/touch_base.h"
+#include "look/notch.h"
 #include "look/palette.h"
 #include "look/type.h"
 #include "look/widgets.h"
@@ -182,6 +183,7 @@ void victory(Node& root, UIGameGuide& guide) {
     // While the theme changes section, nothing under it takes a press.
     guide.Mask = &stretched(root, "Mask");
     guide.Mask->add<engine::Shape>().color = engine::Color::clear();
+    look::bleedOverTop(*guide.Mask);
     guide.Mask->setActive(false);
 }
 

@@ -31,11 +31,4 @@ inline engine::Node& panelOf(VelmorGame::UIDialog& d) {
     return *d.node().child("panel");
 }
 
-// Moves a rectangle's top edge down by `by` canvas units and keeps its bottom edge where it was: on a
-// tall screen, what sits at the top comes clear of the notch.
-inline void LowerTopEdge(engine::Node& node, float by) {
-    node.rect.sizeDelta.y -= by;
-    node.rect.anchoredPosition.y -= by * node.rect.pivot.y;
-}
-
 } // namespace cloud_layout

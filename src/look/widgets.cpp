@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/shape.h"
 #include "engine/ui/text.h"
+#include "look/notch.h"
 #include "look/palette.h"
 #include "look/type.h"
 
@@ -91,6 +92,7 @@ Node& fill(Node& parent, std::string name) {
 Node& backdrop(Node& parent, std::string name) {
     Node& node = stretched(parent, std::move(name));
     node.add<Shape>().color = palette::dim;
+    bleedOverTop(node);
     return node;
 }
 

@@ -25,7 +25,8 @@ engine::Node& place(engine::Node& parent, std::string name, glm::vec2 size, glm:
 // A child filling its parent.
 engine::Node& fill(engine::Node& parent, std::string name);
 
-// A full-screen dim layer that takes every touch that misses the dialog above it.
+// A full-screen dim layer that takes every touch that misses the dialog above it; it bleeds over a
+// lowered top edge (look/notch.h).
 engine::Node& backdrop(engine::Node& parent, std::string name = "mask");
 
 // A cream panel with rounded corners and a soft shadow, centred in its parent.

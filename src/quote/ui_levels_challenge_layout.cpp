@@ -6,6 +6,7 @@
 #include "engine/ui/shape.h"
 #include "engine/ui/text.h"
 #include "look/dialog_timelines.h"
+#include "look/notch.h"
 #include "look/palette.h"
 #include "look/type.h"
 #include "look/widgets.h"
@@ -74,7 +75,9 @@ UILevels_Challenge& UILevels_Challenge::build(Node& canvas) {
     root.setActive(false);
     look::backdrop(root, "mask");
     // A screen of its own over the quote: the quote below would show through the rows.
-    quote_kit::sky(fill(root, "sky"));
+    Node& sky = fill(root, "sky");
+    quote_kit::sky(sky);
+    look::bleedOverTop(sky);
     Node& frame = fill(root, "content");
     Node& view = fill(frame, "scroll");
     view.rect.sizeDelta = {0, -kListTop};

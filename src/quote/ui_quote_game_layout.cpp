@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "foundation/touch_base.h"
 #include "look/dialog_timelines.h"
+#include "look/notch.h"
 #include "look/palette.h"
 #include "look/type.h"
 #include "look/widgets.h"
@@ -254,7 +255,9 @@ engine::Animator& addQuoteTimelines(Node& root, UIQuoteGame& game) {
 } // namespace
 
 void buildQuoteScreen(Node& root, UIQuoteGame& game) {
-    quote_kit::sky(quote_kit::fill(root, "quoteSky"));
+    Node& sky = quote_kit::fill(root, "quoteSky");
+    quote_kit::sky(sky);
+    look::bleedOverTop(sky);
     Node& field = fill(root, "GameFieldObj");
     game.GameFieldObj = &field;
     buildTop(game, field);

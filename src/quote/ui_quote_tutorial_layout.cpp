@@ -2,6 +2,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/shape.h"
+#include "look/notch.h"
 #include "look/palette.h"
 #include "look/widgets.h"
 #include "quote/layout_kit.h"
@@ -33,6 +34,7 @@ void buildGuide(UIQuoteTutorial& tutorial) {
     const int wheelPlace = tutorial.plateCircle->siblingIndex();
     Node& mask = quote_kit::fill(field, "guideMask");
     flat(mask, palette::dim.withAlpha(1), 0);
+    look::bleedOverTop(mask);
     tutorial.guideMaskGroup = &mask.add<engine::CanvasGroup>();
     tutorial.guideMaskGroup->alpha = 0;
     tutorial.guideMaskGroup->blocksRaycasts = false;

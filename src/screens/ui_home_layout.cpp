@@ -7,6 +7,7 @@
 #include "engine/ui/shape.h"
 #include "engine/ui/text.h"
 #include "look/dialog_timelines.h"
+#include "look/notch.h"
 #include "look/palette.h"
 #include "look/type.h"
 #include "look/widgets.h"
@@ -161,7 +162,9 @@ void buildTimelines(Node& root) {
 
 UIHome& UIHome::build(Node& canvas) {
     Node& root = kit::root(canvas, "UIHome");
-    auto& scenery = kit::fill(root, "homeBg").add<engine::Image>();
+    Node& sceneryNode = kit::fill(root, "homeBg");
+    look::bleedOverTop(sceneryNode);
+    auto& scenery = sceneryNode.add<engine::Image>();
     scenery.setSprite(kHomeScenery);
     scenery.preserveAspect = false;
     scenery.raycastTarget = false;

@@ -8,6 +8,7 @@
 #include "engine/ui/shape.h"
 #include "engine/ui/text.h"
 #include "look/dialog_timelines.h"
+#include "look/notch.h"
 #include "look/palette.h"
 #include "look/type.h"
 #include "look/widgets.h"
@@ -163,6 +164,7 @@ UILevel& UILevel::build(Node& canvas) {
     level.CenterBaseLine = &kit::place(frame, "CenterBaseLine", {10, 10}, {0.5f, 0.5f}, {0, 300});
     Node& mask = kit::fill(root, "ClickMask");
     mask.add<engine::Image>().color = engine::Color::clear();
+    look::bleedOverTop(mask);
     mask.setActive(false);
     level.ClickMask = &mask;
     level.btnClose = &look::closeButton(frame, "btnClose");

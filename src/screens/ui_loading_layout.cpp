@@ -4,6 +4,7 @@
 #include "engine/ui/shape.h"
 #include "engine/ui/text.h"
 #include "look/dialog_timelines.h"
+#include "look/notch.h"
 #include "look/palette.h"
 #include "look/type.h"
 #include "look/widgets.h"
@@ -24,7 +25,9 @@ constexpr float kBarInset = 10;
 
 UIloading& UIloading::build(Node& canvas) {
     Node& root = kit::root(canvas, "UIloading");
-    auto& scenery = kit::fill(root, "bg").add<engine::Image>();
+    Node& sceneryNode = kit::fill(root, "bg");
+    look::bleedOverTop(sceneryNode);
+    auto& scenery = sceneryNode.add<engine::Image>();
     scenery.setSprite(kScenery);
     // The scenery takes every touch while loading.
     Node& content = kit::fill(root, "content");

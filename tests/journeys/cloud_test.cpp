@@ -245,37 +245,12 @@ TEST(CloudRoad, TheBoardAndTheQuoteOpenTheRanking) {
     EXPECT_EQ(countEvents(dumps, "open_spell_rank"), 2);
 }
 
-// On a tall screen the cloud's dialogs lose 100 units at the top and keep their bottom edge; outside a
-// contest the board shows no entry.
-TEST(CloudRoad, TallScreensLowerTheCloudDialogs) {
-    struct Edges {
-        float top, bottom;
-    };
-    const auto edgesAt = [](std::pair<int, int> size) {
-        LiveGame game("cloud-tall-" + std::to_string(size.second), size);
-        EXPECT_EQ(game.play("profile {\"needGuide\": false}\nstart\ntap UIHome/btnStarGame\nwait 2\n"), 0)
-            << game.errors();
-        const UIControl& control = *UIControl::selfInstance;
-        EXPECT_FALSE(control.uIGame->pvpObj->activeSelf());
-        std::vector<Edges> edges;
-        for (const engine::Node* rect :
-             {control.uIRank->rectTransform, control.uIRankNew->rectTransform,
-              control.uIPrompt_Facebook->rectTransform, control.uIPVP_Poster->rectTransform,
-              control.uIPVP_Rank->rectTransform, control.uIPVP_PostEnd->rectTransform,
-              control.uIPVP_Reawards->rectTransform}) {
-            const engine::RectTransform& r = rect->rect;
-            edges.push_back({r.anchoredPosition.y + r.sizeDelta.y * (1 - r.pivot.y),
-                             r.anchoredPosition.y - r.sizeDelta.y * r.pivot.y});
-        }
-        return edges;
-    };
-    const auto normal = edgesAt({540, 960});
-    const auto tall = edgesAt({540, 1170});
-    ASSERT_EQ(normal.size(), tall.size());
-    for (std::size_t i = 0; i < normal.size(); ++i) {
-        EXPECT_FLOAT_EQ(tall[i].top, normal[i].top - 100) << i;
-        EXPECT_FLOAT_EQ(tall[i].bottom, normal[i].bottom) << i;
-    }
+// Outside a contest the board shows no entry.
+TEST(CloudRoad, OutsideAContestTheBoardShowsNoEntry) {
+    LiveGame game("cloud-no-contest");
+    ASSERT_EQ(game.play("profile {\"needGuide\": false}\nstart\ntap UIHome/btnStarGame\nwait 2\n"), 0)
+        << game.errors();
+    EXPECT_FALSE(UIControl::selfInstance->uIGame->pvpObj->activeSelf());
 }
 
 // A winner's chest: first place pays 500 coins, 2 rockets, 3 hammers, 5 hints and 10 bees.

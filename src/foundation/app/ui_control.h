@@ -137,7 +137,6 @@ public:
         std::function<void()> loadStep1;              // GameMap::loadStep1
         std::function<void()> loadStep2;              // GameMap::loadStep2, which starts the level loader
         std::function<void(int)> buildButterflyScene; // TreeBase::InitTree of scene n from the profile
-        std::function<void()> tallScreenLayout;       // lowers the top edges of the tall-screen screens
         std::function<float()> tabletLayout;          // re-lays the home background; gives its height
         // InterstitalController::WaitForInterstitial(cb) as a stepped routine; cb runs when it has ended.
         std::function<void(std::function<void()>)> waitForInterstitial;
@@ -334,7 +333,10 @@ public:
     void onDestroy() override;
     void Init();
     static engine::Routine Loading(engine::NodeHandle self);
+    // Loading step 1: on a tall screen the screens' roots start lower; on a tablet the wider canvas.
     void LayoutForScreen();
+    // The roots of the screens a tall screen lowers, each once, those in this game only.
+    std::vector<engine::Node*> TallScreenRoots() const;
     void GetConfigReady();
     // Logs the game options, keeps none of them, and saves the profile.
     void OnAdConfigReady(const GameOpts& gameOpts);

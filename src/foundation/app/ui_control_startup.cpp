@@ -145,19 +145,6 @@ engine::Routine UIControl::Loading(engine::NodeHandle self) {
     }
 }
 
-void UIControl::LayoutForScreen() {
-    const auto [width, height] = screenSize;
-    constexpr float kTabletWidth = 1700;
-    if (IsPad(width, height)) {
-        cameraLengthWidth = kTabletWidth;
-        cameraLength = links.tabletLayout ? links.tabletLayout() : kTabletWidth * height / std::max(width, 1);
-    } else {
-        cameraLengthWidth = canvasSize.x;
-        cameraLength = canvasSize.y;
-    }
-    if (IsIphoneX(width, height) && links.tallScreenLayout) links.tallScreenLayout();
-}
-
 void UIControl::onDestroy() {
     auto& bus = VelmorGame::PubSub::bus();
     if (purchaseSuccess_)

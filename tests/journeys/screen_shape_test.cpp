@@ -1,0 +1,140 @@
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "foundation/app/ui_control.h"
+#include "live_game.h"
+
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A node's rectangle in window pixels, y down.
+struct Span {
+    float left, top, right, bottom;
+};
+
+Span spanOf(const engine::Node& node) {
+    const engine::Canvas& canvas = *engine::Canvas::of(node);
+    const engine::Rect r = node.localRect();
+    const glm::vec2 a = canvas.toScreen(node, r.min), b = canvas.toScreen(node, r.max);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+constexpr float kPixel = 1;
+
+bool coversWindow(const Span& s, glm::vec2 window) {
+    return s.left <= kPixel && s.top <= kPixel && s.right >= window.x - kPixel &&
+           s.bottom >= window.y - kPixel;
+}
+
+const std::pair<int, int> kPhone{540, 960}, kTallPhone{540, 1170}, kTablet{768, 1024};
+
+const std::string kHome = "profile {\"needGuide\": false}\nstart\n";
+
+// The screens that start lower on a tall phone, by their roots' names.
+const std::set<std::string> kLowered{"UIloading",
+                                     "UIHome",
+                                     "UIDailyRewards",
+                                     "UITop",
+                                     "UIGame",
+                                     "UILevel",
+                                     "UIShop",
+                                     "UIFreeCoins",
+                                     "UIOptions",
+                                     "UITips",
+                                     "UIExtraWords",
+                                     "UIGameGuide",
+                                     "UIButterfly",
+                                     "UIBurtterflyMap",
+                                     "UIActivityEntry",
+                                     "UIQuoteGame",
+                                     "UILevels_Challenge",
+                                     "UIQuoteTutorial",
+                                     "UIRank",
+                                     "UIRankNew",
+                                     "UIPrompt_Facebook",
+                                     "UIPVP_Poster",
+                                     "UIPVP_Rank",
+                                     "UIPVP_PostEnd",
+                                     "UIPVP_Reawards",
+                                     "UIEmail",
+                                     "UICrossTip_Poster"};
+
+void eachBelow(const engine::Node& node, const std::function<void(const engine::Node&)>& visit) {
+    for (const auto& child : node.children()) {
+        visit(*child);
+        eachBelow(*child, visit);
+    }
+}
+
+// Everything under the lowered screens that paints or shields the whole window.
+std::set<std::string> windowPainters(const UIControl& control, glm::vec2 window) {
+    std::set<std::string> paths;
+    for (const engine::Node* root : control.TallScreenRoots())
+        eachBelow(*root, [&](const engine::Node& node) {
+            if (node.get<engine::Graphic>() && coversWindow(spanOf(node), window)) paths.insert(node.path());
+        });
+    return paths;
+}
+
+glm::vec2 windowOf(std::pair<int, int> size) {
+    return {static_cast<float>(size.first), static_cast<float>(size.second)};
+}
+
+// On a tall phone each screen's root loses 100 canvas units at the top, once, and keeps its bottom
+// edge; on other shapes the roots fill the window.
+TEST(ScreenShape, ATallPhoneLowersEachScreenOnce) {
+    for (const auto& size : {kPhone, kTallPhone, kTablet}) {
+        const bool tall = size == kTallPhone;
+        LiveGame game("shape-" + std::to_string(size.second), size);
+        ASSERT_EQ(game.play(kHome), 0) << game.errors();
+        const UIControl& control = *UIControl::selfInstance;
+        const std::vector<engine::Node*> roots = control.TallScreenRoots();
+        std::set<std::string> names;
+        for (const engine::Node* root : roots) {
+            names.insert(root->name());
+            const engine::Canvas& canvas = *engine::Canvas::of(*root);
+            const Span span = spanOf(*root);
+            EXPECT_NEAR(span.top, tall ? 100 * canvas.scale() : 0, 0.01f) << root->path();
+            EXPECT_NEAR(span.bottom, static_cast<float>(size.second), 0.01f) << root->path();
+        }
+        EXPECT_EQ(roots.size(), kLowered.size()) << size.second;
+        EXPECT_EQ(names, kLowered) << size.second;
+    }
+}
+
+// Scenery, dimming masks and touch shields that cover the window on a phone still cover it on a tall
+// phone, while what a mask holds stays with the lowered screen: the hammer's cells wait over the board.
+TEST(ScreenShape, BackdropsStillCoverATallWindow) {
+    std::set<std::string> painters;
+    {
+        LiveGame game("shape-painters", kPhone);
+        ASSERT_EQ(game.play(kHome), 0) << game.errors();
+        painters = windowPainters(*UIControl::selfInstance, windowOf(kPhone));
+    }
+    for (const char* expected :
+         {"uiCanvas/UIHome/homeBg", "uiCanvas/UIOptions/mask", "uiCanvas/UIGame/HummerMask"})
+        EXPECT_TRUE(painters.count(expected)) << expected;
+
+    LiveGame game("shape-painters-tall", kTallPhone);
+    ASSERT_EQ(game.play(kHome), 0) << game.errors();
+    const UIControl& control = *UIControl::selfInstance;
+    const std::set<std::string> tall = windowPainters(control, windowOf(kTallPhone));
+    for (const std::string& path : painters)
+        EXPECT_TRUE(tall.count(path)) << path << " leaves a bare band above it";
+
+    const auto roots = control.TallScreenRoots();
+    const auto board =
+        std::find_if(roots.begin(), roots.end(), [](auto* root) { return root->name() == "UIGame"; });
+    ASSERT_NE(board, roots.end());
+    const Span cells = spanOf(*(*board)->find("HummerMask/cells"));
+    const Span area = spanOf(*(*board)->child("areaTrans"));
+    EXPECT_NEAR(cells.top, area.top, 0.01f);
+    EXPECT_NEAR(cells.bottom, area.bottom, 0.01f);
+}
+
+} // namespace
