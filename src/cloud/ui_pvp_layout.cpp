@@ -38,7 +38,7 @@ engine::Shape& rounded(Node& node, Color colour, float radius) {
     return shape;
 }
 
-engine::Text& text(Node& parent, std::string name, std::string words, glm::vec2 size, glm::vec2 at,
+engine::Text& text(Node& parent, const std::string& name, std::string words, glm::vec2 size, glm::vec2 at,
                    float type, Color colour) {
     return look::label(place(parent, name, size, {0.5f, 0.5f}, at), name + "Txt", std::move(words), type,
                        colour);

@@ -76,7 +76,8 @@ void buildStats(UIActivityEntry& d, Node& page) {
     for (std::size_t i = 0; i < kStats.size(); ++i) {
         const Stat& stat = kStats[i];
         const float x = (i % 2 == 0 ? -1.0f : 1.0f) * (kCard.x / 2 + 15);
-        const float y = -kCard.y / 2 - static_cast<float>(i / 2) * (kCard.y + 24);
+        const std::size_t row = i / 2; // two cards to a row
+        const float y = -kCard.y / 2 - static_cast<float>(row) * (kCard.y + 24);
         Node& box = look::place(page, stat.name, kCard, {0.5f, 1}, {x, y});
         box.rect.pivot = {0.5f, 0.5f};
         card(box, palette::white, 40);

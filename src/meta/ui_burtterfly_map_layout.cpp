@@ -53,7 +53,8 @@ engine::Text& line(Node& parent, std::string name, std::string text, float size,
 // The place's nine kinds, three to a row, each marked once owned.
 void kindTiles(Map& map, Node& box) {
     for (int i = 0; i < Map::kKinds; ++i) {
-        const float col = static_cast<float>(i % 3) - 1, row = static_cast<float>(i / 3);
+        const int rowIndex = i / 3; // three to a row
+        const float col = static_cast<float>(i % 3) - 1, row = static_cast<float>(rowIndex);
         Node& tile = look::place(box, fmt::format("kind{}", i), kTile, {0.5f, 1},
                                  {col * (kTile.x + 30), -(row * (kTile.y + 30) + 20)});
         tile.rect.pivot = {0.5f, 1};

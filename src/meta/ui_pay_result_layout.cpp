@@ -35,8 +35,8 @@ Node& area(Node& parent, std::string name, glm::vec2 size, glm::vec2 at) {
 }
 
 // A line of the panel: an icon, a coin or the bee, and its amount.
-engine::Text& amountRow(Node& parent, std::string name, char32_t glyph, engine::Color tint, glm::vec2 at,
-                        float width) {
+engine::Text& amountRow(Node& parent, const std::string& name, char32_t glyph, engine::Color tint,
+                        glm::vec2 at, float width) {
     Node& row = area(parent, name + "Row", {width, 130}, at);
     Node& badge = area(row, "icon", {130, 130}, {-width / 2 + 65, 0});
     if (glyph == kCoin)
