@@ -220,7 +220,7 @@ void bindBoards() {
     UIHome::links.deepLink = [] { return FirebaseManager::Instance()->FB_DeepLink; };
 }
 
-void bindStorage(UIControl& control, CloudServices& services, Game& game) {
+void bindStorage(CloudServices& services, Game& game) {
     FirebaseStorageManager::Links& links = FirebaseStorageManager::links;
     links.internetReachable = [&services] { return services.online(); };
     // The restored save takes effect from a fresh start; without the system's restart the game ends here.
@@ -247,14 +247,6 @@ void bindStorage(UIControl& control, CloudServices& services, Game& game) {
 
     auto& profile = GameUser::Links();
     profile.uploadMetaData = [] { FirebaseStorageManager::Instance()->ForceStoreUserMetaData(); };
-    // Once the levels are loaded, the backup of the day is tried.
-    if (control.gameMap) {
-        auto& afterLoading = control.gameMap->links.afterLoading;
-        afterLoading = [earlier = std::move(afterLoading)] {
-            if (earlier) earlier();
-            FirebaseStorageManager::Instance()->CheckUploadDay();
-        };
-    }
 }
 
 void bindContest(UIControl& control) {
@@ -362,7 +354,7 @@ void bindCloudLinks(Game& game, UIControl& control) {
     if (!services) return;
     bindBoards();
     bindSocial(control, *services);
-    bindStorage(control, *services, game);
+    bindStorage(*services, game);
     bindContest(control);
     bindTallScreen(control);
     placeContestEntries(control);
