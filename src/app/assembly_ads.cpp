@@ -1,14 +1,11 @@
 #include "app/assembly_parts.h"
 #include "app/game.h"
-#include "board/ui_game.h"
-#include "board/ui_game_guide.h"
 #include "engine/core/scene.h"
 #include "engine/render/window.h"
 #include "foundation/app/ui_control.h"
 #include "platform/device.h"
 #include "platform/settings.h"
 #include "services/ads/ads_assembly.h"
-#include "services/ads/rate_controller.h"
 #include "services/ads/ui_rate.h"
 #include "services/system/local_android_system.h"
 
@@ -47,12 +44,6 @@ void placeAds(Game& game, UIControl& control) {
     canvas->add<AdsKeeper>(std::move(ads));
     AdsAssembly::BindLinks(control);
     control.uIRate = &VelmorSDK::UIRate::Build(*canvas);
-    // The board asks once its gift bar has grown; the guide asks through the same pace.
-    if (control.uIGame) control.uIGame->links.rateCheck = [] { VelmorSDK::UIRate::Ask(); };
-    if (UIGameGuide* guide = control.uIGameGuide) {
-        guide->links.rateDue = [] { return VelmorSDK::RateController::Instance()->IsShowRate(); };
-        guide->links.showRate = [&control] { control.uIRate->Show(); };
-    }
 }
 
 } // namespace letterwing

@@ -2,7 +2,6 @@
 #include "board/ui_dictionary.h"
 #include "board/ui_extra_words.h"
 #include "board/ui_game.h"
-#include "cloud/ui_side_bubble_tip.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -10,8 +9,6 @@
 #include "look/palette.h"
 #include "look/widgets.h"
 #include "meta/butterfly_entry.h"
-#include "meta/ui_piggy_bank.h"
-#include "screens/ui_top.h"
 
 namespace letterwing {
 namespace {
@@ -35,26 +32,6 @@ void coinPool(engine::Scene& scene, UIControl& control) {
     control.coinPool = pool.handle();
 }
 
-void bindRewards(UIControl& control, UIGame& board) {
-    UIGame::Links& links = board.links;
-    links.coinPool = [&control](int n) { return control.getCoinPool(n); };
-    links.returnCoin = [&control](engine::Node& coin) { coin.setParent(control.coinPool.get()); };
-    links.topShop = [&control] { return control.uITop ? control.uITop->ImageShop : nullptr; };
-    links.rankUpBubble = [&control](int state) {
-        if (control.uISideBubbleTip) control.uISideBubbleTip->CheckRankUpShow(state);
-    };
-    links.openPiggyBank = [&control](std::function<void()> closed) {
-        UIPiggyBank* bank = control.uIPiggyBank;
-        if (!bank) return closed();
-        bank->afterCloseCallback = [bank, closed] {
-            closed();
-            bank->afterCloseCallback = nullptr;
-        };
-        bank->Show(true);
-        bank->Init(1);
-    };
-}
-
 // The victory screen's way into the butterfly event.
 void victoryButterfly(UIGame& board) {
     engine::Node* holder = board.victoryButterfly;
@@ -75,7 +52,6 @@ void placeBoardDialogs(Game&, engine::Node& main, UIControl& control) {
     control.uIDictionary = &UIDictionary::build(main);
     coinPool(main.scene(), control);
     if (!control.uIGame) return;
-    bindRewards(control, *control.uIGame);
     victoryButterfly(*control.uIGame);
 }
 

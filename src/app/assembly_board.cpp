@@ -6,26 +6,11 @@
 #include "board/game_map.h"
 #include "board/ui_game.h"
 #include "engine/core/scene.h"
-#include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
 #include "platform/device.h"
-#include "screens/flight_pieces.h"
 
 namespace letterwing {
 namespace {
-
-constexpr const char* kFlyTextTemplate = "Prefabs/FlyText";
-
-// A found letter's flying copy: the board sizes, colours and moves it.
-engine::Node& buildFlyText(engine::Node& parent) {
-    engine::Node& node = parent.scene().create("FlyText", &parent);
-    node.rect.sizeDelta = {200, 200};
-    FlyText& fly = node.add<FlyText>();
-    fly.showText = &node.add<engine::Text>();
-    fly.textScale = &node;
-    fly.rectTransform = &node;
-    return node;
-}
 
 // Pooled objects wait here, out of every canvas and out of sight.
 engine::NodeHandle poolHolder(engine::Node& pools, const char* name) {
@@ -39,14 +24,13 @@ void placeBoard(Game& game, engine::Node& main, UIControl& control) {
     platform::Device& device = game.device();
     board::registerBoardPieces(scene);
     board::registerBoardScreen(scene);
-    scene.registerTemplate(kFlyTextTemplate, buildFlyText);
 
     engine::Node& pools = scene.create("Pools");
     pools.setActive(false);
     control.blockPool = poolHolder(pools, "blockPool");
     control.letterPool = poolHolder(pools, "letterPool");
     control.flyTextPool = poolHolder(pools, "flyTextPool");
-    control.flyText = kFlyTextTemplate;
+    control.flyText = board::kFlyTextTemplate;
 
     GameMap& map = scene.create("GameMap").add<GameMap>();
     map.resourceRoot = device.resourceFolder();
@@ -59,13 +43,6 @@ void placeBoard(Game& game, engine::Node& main, UIControl& control) {
     root->setActive(false);
     UIGame& board = *root->get<UIGame>();
     board::wireBoard(control, map, board, &dictionary);
-    board.links.flyTextPool = [&control](int n) {
-        std::vector<engine::Node*> nodes;
-        for (FlyText* fly : control.getFlyTextPool<FlyText>(n))
-            nodes.push_back(&fly->node());
-        return nodes;
-    };
-    board.links.returnFlyText = [&control](engine::Node& text) { text.setParent(control.flyTextPool.get()); };
 }
 
 } // namespace letterwing

@@ -219,7 +219,7 @@ void bindBoards() {
     UIHome::links.deepLink = [] { return FirebaseManager::Instance()->FB_DeepLink; };
 }
 
-void bindStorage(UIControl& control, CloudServices& services, Game& game) {
+void bindStorage(CloudServices& services, Game& game) {
     FirebaseStorageManager::Links& links = FirebaseStorageManager::links;
     links.internetReachable = [&services] { return services.online(); };
     // The restored save takes effect from a fresh start; without the system's restart the game ends here.
@@ -246,14 +246,6 @@ void bindStorage(UIControl& control, CloudServices& services, Game& game) {
 
     auto& profile = GameUser::Links();
     profile.uploadMetaData = [] { FirebaseStorageManager::Instance()->ForceStoreUserMetaData(); };
-    // Once the levels are loaded, the backup of the day is tried.
-    if (control.gameMap) {
-        auto& afterLoading = control.gameMap->links.afterLoading;
-        afterLoading = [earlier = std::move(afterLoading)] {
-            if (earlier) earlier();
-            FirebaseStorageManager::Instance()->CheckUploadDay();
-        };
-    }
 }
 
 void bindContest(UIControl& control) {
@@ -346,7 +338,7 @@ void bindCloudLinks(Game& game, UIControl& control) {
     if (!services) return;
     bindBoards();
     bindSocial(control, *services);
-    bindStorage(control, *services, game);
+    bindStorage(*services, game);
     bindContest(control);
     placeContestEntries(control);
     bindFollow(control, game.device().settings());

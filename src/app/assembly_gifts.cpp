@@ -32,7 +32,6 @@ namespace letterwing {
 namespace {
 
 constexpr float kTimeGiftBelow = 260; // between the board's shuffle and hammer buttons, clear of the cells
-constexpr const char* kWordMode = "WORD";
 
 // The gift and shop dialogs that other screens open by class name.
 VelmorGame::UIDialog* giftDialogNamed(const UIControl& control, std::string_view name) {
@@ -107,15 +106,6 @@ engine::Animator& timeGiftMotion(engine::Node& gift) {
     return motion;
 }
 
-void bindBoard(UIControl& control, TimeGiftRewad* timeGift) {
-    if (!control.uIGame) return;
-    auto& links = control.uIGame->links;
-    links.openShop = [&control](std::function<void()> closed) {
-        control.uIShop->Open(UIShop::kFromGame, kWordMode, std::move(closed));
-    };
-    if (timeGift) links.openTimeGift = [timeGift] { timeGift->Open(); };
-}
-
 } // namespace
 
 void placeGifts(Game& game, engine::Node& main, UIControl& control) {
@@ -163,8 +153,10 @@ void bindGiftLinks(UIControl& control) {
             spot.rect.anchoredPosition = shuffle->rect.anchoredPosition - glm::vec2{0, kTimeGiftBelow};
         }
     }
-    bindBoard(control, timeGift);
-    if (timeGift) control.uIGame->TimeRewardAni = &timeGiftMotion(*timeGift->Content);
+    if (timeGift) {
+        control.uIGame->timeGift = timeGift;
+        control.uIGame->TimeRewardAni = &timeGiftMotion(*timeGift->Content);
+    }
 }
 
 void unbindGiftLinks() {

@@ -1,9 +1,7 @@
 #include "app/assembly_parts.h"
 #include "board/game_map.h"
 #include "board/ui_game.h"
-#include "engine/anim/animator.h"
 #include "engine/core/scene.h"
-#include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
 #include "meta/ui_piggy_bank.h"
 #include "screens/level_index.h"
@@ -77,31 +75,6 @@ void bindLevelIndex(UIControl& control) {
     LevelIndex::level = [&control](int index) { return control.gameMap->GetGameLevelWithIndex(index); };
 }
 
-void bindBoard(UIControl& control) {
-    UIGame::Links& links = control.uIGame->links;
-    auto toHome = [&control] {
-        control.uIGame->Close(true);
-        control.uITheme->Close(true);
-        control.uIHome->Show(true);
-    };
-    links.levelMissing = toHome;
-    links.backToHome = toHome;
-    links.updateTop = [&control] { control.uITop->UpdateMoney(); };
-    links.showTheme = [&control] {
-        UITheme& theme = *control.uITheme;
-        theme.Init(control.useImagePath, control.useImageNextPath, control.useParticcaleName);
-        if (theme.animator) theme.animator->setTrigger("Open");
-    };
-    links.levelPass = [&control] { control.uITheme->levelPassAni(control.useParticcaleName); };
-    links.chapterEnded = [&control](const std::string& big, const std::string& section,
-                                    const std::string& info) {
-        UITheme& theme = *control.uITheme;
-        if (theme.bigTitle) theme.bigTitle->setText(big);
-        if (theme.secTitle) theme.secTitle->setText(section);
-        if (theme.information) theme.information->setText(info);
-    };
-}
-
 } // namespace
 
 void bindScreenLinks(UIControl& control) {
@@ -109,7 +82,6 @@ void bindScreenLinks(UIControl& control) {
     bindHome(control);
     bindTheme(control);
     if (control.gameMap) bindLevelIndex(control);
-    if (control.uIGame) bindBoard(control);
 }
 
 void unbindScreenLinks() {

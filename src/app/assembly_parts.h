@@ -19,12 +19,12 @@ void placeMainScreens(Game& game, engine::Node& main, UIControl& control);
 // place in the order.
 void placeBoard(Game& game, engine::Node& main, UIControl& control);
 
-// The guided first level, over the board, and the praise banner over both; and their links to the
-// board, the theme and loading.
+// The guided first level, over the board, and the praise banner over both; and loading's hand-over to
+// them.
 void placeGuide(engine::Node& main, UIControl& control);
 void placePraise(engine::Node& main, UIControl& control);
 void bindGuideLinks(UIControl& control);
-// The board's dictionary and bonus-word list, above the top bar, and the board's reward links.
+// The board's dictionary and bonus-word list, above the top bar, and the victory's butterfly entry.
 void placeBoardDialogs(Game& game, engine::Node& main, UIControl& control);
 
 // The quote screens, their levels and pools, on the quote canvas.
@@ -32,15 +32,15 @@ void placeQuote(Game& game, engine::Node& quote, UIControl& control);
 void bindQuoteLinks(UIControl& control);
 void unbindQuoteLinks();
 
-// The reward-flight overlay on a canvas of its own above the others, its coin pool, and the board's
-// single coins; after the main and quote screens, whose coins it flies to.
+// The reward-flight overlay on a canvas of its own above the others, its coin pool, and the pupa
+// landings it reports to the board; after the main and quote screens, whose coins it flies to.
 void placeFlights(engine::Scene& scene, UIControl& control);
 void unbindFlightLinks();
 // The cloud: its local services, the leaderboards, contest and account dialogs; and their links.
 void placeCloudScreens(Game& game, engine::Node& main, UIControl& control);
 void bindCloudLinks(Game& game, UIControl& control);
 
-// The links between the placed screens, the board and the controller.
+// The links between the placed screens and the controller.
 void bindScreenLinks(UIControl& control);
 // Drops the screens' class-wide links, which would otherwise outlive the game they point into.
 void unbindScreenLinks();

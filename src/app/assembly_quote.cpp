@@ -67,22 +67,13 @@ void placeQuote(Game& game, engine::Node& quote, UIControl& control) {
 }
 
 void bindQuoteLinks(UIControl& control) {
-    // The last step of loading reads the quotes and fills their pools; without the level loader they
-    // are read at once.
-    auto readQuotes = [&control] {
+    // The level loader's last step reads the quotes and fills their pools; without it they are read at
+    // once.
+    if (!control.gameMap) {
         control.ReadQuoteLevelData();
         if (control.QuotePool) control.QuotePool->InitPool();
         VelmorGame::TAEvent::SendUserProps(VelmorGame::TAEventType::SET, "quote_unlock_level",
                                            static_cast<long long>(GameUser::Instance().quoteUnlockLevel));
-    };
-    if (control.gameMap) {
-        auto& afterLoading = control.gameMap->links.afterLoading;
-        afterLoading = [earlier = std::move(afterLoading), readQuotes] {
-            if (earlier) earlier();
-            readQuotes();
-        };
-    } else {
-        readQuotes();
     }
     if (!control.uiQuoteGame) return;
     UIGameQuoteBtn::links.levelOutBorder = [] { return UIQuoteGame::IsLevelOutBorder(); };

@@ -1,5 +1,6 @@
 #include "app/play_probe.h"
 
+#include "board/board_shared.h"
 #include "board/game_letter.h"
 #include "board/game_level.h"
 #include "board/game_map.h"
@@ -207,8 +208,9 @@ std::string PlayProbe::levelJson() {
         return nlohmann::json{{"letters", letters}, {"answers", missingAnswers()}}.dump();
     }
     const UIGame* board = openBoard();
-    if (!board || !board->links.gameMap) return "null";
-    const GameLevel* level = board->links.gameMap->GetGameLevelWithIndex(board->nowlevel);
+    GameMap* map = ::board::gameMap();
+    if (!board || !map) return "null";
+    const GameLevel* level = map->GetGameLevelWithIndex(board->nowlevel);
     if (!level) return "null";
     return nlohmann::json{{"letters", level->TipAnswer}, {"answers", level->levelAnswers}}.dump();
 }

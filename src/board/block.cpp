@@ -1,5 +1,6 @@
 #include "board/block.h"
 
+#include "board/board_shared.h"
 #include "board/ui_game.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/shape.h"
 #include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
-#include "foundation/player/profile_links.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,11 +41,6 @@ UIGame* theBoard() {
 }
 
 } // namespace
-
-Block::Links& Block::links() {
-    static Links shared;
-    return shared;
-}
 
 float Block::cornerRadius(float scale) {
     if (scale >= kFullRadiusScale) return kFullRadius;
@@ -165,7 +160,7 @@ void Block::UpdateAniState(int _type, bool playTween) {
         setPlayAnimation("Idle");
         setLabel(cheatAnswer, textCompleteColor);
         if (playTween) {
-            callLink(links().playSound, "letter_fall");
+            board::playSound("letter_fall");
             tweenBackground(completeColor, kSolveColourTime);
         } else
             setBackground(completeColor);
@@ -238,7 +233,7 @@ void Block::changeSpecial() {
 void Block::btnClickShow() {
     if (btnState == BtnState::CantClick) {
         if (privateDictionary.empty()) return;
-        callLink(links().playSound, "btn_click");
+        board::playSound("btn_click");
         if (UIGame* game = theBoard()) game->openCellWords(privateDictionary);
     } else if (btnState == BtnState::HummerClick) {
         // One strike a tap: the cell takes no second tap while its strike plays.

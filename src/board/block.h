@@ -3,7 +3,6 @@
 #include "engine/core/node.h"
 #include "engine/tween/tween.h"
 
-#include <functional>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -35,12 +34,6 @@ public:
         LastCell = 5,
         CoinCell = 6
     };
-
-    // The cell's sounds, through the game's sound player.
-    struct Links {
-        std::function<void(std::string_view sound)> playSound;
-    };
-    static Links& links();
 
     // Template references.
     engine::Animator* ani = nullptr;

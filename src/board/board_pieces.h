@@ -9,7 +9,8 @@ class Scene;
 namespace board {
 inline constexpr const char* kBlockTemplate = "Prefabs/Block";
 inline constexpr const char* kLetterTemplate = "Prefabs/GameLetter";
-// Registers the cell and wheel-letter templates that the pools are filled from.
+inline constexpr const char* kFlyTextTemplate = "Prefabs/FlyText";
+// Registers the cell, wheel-letter and flying-text templates that the pools are filled from.
 void registerBoardPieces(engine::Scene& scene);
 // The board's own colours, over any scenery: cream tiles waiting for letters, a light wheel whose
 // letters are ink until chosen, and ink for a letter a tool has shown.

@@ -13,6 +13,7 @@
 #include "look/palette.h"
 #include "look/type.h"
 #include "look/widgets.h"
+#include "screens/flight_pieces.h"
 
 #include <fmt/format.h>
 #include <memory>
@@ -194,9 +195,25 @@ const BoardLook& boardLook() {
     return shared;
 }
 
+namespace {
+
+// A found letter's flying copy: the board sizes, colours and moves it.
+engine::Node& buildFlyText(engine::Node& parent) {
+    engine::Node& node = parent.scene().create("FlyText", &parent);
+    node.rect.sizeDelta = {200, 200};
+    FlyText& fly = node.add<FlyText>();
+    fly.showText = &node.add<engine::Text>();
+    fly.textScale = &node;
+    fly.rectTransform = &node;
+    return node;
+}
+
+} // namespace
+
 void registerBoardPieces(engine::Scene& scene) {
     scene.registerTemplate(kBlockTemplate, buildBlock);
     scene.registerTemplate(kLetterTemplate, buildGameLetter);
+    scene.registerTemplate(kFlyTextTemplate, buildFlyText);
 }
 
 } // namespace board

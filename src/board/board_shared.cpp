@@ -1,13 +1,19 @@
 #include "board/board_shared.h"
 
 #include "board/block.h"
+#include "board/board_wiring.h"
 #include "board/borrowed_level.h"
 #include "board/game_letter.h"
+#include "engine/anim/animator.h"
 #include "engine/core/scene.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "foundation/app/ui_control.h"
+#include "foundation/game_music.h"
 #include "foundation/player/game_user.h"
+#include "screens/ui_theme.h"
+#include "screens/ui_top.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -19,6 +25,77 @@ constexpr float kShakeStep = 0.1f;
 constexpr std::size_t kSelectSounds = 7;
 constexpr int kLastSelectSound = 8;
 } // namespace
+
+namespace {
+UIControl* control() {
+    return UIControl::selfInstance;
+}
+UITheme* themeScreen() {
+    UIControl* c = control();
+    return c ? c->uITheme : nullptr;
+}
+} // namespace
+
+GameMap* gameMap() {
+    UIControl* c = control();
+    return c ? c->gameMap : nullptr;
+}
+
+std::vector<Block*> takeBlocks(int n) {
+    UIControl* c = control();
+    return c ? c->getBlockPool<Block>(n) : std::vector<Block*>{};
+}
+
+std::vector<GameLetter*> takeLetters(int n) {
+    UIControl* c = control();
+    return c ? c->getLetterPool<GameLetter>(n) : std::vector<GameLetter*>{};
+}
+
+void returnBlock(Block& cell) {
+    if (UIControl* c = control()) cell.node().setParent(c->blockPool.get());
+}
+
+void returnLetter(GameLetter& letter) {
+    if (UIControl* c = control()) letter.node().setParent(c->letterPool.get());
+}
+
+LevelTheme theme() {
+    UIControl* c = control();
+    return c ? fromControl(*c) : LevelTheme{};
+}
+
+void playSound(std::string_view name) {
+    if (VelmorGame::GameMusic::instance) VelmorGame::GameMusic::instance->playMusicSound(name);
+}
+
+void showAds() {
+    if (UIControl* c = control()) c->ShowAds([] {});
+}
+
+void updateTop() {
+    UIControl* c = control();
+    if (c && c->uITop) c->uITop->UpdateMoney();
+}
+
+void showTheme() {
+    UITheme* shown = themeScreen();
+    if (!shown) return;
+    const UIControl& c = *control();
+    shown->Init(c.useImagePath, c.useImageNextPath, c.useParticcaleName);
+    if (shown->animator) shown->animator->setTrigger("Open");
+}
+
+void chapterEnded(const std::string& bigTitle, const std::string& secTitle, const std::string& information) {
+    UITheme* shown = themeScreen();
+    if (!shown) return;
+    if (shown->bigTitle) shown->bigTitle->setText(bigTitle);
+    if (shown->secTitle) shown->secTitle->setText(secTitle);
+    if (shown->information) shown->information->setText(information);
+}
+
+void levelPass() {
+    if (UITheme* shown = themeScreen()) shown->levelPassAni(control()->useParticcaleName);
+}
 
 void BorrowedLevel::borrowLevel(const GameLevel& level) {
     answerList = &level.levelAsnwer;

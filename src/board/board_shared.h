@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/game_level.h"
-#include "board/screen_links.h"
+#include "board/level_map.h"
 #include "foundation/touch_base.h"
 
 #include <cstddef>
@@ -9,11 +9,13 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 class Block;
 class GameLetter;
+class GameMap;
 namespace engine {
 class Node;
 class Text;
@@ -22,6 +24,24 @@ class Tween;
 
 // What the board screen and the guided level do alike.
 namespace board {
+
+// What both word screens ask of the controller and the screens around it. A screen that is not in the
+// game is skipped.
+GameMap* gameMap();
+std::vector<Block*> takeBlocks(int n);
+std::vector<GameLetter*> takeLetters(int n);
+void returnBlock(Block& cell);
+void returnLetter(GameLetter& letter);
+LevelTheme theme(); // the controller's fields of the level last asked about
+void playSound(std::string_view name);
+void showAds(); // nothing waits for the ad
+void updateTop();
+// The theme with the coming level's pictures, opening.
+void showTheme();
+// A section ended: the theme's big title, section title and level text of the coming section.
+void chapterEnded(const std::string& bigTitle, const std::string& secTitle, const std::string& information);
+// The theme's level pass; its end shows the board and starts its entry routine.
+void levelPass();
 
 // Where the first letter of an n-letter word sits in the word display, and the step to the next.
 std::pair<float, float> flyLetterStart(int n);
@@ -32,9 +52,7 @@ glm::vec3 screenToWorld(const engine::Node& node, glm::vec3 screen);
 // A touch of the screen's pump: the marker follows the finger in the world, and a move or a lift goes on
 // to the screen's HoldTouch or EndTouch.
 template <class Screen> void passTouch(Screen& screen, int touchType, glm::vec3 touchPos) {
-    const ScreenLinks& links = screen.links;
-    glm::vec3 world =
-        links.screenToWorld ? links.screenToWorld(touchPos) : screenToWorld(screen.node(), touchPos);
+    glm::vec3 world = screenToWorld(screen.node(), touchPos);
     world.z = 0;
     if (screen.TouchPos) screen.TouchPos->setWorldPosition(world);
     using Type = TouchBase::TouchBaseType;

@@ -1,13 +1,10 @@
 #include "board/board_wiring.h"
 
-#include "board/block.h"
 #include "board/board_pieces.h"
-#include "board/game_letter.h"
 #include "board/game_map.h"
 #include "board/ui_game.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
-#include "meta/ui_saleing.h"
 
 #include <utility>
 
@@ -71,22 +68,6 @@ void wireBoard(UIControl& control, GameMap& map, UIGame& game, ExistingDBScript*
     GameUser::Links().showLevelGift = [&game](int icon, const std::string& text, bool coinIcon) {
         game.showLevelGift(icon, text, coinIcon);
     };
-    UIGame::Links& links = game.links;
-    links.gameMap = &map;
-    links.blockPool = [&control](int n) { return control.getBlockPool<Block>(n); };
-    links.letterPool = [&control](int n) { return control.getLetterPool<GameLetter>(n); };
-    links.returnBlock = [&control](Block& cell) { cell.node().setParent(control.blockPool.get()); };
-    links.returnLetter = [&control](GameLetter& letter) {
-        letter.node().setParent(control.letterPool.get());
-    };
-    links.theme = [&control] { return fromControl(control); };
-    // The limited offer keeps off the name stack, yet it covers the board: no swipe reaches the wheel
-    // beneath it.
-    links.onTop = [&control] {
-        const bool offerOpen = control.uISaleing && control.uISaleing->GetDialogActiveSelf();
-        return !offerOpen && !control.UIStack.empty() && control.UIStack.back() == "UIGame";
-    };
-    links.showAds = [&control] { control.ShowAds([] {}); };
 }
 
 } // namespace board

@@ -43,12 +43,6 @@ public:
     // Where resources are read: "MapData/UI_leveldata" is <resourceRoot>/MapData/UI_leveldata.csv.
     std::filesystem::path resourceRoot;
 
-    // The end of loading, where the cloud backup check and the quote reading join; their own folders
-    // bind it, and an unset link is skipped.
-    struct Links {
-        std::function<void()> afterLoading;
-    } links;
-
     // Chapter table; loading step 4.
     void loadStep1();
     // Starts the level loader routine; loading step 10.

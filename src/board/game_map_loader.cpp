@@ -1,7 +1,9 @@
 #include "board/game_map.h"
+#include "cloud/firebase_storage_manager.h"
 #include "engine/core/scene.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
+#include "quote/quote_pieces.h"
 #include "services/analytics/ga_event.h"
 #include "services/analytics/ta_event.h"
 
@@ -165,6 +167,12 @@ engine::Routine GameMap::starReadLevelJson(engine::NodeHandle self) {
             if (!(map = mapOf(self))) co_return;
         }
     }
-    if (UIControl* control = UIControl::selfInstance) control->InitLeadboardDataList();
-    if (map->links.afterLoading) map->links.afterLoading();
+    if (UIControl* control = UIControl::selfInstance) {
+        control->InitLeadboardDataList();
+        control->ReadQuoteLevelData();
+        if (control->QuotePool) control->QuotePool->InitPool();
+        VelmorGame::TAEvent::SendUserProps(VelmorGame::TAEventType::SET, "quote_unlock_level",
+                                           static_cast<long long>(GameUser::Instance().quoteUnlockLevel));
+    }
+    FirebaseStorageManager::Instance()->CheckUploadDay();
 }

@@ -15,10 +15,12 @@
 #include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
-#include "foundation/player/profile_links.h"
 #include "foundation/touch_base.h"
+#include "meta/time_gift_rewad.h"
 #include "meta/ui_gift_newhand.h"
 #include "meta/ui_saleing.h"
+#include "screens/ui_home.h"
+#include "screens/ui_theme.h"
 #include "services/analytics/ga_event.h"
 #include "services/analytics/ta_event.h"
 
@@ -45,6 +47,15 @@ std::string gameId(int level) {
     return fmt::format("n{:06}", level);
 }
 
+// Leaving the board, or finding no level to play: the home screen in place of the board and its theme.
+void toHome(UIGame& board) {
+    board.Close(true);
+    UIControl* control = UIControl::selfInstance;
+    if (!control) return;
+    if (control->uITheme) control->uITheme->Close(true);
+    if (control->uIHome) control->uIHome->Show(true);
+}
+
 } // namespace
 
 const std::vector<UIGame::Counter>& UIGame::counters() {
@@ -69,7 +80,7 @@ void UIGame::storeCounters() {
 }
 
 void UIGame::sound(std::string_view name) const {
-    callLink(links.playSound, name);
+    board::playSound(name);
 }
 
 UIGame::WheelSize UIGame::wheelSize(int n) {
@@ -153,14 +164,15 @@ bool UIGame::Init(int process) {
     initEvents(process);
     if (btnDictionary) btnDictionary->setActive(false);
 
-    const GameLevel* level = links.gameMap ? links.gameMap->GetGameLevelWithIndex(process) : nullptr;
+    GameMap* map = board::gameMap();
+    const GameLevel* level = map ? map->GetGameLevelWithIndex(process) : nullptr;
     if (!level) {
         // Past the last level or from a missing file: nothing to build.
         gameState = GameState::Pause;
-        callLink(links.levelMissing);
+        toHome(*this);
         return false;
     }
-    const LevelTheme theme = links.theme ? links.theme() : LevelTheme{};
+    const LevelTheme theme = board::theme();
     if (Title) Title->setText(fmt::format("LEVEL {}", process + 1));
     if (SecTitle) SecTitle->setText(theme.useLevelSecTitle);
     if (btnExtraWordText) btnExtraWordText->setText("");
@@ -206,7 +218,7 @@ bool UIGame::Init(int process) {
 
 void UIGame::buildCells(const LevelTheme& theme, float scale) {
     const int count = static_cast<int>(levelData->size());
-    blocks = links.blockPool ? links.blockPool(count) : std::vector<Block*>{};
+    blocks = board::takeBlocks(count);
     blocks.resize(std::min<std::size_t>(blocks.size(), levelData->size()));
     const float frame = node().scene().time().smoothDeltaTime;
     const board::BoardLook& look = board::boardLook();
@@ -243,7 +255,7 @@ void UIGame::buildCells(const LevelTheme& theme, float scale) {
 
 void UIGame::buildWheel(const LevelTheme& theme, Colour grey) {
     const int n = static_cast<int>(answerString->size());
-    gameLetters = links.letterPool ? links.letterPool(n) : std::vector<GameLetter*>{};
+    gameLetters = board::takeLetters(n);
     gameLetters.resize(std::min<std::size_t>(gameLetters.size(), answerString->size()));
     const WheelSize size = wheelSize(n);
     Linelength = size.lineThickness;
@@ -389,11 +401,11 @@ void UIGame::btnBackClick() {
     storeCounters();
     QuicklyAllblockOut(false, 1);
     if (UIControl::selfInstance) UIControl::selfInstance->PopStack("UIGame");
-    callLink(links.backToHome);
+    toHome(*this);
 }
 
 void UIGame::OpenTimeWardGift() {
-    callLink(links.openTimeGift);
+    if (timeGift) timeGift->Open();
     if (TimeRewardAni) TimeRewardAni->setTrigger("repeat");
 }
 
@@ -432,9 +444,18 @@ std::vector<UIGame::WheelLetter> UIGame::wheelLetters() const {
     return out;
 }
 
+// The limited offer keeps off the name stack, yet it covers the board: no swipe reaches the wheel beneath
+// it. Without a controller nothing else is open.
+bool UIGame::onTop() {
+    const UIControl* control = UIControl::selfInstance;
+    if (!control) return true;
+    const bool offerOpen = control->uISaleing && control->uISaleing->GetDialogActiveSelf();
+    return !offerOpen && !control->UIStack.empty() && control->UIStack.back() == "UIGame";
+}
+
 bool UIGame::wheelTakesInput() const {
     const bool playing = gameState == GameState::Play || gameState == GameState::promote;
-    return playing && node().activeInHierarchy() && !gameLetters.empty() && (!links.onTop || links.onTop());
+    return playing && node().activeInHierarchy() && !gameLetters.empty() && onTop();
 }
 
 engine::Node* UIGame::advanceButton() const {

@@ -2,7 +2,6 @@
 
 #include "board/borrowed_level.h"
 #include "board/level_map.h"
-#include "board/screen_links.h"
 #include "engine/render/color.h"
 #include "engine/routine/routine.h"
 #include "engine/tween/tween.h"
@@ -22,6 +21,7 @@ class GameLetter;
 class GameLevel;
 class GameMap;
 class ExistingDBScript;
+class TimeGiftRewad;
 class TouchBase;
 class UICombo;
 class UIGameQuoteBtn;
@@ -36,35 +36,6 @@ class Texture;
 class UIGame : public VelmorGame::UIDialog, public board::BorrowedLevel {
 public:
     enum class GameState { Pause = 0, Play = 1, victory = 2, promote = 3 };
-
-    // What the board asks of the controller and the screens around it; an unset link is skipped.
-    struct Links : board::ScreenLinks {
-        std::function<bool()> onTop; // "UIGame" is last on UIControl::UIStack
-        // The level is not there: the board closes and the home screen opens instead.
-        std::function<void()> levelMissing;
-        std::function<void()> backToHome; // after the back button's clear-out
-        // The shop, opened when a tool cannot be paid; the callback runs when it closes.
-        std::function<void(std::function<void()> closed)> openShop;
-        std::function<void(glm::vec3 from)> coinFly; // UICoinEff::CreExtraFly: one coin to the top bar
-        std::function<void(Block& cell)> pupaFly;    // UICoinEff::crePupaFly to the butterfly badge
-        std::function<void()> openTimeGift;          // OpenTimeWardGift
-        // Pooled flying texts (UIControl::getFlyTextPool): nodes carrying a text label.
-        std::function<std::vector<engine::Node*>(int)> flyTextPool;
-        std::function<void(engine::Node&)> returnFlyText; // back under UIControl::flyTextPool
-        // Bees, pupae and victory rewards.
-        // UICoinEff::creVictoryPupaFly: one pupa from the victory panel into the butterfly.
-        std::function<void(glm::vec3 from, glm::vec3 to, bool isStar, float delay, int type, int index,
-                           bool isEnd)>
-            victoryPupaFly;
-        std::function<std::vector<engine::Node*>(int)> coinPool; // UIControl::getCoinPool
-        std::function<void(engine::Node&)> returnCoin;           // back under UIControl::coinPool
-        std::function<engine::Node*()> coinLayer;                // UICoinEff::ExtraContent
-        std::function<engine::Node*()> topShop;                  // UITop::ImageShop, where coins land
-        // UIPiggyBank shown and introduced; `closed` runs once when it closes.
-        std::function<void(std::function<void()> closed)> openPiggyBank;
-        std::function<void()> rateCheck;               // the rating prompt check
-        std::function<void(int answers)> rankUpBubble; // UISideBubbleTip::CheckRankUpShow
-    } links;
 
     // The counters of the level on the board, as the profile's cache keys them.
     struct Counter {
@@ -103,6 +74,7 @@ public:
     engine::Node* Mask = nullptr;
     engine::Node* GiftImage = nullptr;
     engine::Node* TipParticale = nullptr;
+    TimeGiftRewad* timeGift = nullptr;
     engine::Animator* TimeRewardAni = nullptr; // the timed gift's "repeat" and "change"
     void OpenTimeWardGift();
     engine::Animator* hintAni = nullptr; // the hint button's nudge, "Click", after a long idle
@@ -269,6 +241,8 @@ public:
     std::vector<std::string> missingAnswers() const;
     // Whether a swipe over the wheel would be taken now.
     bool wheelTakesInput() const;
+    // "UIGame" is last on the name stack and nothing off the stack covers it.
+    static bool onTop();
     // Next on the victory screen once it may be pressed, else nothing.
     engine::Node* advanceButton() const;
 

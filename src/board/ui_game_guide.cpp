@@ -16,8 +16,10 @@
 #include "foundation/app/ui_control.h"
 #include "foundation/game_save_data.h"
 #include "foundation/player/game_user.h"
-#include "foundation/player/profile_links.h"
 #include "foundation/touch_base.h"
+#include "screens/ui_home.h"
+#include "screens/ui_theme.h"
+#include "screens/ui_top.h"
 #include "services/analytics/ga_event.h"
 
 #include <algorithm>
@@ -70,6 +72,22 @@ UIGameGuide* alive(const engine::NodeHandle& self) {
     return self ? self->get<UIGameGuide>() : nullptr;
 }
 
+// Over the guide's victory panel and the screens below the pop-ups.
+constexpr int kTopOverVictory = 7;
+
+// The guided level left or not there: the home screen in place of the board background.
+void toHome() {
+    UIControl* control = UIControl::selfInstance;
+    if (!control) return;
+    if (control->uITheme) control->uITheme->Close(true);
+    if (control->uIHome) control->uIHome->Show(true);
+}
+
+void raiseTop() {
+    UIControl* control = UIControl::selfInstance;
+    if (control && control->uITop) control->uITop->topTotop(kTopOverVictory);
+}
+
 } // namespace
 
 bool UIGameGuide::guideDue() {
@@ -107,7 +125,7 @@ bool UIGameGuide::onTop() const {
 }
 
 void UIGameGuide::sound(std::string_view name) const {
-    callLink(links.playSound, name);
+    board::playSound(name);
 }
 
 engine::Routine UIGameGuide::InitNewGame(engine::NodeHandle self) {
@@ -196,7 +214,7 @@ void UIGameGuide::Init(int process) {
     UpdatePromote();
     show(TipParticale, false);
 
-    const LevelTheme theme = links.theme ? links.theme() : LevelTheme{};
+    const LevelTheme theme = board::theme();
     if (Title) Title->setText(fmt::format("LEVEL {}", process + 1));
     if (SecTitle) SecTitle->setText(theme.useLevelSecTitle);
     if (tipLetterBg)
@@ -214,13 +232,14 @@ void UIGameGuide::Init(int process) {
     special.clear();
     showGuides(false, false);
 
-    const GameLevel* level = links.gameMap ? links.gameMap->GetGameLevelWithIndex(process) : nullptr;
+    GameMap* map = board::gameMap();
+    const GameLevel* level = map ? map->GetGameLevelWithIndex(process) : nullptr;
     if (!level) {
         // Nothing to play: the player goes home rather than onto an empty board.
         gameState = GameState::Pause;
         if (UIControl::selfInstance) UIControl::selfInstance->PopStack(kName);
         Close(false);
-        callLink(links.toHome);
+        toHome();
         return;
     }
     borrowLevel(*level);
@@ -241,7 +260,7 @@ void UIGameGuide::buildCells(const LevelTheme& theme, float s) {
     const float ox = kUnitsPerCell * s * static_cast<float>(areaWidth - 1) / 2;
     const float oy = kUnitsPerCell * s * static_cast<float>(areaLength - 1) / 2;
     const int count = static_cast<int>(levelData->size());
-    blocks = links.blockPool ? links.blockPool(count) : std::vector<Block*>{};
+    blocks = board::takeBlocks(count);
     blocks.resize(std::min<std::size_t>(blocks.size(), levelData->size()));
     blockCallback = static_cast<int>(blocks.size());
     // The mask starts under every cell: it dims the scenery, and later the cells put beneath it.
@@ -282,7 +301,7 @@ void UIGameGuide::buildCells(const LevelTheme& theme, float s) {
 
 void UIGameGuide::buildWheel(const LevelTheme& theme) {
     const int n = static_cast<int>(answerString->size());
-    gameLetters = links.letterPool ? links.letterPool(n) : std::vector<GameLetter*>{};
+    gameLetters = board::takeLetters(n);
     gameLetters.resize(std::min<std::size_t>(gameLetters.size(), answerString->size()));
     const float t = letterSize(n);
     const board::BoardLook& look = board::boardLook();
@@ -504,7 +523,7 @@ void UIGameGuide::WinCheck() {
                     cell->UpdateAniState(Block::LastCell, false);
         return;
     }
-    callLink(links.raiseTop);
+    raiseTop();
     VelmorGame::GAEvent::Instance()->SendProgression(kProgressionComplete);
     VelmorGame::GAEvent::Instance()->SendCompleteNewLevel();
     touchText.clear();
@@ -556,7 +575,7 @@ void UIGameGuide::btnBackClick() {
         // Nothing of the guided level stays on the board or in flight.
         clearData();
         blocks.clear();
-        callLink(links.toHome);
+        toHome();
         afterCloseCallback = nullptr;
     };
     Close(true);

@@ -2,7 +2,6 @@
 
 #include "board/borrowed_level.h"
 #include "board/level_map.h"
-#include "board/screen_links.h"
 #include "engine/routine/routine.h"
 #include "foundation/ui_dialog.h"
 
@@ -27,16 +26,6 @@ class Text;
 class UIGameGuide : public VelmorGame::UIDialog, public board::BorrowedLevel {
 public:
     enum class GameState { Pause = 0, Play = 1, victory = 2, promote = 3 };
-
-    // What the guide asks of the controller and the screens around it; an unset link is skipped.
-    struct Links : board::ScreenLinks {
-        std::function<void()> raiseTop;                // UITop to drawing place 7, over the victory panel
-        std::function<void()> startBoard;              // UIGame shown and its InitNewGame started
-        std::function<void()> toHome;                  // UITheme closed, UIHome shown
-        std::function<void()> showRate;                // the rating dialog
-        std::function<bool()> rateDue;                 // RateController::IsShowRate (counts an ask)
-        std::function<void(glm::vec3 from)> coinBurst; // UICoinEff::CreBoxFly from the gift
-    } links;
 
     // The guided level's cells by index: WHO is 0, 1, 2 and HOW is 3, 4, 5, with 3 lying on 1.
     static constexpr int kGuideCells = 6;

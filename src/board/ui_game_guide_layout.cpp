@@ -1,4 +1,5 @@
 #include "board/board_screen_parts.h"
+#include "board/board_shared.h"
 #include "board/layout_parts.h"
 #include "board/ui_game_guide.h"
 #include "engine/anim/animator.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/shape.h"
 #include "engine/ui/text.h"
-#include "foundation/player/profile_links.h"
 #include "foundation/touch_base.h"
 #include "look/notch.h"
 #include "look/palette.h"
@@ -256,7 +256,7 @@ void events(engine::Animator& anim, Node& root) {
     onEvent<&UIGameGuide::starNext>(anim, "starNext", root);
     for (auto [event, sound] : board::kVictorySounds)
         anim.on(event, [h = root.handle(), sound] {
-            if (h) callLink(h->get<UIGameGuide>()->links.playSound, sound);
+            if (h) board::playSound(sound);
         });
 }
 

@@ -2,6 +2,7 @@
 #include "board/board_shared.h"
 #include "board/game_letter.h"
 #include "board/game_map.h"
+#include "board/ui_game.h"
 #include "board/ui_game_guide.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene.h"
@@ -11,7 +12,8 @@
 #include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
-#include "foundation/player/profile_links.h"
+#include "screens/ui_coin_eff.h"
+#include "services/ads/ui_rate.h"
 
 #include <algorithm>
 
@@ -78,12 +80,12 @@ void UIGameGuide::clearData() {
     for (Block* cell : blocks) {
         node().scene().tweens().killAll(cell->node());
         cell->clearTween();
-        callLink(links.returnBlock, *cell);
+        board::returnBlock(*cell);
         if (cell->canvasGroup) cell->canvasGroup->alpha = 1;
     }
     for (GameLetter* letter : gameLetters) {
         letter->dropLine();
-        callLink(links.returnLetter, *letter);
+        board::returnLetter(*letter);
     }
     if (TipLetter)
         for (std::size_t i = kTipLetterOwn; i < TipLetter->children().size(); ++i)
@@ -103,12 +105,7 @@ void UIGameGuide::VictoryInit() {
 }
 
 void UIGameGuide::rateCheck() {
-    GameUser& user = GameUser::Instance();
-    const bool due = links.rateDue && links.rateDue();
-    // Without a rating dialog in the game the player's turn to be asked is kept.
-    if ((!due && !user.canRate) || !links.showRate) return;
-    links.showRate();
-    user.canRate = false;
+    VelmorSDK::UIRate::Ask();
 }
 
 void UIGameGuide::starVictoryGrow() {
@@ -196,17 +193,21 @@ void UIGameGuide::btnNextClick() {
     if (nextTaken || gameState != GameState::victory) return;
     nextTaken = true;
     show(btnNext, false);
-    callLink(links.showAds);
+    board::showAds();
     GameUser& user = GameUser::Instance();
-    if (links.gameMap) links.gameMap->returnLevlInfo(user.levelProcress);
+    if (GameMap* map = board::gameMap()) map->returnLevlInfo(user.levelProcress);
     needChapter = false;
     // Every exit plays on from where the timeline rested.
     if (anim) anim->setSpeed(1);
     if (giftOpen) {
         user.addMoney(user.DailyGetMoney, "DailyGift");
         UiThemeChaptor();
-        callLink(links.updateTop);
-        if (links.coinBurst && GiftImage) links.coinBurst(GiftImage->worldPosition());
+        board::updateTop();
+        UIControl* control = UIControl::selfInstance;
+        if (control && control->uICoinEff && GiftImage) {
+            control->uICoinEff->Init();
+            control->uICoinEff->CreBoxFly(GiftImage->worldPosition());
+        }
         return;
     }
     SetAnimTrigger("Victory_No_Gift_Out");
@@ -215,15 +216,16 @@ void UIGameGuide::btnNextClick() {
 }
 
 void UIGameGuide::UiThemeChaptor() {
-    const auto change = links.gameMap ? links.gameMap->sectionChange(nowlevel) : std::nullopt;
+    GameMap* map = board::gameMap();
+    const auto change = map ? map->sectionChange(nowlevel) : std::nullopt;
     if (!change) {
-        callLink(links.showTheme);
+        board::showTheme();
         show(Mask, false);
         return;
     }
     needChapter = true;
     show(Mask, true);
-    callLink(links.chapterEnded, change->bigTitle, change->secTitle, change->information);
+    board::chapterEnded(change->bigTitle, change->secTitle, change->information);
 }
 
 void UIGameGuide::starNext() {
@@ -231,9 +233,13 @@ void UIGameGuide::starNext() {
     // The guide leaves on both roads: left on, it would lie over the board that follows.
     Close(false);
     if (needChapter) {
-        callLink(links.levelPass);
+        board::levelPass();
         return;
     }
     sound("btn_click");
-    callLink(links.startBoard);
+    UIControl* control = UIControl::selfInstance;
+    if (!control || !control->uIGame) return;
+    UIGame& board = *control->uIGame;
+    board.Show(true);
+    board.node().scene().routines().start(board.node(), UIGame::InitNewGame(board.node().handle()));
 }

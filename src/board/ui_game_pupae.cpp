@@ -1,12 +1,12 @@
 #include "board/block.h"
 #include "board/ui_game.h"
+#include "board/ui_game_calls.h"
 #include "engine/anim/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
-#include "foundation/player/profile_links.h"
 #include "meta/butterfly_entry.h"
 #include "meta/pupa.h"
 
@@ -141,17 +141,13 @@ void UIGame::updateActivity() {
 // flight runs.
 void UIGame::pupaCollected(Block& cell) {
     cell.isPupa = false;
-    if (links.pupaFly) {
-        links.pupaFly(cell);
-    } else {
-        updateActivity();
-    }
+    board::pupaFly(*this, cell);
 }
 
 void UIGame::checkVictoryPupaAni() {
     if (!isActivity) return;
     // With no pupa on the board no flight would ever unmask the event button.
-    if (pupaNum <= 0 || !links.victoryPupaFly) {
+    if (pupaNum <= 0 || !board::victoryPupaFlights()) {
         btnActivityBtnCanclick();
         return;
     }
@@ -161,7 +157,7 @@ void UIGame::checkVictoryPupaAni() {
     const glm::vec3 to = victoryButterfly ? victoryButterfly->worldPosition() : from;
     for (int i = 0; i < pupaNum; ++i) {
         delay += frame * kVictoryPupaFrames;
-        links.victoryPupaFly(from, to, i == 0, delay, pupaType, i, i == pupaNum - 1);
+        board::victoryPupaFly(from, to, i == 0, delay, pupaType, i, i == pupaNum - 1);
     }
 }
 

@@ -1,9 +1,9 @@
+#include "board/board_shared.h"
 #include "board/game_map.h"
 #include "board/ui_game.h"
 #include "engine/ui/button.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
-#include "foundation/player/profile_links.h"
 #include "screens/ui_game_quote_btn.h"
 #include "screens/ui_theme.h"
 
@@ -38,12 +38,12 @@ void UIGame::victoryGiftQuoteAni() {
     if (btnExtraWord) btnExtraWord->setActive(false);
     GameUser& user = GameUser::Instance();
     user.clearPool();
-    callLink(links.updateTop);
+    board::updateTop();
     needBigChapeter = false;
     if (!NextCanClick) return;
     if (btnDictionary) btnDictionary->setActive(false);
     NextCanClick = false;
-    if (links.gameMap) links.gameMap->returnLevlInfo(user.levelProcress);
+    if (GameMap* map = board::gameMap()) map->returnLevlInfo(user.levelProcress);
     aniPlay();
     SetAnimTrigger("UIGame_To_Quote_Gift");
     sound("btn_click");

@@ -1,5 +1,6 @@
 #include "board/ui_dictionary.h"
 #include "board/ui_game.h"
+#include "board/ui_game_calls.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene.h"
 #include "engine/routine/routine.h"
@@ -9,7 +10,6 @@
 #include "foundation/app/ui_control.h"
 #include "foundation/belizer.h"
 #include "foundation/player/game_user.h"
-#include "foundation/player/profile_links.h"
 #include "foundation/utils.h"
 #include "screens/ui_top.h"
 
@@ -78,9 +78,9 @@ void UIGame::CollectExtar() {
     if (Extra.empty()) return;
     setSpeed(uigameAni, 0);
     const int n = static_cast<int>(Extra.size());
-    std::vector<engine::Node*> coins = links.coinPool ? links.coinPool(n) : std::vector<engine::Node*>{};
-    engine::Node* layer = links.coinLayer ? links.coinLayer() : nullptr;
-    engine::Node* shop = links.topShop ? links.topShop() : nullptr;
+    std::vector<engine::Node*> coins = board::takeCoins(n);
+    engine::Node* layer = board::coinLayer();
+    engine::Node* shop = board::topShop();
     const float frame = node().scene().time().smoothDeltaTime;
     for (int i = 0; i < n; ++i) {
         engine::Node* coin =
@@ -104,7 +104,7 @@ void UIGame::CollectExtar() {
                 if (!h) return;
                 UIGame& game = *h->get<UIGame>();
                 if (c) {
-                    callLink(game.links.returnCoin, *c.get());
+                    board::returnCoin(*c.get());
                     c->setActive(false);
                 }
                 game.ExtarCallbackNum();
@@ -208,7 +208,7 @@ engine::Routine UIGame::getBrillance(engine::NodeHandle self) {
         trigger(game->uititleAni, "firstShow");
         user.firstShowTitle = true;
     }
-    if (game->rankNoticeDue()) callLink(game->links.rankUpBubble, game->returnAnswerCount());
+    if (game->rankNoticeDue()) board::rankUpBubble(game->returnAnswerCount());
     const auto from = static_cast<float>(user.Brilliance - user.BrilliancePool);
     const auto to = static_cast<float>(user.Brilliance);
     engine::tween::value(game->node(), from, to, kPointsCount,
@@ -279,7 +279,7 @@ void UIGame::addBarSizeData() {
         .setEase(engine::Ease::InQuad)
         .onComplete([h = node().handle(), bar] {
             if (bar->rect.sizeDelta.x >= kBarWidth) bar->rect.sizeDelta = {kBarWidth, kBarHeight};
-            if (h) callLink(h->get<UIGame>()->links.rateCheck);
+            if (h) board::rateCheck();
         });
 }
 
@@ -296,7 +296,7 @@ engine::Routine UIGame::getBar(engine::NodeHandle self) {
     if (game.barSize)
         game.barSize->rect.sizeDelta = {std::min(game.space * GameUser::Instance().gift.x, kBarWidth),
                                         kBarHeight};
-    callLink(game.links.rateCheck);
+    board::rateCheck();
     co_await engine::NextFrame{};
 }
 
@@ -339,9 +339,8 @@ void UIGame::updatePiggyBankText() {
 
 void UIGame::checkPigBank() {
     if (!GameUser::Instance().isFirstShowPiggyBank(nowlevel)) return;
-    if (!links.openPiggyBank) return;
     setSpeed(uigameAni, 0);
-    links.openPiggyBank([h = node().handle()] {
+    board::openPiggyBank([h = node().handle()] {
         if (!h) return;
         UIGame& game = *h->get<UIGame>();
         show(game.piggyObj, true);

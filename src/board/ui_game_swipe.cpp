@@ -3,6 +3,7 @@
 #include "board/existing_db_script.h"
 #include "board/game_letter.h"
 #include "board/ui_game.h"
+#include "board/ui_game_calls.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene.h"
 #include "engine/tween/tween.h"
@@ -11,7 +12,6 @@
 #include "foundation/app/ui_control.h"
 #include "foundation/belizer.h"
 #include "foundation/player/game_user.h"
-#include "foundation/player/profile_links.h"
 #include "foundation/touch_base.h"
 
 #include <algorithm>
@@ -32,8 +32,7 @@ void trigger(engine::Animator* animator, std::string_view name) {
 } // namespace
 
 void UIGame::OnTouched(int, int touchType, glm::vec3 touchPos) {
-    const bool open =
-        (!links.onTop || links.onTop()) && (gameState == GameState::Play || gameState == GameState::promote);
+    const bool open = onTop() && (gameState == GameState::Play || gameState == GameState::promote);
     if (!open) {
         // A pause that came in mid-swipe would otherwise keep the letters chosen after the lift.
         if (!saveIndex.empty()) cancelSwipe();
@@ -213,8 +212,7 @@ void showLetter(engine::Node& text, engine::Node* parent, const std::string& let
 void UIGame::creFlyText(int index, const std::string& word) {
     const int n = static_cast<int>(word.size());
     auto flight = std::make_shared<Flight>(Flight{word, index, 0, 0});
-    std::vector<engine::Node*> texts =
-        links.flyTextPool ? links.flyTextPool(n) : std::vector<engine::Node*>{};
+    std::vector<engine::Node*> texts = board::takeFlyTexts(n);
     const auto [firstX, step] = board::flyLetterStart(n);
     const float frame = node().scene().time().deltaTime;
     const std::vector<glm::vec2>& cells = (*cheatAnswerPos)[static_cast<std::size_t>(index)];
@@ -252,7 +250,7 @@ void UIGame::creFlyText(int index, const std::string& word) {
                 if (h) h->get<UIGame>()->letterArrived(flight, j, t.get(), last);
             });
     }
-    if (rankNoticeDue() && links.rankUpBubble) links.rankUpBubble(index);
+    if (rankNoticeDue()) board::rankUpBubble(index);
 }
 
 bool UIGame::rankNoticeDue() const {
@@ -262,7 +260,7 @@ bool UIGame::rankNoticeDue() const {
 
 void UIGame::letterArrived(const std::shared_ptr<Flight>& flight, int j, engine::Node* text, bool last) {
     if (text) {
-        callLink(links.returnFlyText, *text);
+        board::returnFlyText(*text);
         text->setActive(false);
     }
     // The board may have been left or moved on while the letter flew.
@@ -270,7 +268,7 @@ void UIGame::letterArrived(const std::shared_ptr<Flight>& flight, int j, engine:
     Block& cell = *blocks[static_cast<std::size_t>(j)];
     if (cell.returnSpecial() && cell.coinStarPos) {
         flight->delayTime += last ? kWordCoinStep : kLetterCoinStep;
-        callLink(links.coinFly, cell.coinStarPos->worldPosition());
+        board::coinFly(*this, cell.coinStarPos->worldPosition());
         ++flight->extar;
     }
     if (cell.returnIsPupa()) pupaCollected(cell);
@@ -284,8 +282,7 @@ void UIGame::letterArrived(const std::shared_ptr<Flight>& flight, int j, engine:
 
 void UIGame::creExtarFlyText(const std::string& word) {
     ++boundWordNum;
-    std::vector<engine::Node*> texts =
-        links.flyTextPool ? links.flyTextPool(1) : std::vector<engine::Node*>{};
+    std::vector<engine::Node*> texts = board::takeFlyTexts(1);
     if (texts.empty() || !texts.front()) return;
     engine::Node& text = *texts.front();
     showLetter(text, TipLetter, word, creFlyTextColor, {0, 0});
@@ -298,7 +295,7 @@ void UIGame::creExtarFlyText(const std::string& word) {
         .setEase(engine::Ease::OutSine)
         .onComplete([h = node().handle(), t = text.handle()] {
             if (!h || !t) return;
-            callLink(h->get<UIGame>()->links.returnFlyText, *t.get());
+            board::returnFlyText(*t.get());
             t->setActive(false);
         });
 }

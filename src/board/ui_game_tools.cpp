@@ -3,6 +3,7 @@
 #include "board/ui_dictionary.h"
 #include "board/ui_extra_words.h"
 #include "board/ui_game.h"
+#include "board/ui_game_calls.h"
 #include "cloud/firebase_manager.h"
 #include "cloud/ui_rank.h"
 #include "engine/anim/animator.h"
@@ -13,7 +14,6 @@
 #include "foundation/app/ui_control.h"
 #include "foundation/belizer.h"
 #include "foundation/player/game_user.h"
-#include "foundation/player/profile_links.h"
 #include "meta/ui_academic_title.h"
 #include "meta/ui_piggy_bank.h"
 #include "services/analytics/attribution_event.h"
@@ -90,7 +90,7 @@ bool UIGame::payTool(Tool tool) {
                                                : Price{user.promoteRocket, user.promoteRocketCost};
     if (user.usePromote(price.owned, price.cost)) return true;
     VelmorGame::GAEvent::Instance()->SendCustom(kLack[static_cast<int>(tool)]);
-    callLink(links.openShop, [h = node().handle()] {
+    board::openShop([h = node().handle()] {
         if (h) h->get<UIGame>()->GameIn();
     });
     VelmorGame::TAEvent::SendEvent("into_shop_passive", {});
@@ -101,7 +101,7 @@ bool UIGame::payTool(Tool tool) {
 // What every tool reveal of a cell sets off: a pupa or a coin flies off, and the cell is recorded.
 void UIGame::revealCell(Block& cell) {
     if (cell.returnIsPupa()) pupaCollected(cell);
-    if (cell.returnSpecial() && cell.coinStarPos) callLink(links.coinFly, cell.coinStarPos->worldPosition());
+    if (cell.returnSpecial() && cell.coinStarPos) board::coinFly(*this, cell.coinStarPos->worldPosition());
     cell.UpdateAniState(Block::Revealed, false);
 }
 
@@ -192,7 +192,7 @@ void UIGame::tipReveal(int index, const glm::vec3* start) {
 void UIGame::SpecialCoinFly(int _index, int num) {
     if (_index < 0 || static_cast<std::size_t>(_index) >= blocks.size()) return;
     engine::Node* mark = blocks[static_cast<std::size_t>(_index)]->sepcialBg;
-    engine::Node* shop = links.topShop ? links.topShop() : nullptr;
+    engine::Node* shop = board::topShop();
     if (!mark || !shop) return;
     ++TipCount;
     const glm::vec3 from = mark->worldPosition(), to = shop->worldPosition();

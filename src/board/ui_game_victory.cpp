@@ -13,7 +13,6 @@
 #include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
-#include "foundation/player/profile_links.h"
 #include "meta/butterfly_entry.h"
 #include "screens/ui_coin_eff.h"
 #include "screens/ui_tips.h"
@@ -227,7 +226,7 @@ void UIGame::SortListBlocks() {
 void UIGame::clearData() {
     returnCells(blocks);
     for (GameLetter* letter : gameLetters) {
-        callLink(links.returnLetter, *letter);
+        board::returnLetter(*letter);
         letter->node().localPosition = {0, 0, 0};
     }
     gameLetters.clear();
@@ -238,7 +237,7 @@ void UIGame::returnCells(std::vector<Block*>& cells) {
         // Nothing of the old board may run on into the next level.
         cell->node().scene().tweens().killAll(cell->node());
         cell->clearTween();
-        callLink(links.returnBlock, *cell);
+        board::returnBlock(*cell);
         if (cell->canvasGroup) cell->canvasGroup->alpha = 1;
         if (cell->node().activeInHierarchy()) cell->setPlayAnimation("Idle");
     }
@@ -388,13 +387,13 @@ void UIGame::btnNextClick() {
     if (!NextCanClick) return;
     NextCanClick = false;
     if (btnDictionary) btnDictionary->setActive(false);
-    if (links.gameMap) links.gameMap->returnLevlInfo(GameUser::Instance().levelProcress);
+    if (GameMap* map = board::gameMap()) map->returnLevlInfo(GameUser::Instance().levelProcress);
     // Every exit plays on from where the timeline rested.
     aniPlay();
     needChapter = false;
     // A gift of coins flies them to the bar first; the burst's end plays the exit and asks for the ad.
     if (!giftOpen || !GiftCoinsFly()) {
-        callLink(links.showAds);
+        board::showAds();
         UiThemeChaptor();
         if (giftOpen) {
             SetAnimTrigger("Victory_Gift_Out");
@@ -423,25 +422,25 @@ bool UIGame::GiftCoinsFly() {
 
 void UIGame::UiThemeChaptor() {
     std::optional<GameMap::SectionChange> change;
-    if (links.gameMap && nowlevel + 1 == GameUser::Instance().levelProcress)
-        change = links.gameMap->sectionChange(nowlevel);
+    GameMap* map = board::gameMap();
+    if (map && nowlevel + 1 == GameUser::Instance().levelProcress) change = map->sectionChange(nowlevel);
     if (!change) {
-        callLink(links.showTheme);
+        board::showTheme();
         if (Mask) Mask->setActive(false);
         return;
     }
     needBigChapeter = change->newChapter;
     needChapter = true;
     if (Mask) Mask->setActive(true);
-    callLink(links.chapterEnded, change->bigTitle, change->secTitle, change->information);
+    board::chapterEnded(change->bigTitle, change->secTitle, change->information);
 }
 
 void UIGame::starNext() {
     if (btnExtraWord) btnExtraWord->setActive(false);
     GameUser::Instance().clearPool();
-    callLink(links.updateTop);
+    board::updateTop();
     if (needChapter) {
-        callLink(links.levelPass);
+        board::levelPass();
         return;
     }
     sound("btn_click");

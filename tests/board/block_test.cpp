@@ -7,6 +7,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/shape.h"
 #include "engine/ui/text.h"
+#include "foundation/heard_sounds.h"
+#include "foundation/local_store.h"
+#include "platform/memory_preferences.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +19,18 @@ const Colour kComplete{0.9f, 0.4f, 0.3f, 1};
 const Colour kRevealText{0.2f, 0.6f, 0.3f, 1};
 const Colour kCompleteText{1, 1, 1, 1};
 
-// A cell with the parts whose state the tests read: background, label, coin mark, pupa.
+// A cell with the parts whose state the tests read: background, label, coin mark, pupa; and the game's
+// sound player.
 struct BlockTest : ::testing::Test {
+    platform::MemoryPreferences prefs;
+    bool bound = (foundation::LocalStore::bind(&prefs), true);
     engine::Scene scene;
+    HeardSounds heard{scene, {"btn_click"}};
     engine::Node& cellNode = scene.create("Block");
     Block& cell = cellNode.add<Block>();
     engine::Node& coinNode = cellNode.addChild("sepcialBg");
     engine::Node& pupaNode = cellNode.addChild("pupaRect");
     engine::Node& labelNode = cellNode.addChild("Answer");
-    std::vector<std::string> sounds;
 
     void SetUp() override {
         cell.Bg = &cellNode.addChild("Bg").add<engine::Shape>();
@@ -32,11 +38,9 @@ struct BlockTest : ::testing::Test {
         cell.ani = &cellNode.add<engine::Animator>();
         cell.sepcialBg = &coinNode;
         cell.pupaRect = &pupaNode;
-        Block::links() = {};
-        Block::links().playSound = [this](std::string_view s) { sounds.emplace_back(s); };
         init(false);
     }
-    void TearDown() override { Block::links() = {}; }
+    void TearDown() override { foundation::LocalStore::bind(nullptr); }
     void init(bool special) {
         cell.Init({2, 3}, "C", special, kComplete, 5, 2.0f, {1, 1, 1, 1}, {0, 0, 0, 1}, kCompleteText,
                   {1, 1, 1, 1}, kRevealText, 12);
@@ -125,23 +129,23 @@ TEST_F(BlockTest, TheSolveEffectRunsOncePerCell) {
 // The words a tap opens reach the board, whose tests follow them; alone, a cell clicks for words only.
 TEST_F(BlockTest, TapsClickOnlyForCellsWithWordsAndArmHammerTargets) {
     cell.btnClickShow();
-    EXPECT_TRUE(sounds.empty());
+    EXPECT_EQ(heard("btn_click"), 0);
     cell.setDictionaryAnswer("CAT");
     cell.setDictionaryAnswer("CAT");
     cell.setDictionaryAnswer("COT");
     cell.btnClickShow();
-    EXPECT_EQ(sounds, (std::vector<std::string>{"btn_click"}));
+    EXPECT_EQ(heard("btn_click"), 1);
 
     cell.UpdateAniState(Block::HammerTarget, false);
     EXPECT_EQ(cell.btnState, Block::BtnState::HummerClick);
     cell.btnClickShow();
     EXPECT_TRUE(cell.ani->triggerPending("hummer_out"));
-    EXPECT_EQ(sounds.size(), 1u);
+    EXPECT_EQ(heard("btn_click"), 1);
     cell.HummerBack();
     EXPECT_EQ(cell.btnState, Block::BtnState::CantClick);
     cell.closeBlockBtn();
     cell.btnClickShow();
-    EXPECT_EQ(sounds.size(), 1u);
+    EXPECT_EQ(heard("btn_click"), 1);
 }
 
 TEST_F(BlockTest, TheTwinCellSharesDictionaryWords) {
@@ -197,11 +201,7 @@ namespace {
 
 struct BoardPiecesTest : ::testing::Test {
     engine::Scene scene;
-    void SetUp() override {
-        board::registerBoardPieces(scene);
-        Block::links() = {};
-    }
-    void TearDown() override { Block::links() = {}; }
+    void SetUp() override { board::registerBoardPieces(scene); }
     void frames(int n) {
         for (int i = 0; i < n; ++i)
             scene.step(1 / 60.0f);

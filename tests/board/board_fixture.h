@@ -4,13 +4,12 @@
 #include "foundation/profile_fixture.h"
 #include "level_set.h"
 
-// A board screen over a one-chapter level set: level 1 crosses CAT and CAR at the C, level 2 has
-// no three-letter word.
+// A board screen over a one-chapter level set, held by the controller as the game's board: level 1
+// crosses CAT and CAR at the C, level 2 has no three-letter word.
 class BoardTest : public ProfileTest, protected LevelSet {
 protected:
     engine::Scene scene;
     UIGame* game = nullptr;
-    bool missing = false;
 
     BoardTest() : LevelSet("board-game") {}
     void SetUp() override {
@@ -18,6 +17,8 @@ protected:
         user().ABTEXT = "ATEXT";
         loadLevels(scene, R"({"level_001":{"b":"CATR","e":["0,0,H,CAT","0,0,V,CAR"],"c":"3","d":"3"},)"
                           R"("level_002":{"b":"WORD","e":["0,0,H,WORD","1,0,V,OW"],"c":"4","d":"2"}})");
+        // No flying texts: found letters land at once, so each swipe is judged within its call.
+        control->flyTextPool = {};
         game = &makeBoard();
     }
     UIGame& makeBoard() {
@@ -27,8 +28,8 @@ protected:
         board.TipLetterParent = &screen.addChild("TipLetterParent");
         board.width = 900;
         board.height = 900;
-        bindPools(board.links);
-        board.links.levelMissing = [this] { missing = true; };
+        control->uIGame = &board;
+        board.Show(false); // on the name stack, as the game opens it
         return board;
     }
     void swipe(const std::string& word) {

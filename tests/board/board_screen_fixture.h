@@ -8,42 +8,26 @@
 class BoardScreen : public WordScreenTest {
 protected:
     UIGame* game = nullptr;
-    int flying = 0;
+    static constexpr int kFlyTexts = 21; // as loading fills the pool
 
     void SetUp() override {
         loadLevels(R"({"level_001":{"b":"CATR","e":["0,0,H,CAT","0,0,V,CAR"],"c":"3","d":"3"},)"
                    R"("level_002":{"b":"DOG","e":["0,0,H,DOG"],"c":"3","d":"1"}})");
         board::registerBoardScreen(scene);
-        engine::Node& pool = *this->pool;
         game = scene.instantiate("Prefabs/UIGame", canvas->node())->get<UIGame>();
-        bindPools(game->links);
-        game->links.theme = [] {
-            LevelTheme theme;
-            theme.useLevelColor = {0xf0 / 255.0f, 0x6a / 255.0f, 0x4f / 255.0f, 1};
-            theme.useCircleColor = {1, 1, 1, 1};
-            theme.useTextColor = {1, 1, 1, 1};
-            return theme;
-        };
-        game->links.flyTextPool = [this, &pool](int n) {
-            std::vector<engine::Node*> texts;
-            for (int i = 0; i < n; ++i) {
-                engine::Node& text = scene.create("FlyText", &pool);
-                text.rect.sizeDelta = {200, 200};
-                text.add<engine::Text>();
-                texts.push_back(&text);
-            }
-            flying += n;
-            return texts;
-        };
-        game->links.returnFlyText = [this, &pool](engine::Node& text) {
-            text.setParent(&pool);
-            --flying;
-        };
+        control->uIGame = game;
+        game->Show(true); // on the name stack, as the game opens it
+        control->InitPool(0, 0, kFlyTexts, 0);
+        control->useLevelColor = {0xf0 / 255.0f, 0x6a / 255.0f, 0x4f / 255.0f, 1};
+        control->useCircleColor = {1, 1, 1, 1};
+        control->useTextColor = {1, 1, 1, 1};
         canvas->layoutNow();
         ASSERT_TRUE(game->Init(0));
         for (int i = 0; i < 40; ++i)
             frame();
     }
+    // Flying texts out of their pool.
+    int flying() const { return kFlyTexts - static_cast<int>(control->flyTextPool->children().size()); }
     glm::vec2 letterAt(const std::string& letter) {
         for (const UIGame::WheelLetter& l : game->wheelLetters())
             if (l.letter == letter) return centre(*l.node);

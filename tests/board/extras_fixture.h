@@ -18,7 +18,6 @@ protected:
     static constexpr const char* kFourWords =
         R"({"b":"WORDHSN","e":["0,0,H,WORD","0,0,V,WHO","3,0,V,DOS","0,2,H,OWN"],"c":"4","d":"3"})";
 
-    UIControl* control = nullptr;
     UITop* top = nullptr;
     UIDictionary* dictionary = nullptr;
     UIExtraWords* extraWords = nullptr;
@@ -28,11 +27,6 @@ protected:
         auto& canvas = scene.create("Canvas");
         canvas.add<engine::Canvas>().resize({540, 960});
         game->node().setParent(&canvas);
-        auto& controlNode = scene.create("UIControl");
-        controlNode.setActive(false);
-        control = &controlNode.add<UIControl>();
-        scene.routines().stopAll(controlNode);
-        UIControl::selfInstance = control;
         top = &UITop::build(canvas);
         top->node().setActive(true);
         dictionary = &UIDictionary::build(canvas);
@@ -46,7 +40,6 @@ protected:
     void TearDown() override {
         // The board's level reader for analytics points into this scene; the next test has its own.
         VelmorGame::GAEvent::boardLevel = {};
-        UIControl::selfInstance = nullptr;
         GameUser::Links().remote = {};
         BoardTest::TearDown();
     }

@@ -190,8 +190,8 @@ TEST_F(LevelLoadingTest, LoaderSpreadsItsWorkOverFramesAndHandlesParticlesFiveAF
         return names;
     };
     auto lists = [this] { return control->leadBoardDatas_all.size(); };
-    int done = 0;
-    live.links.afterLoading = [&] { ++done; };
+    // The loader's last step reads the quotes and reports their unlock level.
+    auto done = [this] { return count("quote_unlock_level"); };
 
     live.loadStep2();
     EXPECT_EQ(progress, 55);
@@ -213,11 +213,11 @@ TEST_F(LevelLoadingTest, LoaderSpreadsItsWorkOverFramesAndHandlesParticlesFiveAF
     scene.step(0.016f);
     EXPECT_EQ(placed().size(), 6u);
     EXPECT_EQ(lists(), 0u);
-    EXPECT_EQ(done, 0);
+    EXPECT_EQ(done(), 0);
     scene.step(0.016f);
     EXPECT_EQ(placed().size(), 8u);
     EXPECT_EQ(lists(), 6u); // the leaderboards' lists
-    EXPECT_EQ(done, 1);
+    EXPECT_EQ(done(), 1);
 }
 
 } // namespace

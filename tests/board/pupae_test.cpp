@@ -1,5 +1,8 @@
 #include "extras_fixture.h"
+#include "foundation/heard_sounds.h"
+#include "screens/ui_coin_eff.h"
 
+#include <optional>
 #include <set>
 
 namespace {
@@ -110,32 +113,49 @@ TEST_F(PupaeTest, ANewLevelClearsPupaeAnotherLevelLeftBehind) {
     EXPECT_TRUE(pupaCells().empty());
 }
 
-TEST_F(PupaeTest, AtTheWinEveryPupaFliesToTheButterflyAndOnlyTheLastUnmasksItsButton) {
-    struct Flight {
-        bool isStar, isEnd;
-        int index;
-    };
-    std::vector<Flight> flights;
-    game->links.victoryPupaFly = [&](glm::vec3, glm::vec3, bool star, float, int, int i, bool end) {
-        flights.push_back({star, end, i});
-    };
+// The flights of the overlay over the board, whose ends the game reports back to the board.
+struct VictoryPupaeTest : PupaeTest {
+    UICoinEff* eff = nullptr;
+    std::optional<HeardSounds> heard;
+    int filled = 0;
+
+    void SetUp() override {
+        PupaeTest::SetUp();
+        eff = &UICoinEff::build(*game->node().parent());
+        control->uICoinEff = eff;
+        heard.emplace(scene, std::initializer_list<std::string_view>{"butterfly_catch"});
+        UICoinEff::links.victoryPupaFilled = [this] { ++filled; };
+        UICoinEff::links.victoryPupaEnded = [this] { game->btnActivityBtnCanclick(); };
+    }
+    void TearDown() override {
+        UICoinEff::links = {};
+        heard.reset();
+        PupaeTest::TearDown();
+    }
+};
+
+TEST_F(VictoryPupaeTest, AtTheWinEveryPupaFliesToTheButterflyAndOnlyTheLastUnmasksItsButton) {
     engine::Node& mask = game->node().addChild("activityBtnMask");
     game->activityBtnMask = &mask;
     game->isActivity = true;
     game->pupaNum = 3;
     game->checkVictoryPupaAni();
-    ASSERT_EQ(flights.size(), 3u);
-    EXPECT_TRUE(flights[0].isStar);
-    EXPECT_FALSE(flights[1].isStar || flights[1].isEnd);
-    EXPECT_TRUE(flights[2].isEnd);
     EXPECT_TRUE(mask.activeSelf());
+    int landedWhenUnmasked = -1;
+    for (int frame = 0; frame < 300 && landedWhenUnmasked < 0; ++frame) {
+        scene.step(1 / 60.0f);
+        if (!mask.activeSelf()) landedWhenUnmasked = (*heard)("butterfly_catch");
+    }
+    EXPECT_EQ(landedWhenUnmasked, 3);
+    EXPECT_EQ(filled, 1); // the first to land starts the butterfly's fill
 
     // No pupa on the board: nothing would land, so the button is unmasked at once.
-    flights.clear();
+    mask.setActive(true);
     game->pupaNum = 0;
     game->checkVictoryPupaAni();
-    EXPECT_TRUE(flights.empty());
     EXPECT_FALSE(mask.activeSelf());
+    frames(2);
+    EXPECT_EQ((*heard)("butterfly_catch"), 3);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 #include "board_fixture.h"
 #include "engine/core/random.h"
 #include "engine/ui/text.h"
-#include "stopped_control.h"
 
 #include <algorithm>
 #include <set>
@@ -105,7 +104,6 @@ TEST_F(PraiseTest, TheShuffleKeepsEveryElementAndLeavesItsInputAlone) {
 
 // The board asks after each landed word, and stops asking once it is won.
 TEST_F(PraiseTest, TheBoardEarnsABannerForItsLongestWordAndNoneAfterTheWin) {
-    StoppedControl control(scene);
     control->uICombo = combo;
     user().levelProcress = 1;
     ASSERT_TRUE(game->Init(1));

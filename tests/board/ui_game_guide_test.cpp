@@ -1,38 +1,51 @@
+#include "board/board_pieces.h"
+#include "board/ui_game.h"
 #include "board/ui_game_guide.h"
 #include "engine/anim/animator.h"
 #include "engine/render/painter.h"
 #include "engine/render/window.h"
 #include "engine/ui/text.h"
+#include "foundation/heard_sounds.h"
+#include "screens/ui_coin_eff.h"
+#include "screens/ui_theme.h"
 #include "word_screen_fixture.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>
+#include <optional>
 
 namespace {
 
 // The guided level from its template on a real canvas, played by pointer events: WHO across the top row,
-// HOW down from its H.
+// HOW down from its H. The board it hands over to and the theme behind it wait, closed, as in the game;
+// ads are counted where the ad layer would show them.
 class GuideScreen : public WordScreenTest {
 protected:
     UIGameGuide* guide = nullptr;
-    std::vector<std::string> sounds;
-    int ads = 0, boards = 0;
+    UIGame* board = nullptr;
+    UITheme* theme = nullptr;
+    std::optional<HeardSounds> heard;
+    int ads = 0;
 
     void SetUp() override {
         loadLevels(
             fmt::format(R"({{"level_001":{{"b":"WHO","e":["0,0,H,WHO","1,0,{},HOW"],"c":"3","d":"3"}},)"
                         R"("level_002":{{"b":"DOG","e":["0,0,H,DOG"],"c":"3","d":"1"}}}})",
                         howFlags()));
+        heard.emplace(scene, std::initializer_list<std::string_view>{"word_invalid"});
+        theme = &UITheme::build(canvas->node());
+        theme->Show(false); // behind the guide, as loading leaves it
+        board::registerBoardScreen(scene);
+        board = scene.instantiate("Prefabs/UIGame", canvas->node())->get<UIGame>();
+        board->node().setActive(false);
         guide = &UIGameGuide::build(canvas->node());
-        UIGameGuide::Links& links = guide->links;
-        bindPools(links);
-        links.playSound = [this](std::string_view name) { sounds.emplace_back(name); };
-        links.showAds = [this] { ++ads; };
-        links.startBoard = [this] { ++boards; };
-        links.theme = [] {
-            LevelTheme theme;
-            theme.useLevelColor = GameMap::returnColor("B95E51");
-            return theme;
+        control->uITheme = theme;
+        control->uIGame = board;
+        control->uIGameGuide = guide;
+        control->useLevelColor = GameMap::returnColor("B95E51");
+        control->links.waitForInterstitial = [this](std::function<void()> shown) {
+            ++ads;
+            shown();
         };
         guide->Show(true);
         canvas->layoutNow();
@@ -151,14 +164,13 @@ TEST_F(GuideScreen, HowFirstSaysGreatAndWhoThenWinsAndStoresTheEndOfTheGuide) {
 TEST_F(GuideScreen, ARepeatShakesWithoutAWinCheckAndAnEmptyTapIsSilent) {
     drag("WHO");
     settle(60);
-    sounds.clear();
+    const int before = (*heard)("word_invalid");
     drag("WHO");
-    EXPECT_EQ(sounds.back(), "word_invalid");
+    EXPECT_EQ((*heard)("word_invalid"), before + 1);
     EXPECT_EQ(guide->operaAnswer.size(), 1u);
     EXPECT_TRUE(guide->blocks[0]->tween.active());
-    sounds.clear();
     tap({20, 20});
-    EXPECT_TRUE(std::find(sounds.begin(), sounds.end(), "word_invalid") == sounds.end());
+    EXPECT_EQ((*heard)("word_invalid"), before + 1);
     EXPECT_EQ(guide->gameState, UIGameGuide::GameState::Play);
 }
 
@@ -222,7 +234,8 @@ TEST_F(GuideScreen, TheVictoryCountsUpThenOneNextHandsOverOnce) {
     guide->btnNextClick();
     settle(60);
     EXPECT_EQ(ads, 1);
-    EXPECT_EQ(boards, 1);
+    EXPECT_TRUE(board->node().activeSelf());
+    EXPECT_EQ(board->nowlevel, 1); // the board has set up the next level
     EXPECT_EQ(guide->anim->speed(), 1);
     EXPECT_FALSE(guide->node().activeSelf());
 }
@@ -233,29 +246,26 @@ TEST_F(GuideScreen, NextIntoANewSectionShowsItsPanelAndLeavesTheBoardToTheThemes
     chapter.maxLevel = 2;
     *chapter.section(1).title = "Ridge";
     *chapter.section(1).range = "LEVEL 2-2";
-    std::vector<std::string> panel;
-    int passes = 0;
-    guide->links.chapterEnded = [&panel](const std::string& big, const std::string& section,
-                                         const std::string& range) {
-        panel = {big, section, range};
-    };
-    guide->links.levelPass = [&passes] { ++passes; };
     drag("WHO");
     drag("HOW");
     for (int i = 0; i < 600 && !guide->advanceButton(); ++i)
         frame();
     ASSERT_NE(guide->advanceButton(), nullptr);
     tap(centre(*guide->btnNext));
-    EXPECT_EQ(panel, (std::vector<std::string>{"One", "Ridge", "LEVEL 2-2"}));
+    EXPECT_EQ((std::vector<std::string>{theme->bigTitle->text(), theme->secTitle->text(),
+                                        theme->information->text()}),
+              (std::vector<std::string>{"One", "Ridge", "LEVEL 2-2"}));
     EXPECT_TRUE(guide->needChapter);
     EXPECT_TRUE(shown(guide->Mask));
     settle(60);
-    EXPECT_EQ(passes, 1);
-    EXPECT_EQ(boards, 0); // the theme's change starts the board when it ends
+    EXPECT_TRUE(theme->anim->currentState().is("Switch"));
+    EXPECT_FALSE(board->node().activeSelf()); // the theme's change starts the board when it ends
     EXPECT_FALSE(guide->node().activeSelf());
 }
 
-TEST_F(GuideScreen, NextOnAGiftPaysTheGiftOnce) {
+TEST_F(GuideScreen, NextOnAGiftPaysTheGiftOnceAndBurstsItsCoinsFromThePicture) {
+    UICoinEff& eff = UICoinEff::build(canvas->node());
+    control->uICoinEff = &eff;
     GameUser& user = GameUser::Instance();
     guide->gameState = UIGameGuide::GameState::victory;
     guide->giftOpen = true;
@@ -264,6 +274,10 @@ TEST_F(GuideScreen, NextOnAGiftPaysTheGiftOnce) {
     guide->btnNextClick();
     EXPECT_EQ(user.GameMoney, before + user.DailyGetMoney);
     EXPECT_EQ(ads, 1);
+    ASSERT_TRUE(eff.RewardContent->activeSelf());
+    EXPECT_LT(glm::distance(eff.RewardContent->worldPosition(), guide->GiftImage->worldPosition()), 1e-3f);
+    settle(300);
+    EXPECT_EQ(ads, 2); // the burst's end asks for the interstitial of its own
 }
 
 TEST_F(CoinGuideScreen, CoinCellsShowTheirCoinUntilTheirLettersLand) {

@@ -10,13 +10,14 @@
 #include "engine/render/window.h"
 #include "engine/ui/shape.h"
 #include "engine/ui/text.h"
+#include "foundation/heard_sounds.h"
 #include "foundation/local_store.h"
 #include "foundation/player/game_user.h"
 #include "foundation/touch_base.h"
 #include "platform/memory_preferences.h"
 #include "screens/ui_game_quote_btn.h"
+#include "screens/ui_top.h"
 #include "services/analytics/analytics_sink.h"
-#include "stopped_control.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -103,18 +104,17 @@ TEST_F(BoardScreen, TheRocketButtonFliesRingsThatRevealTheirCells) {
 
 TEST_F(BoardScreen, FoundLettersFlyIntoTheirCellsAndOnlyThenShow) {
     swipe("CAT");
-    EXPECT_EQ(flying, 3);
+    EXPECT_EQ(flying(), 3);
     EXPECT_EQ(game->blocks[2]->Answer->text(), ""); // in the data at once, on screen when it lands
     EXPECT_TRUE(game->blocks[2]->isRight());
     for (int i = 0; i < 60; ++i)
         frame();
-    EXPECT_EQ(flying, 0);
+    EXPECT_EQ(flying(), 0);
     EXPECT_EQ(game->blocks[2]->Answer->text(), "T");
     EXPECT_EQ(game->lastOperaStr, "CAT");
 }
 
 TEST_F(BoardScreen, TheBackButtonEmptiesTheBoardAtOnceAndItsCellsReachThePoolOnceItHasClosed) {
-    game->links.backToHome = [this] { game->Close(true); };
     swipe("CAT"); // its letters are still in flight
     const std::vector<Block*> cells = game->blocks;
     game->btnBackClick();
@@ -126,19 +126,17 @@ TEST_F(BoardScreen, TheBackButtonEmptiesTheBoardAtOnceAndItsCellsReachThePoolOnc
     EXPECT_NE(game->gameState, UIGame::GameState::victory);
     EXPECT_TRUE(game->backBlocks.empty());
     for (const Block* cell : cells) {
-        EXPECT_EQ(cell->node().parent(), pool);
+        EXPECT_EQ(cell->node().parent(), control->blockPool.get());
         EXPECT_FLOAT_EQ(cell->canvasGroup->alpha, 1);
     }
-    EXPECT_EQ(flying, 0);
+    EXPECT_EQ(flying(), 0);
 }
 
 TEST_F(BoardScreen, TheVictoryCardCarriesTheLastPraiseAndTheTimelinePlaysItsSounds) {
-    std::vector<std::string> sounds;
-    game->links.playSound = [&](std::string_view s) { sounds.emplace_back(s); };
+    const HeardSounds heard(scene, {"bill_well_played", "game_win", "bill_level_number_increment"});
     engine::Node& banner = scene.create("UICombo");
     UICombo& combo = banner.add<UICombo>();
     combo.firstInit();
-    StoppedControl control(scene);
     control->uICombo = &combo;
     game->comboColour = {0.2f, 0.4f, 0.6f, 1};
     swipe("CAT");
@@ -149,7 +147,7 @@ TEST_F(BoardScreen, TheVictoryCardCarriesTheLastPraiseAndTheTimelinePlaysItsSoun
     EXPECT_FLOAT_EQ(game->comboRect->rect.sizeDelta.x, static_cast<float>(combo.returnLastLeng()));
     EXPECT_EQ(game->comboRect->get<engine::Shape>()->color, (engine::Color{0.2f, 0.4f, 0.6f, 1}));
     for (const char* sound : {"bill_well_played", "game_win", "bill_level_number_increment"})
-        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), sound), 1) << sound;
+        EXPECT_EQ(heard(sound), 1) << sound;
 }
 
 // The leaderboard button comes with the avatars, the quote button at the level that unlocks the quote
@@ -188,9 +186,11 @@ TEST_F(BoardScreen, ALongIdleNudgesTheHintButtonAndAWordPutsTheNudgeOff) {
 }
 
 TEST_F(BoardScreen, CoinMarksFlyToTheTopBarAndTheBoardIsJudgedOnceTheyHaveLanded) {
-    engine::Node& shop = canvas->node().addChild("ImageShop");
-    shop.rect.anchoredPosition = {300, 900};
-    game->links.topShop = [&shop] { return &shop; };
+    UITop& top = UITop::build(canvas->node());
+    top.node().setActive(true);
+    control->uITop = &top;
+    canvas->layoutNow();
+    const engine::Node& shop = *top.ImageShop;
     swipe("CAT");
     settle(60);
     for (std::size_t cell : {4u, 5u})

@@ -1,9 +1,10 @@
 #include "board/existing_db_script.h"
 #include "board_fixture.h"
 #include "engine/anim/animator.h"
+#include "engine/ui/canvas.h"
 #include "foundation/touch_base.h"
 #include "platform/storage/object_mapper.h"
-#include "stopped_control.h"
+#include "screens/ui_home.h"
 
 #include <glm/trigonometric.hpp>
 #include <optional>
@@ -33,12 +34,20 @@ TEST_F(BoardTest, InitBuildsCellsWithTwinsAtCrossingsAndWordGroups) {
 }
 
 TEST_F(BoardTest, ALevelWithoutThreeLetterWordsBansThemAndAMissingLevelLeavesTheBoard) {
+    engine::Node& canvas = scene.create("Canvas");
+    canvas.add<engine::Canvas>().resize({540, 960});
+    UIHome& home = UIHome::build(canvas);
+    home.node().setActive(false);
+    control->uIHome = &home;
     user().levelProcress = 1;
     ASSERT_TRUE(game->Init(1));
     EXPECT_TRUE(game->ban3);
-    EXPECT_FALSE(missing);
+    EXPECT_FALSE(home.node().activeSelf());
     EXPECT_FALSE(game->Init(2)); // past the last level
-    EXPECT_TRUE(missing);
+    for (int i = 0; i < 5; ++i)
+        scene.step(1 / 60.0f);
+    EXPECT_TRUE(home.node().activeSelf());
+    EXPECT_FALSE(game->node().activeSelf());
     EXPECT_NE(game->gameState, UIGame::GameState::Play);
 }
 
@@ -258,7 +267,6 @@ namespace {
 // The board with a small dictionary behind it.
 struct BoardWordsTest : BoardTest {
     std::unique_ptr<ExistingDBScript> dictionary;
-    std::optional<StoppedControl> control;
     void SetUp() override {
         BoardTest::SetUp();
         std::filesystem::create_directories(root / "res");
@@ -275,8 +283,7 @@ struct BoardWordsTest : BoardTest {
         dictionary->dataFolder = root / "data";
         dictionary->resourceFolder = root / "res";
         dictionary->start();
-        control.emplace(scene);
-        (*control)->existingDBScript = dictionary.get();
+        control->existingDBScript = dictionary.get();
     }
 };
 

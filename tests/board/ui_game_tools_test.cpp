@@ -1,5 +1,6 @@
 #include "board_fixture.h"
-#include "stopped_control.h"
+#include "engine/ui/canvas.h"
+#include "meta/ui_shop.h"
 
 namespace {
 
@@ -59,16 +60,24 @@ TEST_F(BoardToolsTest, WithoutHintsOrCoinsTheShopOpensAndClosingItResumesPlay) {
     ASSERT_TRUE(game->Init(0));
     user().promoteTip = 0;
     user().GameMoney = 99;
-    std::function<void()> closeShop;
-    game->links.openShop = [&](std::function<void()> closed) { closeShop = std::move(closed); };
+    engine::Node& canvas = scene.create("Canvas");
+    canvas.add<engine::Canvas>().resize({540, 960});
+    UIShop& shop = UIShop::Build(canvas);
+    control->uIShop = &shop;
     game->btnTipClick();
-    ASSERT_TRUE(closeShop);
+    frames(40);
+    ASSERT_TRUE(shop.GetDialogActiveSelf());
+    EXPECT_EQ(shop.situation, UIShop::kFromGame);
+    EXPECT_EQ(shop.gameMode, "WORD");
     EXPECT_EQ(user().GameMoney, 99);
     EXPECT_TRUE(user().saveTip.empty());
     EXPECT_EQ(count("into_shop_passive"), 1);
     EXPECT_EQ(count("Game_Use_Props:Lack_Tips:Level_00001"), 1);
     game->gameState = UIGame::GameState::Pause;
-    closeShop();
+    shop.setNotAds();
+    shop.btnCloseShow();
+    frames(40);
+    EXPECT_FALSE(shop.GetDialogActiveSelf());
     EXPECT_EQ(game->gameState, UIGame::GameState::Play);
 }
 
@@ -76,7 +85,6 @@ TEST_F(BoardToolsTest, TheThirdToolPressOfALevelIsReportedOnce) {
     ASSERT_TRUE(game->Init(0));
     user().promoteTip = 0;
     user().GameMoney = 0;
-    game->links.openShop = [](std::function<void()>) {};
     for (int i = 0; i < 5; ++i)
         game->btnTipClick();
     EXPECT_EQ(count("user_props_3times_1Level"), 1);
@@ -109,8 +117,6 @@ TEST_F(BoardToolsTest, AShuffleOfTwoLettersSwapsThemAndItsCountWraps) {
 }
 
 TEST_F(BoardToolsTest, OneHammerStrikesOneCellHoweverManyTargetsAreTapped) {
-    StoppedControl control(scene);
-    control->uIGame = game;
     ASSERT_TRUE(game->Init(0));
     const int owned = user().promoteHummer;
     game->btnHummerClick();
@@ -211,8 +217,6 @@ TEST_F(BoardToolsTest, ARocketThatRevealsTheLastCellsWinsAndOneWithNoneLeftCharg
 namespace {
 
 TEST_F(BoardToolsTest, DictionaryOpeningsAndCellTapsAreCounted) {
-    StoppedControl control(scene);
-    control->uIGame = game;
     ASSERT_TRUE(game->Init(0));
     game->btnDictionaryClick();
     game->btnDictionaryClick();

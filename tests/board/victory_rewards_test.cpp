@@ -23,14 +23,7 @@ struct VictoryRewardsTest : ExtrasTest {
         coins->setActive(false);
         for (int i = 0; i < 5; ++i)
             coins->addChild("coin");
-        board->links.coinPool = [this](int n) {
-            std::vector<engine::Node*> out;
-            for (int i = 0; i < n && static_cast<std::size_t>(i) < coins->children().size(); ++i)
-                out.push_back(coins->children()[static_cast<std::size_t>(i)].get());
-            return out;
-        };
-        board->links.returnCoin = [this](engine::Node& coin) { coin.setParent(coins); };
-        board->links.topShop = [this] { return top->ImageShop; };
+        control->coinPool = coins->handle();
         top->moneyText->setText("200");
     }
     bool rests() const { return board->uigameAni->speed() == 0; }

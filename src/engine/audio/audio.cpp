@@ -42,6 +42,7 @@ struct ItemState {
     Fader gain{1.0f};
     float volume = 1.0f; // as asked by the last play
     bool stopAtEnd = false;
+    int asked = 0;
 };
 
 } // namespace
@@ -231,6 +232,7 @@ bool Audio::hasItem(std::string_view name) const {
 bool Audio::play(std::string_view name, float volume, float fadeInSeconds) {
     ItemState* item = impl_->item(name);
     if (!item) return false;
+    ++item->asked;
     bool found = false;
     Mix_Chunk* sound = impl_->chunk(item->def.path, found);
     if (!found) return false;
@@ -276,6 +278,11 @@ bool Audio::isPlaying(std::string_view name) const {
     bool any = false;
     impl_->forChannels(it->second, [&any](int) { any = true; });
     return any;
+}
+
+int Audio::timesAsked(std::string_view name) const {
+    auto it = impl_->items.find(name);
+    return it == impl_->items.end() ? 0 : it->second.asked;
 }
 
 void Audio::fadeItem(std::string_view name, float target, float seconds) {

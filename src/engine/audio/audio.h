@@ -69,6 +69,8 @@ public:
     void stop(std::string_view name, float fadeOutSeconds = 0.0f);
     void stopAll();
     bool isPlaying(std::string_view name) const;
+    // How many times the item was asked to play, heard or not: what a silent run can tell of its sound.
+    int timesAsked(std::string_view name) const;
     void fadeItem(std::string_view name, float target, float seconds);
     float itemGain(std::string_view name) const;
     void fadeCategory(std::string_view category, float target, float seconds);

@@ -133,6 +133,8 @@ TEST_F(AudioTest, MissingItemsAndFilesAreLoggedByNameOnce) {
     EXPECT_FALSE(audio.play("nothing"));
     EXPECT_FALSE(audio.play("nothing"));
     EXPECT_FALSE(audio.play("ghost"));
+    EXPECT_EQ(audio.timesAsked("ghost"), 1); // asked, though nothing could be heard
+    EXPECT_EQ(audio.timesAsked("nothing"), 0);
     EXPECT_FALSE(audio.prepare("Sound/absent.wav"));
     audio.music().setClip("Sound/no_music");
     EXPECT_EQ(occurrences(log.text(), "Missing sound item: nothing"), 1);
@@ -187,7 +189,11 @@ TEST_F(AudioTest, WithoutASoundDeviceTheGameRunsSilentlyAndSaysSoOnce) {
         addItems(audio);
         EXPECT_TRUE(audio.play("hum", 1.0f, 0.5f));
         EXPECT_TRUE(audio.play("click"));
+        EXPECT_TRUE(audio.play("click"));
         EXPECT_FALSE(audio.isPlaying("hum"));
+        // What was asked to play is all a silent run can tell.
+        EXPECT_EQ(audio.timesAsked("hum"), 1);
+        EXPECT_EQ(audio.timesAsked("click"), 2);
         audio.update(0.25f);
         EXPECT_FLOAT_EQ(audio.itemGain("hum"), 0.5f);
         EXPECT_TRUE(audio.prepare("Sound/click.wav"));
@@ -199,6 +205,8 @@ TEST_F(AudioTest, WithoutASoundDeviceTheGameRunsSilentlyAndSaysSoOnce) {
         audio.setPaused(true);
         audio.setPaused(false);
         EXPECT_TRUE(audio.music().playing());
+        addItems(audio); // an item made again starts its count afresh
+        EXPECT_EQ(audio.timesAsked("click"), 0);
     }
     EXPECT_EQ(occurrences(log.text(), "runs silently"), 1);
     EXPECT_EQ(occurrences(log.text(), "Missing sound: Sound/absent.wav"), 1);
