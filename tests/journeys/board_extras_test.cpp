@@ -10,6 +10,7 @@
 #include "meta/butterfly_entry.h"
 #include "meta/ui_butterfly.h"
 #include "screens/ui_coin_eff.h"
+#include "screens/ui_tips_banner.h"
 
 #include <algorithm>
 #include <array>
@@ -272,6 +273,21 @@ TEST(BoardExtras, TheDictionaryOpensFromTheBoardAndFromTheBonusWordList) {
     EXPECT_EQ(top(seen[1]), "UIExtraWords");
     EXPECT_EQ(top(seen[2]), "uIDictionary");
     EXPECT_EQ(top(seen[3]), "UIGame");
+}
+
+// A bonus word spelled again only shakes the first time; from the second repeat the banner says so.
+TEST(BoardExtras, TheBannerTellsOfABonusWordSpelledAgainFromItsSecondRepeat) {
+    Session session("repeat-banner");
+    ASSERT_TRUE(session.play(kLevel6 + "}\n" + kPlay + "swipe TUN\nwait 1\nswipe TUN\nwait 0.2\n"))
+        << session.errors();
+    const UITipsBanner& banner = *Session::control().uITipsBanner;
+    EXPECT_TRUE(banner.isEnd) << "the first repeat";
+    ASSERT_TRUE(session.play("wait 2\nswipe TUN\nwait 0.2\n")) << session.errors();
+    EXPECT_FALSE(banner.isEnd);
+    EXPECT_TRUE(banner.iformationRepeat->activeSelf());
+    EXPECT_FALSE(banner.informationNo3Word->activeSelf());
+    ASSERT_TRUE(session.play("wait 3\n")) << session.errors();
+    EXPECT_TRUE(banner.isEnd) << "the banner ends by itself";
 }
 
 TEST(BoardExtras, TheFirstPiggyBankHoldsTheVictoryUntilClosedThenItsCoinsDropIn) {
