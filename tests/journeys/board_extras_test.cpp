@@ -290,6 +290,18 @@ TEST(BoardExtras, TheBannerTellsOfABonusWordSpelledAgainFromItsSecondRepeat) {
     EXPECT_TRUE(banner.isEnd) << "the banner ends by itself";
 }
 
+// Level 31 has no three-letter words: one spelled there is told too short.
+TEST(BoardExtras, TheBannerTellsOfAThreeLetterWordOnABoardWithoutThem) {
+    Session session("short-banner");
+    ASSERT_TRUE(session.play("profile {\"needGuide\": false, \"levelProcress\": 30}\n" + kPlay +
+                             "dismiss\nswipe LID\nwait 0.2\n"))
+        << session.errors();
+    const UITipsBanner& banner = *Session::control().uITipsBanner;
+    EXPECT_FALSE(banner.isEnd);
+    EXPECT_TRUE(banner.informationNo3Word->activeSelf());
+    EXPECT_FALSE(banner.iformationRepeat->activeSelf());
+}
+
 TEST(BoardExtras, TheFirstPiggyBankHoldsTheVictoryUntilClosedThenItsCoinsDropIn) {
     Journey journey("piggy");
     // Winning level 32 brings in the piggy bank.
