@@ -302,6 +302,34 @@ TEST(BoardExtras, TheBannerTellsOfAThreeLetterWordOnABoardWithoutThem) {
     EXPECT_FALSE(banner.iformationRepeat->activeSelf());
 }
 
+// A player short of coins on one of the first levels is given four hints, once; one with coins, or past
+// those levels, is not.
+TEST(BoardExtras, TheProtectionGiftComesOnceToAPlayerShortOfCoinsOnAFirstLevel) {
+    struct Case {
+        const char* name;
+        int level, coins;
+        bool offered;
+    };
+    const std::string play = "tap UIHome/btnStarGame\nwait 1.5\ndump\n";
+    for (const Case& c : {Case{"short", 2, 50, true}, Case{"with coins", 2, 100, false},
+                          Case{"past the first levels", 4, 50, false}}) {
+        SCOPED_TRACE(c.name);
+        Journey journey("protect");
+        const json profile = {
+            {"needGuide", false}, {"levelProcress", c.level}, {"GameMoney", c.coins}, {"promoteTip", 0}};
+        const std::string take = c.offered ? "tap UIProtect/btnCollect\nwait 1\n" : "";
+        ASSERT_EQ(journey.play("profile " + profile.dump() + "\nstart\n" + play + take +
+                               "tap UIGame/btnBack\nwait 1\n" + play),
+                  0)
+            << journey.errors();
+        const auto seen = dumps(journey);
+        ASSERT_EQ(seen.size(), 2u);
+        EXPECT_EQ(top(seen[0]) == "uIProtect", c.offered);
+        EXPECT_EQ(top(seen[1]), "UIGame") << "it does not come again";
+        EXPECT_EQ(seen[1]["profile"]["promoteTip"], c.offered ? 4 : 0);
+    }
+}
+
 TEST(BoardExtras, TheFirstPiggyBankHoldsTheVictoryUntilClosedThenItsCoinsDropIn) {
     Journey journey("piggy");
     // Winning level 32 brings in the piggy bank.
