@@ -36,7 +36,7 @@ Node& buildItem(Node& parent) {
     look::coin(coin, "icon", kCoin);
     extra.coin = &coin;
     Node& word = look::place(item, "info", {kItem.x - 100, kItem.y}, {0, 0.5f}, {84, 0});
-    extra.info = &look::label(word, "label", "", look::type::caption, palette::ink, engine::HAlign::Left);
+    extra.info = &look::label(word, "label", "", look::type::body, palette::ink, engine::HAlign::Left);
     return item;
 }
 

@@ -20,6 +20,7 @@
 #include "meta/ui_gift_newhand.h"
 #include "meta/ui_saleing.h"
 #include "screens/ui_home.h"
+#include "screens/ui_net.h"
 #include "screens/ui_theme.h"
 #include "services/analytics/ga_event.h"
 #include "services/analytics/ta_event.h"
@@ -31,6 +32,21 @@
 #include <glm/trigonometric.hpp>
 
 namespace {
+
+constexpr int kProtectedCoins = 99; // at or below this a player of the first levels is given hints once
+
+// The gift of hints for a player short of coins on a first level, played at the progress, once ever.
+void offerProtection(int process) {
+    GameUser& user = GameUser::Instance();
+    if (!user.protectMode || user.protectBundle || process > user.protectBundleIndex ||
+        process != user.levelProcress || user.GameMoney > kProtectedCoins)
+        return;
+    UIControl* control = UIControl::selfInstance;
+    if (!control || !control->uIProtect) return;
+    user.protectMode = false;
+    user.protectBundle = true;
+    control->uIProtect->Show(true);
+}
 
 constexpr float kUnitsPerCell = 100;
 constexpr float kMaxCellScale = 2.6f;
@@ -201,6 +217,7 @@ bool UIGame::Init(int process) {
     buildCells(theme, scale);
     buildWheel(theme, look.wheelLetter);
     offerNewcomerGift(process);
+    offerProtection(process);
 
     VelmorGame::GAEvent::boardLevel = [h = node().handle()]() -> std::optional<int> {
         if (!h || !h->activeInHierarchy()) return std::nullopt;

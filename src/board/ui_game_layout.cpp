@@ -41,16 +41,22 @@ constexpr float kVictoryDictionarySize = 120;
 constexpr glm::vec2 kVictoryDictionaryAt{400, 360};
 constexpr float kPraiseHeight = 140, kPraiseAbove = 175;
 constexpr float kNudgeSeconds = 0.6f;
+constexpr glm::vec2 kBan3Notice{760, 72};
 
 void header(Node& root, UIGame& game) {
     const layout::Header parts = layout::header(root);
     onBoardClick(parts.back->node(), root, &UIGame::btnBackClick);
     game.Title = parts.title;
     game.SecTitle = parts.secTitle;
-    game.ban3Obj = &sized(root, "ban3Obj", {900, 60}, {0, -260});
+    game.ban3Obj = &sized(root, "ban3Obj", kBan3Notice, {0, -260});
     game.ban3Obj->rect.anchorMin = game.ban3Obj->rect.anchorMax = {0.5f, 1.0f};
-    look::label(*game.ban3Obj, "label", "No three-letter words in this level", look::type::small,
-                palette::white.withAlpha(0.85f));
+    // On a dark pill: white type alone is lost against the light skies of many sections.
+    auto& pill = game.ban3Obj->add<engine::Shape>();
+    pill.color = palette::ink.withAlpha(0.55f);
+    pill.radii = engine::CornerRadii::all(kBan3Notice.y / 2);
+    pill.raycastTarget = false;
+    look::label(*game.ban3Obj, "label", "No three-letter words in this level", look::type::caption,
+                palette::white);
 }
 
 void wordDisplay(Node& root, UIGame& game) {
@@ -254,9 +260,10 @@ void hammerMask(Node& root, UIGame& game) {
     Node& mask = look::backdrop(root, "HummerMask");
     game.HummerMask = &mask;
     game.hummerCells = &sized(mask, "cells", kBoardArea, {0, kBoardY});
+    // Over the hammer's own button, clear of the wheel's letters at every screen shape.
     engine::Button& cancel = look::closeButton(mask, "btnHummerCancle");
-    cancel.node().rect.anchorMin = cancel.node().rect.anchorMax = {0.5f, 0};
-    cancel.node().rect.anchoredPosition = {0, 260};
+    cancel.node().rect.anchorMin = cancel.node().rect.anchorMax = {0.5f, 0.5f};
+    cancel.node().rect.anchoredPosition = {-kSideX, layout::kWheelY - 260};
     onBoardClick(cancel.node(), root, &UIGame::btnHummerCancleClick);
     mask.setActive(false);
 }

@@ -13,6 +13,7 @@
 #include "foundation/belizer.h"
 #include "foundation/player/game_user.h"
 #include "foundation/touch_base.h"
+#include "screens/ui_tips_banner.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,17 +107,31 @@ bool UIGame::isBonusWord(const std::string& word) const {
            !(ban3 && word.size() == kShortWord) && wordList() && wordList()->isWord(word);
 }
 
+namespace {
+
+UITipsBanner* tipsBanner() {
+    return UIControl::selfInstance ? UIControl::selfInstance->uITipsBanner : nullptr;
+}
+
+} // namespace
+
 void UIGame::wrongOrRepeated(const std::string& word) {
     if (word.empty()) return;
     GameUser& user = GameUser::Instance();
     if (std::find(Extra.begin(), Extra.end(), word) == Extra.end()) {
         trigger(TipAni, "Wrong");
+        // A three-letter word on a board that bans them is told why, not only shaken.
+        if (ban3 && word.size() == kShortWord)
+            if (UITipsBanner* banner = tipsBanner()) banner->starNo3Word();
         wrongWordTime = wrongWordTime + 1 > kCountWrap ? 1 : wrongWordTime + 1;
         user.SendAppsflyerWrong();
         user.addWrongWord();
         sound("word_invalid");
         return;
     }
+    // The first repeat of a bonus word only shakes; from the second on the banner says so.
+    if (repeatExtraWord > 0)
+        if (UITipsBanner* banner = tipsBanner()) banner->starRepeat();
     trigger(TipAni, "Repeat");
     trigger(btnExtraAni, "Repeat");
     ++repeatExtraWord;

@@ -95,8 +95,9 @@ engine::Animator& chestTimeline(UIPVP_Reawards& d, Node& panel) {
         .event(kRock * 0.98f, "LoopEvent");
     auto gift = std::make_shared<Clip>("GiftOpen", kOpen);
     gift->euler("boxObj", {{0, {}}})
-        .position("boxObj/giftLidImg", {{0, {}}, {kOpen, {-60, 120, 0}}}, Interp::Smooth)
-        .euler("boxObj/giftLidImg", {{0, {}}, {kOpen, {0, 0, 28}}}, Interp::Smooth)
+        // Thrown aside rather than up, so that it stays clear of the title.
+        .position("boxObj/giftLidImg", {{0, {}}, {kOpen, {-190, 40, 0}}}, Interp::Smooth)
+        .euler("boxObj/giftLidImg", {{0, {}}, {kOpen, {0, 0, 24}}}, Interp::Smooth)
         .scale("bundleCoin", {{0, none}, {kOpen * 0.7f, big}, {kOpen, one}}, Interp::Smooth);
     auto coins = std::make_shared<Clip>("CoinOpen", kOpen);
     coins->scale("coinObj", {{0, none}, {kOpen * 0.7f, big}, {kOpen, one}}, Interp::Smooth);
@@ -310,7 +311,8 @@ UIPVP_Reawards& UIPVP_Reawards::build(Node& canvas) {
     d.hammerObj = &rewardRow(panel, "hammerObj", look::glyph::hammer, false, d.hammerText, {0, 20});
     d.hintObj = &rewardRow(panel, "hintObj", look::glyph::bulb, false, d.hintText, {290, 20});
     d.beeObj = &rewardRow(panel, "beeObj", screens::glyph::bee, true, d.beeText, {-150, -130});
-    Node& bundle = place(panel, "bundleCoin", {260, 130}, {0.5f, 0.5f}, {150, -130});
+    // Wide enough that the count starts clear of its coin.
+    Node& bundle = place(panel, "bundleCoin", {290, 130}, {0.5f, 0.5f}, {150, -130});
     d.bundleCoinImg = &look::coin(place(bundle, "icon", {110, 110}, {0, 0.5f}, {5, 0}), "bundleCoinImg", 110);
     d.bundleCoinText = &look::label(place(bundle, "count", {150, 110}, {1, 0.5f}, {0, 0}), "bundleCoinText",
                                     "x0", look::type::title, palette::ink, engine::HAlign::Left);

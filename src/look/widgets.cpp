@@ -131,7 +131,8 @@ Node& titlePill(Node& panel, std::string text, std::string name) {
     shape.shadowSoftness = 24;
     Node& words = stretched(pill, "text");
     words.rect.sizeDelta = {-80, 0};
-    label(words, "label", std::move(text), type::title, palette::white);
+    // A long title shrinks onto one line: two lines crowd the pill and climb out of it.
+    label(words, "label", std::move(text), type::title, palette::white).settings.wrap = false;
     return pill;
 }
 

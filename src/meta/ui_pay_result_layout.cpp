@@ -110,7 +110,7 @@ uIPayResult& uIPayResult::Build(engine::Node& parent) {
     Node& inkWords = area(ink, "words", {860, 300}, {0, 0});
     look::label(inkWords, "label", "Four hints are yours.", 80, look::palette::ink, engine::HAlign::Center);
 
-    auto& collect = look::pillButton(panel, "btnCalm", "Collect", look::ButtonStyle::Go, {560, 180});
+    auto& collect = look::pillButton(panel, "btnCalm", "COLLECT", look::ButtonStyle::Go, {560, 180});
     collect.node().rect.anchorMin = collect.node().rect.anchorMax = {0.5f, 0};
     collect.node().rect.anchoredPosition = {0, 170};
     d.btnCalm = &collect;

@@ -93,7 +93,9 @@ UIQuoteTop& UIQuoteTop::build(engine::Node& canvas) {
     engine::Node& money = quote_kit::fill(*top.CoinBar, "money");
     money.rect.sizeDelta = {-110, 0};
     money.rect.anchoredPosition = {30, 0};
-    top.moneyText = &look::label(money, "moneyText", "", look::type::caption, look::palette::white);
+    // The same size as the board's coin bar, so the count does not shrink on the way into a quote.
+    top.moneyText = &look::label(money, "moneyText", "", look::type::body, look::palette::white);
+    top.moneyText->settings.minSize = look::type::small;
     top.btnShop = &top.CoinBar->add<engine::Button>();
     top.btnShop->onClick.connect([&top] { top.ShopClick(); });
     top.topAni = &addTimelines(root);

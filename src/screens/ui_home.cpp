@@ -256,6 +256,13 @@ void UIHome::reloadTitleName(const engine::Texture* s1, const engine::Texture* s
     titleDescription = s2;
     titleStar = s3;
     show(TitleContent, user().firstShowTitle);
+    // The badge names the title the player's brilliance has reached, as the profile page does.
+    engine::Node* label = TitleContent ? TitleContent->child("label") : nullptr;
+    auto* name = label ? label->get<engine::Text>() : nullptr;
+    auto* c = control();
+    if (!name || !c) return;
+    const int title = c->returnUserTitleName(user().Brilliance);
+    name->setText(title < 0 ? std::string{"No title yet"} : std::string{profile_art::TitleName(title)});
 }
 
 void UIHome::refreshAvatarImg() {

@@ -77,7 +77,7 @@ void buildBrilliance(UIHome& home, Node& content) {
 
     Node& title = kit::place(circle, "TitleContent", {360, 90}, {0.5f, 0}, {0, -30});
     kit::glassPlate(title, 45);
-    look::label(title, "label", "TITLE", look::type::small, palette::gold);
+    look::label(title, "label", "", look::type::caption, palette::gold);
     home.TitleContent = &title;
 }
 

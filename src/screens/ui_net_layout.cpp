@@ -18,7 +18,7 @@ namespace palette = look::palette;
 
 constexpr char32_t kCloudOffGlyph = 0xF164;
 constexpr char32_t kShieldGlyph = 0xF498;
-constexpr char32_t kMegaphoneGlyph = 0xF3A0;
+constexpr char32_t kMegaphoneGlyph = 0xF0E6; // bullhorn
 
 // A backdrop and a titled panel that opens and closes in motion, under a root named after the dialog.
 template <class D>
@@ -77,7 +77,7 @@ UIProtect& UIProtect::build(Node& canvas) {
 }
 
 UICrossTip_Poster& UICrossTip_Poster::build(Node& canvas) {
-    auto& poster = dialog<UICrossTip_Poster>(canvas, "UICrossTip_Poster", "MONDAY CROSSWORDS", {980, 1200});
+    auto& poster = dialog<UICrossTip_Poster>(canvas, "UICrossTip_Poster", "MONDAY CROSSWORDS", {980, 860});
     Node& panel = panelOf(poster);
     bigIcon(panel, kMegaphoneGlyph, palette::second);
     message(panel, "Every Monday brings a special crossword. Play it before the day is over!");

@@ -23,6 +23,8 @@
 #include "screens/ui_options.h"
 #include "services/analytics/ta_event.h"
 
+#include <cmath>
+
 namespace {
 
 using platform::local::LocalCloudDatabase;
@@ -245,7 +247,8 @@ TEST_F(CloudScreens, ThePrizeChestOpensOnItsSecondRock) {
     EXPECT_EQ(prize.loopTime, 2);
     EXPECT_EQ(state(), "GiftOpen");
     seconds(0.5f);
-    EXPECT_GT(prize.giftLidImg->node().localPosition.y, 50) << "the lid is off";
+    const auto lid = prize.giftLidImg->node().localPosition;
+    EXPECT_GT(std::hypot(lid.x, lid.y), 50) << "the lid is off";
     EXPECT_FLOAT_EQ(prize.bundleCoin->localScale.x, 1);
     prize.Close(false);
     frames(3);

@@ -10,6 +10,7 @@
 #include "meta/butterfly_entry.h"
 #include "meta/ui_butterfly.h"
 #include "screens/ui_coin_eff.h"
+#include "screens/ui_tips_banner.h"
 
 #include <algorithm>
 #include <array>
@@ -272,6 +273,61 @@ TEST(BoardExtras, TheDictionaryOpensFromTheBoardAndFromTheBonusWordList) {
     EXPECT_EQ(top(seen[1]), "UIExtraWords");
     EXPECT_EQ(top(seen[2]), "uIDictionary");
     EXPECT_EQ(top(seen[3]), "UIGame");
+}
+
+// A bonus word spelled again only shakes the first time; from the second repeat the banner says so.
+TEST(BoardExtras, TheBannerTellsOfABonusWordSpelledAgainFromItsSecondRepeat) {
+    Session session("repeat-banner");
+    ASSERT_TRUE(session.play(kLevel6 + "}\n" + kPlay + "swipe TUN\nwait 1\nswipe TUN\nwait 0.2\n"))
+        << session.errors();
+    const UITipsBanner& banner = *Session::control().uITipsBanner;
+    EXPECT_TRUE(banner.isEnd) << "the first repeat";
+    ASSERT_TRUE(session.play("wait 2\nswipe TUN\nwait 0.2\n")) << session.errors();
+    EXPECT_FALSE(banner.isEnd);
+    EXPECT_TRUE(banner.iformationRepeat->activeSelf());
+    EXPECT_FALSE(banner.informationNo3Word->activeSelf());
+    ASSERT_TRUE(session.play("wait 3\n")) << session.errors();
+    EXPECT_TRUE(banner.isEnd) << "the banner ends by itself";
+}
+
+// Level 31 has no three-letter words: one spelled there is told too short.
+TEST(BoardExtras, TheBannerTellsOfAThreeLetterWordOnABoardWithoutThem) {
+    Session session("short-banner");
+    ASSERT_TRUE(session.play("profile {\"needGuide\": false, \"levelProcress\": 30}\n" + kPlay +
+                             "dismiss\nswipe LID\nwait 0.2\n"))
+        << session.errors();
+    const UITipsBanner& banner = *Session::control().uITipsBanner;
+    EXPECT_FALSE(banner.isEnd);
+    EXPECT_TRUE(banner.informationNo3Word->activeSelf());
+    EXPECT_FALSE(banner.iformationRepeat->activeSelf());
+}
+
+// A player short of coins on one of the first levels is given four hints, once; one with coins, or past
+// those levels, is not.
+TEST(BoardExtras, TheProtectionGiftComesOnceToAPlayerShortOfCoinsOnAFirstLevel) {
+    struct Case {
+        const char* name;
+        int level, coins;
+        bool offered;
+    };
+    const std::string play = "tap UIHome/btnStarGame\nwait 1.5\ndump\n";
+    for (const Case& c : {Case{"short", 2, 50, true}, Case{"with coins", 2, 100, false},
+                          Case{"past the first levels", 4, 50, false}}) {
+        SCOPED_TRACE(c.name);
+        Journey journey("protect");
+        const json profile = {
+            {"needGuide", false}, {"levelProcress", c.level}, {"GameMoney", c.coins}, {"promoteTip", 0}};
+        const std::string take = c.offered ? "tap UIProtect/btnCollect\nwait 1\n" : "";
+        ASSERT_EQ(journey.play("profile " + profile.dump() + "\nstart\n" + play + take +
+                               "tap UIGame/btnBack\nwait 1\n" + play),
+                  0)
+            << journey.errors();
+        const auto seen = dumps(journey);
+        ASSERT_EQ(seen.size(), 2u);
+        EXPECT_EQ(top(seen[0]) == "uIProtect", c.offered);
+        EXPECT_EQ(top(seen[1]), "UIGame") << "it does not come again";
+        EXPECT_EQ(seen[1]["profile"]["promoteTip"], c.offered ? 4 : 0);
+    }
 }
 
 TEST(BoardExtras, TheFirstPiggyBankHoldsTheVictoryUntilClosedThenItsCoinsDropIn) {

@@ -128,6 +128,19 @@ TEST_F(HomeScreen, LevelButtonAndBrillianceTexts) {
     }
 }
 
+TEST_F(HomeScreen, TheTitleBadgeNamesTheTitleTheBrillianceHasReached) {
+    user().firstShowTitle = true;
+    const engine::Text* name = home->TitleContent->child("label")->get<engine::Text>();
+    for (const auto& [brilliance, title] :
+         {std::pair{4820, "Word Smith"}, std::pair{100, "Word Hatchling"}, std::pair{99, "No title yet"}}) {
+        user().Brilliance = brilliance;
+        visit();
+        EXPECT_TRUE(home->TitleContent->activeSelf());
+        EXPECT_EQ(name->text(), title) << brilliance;
+        leave();
+    }
+}
+
 TEST_F(HomeScreen, DayRollOverComparesDayNumbersOnly) {
     user().nowDay = 7; // booked on the 7th of an earlier month
     user().dailyGiftSaveDay = 7;

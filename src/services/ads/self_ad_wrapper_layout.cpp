@@ -17,7 +17,7 @@ constexpr glm::vec2 kTagSize{120, 70};
 } // namespace
 
 SelfAdInterstitial& SelfAdInterstitial::Build(engine::Node& parent) {
-    auto& root = layout::Frame(parent, "UIAdsWindow", kPanelSize, "From the makers");
+    auto& root = layout::Frame(parent, "UIAdsWindow", kPanelSize, "FROM THE MAKERS");
     auto& panel = layout::PanelOf(root);
     auto& dialog = root.add<SelfAdInterstitial>();
     dialog.uiAdPicture = &layout::PictureWell(panel, "uiAdImage", kPictureSize, {0, 150}, dialog.uiAdImage);
@@ -27,7 +27,7 @@ SelfAdInterstitial& SelfAdInterstitial::Build(engine::Node& parent) {
     dialog.uiAdTag = &tag;
     auto& title = look::place(panel, "txtTitle", {880, 110}, {0.5f, 0.5f}, {0, -470});
     dialog.uiAdTitle = &look::label(title, "Text", "", look::type::title, look::palette::ink);
-    auto& open = look::pillButton(panel, "btnOpen", "Open", look::ButtonStyle::Go);
+    auto& open = look::pillButton(panel, "btnOpen", "OPEN", look::ButtonStyle::Go);
     open.node().localPosition = {0, -630, 0};
     open.onClick.connect([&dialog] { dialog.OnAdClick(); });
     dialog.uiCloseBtn = &look::closeButton(panel);

@@ -15,7 +15,7 @@ constexpr glm::vec2 kPictureSize{760, 900};
 } // namespace
 
 SelfAdQuitDialog& SelfAdQuitDialog::Build(engine::Node& parent) {
-    auto& root = layout::Frame(parent, kName, kPanelSize, "Leaving so soon?");
+    auto& root = layout::Frame(parent, kName, kPanelSize, "LEAVING SO SOON?");
     auto& panel = layout::PanelOf(root);
     auto& dialog = root.add<SelfAdQuitDialog>();
 
@@ -29,9 +29,9 @@ SelfAdQuitDialog& SelfAdQuitDialog::Build(engine::Node& parent) {
     auto& title = look::place(child, "txtTitle", {880, 100}, {0.5f, 0}, {0, 20});
     dialog.uiAdTitle = &look::label(title, "Text", "", look::type::title, look::palette::ink);
 
-    dialog.uiMoreBtn = &layout::Button(panel, "uiMoreBtn", "Keep playing", look::ButtonStyle::Go, -520,
+    dialog.uiMoreBtn = &layout::Button(panel, "uiMoreBtn", "KEEP PLAYING", look::ButtonStyle::Go, -520,
                                        [&dialog] { dialog.Close(); });
-    dialog.uiExitBtn = &layout::Button(panel, "uiExitBtn", "Exit", look::ButtonStyle::Second, -720,
+    dialog.uiExitBtn = &layout::Button(panel, "uiExitBtn", "EXIT", look::ButtonStyle::Second, -720,
                                        [&dialog] { dialog.Exit(); });
     dialog.uiCloseBtn = &look::closeButton(panel, "uiCloseBtn");
     dialog.uiCloseBtn->onClick.connect([&dialog] { dialog.Close(); });

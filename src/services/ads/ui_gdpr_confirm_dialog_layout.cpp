@@ -12,7 +12,7 @@ constexpr glm::vec2 kPanelSize{1000, 1040};
 } // namespace
 
 UIGDPRConfirmDialog& UIGDPRConfirmDialog::Build(engine::Node& parent) {
-    auto& root = layout::Frame(parent, "UIGDPRConfirmDialog", kPanelSize, "Your privacy");
+    auto& root = layout::Frame(parent, "UIGDPRConfirmDialog", kPanelSize, "YOUR PRIVACY");
     auto& panel = layout::PanelOf(root);
     auto& dialog = root.add<UIGDPRConfirmDialog>();
     auto& ask = look::place(panel, "txtAsk", {860, 200}, {0.5f, 0.5f}, {0, 260});
@@ -20,9 +20,9 @@ UIGDPRConfirmDialog& UIGDPRConfirmDialog::Build(engine::Node& parent) {
     auto& note = look::place(panel, "txtNote", {860, 200}, {0.5f, 0.5f}, {0, 60});
     look::label(note, "Text", "Either way the game stays free; saying no only makes the ads less personal.",
                 look::type::caption, look::palette::inkSoft);
-    dialog.mAgreeBtn = &layout::Button(panel, "mAgreeBtn", "Agree", look::ButtonStyle::Go, -160,
+    dialog.mAgreeBtn = &layout::Button(panel, "mAgreeBtn", "AGREE", look::ButtonStyle::Go, -160,
                                        [&dialog] { dialog.ClickAgree(); });
-    dialog.mDisagreeBtn = &layout::Button(panel, "mDisagreeBtn", "Disagree", look::ButtonStyle::Second, -360,
+    dialog.mDisagreeBtn = &layout::Button(panel, "mDisagreeBtn", "DISAGREE", look::ButtonStyle::Second, -360,
                                           [&dialog] { dialog.ClickDisagree(); });
     root.setActive(false);
     return dialog;

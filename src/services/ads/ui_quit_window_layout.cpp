@@ -12,15 +12,15 @@ constexpr glm::vec2 kPanelSize{1000, 820};
 } // namespace
 
 UIQuitWindow& UIQuitWindow::Build(engine::Node& parent) {
-    auto& root = layout::Frame(parent, kName, kPanelSize, "Leaving so soon?");
+    auto& root = layout::Frame(parent, kName, kPanelSize, "LEAVING SO SOON?");
     auto& panel = layout::PanelOf(root);
     auto& window = root.add<UIQuitWindow>();
     auto& text = look::place(panel, "txtAsk", {860, 200}, {0.5f, 0.5f}, {0, 170});
     look::label(text, "Text", "Your progress is saved. Come back for the next puzzle!", look::type::body,
                 look::palette::ink);
-    window.btnStay = &layout::Button(panel, "btnStay", "Keep playing", look::ButtonStyle::Go, -40,
+    window.btnStay = &layout::Button(panel, "btnStay", "KEEP PLAYING", look::ButtonStyle::Go, -40,
                                      [&window] { window.Close(); });
-    window.btnExit = &layout::Button(panel, "btnExit", "Exit", look::ButtonStyle::Second, -240,
+    window.btnExit = &layout::Button(panel, "btnExit", "EXIT", look::ButtonStyle::Second, -240,
                                      [&window] { window.Exit(); });
     window.btnClose = &look::closeButton(panel);
     window.btnClose->onClick.connect([&window] { window.Close(); });

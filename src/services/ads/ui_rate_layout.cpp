@@ -46,7 +46,7 @@ UIRate& UIRate::Build(engine::Node& parent) {
     root.add<engine::CanvasGroup>();
     look::backdrop(root);
     auto& panel = look::panel(root, "panel", kPanelSize);
-    look::titlePill(panel, "Rate us");
+    look::titlePill(panel, "RATE US");
     auto& rate = root.add<UIRate>();
     auto& ask = look::place(panel, "txtAsk", {880, 220}, {0.5f, 0.5f}, {0, 200});
     look::label(ask, "Text", "Enjoying the puzzles? Tap a star to tell us how much.", look::type::body,
