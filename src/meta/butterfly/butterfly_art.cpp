@@ -287,6 +287,7 @@ TreeBase& BuildPlace(Node& parent, int place) {
 
     Node& eye = root.scene().create("butterFlyCamera", &root);
     eye.localPosition = {0, 0, 50};
+    eye.setActive(false); // paints once the place is opened, never over loading or another screen
     tree.butterFlyCamera = &eye;
     auto& camera = eye.add<engine::Camera>();
     camera.orthographicSize = kCameraSize;
