@@ -12,7 +12,8 @@ namespace {
 
 constexpr const char* defaultFontRoot = "/usr/share/fonts/truetype";
 constexpr int maxPixelSize = 1024;
-constexpr float bitmapFaceShare = 1.15f; // a bitmap face's line height against the size asked for
+constexpr int bitmapStrike = maxPixelSize; // asks a bitmap face for its largest strike
+constexpr float bitmapFaceShare = 1.15f;   // a bitmap face's line height against the size asked for
 
 struct FaceFile {
     FontFamily family;
@@ -54,8 +55,9 @@ Font::Font(TTF_Font* font, FontFamily family, FontStyle style, int pixelSize)
         scale_ = pixelSize * bitmapFaceShare / std::max(1, TTF_FontHeight(font_));
 }
 
-Font::~Font() {
-    TTF_CloseFont(font_);
+void Font::forgetRenderedGlyphs() const {
+    // Setting the hinting again empties the face's glyph cache; nothing else about the face changes.
+    TTF_SetFontHinting(font_, TTF_GetFontHinting(font_));
 }
 
 int Font::ascent() const {
@@ -94,6 +96,11 @@ Fonts::Fonts() {
 
 Fonts::~Fonts() {
     fonts_.clear();
+    faces_.clear();
+}
+
+void Fonts::FaceCloser::operator()(TTF_Font* face) const {
+    TTF_CloseFont(face);
 }
 
 Fonts& Fonts::shared() {
@@ -111,19 +118,29 @@ Font* Fonts::get(FontFamily family, FontStyle style, int pixelSize) {
     auto key = std::make_tuple(family, style, pixelSize);
     auto found = fonts_.find(key);
     if (found != fonts_.end()) return found->second.get();
-    const FaceFile* face = findFace(family, style);
+    const FaceFile* faceFile = findFace(family, style);
     std::string file = fileOf(family, style);
-    TTF_Font* raw = face ? TTF_OpenFont(file.c_str(), pixelSize) : nullptr;
+    // A bitmap face has fixed strikes: every size asked for opens the same one.
+    const int openSize = family == FontFamily::Emoji ? bitmapStrike : pixelSize;
+    TTF_Font* raw = faceFile ? face(file, faceFile->synthetic, openSize) : nullptr;
     if (!raw) {
         if (!reported_[file]) spdlog::error("Missing font '{}': {}", file, TTF_GetError());
         reported_[file] = true;
         return nullptr;
     }
-    TTF_SetFontStyle(raw, face->synthetic);
-    TTF_SetFontHinting(raw, TTF_HINTING_LIGHT);
     auto& slot = fonts_[key];
     slot = std::make_unique<Font>(raw, family, style, pixelSize);
     return slot.get();
+}
+
+TTF_Font* Fonts::face(const std::string& file, int synthetic, int openSize) {
+    auto key = std::make_tuple(file, synthetic, openSize);
+    if (auto found = faces_.find(key); found != faces_.end()) return found->second.get();
+    Face opened(TTF_OpenFont(file.c_str(), openSize));
+    if (!opened) return nullptr;
+    TTF_SetFontStyle(opened.get(), synthetic);
+    TTF_SetFontHinting(opened.get(), TTF_HINTING_LIGHT);
+    return faces_.emplace(std::move(key), std::move(opened)).first->second.get();
 }
 
 } // namespace engine

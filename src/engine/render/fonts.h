@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -14,15 +15,18 @@ enum class FontFamily { Interface, Quote, Icons, Emoji };
 enum class FontStyle { Normal, Bold, Italic, BoldItalic };
 
 // One face at one pixel size. Metrics are in pixels of that size: a text laid out in canvas units opens
-// the face at its canvas size, and drawing opens it again at the window's real pixel size.
+// the face at its canvas size, and drawing opens it again at the window's real pixel size. The face
+// itself belongs to Fonts, which shares it between every size that draws the same bitmaps.
 class Font {
 public:
-    Font(TTF_Font* font, FontFamily family, FontStyle style, int pixelSize);
-    ~Font();
+    Font(TTF_Font* face, FontFamily family, FontStyle style, int pixelSize);
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
+    // Shared by every Font whose glyph bitmaps are the same.
     TTF_Font* raw() const { return font_; }
+    // Lets go of the bitmaps the font library keeps of what it rendered, once they are copied elsewhere.
+    void forgetRenderedGlyphs() const;
     FontFamily family() const { return family_; }
     FontStyle style() const { return style_; }
     int pixelSize() const { return pixelSize_; }
@@ -57,12 +61,22 @@ public:
     static Fonts& shared();
 
     Font* get(FontFamily family, FontStyle style, int pixelSize);
+    // Faces the font library holds open, each with its tables and caches.
+    std::size_t openFaces() const { return faces_.size(); }
     // Directory that holds the font packages' folders (quicksand/, vollkorn/, ...).
     void setRoot(std::string root) { root_ = std::move(root); }
     std::string fileOf(FontFamily family, FontStyle style) const;
 
 private:
+    struct FaceCloser {
+        void operator()(TTF_Font* face) const;
+    };
+    using Face = std::unique_ptr<TTF_Font, FaceCloser>;
+    TTF_Font* face(const std::string& file, int synthetic, int openSize);
+
     std::string root_;
+    // By file, synthetic style and size: a family's italic may be its upright file slanted.
+    std::map<std::tuple<std::string, int, int>, Face> faces_;
     std::map<std::tuple<FontFamily, FontStyle, int>, std::unique_ptr<Font>> fonts_;
     std::map<std::string, bool> reported_;
 };

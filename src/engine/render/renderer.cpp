@@ -177,7 +177,7 @@ bool GlyphAtlas::place(glm::ivec2 size, glm::ivec2& at) {
 }
 
 const Glyph* GlyphAtlas::get(Font& font, char32_t codepoint) {
-    auto key = std::make_tuple(static_cast<const Font*>(&font), codepoint);
+    auto key = std::make_tuple(static_cast<const TTF_Font*>(font.raw()), codepoint);
     auto found = glyphs_.find(key);
     if (found != glyphs_.end()) return &found->second;
 
@@ -213,6 +213,7 @@ const Glyph* GlyphAtlas::get(Font& font, char32_t codepoint) {
             glyph.size = size;
         }
     }
+    font.forgetRenderedGlyphs(); // the page holds it now
     return &glyphs_.emplace(key, glyph).first->second;
 }
 

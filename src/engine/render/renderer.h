@@ -112,7 +112,8 @@ private:
     std::vector<std::unique_ptr<Texture>> retired_;
     glm::ivec2 cursor_{0, 0};
     int shelfHeight_ = 0;
-    std::map<std::tuple<const Font*, char32_t>, Glyph> glyphs_;
+    // By face: sizes that share a face share its bitmaps.
+    std::map<std::tuple<const TTF_Font*, char32_t>, Glyph> glyphs_;
 };
 
 // Draws triangles through SDL_RenderGeometry. Positions are window pixels, y down.

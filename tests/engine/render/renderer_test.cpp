@@ -114,6 +114,23 @@ TEST_F(RendererTest, GlyphsAreRasterisedOnceAtTheirPixelSize) {
     EXPECT_EQ(renderer.glyphs().get(*small, U' ')->page, nullptr);
 }
 
+TEST_F(RendererTest, SizesOfABitmapFaceShareOneFaceAndItsGlyphs) {
+    Fonts fonts;
+    Font* small = fonts.get(FontFamily::Emoji, FontStyle::Normal, 24);
+    Font* large = fonts.get(FontFamily::Emoji, FontStyle::Normal, 96);
+    ASSERT_TRUE(small && large);
+    EXPECT_NE(small, large);
+    EXPECT_EQ(small->raw(), large->raw());
+    EXPECT_EQ(fonts.openFaces(), 1u);
+    EXPECT_GT(large->scale(), small->scale() * 3); // one bitmap, drawn at each size
+    EXPECT_EQ(renderer.glyphs().get(*small, U'\U0001F98B'), renderer.glyphs().get(*large, U'\U0001F98B'));
+
+    ASSERT_TRUE(fonts.get(FontFamily::Interface, FontStyle::Normal, 30));
+    ASSERT_TRUE(fonts.get(FontFamily::Interface, FontStyle::Italic, 30)); // the same file, slanted
+    ASSERT_TRUE(fonts.get(FontFamily::Interface, FontStyle::Normal, 31));
+    EXPECT_EQ(fonts.openFaces(), 4u);
+}
+
 namespace {
 
 void writePicture(const std::filesystem::path& file, glm::ivec2 size, Uint8 alpha = 255) {
