@@ -173,6 +173,33 @@ TEST_F(RendererTest, PicturesLargerThanTheWindowAreDecodedJustLargeEnoughToCover
     }
 }
 
+// Read on a worker, a picture is uploaded at the start of a coming frame, or at once when asked for
+// first; one that cannot be found is named just as a read one would be.
+TEST_F(RendererTest, PrefetchedPicturesArriveAtAComingFrameAsIfRead) {
+    writePicture(dir / "ahead.png", {64, 32});
+    writePicture(dir / "asked.png", {16, 16}, 128);
+    TextureCache& cache = renderer.textures();
+    cache.setRoot(dir.string());
+    LogCapture log;
+    for (const char* path : {"ahead", "asked", "nowhere"})
+        cache.prefetch(path);
+    const Texture* asked = cache.get("asked");
+    ASSERT_NE(asked, nullptr);
+    EXPECT_FALSE(asked->opaque());
+    const size_t withAsked = cache.bytes();
+    for (int frame = 0; frame < 2000 && cache.bytes() == withAsked; ++frame) {
+        renderer.clear(Color::rgb(0x000000));
+        SDL_Delay(1);
+    }
+    EXPECT_EQ(cache.bytes(), withAsked + 64 * 32 * 4) << "uploaded without being asked for";
+    const Texture* ahead = cache.get("ahead");
+    ASSERT_NE(ahead, nullptr);
+    EXPECT_EQ(ahead->size(), glm::ivec2(64, 32));
+    EXPECT_TRUE(ahead->opaque());
+    EXPECT_EQ(cache.get("nowhere"), nullptr);
+    EXPECT_NE(log.text().find("Missing picture 'nowhere'"), std::string::npos);
+}
+
 TEST_F(RendererTest, OverItsBudgetTheCacheLetsGoOfThePicturesDrawnLongestAgo) {
     constexpr size_t kPicture = 16 * 16 * 4;
     renderer.textures().setRoot(dir.string());
