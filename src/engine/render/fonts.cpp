@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <spdlog/spdlog.h>
 
 namespace engine {
@@ -48,8 +49,8 @@ const FaceFile* findFace(FontFamily family, FontStyle style) {
 
 } // namespace
 
-Font::Font(TTF_Font* font, FontFamily family, FontStyle style, int pixelSize)
-    : font_(font), family_(family), style_(style), pixelSize_(pixelSize) {
+Font::Font(TTF_Font* font, FontFamily family, FontStyle style, int pixelSize, std::uint32_t faceId)
+    : font_(font), faceId_(faceId), family_(family), style_(style), pixelSize_(pixelSize) {
     // The colour emoji face holds fixed bitmap strikes: it opens at its own size whatever was asked.
     if (family == FontFamily::Emoji)
         scale_ = pixelSize * bitmapFaceShare / std::max(1, TTF_FontHeight(font_));
@@ -117,7 +118,10 @@ Font* Fonts::get(FontFamily family, FontStyle style, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, maxPixelSize);
     auto key = std::make_tuple(family, style, pixelSize);
     auto found = fonts_.find(key);
-    if (found != fonts_.end()) return found->second.get();
+    if (found != fonts_.end()) {
+        found->second->lastUsed_ = frame_;
+        return found->second.get();
+    }
     const FaceFile* faceFile = findFace(family, style);
     std::string file = fileOf(family, style);
     // A bitmap face has fixed strikes: every size asked for opens the same one.
@@ -128,9 +132,23 @@ Font* Fonts::get(FontFamily family, FontStyle style, int pixelSize) {
         reported_[file] = true;
         return nullptr;
     }
+    const std::uint32_t faceId = faceIds_.at(std::make_tuple(file, faceFile->synthetic, openSize));
     auto& slot = fonts_[key];
-    slot = std::make_unique<Font>(raw, family, style, pixelSize);
+    slot = std::make_unique<Font>(raw, family, style, pixelSize, faceId);
+    slot->lastUsed_ = frame_;
     return slot.get();
+}
+
+void Fonts::endFrame() {
+    ++frame_;
+    constexpr long long kSweepEvery = 60;
+    if (frame_ % kSweepEvery != 0) return;
+    std::erase_if(fonts_,
+                  [this](const auto& entry) { return entry.second->lastUsed_ + kIdleFrames < frame_; });
+    std::set<const TTF_Font*> used;
+    for (const auto& [key, font] : fonts_)
+        used.insert(font->raw());
+    std::erase_if(faces_, [&used](const auto& entry) { return !used.contains(entry.second.get()); });
 }
 
 TTF_Font* Fonts::face(const std::string& file, int synthetic, int openSize) {
@@ -138,6 +156,8 @@ TTF_Font* Fonts::face(const std::string& file, int synthetic, int openSize) {
     if (auto found = faces_.find(key); found != faces_.end()) return found->second.get();
     Face opened(TTF_OpenFont(file.c_str(), openSize));
     if (!opened) return nullptr;
+    static std::uint32_t lastId = 0; // unique across libraries, which may share one glyph atlas
+    if (!faceIds_.contains(key)) faceIds_.emplace(key, ++lastId);
     TTF_SetFontStyle(opened.get(), synthetic);
     TTF_SetFontHinting(opened.get(), TTF_HINTING_LIGHT);
     return faces_.emplace(std::move(key), std::move(opened)).first->second.get();

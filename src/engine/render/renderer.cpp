@@ -239,7 +239,7 @@ bool GlyphAtlas::place(glm::ivec2 size, glm::ivec2& at) {
 }
 
 const Glyph* GlyphAtlas::get(Font& font, char32_t codepoint) {
-    auto key = std::make_tuple(static_cast<const TTF_Font*>(font.raw()), codepoint);
+    auto key = std::make_tuple(font.faceId(), codepoint);
     auto found = glyphs_.find(key);
     if (found != glyphs_.end()) return &found->second;
 
@@ -303,6 +303,7 @@ glm::ivec2 Renderer::outputSize() const {
 }
 
 void Renderer::clear(const Color& c) {
+    Fonts::shared().endFrame(); // the frame's texts are laid out and drawn after this
     glyphs_.endFrame();
     textures_.beginFrame(++frame_, outputSize());
     clips_.clear();

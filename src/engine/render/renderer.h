@@ -4,6 +4,7 @@
 #include "engine/render/fonts.h"
 #include "engine/render/geometry.h"
 
+#include <cstdint>
 #include <future>
 #include <glm/vec2.hpp>
 #include <map>
@@ -127,8 +128,8 @@ private:
     std::vector<std::unique_ptr<Texture>> retired_;
     glm::ivec2 cursor_{0, 0};
     int shelfHeight_ = 0;
-    // By face: sizes that share a face share its bitmaps.
-    std::map<std::tuple<const TTF_Font*, char32_t>, Glyph> glyphs_;
+    // By face: sizes that share a face share its bitmaps, also after it was closed and opened again.
+    std::map<std::tuple<std::uint32_t, char32_t>, Glyph> glyphs_;
 };
 
 // Draws triangles through SDL_RenderGeometry. Positions are window pixels, y down.

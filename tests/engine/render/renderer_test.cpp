@@ -131,6 +131,26 @@ TEST_F(RendererTest, SizesOfABitmapFaceShareOneFaceAndItsGlyphs) {
     EXPECT_EQ(fonts.openFaces(), 4u);
 }
 
+TEST_F(RendererTest, FontsLeftUnusedCloseAndOpenAgainWithTheirGlyphsKept) {
+    Fonts fonts;
+    ASSERT_TRUE(fonts.get(FontFamily::Interface, FontStyle::Bold, 40));
+    Font* idle = fonts.get(FontFamily::Interface, FontStyle::Bold, 41);
+    ASSERT_TRUE(idle);
+    const std::uint32_t idleFace = idle->faceId();
+    const Glyph* glyph = renderer.glyphs().get(*idle, U'W');
+    for (long long frame = 0; frame <= Fonts::kIdleFrames + 60; ++frame) {
+        fonts.get(FontFamily::Interface, FontStyle::Bold, 40);
+        fonts.endFrame();
+    }
+    EXPECT_EQ(fonts.openFaces(), 1u) << "only the face in use stays open";
+    Font* again = fonts.get(FontFamily::Interface, FontStyle::Bold, 41);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(fonts.openFaces(), 2u);
+    EXPECT_EQ(again->faceId(), idleFace);
+    EXPECT_NE(fonts.get(FontFamily::Interface, FontStyle::Bold, 40)->faceId(), idleFace);
+    EXPECT_EQ(renderer.glyphs().get(*again, U'W'), glyph) << "kept, not rasterised again";
+}
+
 namespace {
 
 void writePicture(const std::filesystem::path& file, glm::ivec2 size, Uint8 alpha = 255) {
