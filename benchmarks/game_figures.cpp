@@ -4,6 +4,7 @@
 #include "app/game.h"
 #include "app/play_probe.h"
 #include "driver.h"
+#include "engine/render/fonts.h"
 #include "game_host.h"
 #include "script.h"
 
@@ -115,6 +116,7 @@ void undrawn(int levels) {
     report("play " + std::to_string(levels) + " without drawing", session.frames(), secondsSince(start));
     std::cout << "resident: " << at100 << " MB after " << first << " levels, " << residentMb("VmRSS")
               << " MB after " << levels << "\n";
+    std::cout << "font faces open: " << engine::Fonts::shared().openFaces() << "\n";
 }
 
 void drawn(int levels) {
@@ -126,6 +128,7 @@ void drawn(int levels) {
     session.run("play " + std::to_string(levels));
     report("play " + std::to_string(levels) + " drawn at 540x960", session.frames(), secondsSince(start));
     std::cout << "peak resident with drawing: " << residentMb("VmHWM") << " MB\n";
+    std::cout << "font faces open: " << engine::Fonts::shared().openFaces() << "\n";
 }
 
 } // namespace

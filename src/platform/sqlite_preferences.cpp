@@ -16,7 +16,9 @@ namespace {
 
 using Value = std::variant<std::string, long long, double>;
 
-constexpr std::string_view kSchema = "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+// In WAL mode a normal sync still keeps every commit through a killed process; only a power cut may
+// lose the last ones, and the frame that saves no longer waits on the disk.
+constexpr std::string_view kSchema = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
                                      "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value)"
                                      " WITHOUT ROWID";
 // SQLite keeps these beside the database; they belong to it when it is set aside.

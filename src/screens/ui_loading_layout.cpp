@@ -48,6 +48,7 @@ UIloading& UIloading::build(Node& canvas) {
     look::label(caption, "label", "Loading...", look::type::caption, palette::white);
 
     auto& group = root.add<engine::CanvasGroup>();
+    group.alpha = 0; // where its opening fades in from, before that reaches its first frame
     auto& loading = root.add<UIloading>();
     loading.bar = &bar;
     loading.anim = &look::addDialogTimelines(root, "content", [&group](Node&, float a) { group.alpha = a; });

@@ -86,6 +86,7 @@ TEST(ButterflyScene, SavedButterfliesArriveOneAFrameThenLiveOnlyWhileShown) {
     platform::Random::install(&random);
     engine::Scene scene;
     TreeBase& tree = butterfly_art::BuildPlace(scene.create("Scenes"), 1);
+    EXPECT_FALSE(tree.butterFlyCamera->activeSelf()) << "a place paints nothing until it is opened";
     tree.InitTree(4, 3, {10, 11, 12}, {0, 4, 8}, {0, 1, 2}, {"a", "b", "c"});
     EXPECT_EQ(tree._currentTree, tree.tree3Ds[4]);
     EXPECT_EQ(tree._currentTree->butterFlies.size(), 1u); // the first at once

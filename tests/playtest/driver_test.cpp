@@ -235,3 +235,29 @@ TEST(PlaytestDriver, AGameThatQuitsRunsNoMoreFramesAndTakesNoMoreInput) {
 }
 
 } // namespace
+
+TEST(FrameTimes, FiguresStayWithinOnePercentAndTheLongestIsExact) {
+    playtest::FrameTimes times;
+    EXPECT_EQ(times.percentile(0.99), 0);
+    for (int i = 100; i >= 1; --i)
+        times.add(i * 0.25); // 0.25 ms to 25 ms, the longest first
+    times.add(480.5);
+    EXPECT_EQ(times.count(), 101u);
+    EXPECT_NEAR(times.percentile(0.5), 12.75, 12.75 * 0.011);
+    EXPECT_NEAR(times.percentile(0.99), 25.0, 25.0 * 0.011);
+    EXPECT_DOUBLE_EQ(times.percentile(1.0), 480.5);
+    EXPECT_DOUBLE_EQ(times.longest(), 480.5);
+
+    times.clear();
+    times.add(3.0);
+    EXPECT_DOUBLE_EQ(times.percentile(0.5), 3.0) << "one frame: its own time";
+    EXPECT_EQ(times.count(), 1u);
+}
+
+TEST(FrameTimes, TimesBeyondEitherEndLandInTheEndBuckets) {
+    playtest::FrameTimes times;
+    times.add(0.0);
+    times.add(1e9);
+    EXPECT_LE(times.percentile(0.5), 0.0011);
+    EXPECT_DOUBLE_EQ(times.percentile(1.0), 1e9);
+}

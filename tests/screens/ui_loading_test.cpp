@@ -1,3 +1,4 @@
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "meta/shop/data_order.h"
 #include "screen_fixture.h"
@@ -107,4 +108,17 @@ TEST_F(LoadingScreen, ReadsTheThumbnailsOneAFrameWhileTheBarFills) {
     EXPECT_LE(loaded(), 2);
     frame(3);
     EXPECT_EQ(loaded(), 3);
+}
+
+// Shown from a loading step, the screen fades in from nothing: its first frame shows none of it at
+// full strength.
+TEST_F(LoadingScreen, FadesInFromItsFirstFrame) {
+    loading->Loading();
+    const auto* group = loading->node().get<engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->alpha, 0.0f);
+    frame();
+    EXPECT_LT(group->alpha, 0.5f);
+    frame(60);
+    EXPECT_EQ(group->alpha, 1.0f);
 }

@@ -54,11 +54,12 @@ std::optional<std::vector<Point>> spell(const std::vector<WheelLetter>& wheel, s
     return path;
 }
 
-double percentile(std::vector<double> values, double fraction) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const auto index = static_cast<size_t>(std::ceil(fraction * values.size())) - 1;
-    return values[std::min(index, values.size() - 1)];
+constexpr double kFirstBucketMs = 0.001;
+constexpr double kBucketGrowth = 1.01;
+constexpr std::size_t kBuckets = 2000; // up to about 7 minutes
+
+double bucketTop(std::size_t bucket) {
+    return kFirstBucketMs * std::pow(kBucketGrowth, static_cast<double>(bucket + 1));
 }
 
 Point lerp(Point a, Point b, float t) {
@@ -110,6 +111,34 @@ bool pathReaches(std::string_view hit, std::string_view query) {
     return false;
 }
 
+FrameTimes::FrameTimes() : buckets_(kBuckets, 0) {}
+
+void FrameTimes::add(double millis) {
+    const double steps =
+        std::log(std::max(millis, kFirstBucketMs) / kFirstBucketMs) / std::log(kBucketGrowth);
+    const auto bucket = std::min(static_cast<std::size_t>(steps), kBuckets - 1);
+    ++buckets_[bucket];
+    ++count_;
+    longest_ = std::max(longest_, millis);
+}
+
+void FrameTimes::clear() {
+    std::fill(buckets_.begin(), buckets_.end(), 0);
+    count_ = 0;
+    longest_ = 0;
+}
+
+double FrameTimes::percentile(double fraction) const {
+    if (count_ == 0) return 0;
+    const auto wanted = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(count_)));
+    std::size_t seen = 0;
+    for (std::size_t bucket = 0; bucket < kBuckets; ++bucket) {
+        seen += buckets_[bucket];
+        if (seen >= wanted) return bucket + 1 == kBuckets ? longest_ : std::min(bucketTop(bucket), longest_);
+    }
+    return longest_;
+}
+
 Driver::Driver(Host& host, DriverOptions options, std::ostream& out)
     : host_(host), options_(std::move(options)), out_(out), random_(options_.seed) {
     if (!options_.kill) options_.kill = [] { std::_Exit(0); };
@@ -120,7 +149,7 @@ std::string Driver::frame() {
     const auto before = std::chrono::steady_clock::now();
     host_.frame(options_.drawEveryFrame);
     const auto after = std::chrono::steady_clock::now();
-    frameMillis_.push_back(std::chrono::duration<double, std::milli>(after - before).count());
+    frameMillis_.add(std::chrono::duration<double, std::milli>(after - before).count());
     ++totalFrames_;
     if (options_.stopRequested && options_.stopRequested()) return "stopped";
     auto errors = host_.takeErrors();
@@ -342,11 +371,10 @@ std::string Driver::monkey(int inputs) {
 std::string Driver::dump() {
     auto line = nlohmann::json::parse(host_.dump(), nullptr, false);
     if (!line.is_object()) return "the game's dump is not a JSON object";
-    line["frames"] = {
-        {"count", frameMillis_.size()},
-        {"p50_ms", percentile(frameMillis_, 0.5)},
-        {"p99_ms", percentile(frameMillis_, 0.99)},
-        {"max_ms", frameMillis_.empty() ? 0.0 : *std::max_element(frameMillis_.begin(), frameMillis_.end())}};
+    line["frames"] = {{"count", frameMillis_.count()},
+                      {"p50_ms", frameMillis_.percentile(0.5)},
+                      {"p99_ms", frameMillis_.percentile(0.99)},
+                      {"max_ms", frameMillis_.longest()}};
     frameMillis_.clear();
     line["ended"] = host_.ended();
     line["monkeyInputs"] = monkeyInputs_;

@@ -3,6 +3,7 @@
 #include "host.h"
 #include "script.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -22,6 +23,24 @@ struct DriverOptions {
 };
 
 // Carries out script commands on a host as a player would, by pointer and key events only.
+// Frame times in buckets 1% wide: however long a run, the record keeps one size, and its figures are
+// within 1% of the exact ones (the longest is exact).
+class FrameTimes {
+public:
+    FrameTimes();
+    void add(double millis);
+    void clear();
+    std::size_t count() const { return count_; }
+    double longest() const { return longest_; }
+    // The time that `fraction` of the frames stay within; 0 without frames.
+    double percentile(double fraction) const;
+
+private:
+    std::vector<std::uint32_t> buckets_;
+    std::size_t count_ = 0;
+    double longest_ = 0;
+};
+
 class Driver {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60;
@@ -62,7 +81,7 @@ private:
     bool paused_ = false;
     long long totalFrames_ = 0;
     long long monkeyInputs_ = 0;
-    std::vector<double> frameMillis_; // since the last dump
+    FrameTimes frameMillis_; // since the last dump
 };
 
 // Whether a node's full path is one that `query` names: the query's names appear in the path in order,

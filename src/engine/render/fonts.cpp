@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <spdlog/spdlog.h>
 
 namespace engine {
@@ -12,7 +13,8 @@ namespace {
 
 constexpr const char* defaultFontRoot = "/usr/share/fonts/truetype";
 constexpr int maxPixelSize = 1024;
-constexpr float bitmapFaceShare = 1.15f; // a bitmap face's line height against the size asked for
+constexpr int bitmapStrike = maxPixelSize; // asks a bitmap face for its largest strike
+constexpr float bitmapFaceShare = 1.15f;   // a bitmap face's line height against the size asked for
 
 struct FaceFile {
     FontFamily family;
@@ -47,15 +49,16 @@ const FaceFile* findFace(FontFamily family, FontStyle style) {
 
 } // namespace
 
-Font::Font(TTF_Font* font, FontFamily family, FontStyle style, int pixelSize)
-    : font_(font), family_(family), style_(style), pixelSize_(pixelSize) {
+Font::Font(TTF_Font* font, FontFamily family, FontStyle style, int pixelSize, std::uint32_t faceId)
+    : font_(font), faceId_(faceId), family_(family), style_(style), pixelSize_(pixelSize) {
     // The colour emoji face holds fixed bitmap strikes: it opens at its own size whatever was asked.
     if (family == FontFamily::Emoji)
         scale_ = pixelSize * bitmapFaceShare / std::max(1, TTF_FontHeight(font_));
 }
 
-Font::~Font() {
-    TTF_CloseFont(font_);
+void Font::forgetRenderedGlyphs() const {
+    // Setting the hinting again empties the face's glyph cache; nothing else about the face changes.
+    TTF_SetFontHinting(font_, TTF_GetFontHinting(font_));
 }
 
 int Font::ascent() const {
@@ -94,6 +97,11 @@ Fonts::Fonts() {
 
 Fonts::~Fonts() {
     fonts_.clear();
+    faces_.clear();
+}
+
+void Fonts::FaceCloser::operator()(TTF_Font* face) const {
+    TTF_CloseFont(face);
 }
 
 Fonts& Fonts::shared() {
@@ -110,20 +118,49 @@ Font* Fonts::get(FontFamily family, FontStyle style, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, maxPixelSize);
     auto key = std::make_tuple(family, style, pixelSize);
     auto found = fonts_.find(key);
-    if (found != fonts_.end()) return found->second.get();
-    const FaceFile* face = findFace(family, style);
+    if (found != fonts_.end()) {
+        found->second->lastUsed_ = frame_;
+        return found->second.get();
+    }
+    const FaceFile* faceFile = findFace(family, style);
     std::string file = fileOf(family, style);
-    TTF_Font* raw = face ? TTF_OpenFont(file.c_str(), pixelSize) : nullptr;
+    // A bitmap face has fixed strikes: every size asked for opens the same one.
+    const int openSize = family == FontFamily::Emoji ? bitmapStrike : pixelSize;
+    TTF_Font* raw = faceFile ? face(file, faceFile->synthetic, openSize) : nullptr;
     if (!raw) {
         if (!reported_[file]) spdlog::error("Missing font '{}': {}", file, TTF_GetError());
         reported_[file] = true;
         return nullptr;
     }
-    TTF_SetFontStyle(raw, face->synthetic);
-    TTF_SetFontHinting(raw, TTF_HINTING_LIGHT);
+    const std::uint32_t faceId = faceIds_.at(std::make_tuple(file, faceFile->synthetic, openSize));
     auto& slot = fonts_[key];
-    slot = std::make_unique<Font>(raw, family, style, pixelSize);
+    slot = std::make_unique<Font>(raw, family, style, pixelSize, faceId);
+    slot->lastUsed_ = frame_;
     return slot.get();
+}
+
+void Fonts::endFrame() {
+    ++frame_;
+    constexpr long long kSweepEvery = 60;
+    if (frame_ % kSweepEvery != 0) return;
+    std::erase_if(fonts_,
+                  [this](const auto& entry) { return entry.second->lastUsed_ + kIdleFrames < frame_; });
+    std::set<const TTF_Font*> used;
+    for (const auto& [key, font] : fonts_)
+        used.insert(font->raw());
+    std::erase_if(faces_, [&used](const auto& entry) { return !used.contains(entry.second.get()); });
+}
+
+TTF_Font* Fonts::face(const std::string& file, int synthetic, int openSize) {
+    auto key = std::make_tuple(file, synthetic, openSize);
+    if (auto found = faces_.find(key); found != faces_.end()) return found->second.get();
+    Face opened(TTF_OpenFont(file.c_str(), openSize));
+    if (!opened) return nullptr;
+    static std::uint32_t lastId = 0; // unique across libraries, which may share one glyph atlas
+    if (!faceIds_.contains(key)) faceIds_.emplace(key, ++lastId);
+    TTF_SetFontStyle(opened.get(), synthetic);
+    TTF_SetFontHinting(opened.get(), TTF_HINTING_LIGHT);
+    return faces_.emplace(std::move(key), std::move(opened)).first->second.get();
 }
 
 } // namespace engine

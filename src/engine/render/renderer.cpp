@@ -5,8 +5,11 @@
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fmt/format.h>
+#include <glm/vector_relational.hpp>
 #include <spdlog/spdlog.h>
 
 namespace engine {
@@ -73,6 +76,50 @@ PixelRect PixelRect::intersect(const PixelRect& o) const {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+struct TextureCache::Decoded {
+    Surface surface;       // nothing when it could not be read
+    glm::ivec2 size{0, 0}; // the picture's own
+    bool opaque = false;
+    glm::ivec2 window{0, 0};
+    std::string error; // why there is no surface
+};
+
+namespace {
+
+// Touches neither the renderer nor the cache, so that a worker thread can run it.
+std::unique_ptr<TextureCache::Decoded> decode(const std::string& root, const std::string& path,
+                                              glm::ivec2 window) {
+    auto result = std::make_unique<TextureCache::Decoded>();
+    TextureCache::Decoded& decoded = *result;
+    decoded.window = window;
+    for (const char* extension : pictureExtensions) {
+        std::filesystem::path file = std::filesystem::path(root) / (path + extension);
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec)) continue;
+        decoded.surface.reset(IMG_Load(file.c_str()));
+        if (!decoded.surface) {
+            decoded.error = fmt::format("Cannot read picture '{}': {}", path, IMG_GetError());
+            return result;
+        }
+        decoded.size = {decoded.surface->w, decoded.surface->h};
+        decoded.opaque = isOpaque(*decoded.surface);
+        if (Surface smaller = shrunkToCover(*decoded.surface, window)) decoded.surface = std::move(smaller);
+        return result;
+    }
+    decoded.error = fmt::format("Missing picture '{}'", path);
+    return result;
+}
+
+} // namespace
+
+TextureCache::~TextureCache() = default;
+
+glm::ivec2 TextureCache::outputSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {w, h};
+}
+
 const Texture* TextureCache::get(std::string_view path) {
     auto found = textures_.find(path);
     if (found != textures_.end()) return found->second.texture.get();
@@ -80,37 +127,51 @@ const Texture* TextureCache::get(std::string_view path) {
     return load(key, textures_[key]);
 }
 
+void TextureCache::prefetch(std::string_view path) {
+    if (textures_.contains(path) || prefetched_.contains(path)) return;
+    std::string key(path);
+    prefetched_.emplace(key, std::async(std::launch::async, decode, root_, key, outputSize()));
+}
+
 const Texture* TextureCache::load(const std::string& path, Entry& slot) {
-    for (const char* extension : pictureExtensions) {
-        std::filesystem::path file = std::filesystem::path(root_) / (path + extension);
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(file, ec)) continue;
-        Surface surface(IMG_Load(file.c_str()));
-        if (!surface) {
-            spdlog::error("Cannot read picture '{}': {}", path, IMG_GetError());
-            return nullptr;
-        }
-        const glm::ivec2 size{surface->w, surface->h};
-        const bool opaque = isOpaque(*surface);
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer_, &w, &h);
-        decodedFor_ = glm::max(decodedFor_, glm::ivec2{w, h});
-        if (Surface smaller = shrunkToCover(*surface, {w, h})) surface = std::move(smaller);
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
-        if (!texture) {
-            spdlog::error("Cannot upload picture '{}': {}", path, SDL_GetError());
-            return nullptr;
-        }
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        slot.texture = std::make_unique<Texture>(texture, size, opaque);
-        slot.texture->markDrawn(frame_); // a picture asked for now is about to be drawn
-        slot.bytes = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4;
-        bytes_ += slot.bytes;
-        return slot.texture.get();
+    if (auto pending = prefetched_.find(path); pending != prefetched_.end()) {
+        std::unique_ptr<Decoded> decoded = pending->second.get();
+        prefetched_.erase(pending);
+        // Read for a window that has since grown: read again at the new size.
+        if (glm::all(glm::greaterThanEqual(decoded->window, outputSize())))
+            return upload(path, std::move(decoded), slot);
     }
-    spdlog::error("Missing picture '{}'", path);
-    return nullptr;
+    return upload(path, decode(root_, path, outputSize()), slot);
+}
+
+const Texture* TextureCache::upload(const std::string& path, std::unique_ptr<Decoded> picture, Entry& slot) {
+    const Decoded& decoded = *picture;
+    if (!decoded.surface) {
+        spdlog::error("{}", decoded.error);
+        return nullptr;
+    }
+    decodedFor_ = glm::max(decodedFor_, decoded.window);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, decoded.surface.get());
+    if (!texture) {
+        spdlog::error("Cannot upload picture '{}': {}", path, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    slot.texture = std::make_unique<Texture>(texture, decoded.size, decoded.opaque);
+    slot.texture->markDrawn(frame_); // a picture asked for now is about to be drawn
+    slot.bytes = static_cast<size_t>(decoded.surface->w) * static_cast<size_t>(decoded.surface->h) * 4;
+    bytes_ += slot.bytes;
+    return slot.texture.get();
+}
+
+void TextureCache::uploadOnePrefetched() {
+    for (auto it = prefetched_.begin(); it != prefetched_.end(); ++it) {
+        if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
+        std::string path = it->first;
+        get(path); // takes it out of the waiting ones
+        return;
+    }
 }
 
 void TextureCache::clear() {
@@ -125,6 +186,7 @@ void TextureCache::beginFrame(long long frame, glm::ivec2 window) {
         if (bytes_ > 0) clear();
         decodedFor_ = window;
     }
+    uploadOnePrefetched(); // one a frame, so that no frame pays for many
     if (bytes_ <= budget_) return;
     std::vector<std::map<std::string, Entry, std::less<>>::iterator> idle;
     for (auto it = textures_.begin(); it != textures_.end(); ++it) {
@@ -177,7 +239,7 @@ bool GlyphAtlas::place(glm::ivec2 size, glm::ivec2& at) {
 }
 
 const Glyph* GlyphAtlas::get(Font& font, char32_t codepoint) {
-    auto key = std::make_tuple(static_cast<const Font*>(&font), codepoint);
+    auto key = std::make_tuple(font.faceId(), codepoint);
     auto found = glyphs_.find(key);
     if (found != glyphs_.end()) return &found->second;
 
@@ -213,6 +275,7 @@ const Glyph* GlyphAtlas::get(Font& font, char32_t codepoint) {
             glyph.size = size;
         }
     }
+    font.forgetRenderedGlyphs(); // the page holds it now
     return &glyphs_.emplace(key, glyph).first->second;
 }
 
@@ -240,6 +303,7 @@ glm::ivec2 Renderer::outputSize() const {
 }
 
 void Renderer::clear(const Color& c) {
+    Fonts::shared().endFrame(); // the frame's texts are laid out and drawn after this
     glyphs_.endFrame();
     textures_.beginFrame(++frame_, outputSize());
     clips_.clear();

@@ -4,6 +4,8 @@
 #include "engine/render/fonts.h"
 #include "engine/render/geometry.h"
 
+#include <cstdint>
+#include <future>
 #include <glm/vec2.hpp>
 #include <map>
 #include <memory>
@@ -68,6 +70,9 @@ public:
     const std::string& root() const { return root_; }
     // Nothing for a picture that cannot be found or read: that is a logged error naming it, once.
     const Texture* get(std::string_view path);
+    // Reads and decodes a picture on a worker thread, for a screen that will show it later: it is
+    // uploaded at the start of a coming frame, or when first asked for, whichever comes first.
+    void prefetch(std::string_view path);
     void clear();
     // Changes whenever a picture is let go: whoever keeps a pointer asks again.
     unsigned generation() const { return generation_; }
@@ -78,12 +83,22 @@ public:
     // budget, except those the last frame drew.
     void beginFrame(long long frame, glm::ivec2 window);
 
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+    ~TextureCache();
+
+    // A picture read from disk, not yet on the graphics device.
+    struct Decoded;
+
 private:
     struct Entry {
         std::unique_ptr<Texture> texture;
         size_t bytes = 0;
     };
     const Texture* load(const std::string& path, Entry& slot);
+    const Texture* upload(const std::string& path, std::unique_ptr<Decoded> decoded, Entry& slot);
+    glm::ivec2 outputSize() const;
+    void uploadOnePrefetched();
 
     SDL_Renderer* renderer_;
     std::string root_;
@@ -93,6 +108,7 @@ private:
     unsigned generation_ = 0;
     long long frame_ = 0;
     glm::ivec2 decodedFor_{0, 0};
+    std::map<std::string, std::future<std::unique_ptr<Decoded>>, std::less<>> prefetched_;
 };
 
 // Glyphs rendered white at their real pixel size, packed into shared pages; text tints them.
@@ -112,7 +128,8 @@ private:
     std::vector<std::unique_ptr<Texture>> retired_;
     glm::ivec2 cursor_{0, 0};
     int shelfHeight_ = 0;
-    std::map<std::tuple<const Font*, char32_t>, Glyph> glyphs_;
+    // By face: sizes that share a face share its bitmaps, also after it was closed and opened again.
+    std::map<std::tuple<std::uint32_t, char32_t>, Glyph> glyphs_;
 };
 
 // Draws triangles through SDL_RenderGeometry. Positions are window pixels, y down.

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace engine {
@@ -14,6 +16,45 @@ constexpr float desktopShare = 0.92f; // leave room for panels and title bars
 constexpr Uint32 minimizedSleepMs = 100;
 
 } // namespace
+
+// An OpenGL driver may queue frame after frame while the game runs ahead of it, each holding its
+// geometry and pictures; a software one does so most while the machine is busy. A fence at every
+// present, and a wait on the one before, keeps at most two frames queued.
+class Window::FramesInFlight {
+public:
+    explicit FramesInFlight(SDL_Renderer* renderer) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strcmp(info.name, "opengl") != 0)
+            return;
+        fence_ = reinterpret_cast<PFNGLFENCESYNCPROC>(SDL_GL_GetProcAddress("glFenceSync"));
+        wait_ = reinterpret_cast<PFNGLCLIENTWAITSYNCPROC>(SDL_GL_GetProcAddress("glClientWaitSync"));
+        delete_ = reinterpret_cast<PFNGLDELETESYNCPROC>(SDL_GL_GetProcAddress("glDeleteSync"));
+        if (!fence_ || !wait_ || !delete_ || !SDL_GL_ExtensionSupported("GL_ARB_sync")) fence_ = nullptr;
+    }
+    ~FramesInFlight() {
+        if (previous_) delete_(previous_);
+    }
+    FramesInFlight(const FramesInFlight&) = delete;
+    FramesInFlight& operator=(const FramesInFlight&) = delete;
+
+    // After a present.
+    void presented() {
+        if (!fence_) return;
+        GLsync now = fence_(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        if (previous_) {
+            wait_(previous_, GL_SYNC_FLUSH_COMMANDS_BIT, kWaitNanoseconds);
+            delete_(previous_);
+        }
+        previous_ = now;
+    }
+
+private:
+    static constexpr GLuint64 kWaitNanoseconds = 1'000'000'000; // a lost driver does not hang the game
+    PFNGLFENCESYNCPROC fence_ = nullptr;
+    PFNGLCLIENTWAITSYNCPROC wait_ = nullptr;
+    PFNGLDELETESYNCPROC delete_ = nullptr;
+    GLsync previous_ = nullptr;
+};
 
 glm::ivec2 Window::fitPortrait(glm::ivec2 available) {
     float scale = std::min(available.x / static_cast<float>(referenceShape.x),
@@ -48,11 +89,13 @@ Window::Window(const WindowOptions& options) {
         throw std::runtime_error(std::string("Cannot create a renderer: ") + SDL_GetError());
     }
     renderer_ = std::make_unique<Renderer>(renderer);
+    inFlight_ = std::make_unique<FramesInFlight>(renderer);
     frameStart_ = SDL_GetTicks64();
 }
 
 Window::~Window() {
     SDL_Renderer* raw = renderer_ ? renderer_->raw() : nullptr;
+    inFlight_.reset();
     renderer_.reset();
     if (raw) SDL_DestroyRenderer(raw);
     if (window_) SDL_DestroyWindow(window_);
@@ -120,7 +163,9 @@ void Window::minimize() {
 }
 
 void Window::present() {
-    if (!minimized_) SDL_RenderPresent(renderer_->raw());
+    if (minimized_) return;
+    SDL_RenderPresent(renderer_->raw());
+    inFlight_->presented();
 }
 
 void Window::waitForNextFrame(float framesPerSecond) {

@@ -58,8 +58,10 @@ public:
     static glm::ivec2 fitPortrait(glm::ivec2 available);
 
 private:
+    class FramesInFlight;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<FramesInFlight> inFlight_;
     bool minimized_ = false;
     unsigned long long frameStart_ = 0;
 };

@@ -29,10 +29,25 @@ void Camera::awake() {
     registerLayer(scene());
 }
 
-void Camera::drawLayer(Renderer& renderer) {
+void Camera::fitViewport(Renderer& renderer) {
     setScreen(renderer.outputSize());
     if (!fixedViewport) viewport_ = whole(lastScreen);
-    drawWorld(renderer, scene().root(), *this);
+}
+
+bool Camera::prepare(Renderer& renderer) {
+    fitViewport(renderer);
+    prepared_ = visibleBackToFront(scene().root(), *this);
+    const auto cover = windowCover(renderer, prepared_, *this);
+    firstShown_ = cover.value_or(0);
+    isPrepared_ = true;
+    return cover.has_value();
+}
+
+void Camera::drawLayer(Renderer& renderer) {
+    if (!isPrepared_) prepare(renderer);
+    isPrepared_ = false;
+    drawItems(renderer, prepared_, firstShown_, *this);
+    prepared_.clear();
 }
 
 glm::mat4 Camera::view() const {

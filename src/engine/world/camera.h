@@ -2,11 +2,13 @@
 
 #include "engine/core/node.h"
 #include "engine/render/painter.h"
+#include "engine/world/world_draw.h"
 
 #include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <vector>
 
 namespace engine {
 
@@ -52,10 +54,17 @@ public:
     void onDestroy() override { unregisterLayer(); }
     int drawOrder() const override { return depth; }
     bool drawable() const override { return isActiveAndEnabled(); }
+    bool prepare(Renderer& renderer) override;
     void drawLayer(Renderer& renderer) override;
 
 private:
+    void fitViewport(Renderer& renderer);
+
     Viewport viewport_;
+    // What prepare found for the frame's painting: the items and the nearest that hides the window.
+    std::vector<WorldItem> prepared_;
+    std::size_t firstShown_ = 0;
+    bool isPrepared_ = false;
 };
 
 } // namespace engine

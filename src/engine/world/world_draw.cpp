@@ -123,14 +123,61 @@ std::vector<WorldItem> visibleBackToFront(Node& root, const Camera& camera) {
 }
 
 void drawWorld(Renderer& renderer, Node& root, const Camera& camera) {
+    drawItems(renderer, visibleBackToFront(root, camera), 0, camera);
+}
+
+void drawItems(Renderer& renderer, const std::vector<WorldItem>& items, std::size_t first,
+               const Camera& camera) {
     glm::mat4 toPixels = camera.toPixels();
     renderer.pushClip(pixels(camera.viewport()));
-    for (const WorldItem& item : visibleBackToFront(root, camera)) {
+    for (std::size_t i = first; i < items.size(); ++i) {
+        const WorldItem& item = items[i];
         if (item.quad) drawQuad(renderer, *item.quad, toPixels);
         if (item.particles)
             drawParticles(renderer, *item.particles, toPixels * item.particles->simulationToWorld());
     }
     renderer.popClip();
+}
+
+namespace {
+
+// Its faded rim lies wholly outside the window: a full pixel past each edge.
+bool hidesWindow(Renderer& renderer, const Quad& quad, const glm::mat4& toPixels, glm::vec2 window) {
+    if (quad.color.a < 1.0f) return false;
+    if (!quad.texture.empty()) {
+        const Texture* texture = renderer.textures().get(quad.texture);
+        if (!texture || !texture->opaque()) return false;
+    }
+    std::array<glm::vec2, 4> at;
+    const auto corners = quad.corners();
+    for (std::size_t i = 0; i < 4; ++i)
+        at[i] = project(toPixels, corners[i]);
+    glm::vec2 lo = at[0], hi = at[0];
+    for (glm::vec2 p : at)
+        lo = glm::min(lo, p), hi = glm::max(hi, p);
+    constexpr float kSlack = 0.01f; // pixels
+    for (glm::vec2 p : at) {
+        const bool onSide = std::abs(p.x - lo.x) < kSlack || std::abs(p.x - hi.x) < kSlack;
+        const bool onEnd = std::abs(p.y - lo.y) < kSlack || std::abs(p.y - hi.y) < kSlack;
+        if (!onSide || !onEnd) return false; // turned: corners of the window may show
+    }
+    return lo.x <= -kFeather && lo.y <= -kFeather && hi.x >= window.x + kFeather &&
+           hi.y >= window.y + kFeather;
+}
+
+} // namespace
+
+std::optional<std::size_t> windowCover(Renderer& renderer, const std::vector<WorldItem>& items,
+                                       const Camera& camera) {
+    const glm::ivec2 window = renderer.outputSize();
+    const PixelRect view = pixels(camera.viewport());
+    if (view.x > 0 || view.y > 0 || view.x + view.w < window.x || view.y + view.h < window.y)
+        return std::nullopt;
+    const glm::mat4 toPixels = camera.toPixels();
+    for (std::size_t i = items.size(); i-- > 0;) {
+        if (items[i].quad && hidesWindow(renderer, *items[i].quad, toPixels, glm::vec2(window))) return i;
+    }
+    return std::nullopt;
 }
 
 void drawQuad(Renderer& renderer, const Quad& quad, const glm::mat4& worldToPixels) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <glm/mat4x4.hpp>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -24,6 +26,13 @@ std::vector<WorldItem> visibleBackToFront(Node& root, const Camera& camera);
 
 // Draws that list.
 void drawWorld(Renderer& renderer, Node& root, const Camera& camera);
+// The nearest of `items` that hides the whole window: an opaque quad, turned only about the view, that
+// reaches past every edge. Items before it need not be painted, nor any layer below.
+std::optional<std::size_t> windowCover(Renderer& renderer, const std::vector<WorldItem>& items,
+                                       const Camera& camera);
+// Draws `items` from `first` on, clipped to the camera's viewport.
+void drawItems(Renderer& renderer, const std::vector<WorldItem>& items, std::size_t first,
+               const Camera& camera);
 
 // Pieces, for whatever paints them in its own order (a camera, a canvas).
 void drawQuad(Renderer& renderer, const Quad& quad, const glm::mat4& worldToPixels);

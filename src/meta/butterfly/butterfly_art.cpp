@@ -290,6 +290,7 @@ TreeBase& BuildPlace(Node& parent, int place) {
 
     Node& eye = root.scene().create("butterFlyCamera", &root);
     eye.localPosition = {0, 0, 50};
+    eye.setActive(false); // paints once the place is opened, never over loading or another screen
     tree.butterFlyCamera = &eye;
     auto& camera = eye.add<engine::Camera>();
     camera.orthographicSize = kCameraSize;
@@ -297,8 +298,10 @@ TreeBase& BuildPlace(Node& parent, int place) {
 
     // The picture is as wide as a tablet shows; a phone sees its middle.
     constexpr float kBackgroundHeight = kCameraSize * 2.1f;
-    quad(root, "BG", fmt::format("Butterfly/bg_{}", place),
-         {kBackgroundHeight * kBackgroundAspect, kBackgroundHeight}, {0.5f, 0.5f}, {0, 0, kBackgroundDepth});
+    const std::string background = fmt::format("Butterfly/bg_{}", place);
+    quad(root, "BG", background, {kBackgroundHeight * kBackgroundAspect, kBackgroundHeight}, {0.5f, 0.5f},
+         {0, 0, kBackgroundDepth});
+    tree.backgroundPicture = background;
     const auto branches = grow(kTrees[static_cast<std::size_t>(place)], place);
     for (int level = 0; level < TreeBase::kStages; ++level)
         tree.tree3Ds.push_back(&buildStage(tree, root, place, level, branches));

@@ -2,6 +2,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
 #include "engine/routine/routine.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tweens.h"
@@ -9,6 +10,7 @@
 #include "engine/world/camera.h"
 #include "engine/world/quad.h"
 #include "foundation/app/ui_control.h"
+#include "foundation/player/game_user.h"
 #include "foundation/touch_base.h"
 #include "meta/butterfly/butter_fly3d.h"
 #include "platform/clock.h"
@@ -284,6 +286,11 @@ template <class T> T entry(const std::vector<T>& list, int i, T fallback) {
 void TreeBase::InitTree(int treeLevel, int butterNum, const std::vector<int>& ids,
                         const std::vector<int>& kinds, const std::vector<int>& levels,
                         const std::vector<std::string>& names) {
+    // Drawn out of its vector form, the backdrop takes more than a frame: the event's place reads it
+    // ahead, while loading.
+    if (auto* renderer = engine::Renderer::current();
+        renderer && sceneID == GameUser::Instance().butterActicity && !backgroundPicture.empty())
+        renderer->textures().prefetch(backgroundPicture);
     SetStage(std::clamp(treeLevel, 0, static_cast<int>(tree3Ds.size()) - 1));
     std::vector<Saved> saved;
     saved.reserve(static_cast<std::size_t>(std::max(0, butterNum)));

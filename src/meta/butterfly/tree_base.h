@@ -89,6 +89,7 @@ public:
     void ShowTree();
     void HideTree();
     engine::Node* butterFlyCamera = nullptr;
+    std::string backgroundPicture; // read ahead for the place that home opens
     // The camera of the dialogs a new-born is shown in; with it, a launched new-born keeps its place
     // on screen as it passes into this scene.
     engine::Node* interfaceCamera = nullptr;

@@ -118,6 +118,43 @@ TEST_F(RendererTest, GlyphsAreRasterisedOnceAtTheirPixelSize) {
     EXPECT_EQ(renderer.glyphs().get(*small, U' ')->page, nullptr);
 }
 
+TEST_F(RendererTest, SizesOfABitmapFaceShareOneFaceAndItsGlyphs) {
+    Fonts fonts;
+    Font* small = fonts.get(FontFamily::Emoji, FontStyle::Normal, 24);
+    Font* large = fonts.get(FontFamily::Emoji, FontStyle::Normal, 96);
+    ASSERT_TRUE(small && large);
+    EXPECT_NE(small, large);
+    EXPECT_EQ(small->raw(), large->raw());
+    EXPECT_EQ(fonts.openFaces(), 1u);
+    EXPECT_GT(large->scale(), small->scale() * 3); // one bitmap, drawn at each size
+    EXPECT_EQ(renderer.glyphs().get(*small, U'\U0001F98B'), renderer.glyphs().get(*large, U'\U0001F98B'));
+
+    ASSERT_TRUE(fonts.get(FontFamily::Interface, FontStyle::Normal, 30));
+    ASSERT_TRUE(fonts.get(FontFamily::Interface, FontStyle::Italic, 30)); // the same file, slanted
+    ASSERT_TRUE(fonts.get(FontFamily::Interface, FontStyle::Normal, 31));
+    EXPECT_EQ(fonts.openFaces(), 4u);
+}
+
+TEST_F(RendererTest, FontsLeftUnusedCloseAndOpenAgainWithTheirGlyphsKept) {
+    Fonts fonts;
+    ASSERT_TRUE(fonts.get(FontFamily::Interface, FontStyle::Bold, 40));
+    Font* idle = fonts.get(FontFamily::Interface, FontStyle::Bold, 41);
+    ASSERT_TRUE(idle);
+    const std::uint32_t idleFace = idle->faceId();
+    const Glyph* glyph = renderer.glyphs().get(*idle, U'W');
+    for (long long frame = 0; frame <= Fonts::kIdleFrames + 60; ++frame) {
+        fonts.get(FontFamily::Interface, FontStyle::Bold, 40);
+        fonts.endFrame();
+    }
+    EXPECT_EQ(fonts.openFaces(), 1u) << "only the face in use stays open";
+    Font* again = fonts.get(FontFamily::Interface, FontStyle::Bold, 41);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(fonts.openFaces(), 2u);
+    EXPECT_EQ(again->faceId(), idleFace);
+    EXPECT_NE(fonts.get(FontFamily::Interface, FontStyle::Bold, 40)->faceId(), idleFace);
+    EXPECT_EQ(renderer.glyphs().get(*again, U'W'), glyph) << "kept, not rasterised again";
+}
+
 namespace {
 
 void writePicture(const std::filesystem::path& file, glm::ivec2 size, Uint8 alpha = 255) {
@@ -158,6 +195,33 @@ TEST_F(RendererTest, PicturesLargerThanTheWindowAreDecodedJustLargeEnoughToCover
         EXPECT_EQ(decodedSize(*texture), c.decoded);
         EXPECT_EQ(texture->opaque(), c.opaque);
     }
+}
+
+// Read on a worker, a picture is uploaded at the start of a coming frame, or at once when asked for
+// first; one that cannot be found is named just as a read one would be.
+TEST_F(RendererTest, PrefetchedPicturesArriveAtAComingFrameAsIfRead) {
+    writePicture(dir / "ahead.png", {64, 32});
+    writePicture(dir / "asked.png", {16, 16}, 128);
+    TextureCache& cache = renderer.textures();
+    cache.setRoot(dir.string());
+    LogCapture log;
+    for (const char* path : {"ahead", "asked", "nowhere"})
+        cache.prefetch(path);
+    const Texture* asked = cache.get("asked");
+    ASSERT_NE(asked, nullptr);
+    EXPECT_FALSE(asked->opaque());
+    const size_t withAsked = cache.bytes();
+    for (int frame = 0; frame < 2000 && cache.bytes() == withAsked; ++frame) {
+        renderer.clear(Color::rgb(0x000000));
+        SDL_Delay(1);
+    }
+    EXPECT_EQ(cache.bytes(), withAsked + 64 * 32 * 4) << "uploaded without being asked for";
+    const Texture* ahead = cache.get("ahead");
+    ASSERT_NE(ahead, nullptr);
+    EXPECT_EQ(ahead->size(), glm::ivec2(64, 32));
+    EXPECT_TRUE(ahead->opaque());
+    EXPECT_EQ(cache.get("nowhere"), nullptr);
+    EXPECT_NE(log.text().find("Missing picture 'nowhere'"), std::string::npos);
 }
 
 TEST_F(RendererTest, OverItsBudgetTheCacheLetsGoOfThePicturesDrawnLongestAgo) {

@@ -120,3 +120,40 @@ TEST(WorldPicture, TurnedQuadsSortedByDepthAndParticleBurstsInTheSceneAndInACanv
             green += (pixels[static_cast<size_t>(y * 540 + x)] & 0xffffffu) != 0x3a3560u;
     EXPECT_GT(green, 1000); // the canvas's sparks in the lower left corner
 }
+
+// A camera whose nearest opaque quad reaches past every edge of the window paints from that quad on,
+// and no layer below it; a turned, see-through or smaller one hides nothing.
+TEST(WorldPicture, AnOpaqueQuadOverTheWholeWindowHidesWhatLiesBehindIt) {
+    struct Case {
+        const char* name;
+        float turn, alpha, size;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"whole window", 0, 1, 10, true},
+        {"turned", 10, 1, 10, false},
+        {"see-through", 0, 0.5f, 10, false},
+        {"smaller than the window", 0, 1, 3, false},
+    };
+    Window window{{"world", {540, 960}, true, false}};
+    Renderer& renderer = window.renderer();
+    for (const Case& c : cases) {
+        Scene scene;
+        Node& below = scene.create("Below");
+        below.localPosition = {0, 0, 10};
+        below.add<Camera>().cullingMask = layerBit(kLayer + 1);
+        Node& top = scene.create("Top");
+        top.localPosition = {0, 0, 10};
+        auto& camera = top.add<Camera>();
+        camera.cullingMask = layerBit(kLayer);
+        camera.depth = 10;
+        card(scene, "under", {0, 0, 0}, {0, 0, 0}, {1, 1}, 0x2fbf8f).node().layer = kLayer + 1;
+        card(scene, "behind", {0, 0, -1}, {0, 0, 0}, {1, 1}, 0x7d6bf0);
+        card(scene, "cover", {0, 0, 0}, {0, 0, c.turn}, {c.size, c.size}, 0xfffaf0).color.a = c.alpha;
+        card(scene, "front", {0, 0, 1}, {0, 0, 0}, {1, 1}, 0xffc933);
+        Painter painter(scene, renderer);
+        painter.paint();
+        EXPECT_EQ(renderer.drawCalls(), c.hides ? 2 : 4) << c.name;
+        EXPECT_EQ(readPixels(renderer)[480 * 540 + 270] & 0xffffffu, 0xffc933u) << c.name;
+    }
+}
