@@ -181,6 +181,8 @@ engine::Tween& growCell(Block& cell, engine::Node* parent, float scale, float se
     n.setActive(true);
     n.rect.anchorMin = n.rect.anchorMax = {0.5f, 0.5f};
     n.scene().tweens().killAll(n);
+    // A pooled cell keeps the offset its last fly-out left; it starts again from its anchored place.
+    n.localPosition = {0, 0, 0};
     n.localScale = {0, 0, 1};
     return engine::tween::scale(n, {scale, scale, 1}, seconds);
 }

@@ -80,6 +80,9 @@ TEST_F(BoardScreen, VictoryRestsUntilNextAndOnePressStartsTheFollowingLevel) {
     EXPECT_TRUE(game->wheelTakesInput());
     EXPECT_EQ(game->advanceButton(), nullptr);
     EXPECT_FALSE(game->victoryPanel->activeInHierarchy());
+    // The pooled cells fell away with the last board; the new one's sit where it lays them out.
+    for (const Block* cell : game->blocks)
+        EXPECT_EQ(cell->node().localPosition, glm::vec3(0));
     analytics::setSink(nullptr);
 }
 
