@@ -269,8 +269,10 @@ std::string Driver::play(int levels) {
     int idle = 0;
     std::string lastDismissed;
     int sameDismissals = 0;
+    int refused = 0;
     while (host_.levelsWon() < target) {
         std::string error;
+        const auto answers = host_.missingAnswers();
         if (auto button = host_.dismissButton()) {
             // A button pressed again and again without its pop-up going is a dead end, not progress.
             sameDismissals = *button == lastDismissed ? sameDismissals + 1 : 0;
@@ -279,8 +281,12 @@ std::string Driver::play(int levels) {
             error = tap(*button);
             // As a player would, let it close before looking again.
             if (error.empty()) error = frames(kSettleFrames);
-        } else if (!host_.missingAnswers().empty() && !host_.wheel().empty()) {
-            error = solve();
+        } else if (!answers.empty() && spell(host_.wheel(), answers.front())) {
+            // One word at a time: a pop-up that opens over the board mid-level is closed before the next.
+            error = swipe(answers.front(), true);
+            if (error.empty()) error = frames(kSettleFrames);
+            refused = host_.missingAnswers() == answers ? refused + 1 : 0;
+            if (refused > kSwipeRetries) return "the game did not take " + answers.front();
         } else if (auto advance = host_.advanceButton(); advance && reaches(*advance)) {
             error = tap(*advance);
         } else if (++idle > kPlayPatienceFrames) {
