@@ -315,12 +315,13 @@ void UIGame::resumeSaved() {
             blocks[static_cast<std::size_t>(index)]->UpdateAniState(Block::Revealed, false);
     operaAnswer = user.saveAnswer;
     if (btnDictionary && !operaAnswer.empty()) btnDictionary->setActive(true);
-    for (const std::string& found : operaAnswer)
+    for (const std::string& found : operaAnswer) {
         for (std::size_t k = 0; k < cheatAnswer->size() && k < useBlocks.size(); ++k) {
             if ((*cheatAnswer)[k] != found) continue;
             for (Block* cell : useBlocks[k])
                 solveCellsAt(cell->Findpos, Block::Solved);
         }
+    }
     special.clear();
     for (const GameUser::Point& p : user.special)
         special.emplace_back(p.x, p.y);

@@ -35,7 +35,6 @@ constexpr glm::vec2 kBoardArea{1120, 1000};
 constexpr float kBoardY = 330;
 constexpr float kSideButton = 150;
 constexpr float kSideX = 500;
-constexpr float kTopY = 1030;
 constexpr float kQuoteButtonY = -720;
 constexpr float kVictoryDictionarySize = 120;
 constexpr glm::vec2 kVictoryDictionaryAt{400, 360};
@@ -334,10 +333,11 @@ void victoryTimeline(engine::Animator& anim, Node& root) {
                      {"starNext", &UIGame::starNext},
                      {"victoryToQuoteAniEnd", &UIGame::victoryToQuoteAniEnd}});
     bindRewardEvents(anim, root);
-    for (auto [event, sound] : kVictorySounds)
-        anim.on(event, [h = root.handle(), sound = std::string_view(sound)] {
+    for (const SoundEvent& cue : kVictorySounds) {
+        anim.on(cue.event, [h = root.handle(), sound = std::string_view(cue.sound)] {
             if (h) h->get<UIGame>()->victorySound(sound);
         });
+    }
 }
 
 // "Open" switches the state object on and slides the board in; it ends with the wheel at rest.
