@@ -106,9 +106,11 @@ void Block::dropCoin() {
     specialBlock = false;
 }
 
+// NOLINTBEGIN(bugprone-reserved-identifier): the cell's published parameter names
 void Block::Init(glm::vec2 _pos, const std::string& _Anser, bool special, Colour _color, int _index,
                  float _tarScale, Colour _oriColor, Colour _textTipsColor, Colour _textCompleteColor,
                  Colour _textNormalColor, Colour _kuangColor, int _AllblockCount) {
+    // NOLINTEND(bugprone-reserved-identifier)
     AllblockCount = _AllblockCount;
     hidePupa();
     isPupa = false;

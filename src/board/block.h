@@ -81,9 +81,11 @@ public:
     float textTweenColor = 0.22f * 0.6f;
 
     void awake() override;
+    // NOLINTBEGIN(bugprone-reserved-identifier): the cell's published parameter names
     void Init(glm::vec2 _pos, const std::string& _Anser, bool special, Colour _color, int _index,
               float _tarScale, Colour _oriColor, Colour _textTipsColor, Colour _textCompleteColor,
               Colour _textNormalColor, Colour _kuangColor, int _AllblockCount);
+    // NOLINTEND(bugprone-reserved-identifier)
     void UpdateAniState(int _type, bool tween);
     void InitACtivity(int type);
     void setAnswer() { answer = cheatAnswer; }

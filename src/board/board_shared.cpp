@@ -159,20 +159,22 @@ std::string selectSound(std::size_t count) {
 
 std::pair<float, float> flyLetterStart(int n) {
     if (n == 1) return {0, 0};
-    if (n % 2 == 0) return {50 - static_cast<float>(n / 2) * 80, 80};
-    return {-static_cast<float>(n / 2) * 84 - 22, 86};
+    const int pairs = n / 2; // whole pairs: the odd letter sits in the middle
+    if (n % 2 == 0) return {50 - static_cast<float>(pairs) * 80, 80};
+    return {-static_cast<float>(pairs) * 84 - 22, 86};
 }
 
 void shakeWord(const std::vector<Block*>& word, const std::vector<Block*>& cells) {
     if (word.empty()) return;
     const bool vertical = word.size() > 1 && word[0]->Findpos.x == word[1]->Findpos.x;
     const glm::vec3 step = vertical ? glm::vec3(0, kShakeStep, 0) : glm::vec3(kShakeStep, 0, 0);
-    for (const Block* member : word)
+    for (const Block* member : word) {
         for (Block* cell : cells) {
             if (!cell->node().activeInHierarchy() || cell->Findpos != member->Findpos) continue;
             glm::vec3 p = cell->node().worldPosition();
             cell->creColorTweeen({p, p - step, p + step, p - step, p});
         }
+    }
 }
 
 engine::Tween& growCell(Block& cell, engine::Node* parent, float scale, float seconds) {
@@ -207,10 +209,11 @@ float fillVictoryPanel(const VictoryPanel& panel, const std::string& title, cons
     if (panel.VictoryText) panel.VictoryText->setText(title + " COMPLETE");
     float space = 0;
     if (isNew && user.gift.y > 0) space = kGiftBarWidth / user.gift.y;
-    if (panel.barSize)
+    if (panel.barSize) {
         panel.barSize->rect.sizeDelta =
             space > 0 ? glm::vec2{std::min(space * (user.gift.x - 1), kGiftBarWidth), kGiftBarHeight}
                       : glm::vec2{0, 0};
+    }
     return space;
 }
 

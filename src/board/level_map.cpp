@@ -77,7 +77,7 @@ LevelMap parseChapterRow(const std::vector<std::string>& cells, const LevelMap* 
     map.leftColor = parseHexColour(gradient.substr(0, dash), true);
     map.rightColor = parseHexColour(dash == std::string::npos ? "" : gradient.substr(dash + 1), true);
     for (int s = 0; s < LevelMap::kSections; ++s) {
-        auto at = static_cast<std::size_t>(3 + 4 * s);
+        const std::size_t at = 3 + 4 * static_cast<std::size_t>(s);
         LevelMap::SectionRef ref = map.section(s);
         *ref.title = cell(cells, at);
         *ref.count = VelmorGame::Utils::ParserInt(cell(cells, at + 1), 0);
@@ -91,13 +91,13 @@ LevelMap parseChapterRow(const std::vector<std::string>& cells, const LevelMap* 
 }
 
 GameLevelMap parseThemeRow(const std::vector<std::string>& cells) {
-    constexpr int kCellsPerSection = 8;
+    constexpr std::size_t kCellsPerSection = 8;
     constexpr int kFirstOptionalPicture = 3; // sections 4 and 5 may have no picture
     constexpr std::size_t kShortestPath = 2;
     GameLevelMap row;
     row.BitTitle = cell(cells, 1);
     for (int k = 0; k < LevelMap::kSections; ++k) {
-        auto b = static_cast<std::size_t>(2 + kCellsPerSection * k);
+        const std::size_t b = 2 + kCellsPerSection * static_cast<std::size_t>(k);
         row.titleaName.push_back(cell(cells, b));
         row.cloorName.push_back(cell(cells, b + 1));
         row.particaleName.push_back(cell(cells, b + 2));

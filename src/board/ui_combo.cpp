@@ -107,7 +107,7 @@ void UICombo::checkProcress(const std::string& answer, const std::string& lastOp
 
 std::string UICombo::returnOneNamd() {
     const auto at = static_cast<std::size_t>(random().range(0, static_cast<int>(randomIndex.size())));
-    const std::string text = nowPoolIndex[static_cast<std::size_t>(randomIndex[at])];
+    std::string text = nowPoolIndex[static_cast<std::size_t>(randomIndex[at])];
     randomIndex.erase(randomIndex.begin() + static_cast<std::ptrdiff_t>(at));
     ++nowUseCombo;
     return text;

@@ -141,10 +141,11 @@ void UIDictionaryDot::refreshDot(bool type) {
 
 void UIDictionary::start() {
     auto wire = [this](engine::Button* button, void (UIDictionary::*call)()) {
-        if (button)
+        if (button) {
             button->onClick.connect([h = node().handle(), call] {
                 if (h) (h->get<UIDictionary>()->*call)();
             });
+        }
     };
     wire(btnClose, &UIDictionary::btnCloseClick);
     wire(btnUp, &UIDictionary::btnUpper);

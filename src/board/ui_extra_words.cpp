@@ -14,10 +14,11 @@ constexpr float kColumnStep = 380, kFirstColumn = -370;
 constexpr float kBlockStep = 450, kFirstRow = -80, kRowStep = 90;
 
 void connect(engine::Button* button, engine::Node& owner, auto call) {
-    if (button)
+    if (button) {
         button->onClick.connect([h = owner.handle(), call] {
             if (h) call(*h.get());
         });
+    }
 }
 
 } // namespace
@@ -53,7 +54,8 @@ glm::vec2 UIExtraWords::itemPosition(int i) {
 }
 
 float UIExtraWords::contentHeight(int n) {
-    return static_cast<float>(n / kPerBlock) * kBlockHeight + kBlockHeight;
+    const int fullBlocks = n / kPerBlock; // a new block starts with every 15th word
+    return static_cast<float>(fullBlocks) * kBlockHeight + kBlockHeight;
 }
 
 void UIExtraWords::start() {

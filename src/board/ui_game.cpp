@@ -158,7 +158,8 @@ void UIGame::resetLevelLists() {
     lastIndex = -1;
 }
 
-bool UIGame::Init(int process) {
+// Leaves the last level's state behind and tells the outside which level starts.
+void UIGame::prepareLevel(int process) {
     // Cells of a board left a moment ago may still be on their way out.
     endLeaving();
     readCounters();
@@ -179,28 +180,24 @@ bool UIGame::Init(int process) {
     isCrossTip = user.CheckCrossTipEvent() && process >= user.levelProcress;
     initEvents(process);
     if (btnDictionary) btnDictionary->setActive(false);
+}
 
-    GameMap* map = board::gameMap();
-    const GameLevel* level = map ? map->GetGameLevelWithIndex(process) : nullptr;
-    if (!level) {
-        // Past the last level or from a missing file: nothing to build.
-        gameState = GameState::Pause;
-        toHome(*this);
-        return false;
-    }
-    const LevelTheme theme = board::theme();
+void UIGame::loadLevel(int process, const GameLevel& level, const LevelTheme& theme) {
     if (Title) Title->setText(fmt::format("LEVEL {}", process + 1));
     if (SecTitle) SecTitle->setText(theme.useLevelSecTitle);
     if (btnExtraWordText) btnExtraWordText->setText("");
     resetLevelLists();
 
-    borrowLevel(*level);
-    ExtraWordld = level->ExtraWord;
+    borrowLevel(level);
+    ExtraWordld = level.ExtraWord;
     flyTextSpaceTime = areaLength > 0 ? 0.06f / static_cast<float>(areaLength) : 0.06f;
     ban3 = std::none_of(cheatAnswer->begin(), cheatAnswer->end(),
                         [](const std::string& w) { return w.size() == 3; });
     if (ban3Obj) ban3Obj->setActive(ban3);
+}
 
+// Tools, colours, then the grid and the wheel for the loaded level.
+void UIGame::paintBoard(const LevelTheme& theme) {
     UpdatePromote();
     HummerInit();
     if (TipParticale) TipParticale->setActive(false);
@@ -216,6 +213,9 @@ bool UIGame::Init(int process) {
     comboColour = theme.useGreetingColorLeft;
     buildCells(theme, scale);
     buildWheel(theme, look.wheelLetter);
+}
+
+void UIGame::startLevel(int process) {
     offerNewcomerGift(process);
     offerProtection(process);
 
@@ -230,6 +230,22 @@ bool UIGame::Init(int process) {
     usePropTimesInSameLevel = 0;
     UISideBubbleTip::ArmNotice(process, returnAnswerCount());
     if (pvpObj) pvpObj->setActive(GameUser::Instance().isInChampionshipVidizOvi);
+}
+
+bool UIGame::Init(int process) {
+    prepareLevel(process);
+    GameMap* map = board::gameMap();
+    const GameLevel* level = map ? map->GetGameLevelWithIndex(process) : nullptr;
+    if (!level) {
+        // Past the last level or from a missing file: nothing to build.
+        gameState = GameState::Pause;
+        toHome(*this);
+        return false;
+    }
+    const LevelTheme theme = board::theme();
+    loadLevel(process, *level, theme);
+    paintBoard(theme);
+    startLevel(process);
     return true;
 }
 
@@ -315,12 +331,13 @@ void UIGame::resumeSaved() {
             blocks[static_cast<std::size_t>(index)]->UpdateAniState(Block::Revealed, false);
     operaAnswer = user.saveAnswer;
     if (btnDictionary && !operaAnswer.empty()) btnDictionary->setActive(true);
-    for (const std::string& found : operaAnswer)
+    for (const std::string& found : operaAnswer) {
         for (std::size_t k = 0; k < cheatAnswer->size() && k < useBlocks.size(); ++k) {
             if ((*cheatAnswer)[k] != found) continue;
             for (Block* cell : useBlocks[k])
                 solveCellsAt(cell->Findpos, Block::Solved);
         }
+    }
     special.clear();
     for (const GameUser::Point& p : user.special)
         special.emplace_back(p.x, p.y);

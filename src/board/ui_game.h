@@ -381,6 +381,10 @@ private:
     static ExistingDBScript* wordList();
     void readCounters();
     void resetLevelLists();
+    void prepareLevel(int process);
+    void loadLevel(int process, const GameLevel& level, const LevelTheme& theme);
+    void paintBoard(const LevelTheme& theme);
+    void startLevel(int process);
     void buildCells(const LevelTheme& theme, float scale);
     void buildWheel(const LevelTheme& theme, Colour grey);
     void resumeSaved();

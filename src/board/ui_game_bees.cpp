@@ -97,6 +97,7 @@ void UIGame::flyBee(int k, std::vector<glm::vec2> path) {
     // The counter shrinks away while its bees are still out, so they fly under the bar itself.
     if (UITop* bar = top()) bee->setParent(&bar->node(), true);
     std::vector<glm::vec3> points;
+    points.reserve(path.size());
     for (glm::vec2 v : path)
         points.push_back(returnBeePos(v));
     const float frame = node().scene().time().deltaTime;

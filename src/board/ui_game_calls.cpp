@@ -96,7 +96,7 @@ void openPiggyBank(std::function<void()> closed) {
     UIControl* c = control();
     UIPiggyBank* bank = c ? c->uIPiggyBank : nullptr;
     if (!bank) return closed();
-    bank->afterCloseCallback = [bank, closed] {
+    bank->afterCloseCallback = [bank, closed = std::move(closed)] {
         closed();
         bank->afterCloseCallback = nullptr;
     };

@@ -11,12 +11,14 @@
 // On event days a word that crosses the word found just before it earns a free hint from the shared cell.
 void UIGame::CheckCrossTip(int nowIndex) {
     if (!isCrossTip || lastIndex == -1 || !wordsCross(nowIndex, lastIndex)) return;
-    for (const Block* cell : useBlocks[static_cast<std::size_t>(nowIndex)])
-        for (const Block* before : useBlocks[static_cast<std::size_t>(lastIndex)])
+    for (const Block* cell : useBlocks[static_cast<std::size_t>(nowIndex)]) {
+        for (const Block* before : useBlocks[static_cast<std::size_t>(lastIndex)]) {
             if (cell->Findpos == before->Findpos) {
                 crossTip(*cell);
                 return;
             }
+        }
+    }
 }
 
 void UIGame::crossTip(const Block& crossing) {

@@ -420,11 +420,12 @@ void UIGameGuide::FindAnswer() {
         return;
     }
     int k = -1;
-    for (std::size_t i = 0; cheatAnswer && i < cheatAnswer->size(); ++i)
+    for (std::size_t i = 0; cheatAnswer && i < cheatAnswer->size(); ++i) {
         if ((*cheatAnswer)[i] == touchText) {
             operaAnswer.push_back(touchText);
             k = static_cast<int>(i);
         }
+    }
     if (k < 0) {
         trigger(TipAni, "Wrong");
         if (!touchText.empty()) sound("word_invalid");
@@ -516,11 +517,13 @@ void UIGameGuide::WinCheck() {
     const bool open = std::any_of(blocks.begin(), blocks.end(),
                                   [](const Block* cell) { return cell->answer != cell->cheatAnswer; });
     if (open) {
-        if (cheatAnswer && cheatAnswer->size() == operaAnswer.size() + 1)
-            for (Block* cell : blocks)
+        if (cheatAnswer && cheatAnswer->size() == operaAnswer.size() + 1) {
+            for (Block* cell : blocks) {
                 if (cell->node().activeSelf() && cell->answer != cell->cheatAnswer &&
                     cell->type != Block::LastCell)
                     cell->UpdateAniState(Block::LastCell, false);
+            }
+        }
         return;
     }
     raiseTop();
@@ -537,15 +540,16 @@ void UIGameGuide::WinCheck() {
         guideMask->setAsFirstSibling();
     }
     gameState = GameState::victory;
-    for (Block* cell : blocks)
+    for (Block* cell : blocks) {
         if (cell->type == Block::Revealed) {
             cell->clearTween();
             cell->UpdateAniState(Block::Solved, false);
         }
+    }
     if (nowlevel == user.levelProcress) {
         isNew = true;
         const UIControl* control = UIControl::selfInstance;
-        const auto next = static_cast<std::size_t>(user.giftIndex + 1);
+        const std::size_t next = static_cast<std::size_t>(user.giftIndex) + 1;
         giftOpen = control && next < control->levelGifts.size() &&
                    control->levelGifts[next].level == user.levelProcress + 1;
     }

@@ -254,10 +254,11 @@ void events(engine::Animator& anim, Node& root) {
     onEvent<&UIGameGuide::GiftOpenNext>(anim, "GiftOpenNext", root);
     onEvent<&UIGameGuide::aniStop>(anim, "aniStop", root);
     onEvent<&UIGameGuide::starNext>(anim, "starNext", root);
-    for (auto [event, sound] : board::kVictorySounds)
-        anim.on(event, [h = root.handle(), sound] {
+    for (const board::SoundEvent& cue : board::kVictorySounds) {
+        anim.on(cue.event, [h = root.handle(), sound = cue.sound] {
             if (h) board::playSound(sound);
         });
+    }
 }
 
 Node& buildGuide(Node& parent) {

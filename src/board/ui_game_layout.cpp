@@ -35,7 +35,6 @@ constexpr glm::vec2 kBoardArea{1120, 1000};
 constexpr float kBoardY = 330;
 constexpr float kSideButton = 150;
 constexpr float kSideX = 500;
-constexpr float kTopY = 1030;
 constexpr float kQuoteButtonY = -720;
 constexpr float kVictoryDictionarySize = 120;
 constexpr glm::vec2 kVictoryDictionaryAt{400, 360};
@@ -81,23 +80,8 @@ void wheel(Node& root, UIGame& game) {
     game.TouchPosTra = game.TouchPos;
 }
 
-void sideButtons(Node& root, UIGame& game) {
-    struct Side {
-        const char* name;
-        char32_t glyph;
-        glm::vec2 at;
-    };
-    const Side sides[] = {{"btnChange", look::glyph::shuffle, {-kSideX, layout::kWheelY + 260}},
-                          {"btnTip", look::glyph::bulb, {kSideX, layout::kWheelY + 260}},
-                          {"btnHummer", look::glyph::hammer, {-kSideX, layout::kWheelY - 260}},
-                          {"btnRock", look::glyph::rocket, {kSideX, layout::kWheelY - 260}}};
-    for (const Side& side : sides) {
-        Node& button = look::roundButton(root, side.name, side.glyph, kSideButton).node();
-        button.rect.anchoredPosition = side.at;
-    }
-    auto onClick = [&root](const char* name, BoardCall call) { onBoardClick(*root.child(name), root, call); };
-    onClick("btnTip", &UIGame::btnTipClick);
-    // A player stuck for a while is shown the hint: the bulb rocks and swells once.
+// A player stuck for a while is shown the hint: the bulb rocks and swells once.
+void hintNudge(Node& root, UIGame& game) {
     engine::Animator& nudge = root.child("btnTip")->child("icon")->add<engine::Animator>();
     auto rest = std::make_shared<Clip>("Idle", 0.1f);
     rest->scale("", {{0, {1, 1, 1}}}).euler("", {{0, {0, 0, 0}}});
@@ -114,10 +98,10 @@ void sideButtons(Node& root, UIGame& game) {
     nudge.addTransition({"", "Click", "Click"});
     nudge.addTransition({"Click", "Idle", "", 1.0f});
     game.hintAni = &nudge;
-    onClick("btnChange", &UIGame::btnChangeClick);
-    onClick("btnHummer", &UIGame::btnHummerClick);
-    onClick("btnRock", &UIGame::btnRockClick);
-    // Owned count in a green badge, or the price beside a coin when none is owned.
+}
+
+// Owned count in a green badge, or the price beside a coin when none is owned.
+void toolBadges(Node& root, UIGame& game) {
     struct ToolBadges {
         const char* button;
         engine::Node** count;
@@ -140,6 +124,9 @@ void sideButtons(Node& root, UIGame& game) {
                                    palette::white);
         *b.cost = &cost;
     }
+}
+
+void hintSpark(Node& root, UIGame& game) {
     Node& spark = sized(root, "TipParticale", {60, 60}, {kSideX, layout::kWheelY + 260});
     auto& glow = spark.add<engine::Shape>();
     glow.circle = true;
@@ -149,6 +136,9 @@ void sideButtons(Node& root, UIGame& game) {
     glow.raycastTarget = false;
     spark.setActive(false);
     game.TipParticale = &spark;
+}
+
+void wordButtons(Node& root, UIGame& game) {
     Node& dictionary = look::roundButton(root, "btnDictionary", look::glyph::book, 120).node();
     // Across from the bonus-word button, clear of the top bar.
     dictionary.rect.anchoredPosition = {kSideX, layout::kWheelY + 450};
@@ -160,6 +150,32 @@ void sideButtons(Node& root, UIGame& game) {
     onBoardClick(extra, root, &UIGame::btnExtraWordClick);
     game.btnExtraWord = &extra;
     game.btnExtraWordText = look::badge(extra, "badge", "0").child("count")->get<engine::Text>();
+}
+
+// The four tool buttons beside the wheel, their badges and the hint's glow, then the word buttons above.
+void sideButtons(Node& root, UIGame& game) {
+    struct Side {
+        const char* name;
+        char32_t glyph;
+        glm::vec2 at;
+    };
+    const Side sides[] = {{"btnChange", look::glyph::shuffle, {-kSideX, layout::kWheelY + 260}},
+                          {"btnTip", look::glyph::bulb, {kSideX, layout::kWheelY + 260}},
+                          {"btnHummer", look::glyph::hammer, {-kSideX, layout::kWheelY - 260}},
+                          {"btnRock", look::glyph::rocket, {kSideX, layout::kWheelY - 260}}};
+    for (const Side& side : sides) {
+        Node& button = look::roundButton(root, side.name, side.glyph, kSideButton).node();
+        button.rect.anchoredPosition = side.at;
+    }
+    auto onClick = [&root](const char* name, BoardCall call) { onBoardClick(*root.child(name), root, call); };
+    onClick("btnTip", &UIGame::btnTipClick);
+    hintNudge(root, game);
+    onClick("btnChange", &UIGame::btnChangeClick);
+    onClick("btnHummer", &UIGame::btnHummerClick);
+    onClick("btnRock", &UIGame::btnRockClick);
+    toolBadges(root, game);
+    hintSpark(root, game);
+    wordButtons(root, game);
 }
 
 // Above the card, the level's last praise in the chapter's greeting colour; sized by the win.
@@ -268,46 +284,65 @@ void hammerMask(Node& root, UIGame& game) {
     mask.setActive(false);
 }
 
+// The wheel and the word display make way for the panel; so do the tools beside the wheel.
+constexpr const char* kMakeWay[] = {"wheel", "TipLetter"};
+
+std::shared_ptr<Clip> victoryEnter(const char* name, bool gift) {
+    auto clip = std::make_shared<Clip>(name, 0.9f);
+    clip->event(0, "music_play_game_win").event(0.55f, "music_bill_level_number_increment");
+    if (gift) clip->event(0.45f, "music_play_gift_open");
+    clip->active("victory", {{0, true}})
+        .value("victory", {{0, {0, 0, 0}}, {0.3f, {1, 0, 0}}}, layout::fadeGroup)
+        .scale("victory", {{0, {0.8f, 0.8f, 1}}, {0.4f, {1, 1, 1}}}, Interp::Smooth)
+        .event(0.6f, "GiftOpenNext")
+        .event(0.6f, "aniStop");
+    addRewardEvents(*clip, 0.6f);
+    return clip;
+}
+
+std::shared_ptr<Clip> victoryLeave(const char* name) {
+    auto clip = std::make_shared<Clip>(name, 0.3f);
+    clip->value("victory", {{0, {1, 0, 0}}, {0.3f, {0, 0, 0}}}, layout::fadeGroup)
+        .active("victory", {{0.3f, false}})
+        .event(0.3f, "starNext");
+    for (const char* part : kMakeWay)
+        clip->scale(part, {{0, {1, 1, 1}}});
+    sideButtonsTrack(*clip, false);
+    return clip;
+}
+
+// Into the quote mode: the whole board fades away, then hides.
+std::shared_ptr<Clip> toQuote(const char* name) {
+    auto clip = std::make_shared<Clip>(name, 0.3f);
+    clip->value("", {{0, {1, 0, 0}}, {0.3f, {0, 0, 0}}}, layout::fadeGroup)
+        .event(0.3f, "victoryToQuoteAniEnd");
+    return clip;
+}
+
+void bindVictoryEvents(engine::Animator& anim, Node& root) {
+    bindBoardEvents(anim, root,
+                    {{"clearAll", &UIGame::victoryReadyToShow},
+                     {"GiftOpenNext", &UIGame::GiftOpenNext},
+                     {"aniStop", &UIGame::aniStop},
+                     {"starNext", &UIGame::starNext},
+                     {"victoryToQuoteAniEnd", &UIGame::victoryToQuoteAniEnd}});
+    bindRewardEvents(anim, root);
+    for (const SoundEvent& cue : kVictorySounds) {
+        anim.on(cue.event, [h = root.handle(), sound = std::string_view(cue.sound)] {
+            if (h) h->get<UIGame>()->victorySound(sound);
+        });
+    }
+}
+
 // Board out, panel in (resting at aniStop until Next), panel out ending in starNext.
 void victoryTimeline(engine::Animator& anim, Node& root) {
-    auto fade = layout::fadeGroup;
-    // The wheel and the word display make way for the panel; so do the tools beside the wheel.
-    const char* const around[] = {"wheel", "TipLetter"};
     auto first = std::make_shared<Clip>("Vitory_Game_Out_First", 0.3f);
-    for (const char* part : around)
+    for (const char* part : kMakeWay)
         first->scale(part, {{0, {1, 1, 1}}, {0.3f, {0, 0, 1}}}, Interp::Smooth);
     sideButtonsTrack(*first, true);
     first->event(0, "music_bill_well_played");
     auto second = std::make_shared<Clip>("Vitory_Game_Out_Second", 0.2f);
     second->active("victory", {{0, false}}).event(0, "clearAll");
-    auto enter = [&](const char* name, bool gift) {
-        auto clip = std::make_shared<Clip>(name, 0.9f);
-        clip->event(0, "music_play_game_win").event(0.55f, "music_bill_level_number_increment");
-        if (gift) clip->event(0.45f, "music_play_gift_open");
-        clip->active("victory", {{0, true}})
-            .value("victory", {{0, {0, 0, 0}}, {0.3f, {1, 0, 0}}}, fade)
-            .scale("victory", {{0, {0.8f, 0.8f, 1}}, {0.4f, {1, 1, 1}}}, Interp::Smooth)
-            .event(0.6f, "GiftOpenNext")
-            .event(0.6f, "aniStop");
-        addRewardEvents(*clip, 0.6f);
-        return clip;
-    };
-    auto leave = [&](const char* name) {
-        auto clip = std::make_shared<Clip>(name, 0.3f);
-        clip->value("victory", {{0, {1, 0, 0}}, {0.3f, {0, 0, 0}}}, fade)
-            .active("victory", {{0.3f, false}})
-            .event(0.3f, "starNext");
-        for (const char* part : around)
-            clip->scale(part, {{0, {1, 1, 1}}});
-        sideButtonsTrack(*clip, false);
-        return clip;
-    };
-    // Into the quote mode: the whole board fades away, then hides.
-    auto toQuote = [&](const char* name) {
-        auto clip = std::make_shared<Clip>(name, 0.3f);
-        clip->value("", {{0, {1, 0, 0}}, {0.3f, {0, 0, 0}}}, fade).event(0.3f, "victoryToQuoteAniEnd");
-        return clip;
-    };
     anim.addState("UIGame_To_Quote", toQuote("UIGame_To_Quote"))
         .addState("UIGame_To_Quote_Gift", toQuote("UIGame_To_Quote_Gift"));
     for (const char* to : {"UIGame_To_Quote", "UIGame_To_Quote_Gift"})
@@ -316,28 +351,18 @@ void victoryTimeline(engine::Animator& anim, Node& root) {
     rest->active("victory", {{0, true}});
     anim.addState("Vitory_Game_Out_First", first)
         .addState("Vitory_Game_Out_Second", second)
-        .addState("Victory_Gift_In", enter("Victory_Gift_In", true))
-        .addState("Victory_No_Gift_In", enter("Victory_No_Gift_In", false))
+        .addState("Victory_Gift_In", victoryEnter("Victory_Gift_In", true))
+        .addState("Victory_No_Gift_In", victoryEnter("Victory_No_Gift_In", false))
         .addState("NextButton", rest)
-        .addState("Victory_Gift_Out", leave("Victory_Gift_Out"))
-        .addState("Victory_No_Gift_Out", leave("Victory_No_Gift_Out"));
+        .addState("Victory_Gift_Out", victoryLeave("Victory_Gift_Out"))
+        .addState("Victory_No_Gift_Out", victoryLeave("Victory_No_Gift_Out"));
     for (const char* to : {"Vitory_Game_Out_First", "Vitory_Game_Out_Second", "Victory_Gift_In",
                            "Victory_No_Gift_In", "Victory_Gift_Out", "Victory_No_Gift_Out"})
         anim.addTransition({"", to, to});
     // Only past the end of the entry, so that the trigger never cuts the entry short of aniStop.
     for (const char* from : {"Victory_Gift_In", "Victory_No_Gift_In"})
         anim.addTransition({from, "NextButton", "NextButton", 1.0f});
-    bindBoardEvents(anim, root,
-                    {{"clearAll", &UIGame::victoryReadyToShow},
-                     {"GiftOpenNext", &UIGame::GiftOpenNext},
-                     {"aniStop", &UIGame::aniStop},
-                     {"starNext", &UIGame::starNext},
-                     {"victoryToQuoteAniEnd", &UIGame::victoryToQuoteAniEnd}});
-    bindRewardEvents(anim, root);
-    for (auto [event, sound] : kVictorySounds)
-        anim.on(event, [h = root.handle(), sound = std::string_view(sound)] {
-            if (h) h->get<UIGame>()->victorySound(sound);
-        });
+    bindVictoryEvents(anim, root);
 }
 
 // "Open" switches the state object on and slides the board in; it ends with the wheel at rest.

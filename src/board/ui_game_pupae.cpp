@@ -53,11 +53,12 @@ Butterfly* UIGame::victoryButterflyWidget() const {
 // Only what was shown is hidden, so that coming back turns on no particle that was off.
 void UIGame::readyToButterflyShow() {
     hiddenParticles_.clear();
-    for (engine::Node* particle : hideParticale)
+    for (engine::Node* particle : hideParticale) {
         if (particle && particle->activeSelf()) {
             particle->setActive(false);
             hiddenParticles_.push_back(particle);
         }
+    }
 }
 
 void UIGame::ButterflyBackToContiue() {

@@ -27,6 +27,7 @@ namespace palette = look::palette;
 constexpr float kRowY = -265;
 constexpr float kRowItem = 130;
 constexpr int kPigCoins = 11;
+constexpr int kPigCoinsPerRow = 4;
 constexpr float kDisc = 260;
 constexpr const char* kPupaPicture = "Pupa/pupa_0";
 
@@ -155,8 +156,9 @@ void piggyBank(Node& panel, UIGame& game) {
     game.Line3EndPos = &sized(piggy, "Line3EndPos", {0, 0}, {120, -50});
     Node& coins = sized(piggy, "PigCoinContent", {0, 0}, {-115, 300});
     for (int i = 0; i < kPigCoins; ++i) {
+        const int column = i % kPigCoinsPerRow, row = i / kPigCoinsPerRow;
         Node& gold = sized(coins, fmt::format("PigGold{}", i), {48, 48},
-                           {static_cast<float>(i % 4) * 30 - 45, static_cast<float>(i / 4) * 26});
+                           {static_cast<float>(column) * 30 - 45, static_cast<float>(row) * 26});
         look::coin(gold, "icon", 44);
         gold.add<engine::CanvasGroup>();
         gold.setActive(false);
@@ -241,10 +243,11 @@ void bindRewardEvents(engine::Animator& anim, Node& root) {
 }
 
 void bindBoardEvents(engine::Animator& anim, Node& root, std::initializer_list<BoardEvent> events) {
-    for (const BoardEvent& event : events)
+    for (const BoardEvent& event : events) {
         anim.on(event.name, [h = root.handle(), call = event.call] {
             if (h) (h->get<UIGame>()->*call)();
         });
+    }
 }
 
 void onBoardClick(Node& button, Node& root, BoardCall call) {

@@ -150,11 +150,12 @@ void UIGame::FindAnswer(bool palyWrong) {
         return;
     }
     int k = -1;
-    for (std::size_t i = 0; cheatAnswer && i < cheatAnswer->size(); ++i)
+    for (std::size_t i = 0; cheatAnswer && i < cheatAnswer->size(); ++i) {
         if ((*cheatAnswer)[i] == word) {
             operaAnswer.push_back(word);
             k = static_cast<int>(i);
         }
+    }
     if (btnDictionary && !operaAnswer.empty()) btnDictionary->setActive(true);
     // The found word is in the saved slot before any save below writes the profile.
     user.saveAnswer = operaAnswer;

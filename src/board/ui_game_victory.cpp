@@ -52,10 +52,11 @@ void UIGame::WinCheck() {
     }
     if (promoteEffectMode) groupCheck(true);
     const std::size_t found = operaAnswer.size();
-    if (cheatAnswer && cheatAnswer->size() == found + 1)
+    if (cheatAnswer && cheatAnswer->size() == found + 1) {
         for (Block* cell : blocks)
             if (cell->node().activeInHierarchy() && !filled(cell) && cell->type != Block::LastCell)
                 cell->UpdateAniState(Block::LastCell, false);
+    }
 }
 
 float UIGame::groupCheck(bool playAni) {
@@ -212,10 +213,11 @@ void UIGame::SortListBlocks() {
         for (; column < W && row >= 0; ++column, --row)
             cells.emplace_back(column, row);
         std::vector<Block*>& group = backListBlock.emplace_back();
-        for (Block* cell : blocks)
+        for (Block* cell : blocks) {
             if (cell->node().activeInHierarchy() &&
                 std::find(cells.begin(), cells.end(), cell->Findpos) != cells.end())
                 group.push_back(cell);
+        }
     };
     for (int i = 0; i < W; ++i)
         diagonal(W - 1 - i, L - 1);
