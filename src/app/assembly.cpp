@@ -38,8 +38,6 @@ struct GameServices {
         foundation::SingletonHost::bind(nullptr);
         UIControl::lifetimeSpend = nullptr;
         unbindQuoteLinks();
-        unbindFlightLinks();
-        unbindScreenLinks();
         unbindMetaLinks();
         unbindGiftLinks();
         unbindHomeLinks();

@@ -38,11 +38,6 @@ void bindPupaFlights(UICoinEff& eff, UIGame& board) {
         eff.creVictoryPupaFly(from, to, isStar, delay, type, index, isEnd);
     };
     board.links.coinLayer = [&eff] { return eff.ExtraContent; };
-    UICoinEff::links.pupaLanded = [&board] { board.updateActivity(); };
-    UICoinEff::links.victoryPupaEnded = [&board] { board.btnActivityBtnCanclick(); };
-    UICoinEff::links.victoryPupaFilled = [&board] {
-        if (Butterfly* widget = board.victoryButterflyWidget()) widget->fillAmountAni();
-    };
 }
 
 } // namespace
@@ -68,10 +63,6 @@ void placeFlights(engine::Scene& scene, UIControl& control) {
         };
         bindPupaFlights(eff, board);
     }
-}
-
-void unbindFlightLinks() {
-    UICoinEff::links = {};
 }
 
 } // namespace letterwing

@@ -34,23 +34,6 @@ namespace {
 constexpr float kTimeGiftBelow = 260; // between the board's shuffle and hammer buttons, clear of the cells
 constexpr const char* kWordMode = "WORD";
 
-// The gift and shop dialogs that other screens open by class name.
-VelmorGame::UIDialog* giftDialogNamed(const UIControl& control, std::string_view name) {
-    const std::pair<std::string_view, VelmorGame::UIDialog*> dialogs[] = {
-        {"UIDailyRewards", control.uIDailyRewards},
-        {"UIShop", control.uIShop},
-        {"UIFreeCoins", control.uIFreeCoins},
-        {"UIGiftFreeCoins", control.uIGiftFreeCoins},
-        {"UIGiftNewhand", control.uIGiftNewhand},
-        {"UISaleing", control.uISaleing},
-        {"UIActivityEntry", control.uIActivityEntry},
-        {"UIAcademicTitle", control.uIAcademicTitle},
-        {"UIAvatar", control.uIAvatar}};
-    for (const auto& [known, dialog] : dialogs)
-        if (known == name) return dialog;
-    return nullptr;
-}
-
 // The main canvas, which holds the shop and what it opens, rises over the quote canvas while one of
 // them is open over a quote; below the reward flights, which still reach the quote's coin bar.
 class ShopOverQuote : public engine::Component {
@@ -132,25 +115,6 @@ void placeGifts(Game& game, engine::Node& main, UIControl& control) {
 }
 
 void bindGiftLinks(UIControl& control) {
-    auto previous = std::move(UIHome::links.open);
-    UIHome::links.open = [previous, &control](std::string_view name) {
-        if (auto* dialog = giftDialogNamed(control, name)) {
-            dialog->Show(true);
-        } else if (previous) {
-            previous(name);
-        }
-    };
-    UITop::links.openShop = [&control](std::string_view situation, std::string_view mode) {
-        control.uIShop->Open(situation, mode);
-    };
-    GameUser::Links().newGiftHandFlight = [&control] {
-        UIGiftNewhand& pack = *control.uIGiftNewhand;
-        reward_flight::start(reward_flight::Kind::NewGiftHand, pack.coincBkg ? *pack.coincBkg : pack.node(),
-                             [handle = pack.node().handle(), &pack, &control] {
-                                 if (handle) pack.Close(true);
-                                 if (control.uIGame) control.uIGame->UpdatePromote();
-                             });
-    };
     bindQuoteShop(control);
 
     TimeGiftRewad* timeGift = nullptr;
@@ -168,9 +132,7 @@ void bindGiftLinks(UIControl& control) {
 }
 
 void unbindGiftLinks() {
-    GameUser::Links().newGiftHandFlight = nullptr;
     VideoCoinsDialog::developerDevice.clear();
-    reward_flight::fly = nullptr;
 }
 
 } // namespace letterwing

@@ -46,24 +46,6 @@ void bindGuide(UIControl& control, UIGameGuide& guide) {
     };
 }
 
-// A profile that asks for the guide past the first level goes home as a returning player would, with
-// the top bar back in its own place.
-void bindHandOver(UIControl& control, UIGameGuide& guide) {
-    UIloading::links.openGuide = [&control, &guide] {
-        if (UIGameGuide::guideDue()) {
-            guide.Show(true);
-            return;
-        }
-        control.uITheme->Close(false);
-        control.uITop->topTotop(control.uIOptions->node().siblingIndex() - 1);
-        control.uIHome->Show(true);
-    };
-    UIloading::links.startGuide = [&guide] {
-        engine::Node& node = guide.node();
-        if (node.activeSelf()) node.scene().routines().start(node, UIGameGuide::InitNewGame(node.handle()));
-    };
-}
-
 } // namespace
 
 void placeGuide(engine::Node& main, UIControl& control) {
@@ -75,15 +57,10 @@ void placePraise(engine::Node& main, UIControl& control) {
 }
 
 void bindGuideLinks(UIControl& control) {
-    if (control.uICombo) {
-        UIloading::links.showCombo = [&control] { control.uICombo->Show(true); };
-    }
     if (!control.uIGame) return;
     bindBoardSounds(*control.uIGame);
-    UIGameQuoteBtn::links.victoryToQuote = [&control] { control.uIGame->victoryToQuote(); };
     if (!control.uIGameGuide) return;
     bindGuide(control, *control.uIGameGuide);
-    bindHandOver(control, *control.uIGameGuide);
 }
 
 } // namespace letterwing

@@ -74,23 +74,7 @@ void bindProfile(UIControl& control) {
 void bindEntry(UIControl& control) {
     UIHome& home = *control.uIHome;
     auto* button = home.butterflyIcon ? home.butterflyIcon->get<engine::Button>() : nullptr;
-    if (!home.butterflyObj || !button) return;
-    Butterfly& widget = Butterfly::Build(*home.butterflyObj, *button);
-    UIHome::links.refreshButterflies = [&widget] { widget.homeRefresh(); };
-    UIHome::links.butterflyHighlight = [&widget](bool on) {
-        if (on)
-            widget.ShowParticale();
-        else
-            widget.HiddenPartical();
-    };
-    UITips::links.openButterflies = [&widget] { widget.butterflyClick(); };
-}
-
-void bindScreens(UIControl& control) {
-    UIHome::links.openButterflyPoster = [&control](const platform::DateTime& end) {
-        control.uIActivity1_Poster->EndDay = end;
-        control.uIActivity1_Poster->Show(true);
-    };
+    if (home.butterflyObj && button) Butterfly::Build(*home.butterflyObj, *button);
 }
 
 } // namespace
@@ -108,7 +92,6 @@ void placeMeta(Game& game, engine::Node& activity, engine::Node& main, UIControl
 void bindMetaLinks(UIControl& control) {
     bindProfile(control);
     bindEntry(control);
-    bindScreens(control);
 }
 
 void unbindMetaLinks() {
@@ -116,7 +99,6 @@ void unbindMetaLinks() {
     links.pupaType = nullptr;
     links.updateTreeData = nullptr;
     links.showHatched = nullptr;
-    UITips::links.openButterflies = nullptr;
 }
 
 } // namespace letterwing

@@ -35,15 +35,12 @@ void unbindQuoteLinks();
 // The reward-flight overlay on a canvas of its own above the others, its coin pool, and the board's
 // single coins; after the main and quote screens, whose coins it flies to.
 void placeFlights(engine::Scene& scene, UIControl& control);
-void unbindFlightLinks();
 // The cloud: its local services, the leaderboards, contest and account dialogs; and their links.
 void placeCloudScreens(Game& game, engine::Node& main, UIControl& control);
 void bindCloudLinks(Game& game, UIControl& control);
 
 // The links between the placed screens, the board and the controller.
 void bindScreenLinks(UIControl& control);
-// Drops the screens' class-wide links, which would otherwise outlive the game they point into.
-void unbindScreenLinks();
 
 // The butterfly places and their screens on the butterfly canvas; the event's poster on the main one.
 void placeMeta(Game& game, engine::Node& activity, engine::Node& main, UIControl& control);

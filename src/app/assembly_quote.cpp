@@ -23,12 +23,6 @@ public:
     QuoteLevelStore store;
 };
 
-void startQuoteLevel(UIQuoteGame& game, int level) {
-    game.node().setActive(true);
-    game.Show(true);
-    game.node().scene().routines().start(game.node(), UIQuoteGame::DoInitGame(&game, level));
-}
-
 } // namespace
 
 void placeQuote(Game& game, engine::Node& quote, UIControl& control) {
@@ -85,12 +79,6 @@ void bindQuoteLinks(UIControl& control) {
         readQuotes();
     }
     if (!control.uiQuoteGame) return;
-    UIGameQuoteBtn::links.levelOutBorder = [] { return UIQuoteGame::IsLevelOutBorder(); };
-    UIGameQuoteBtn::links.openChapterList = [&control] { control.uILevels_Challenge->Show(true); };
-    UIGameQuoteBtn::links.showQuoteGuide = [] { UIQuoteGame::ShowQuoteGuide(); };
-    UIGameQuoteBtn::links.startQuoteLevel = [&control](int level) {
-        startQuoteLevel(*control.uiQuoteGame, level);
-    };
 
     // The main game's level pass unlocks chapters; the list's rows follow the unlocked count.
     GameUser::Links().unlockQuoteChapter = [] { UIQuoteGame::SetQuoteUnlockLevelCount(); };
@@ -100,7 +88,6 @@ void bindQuoteLinks(UIControl& control) {
 void unbindQuoteLinks() {
     GameUser::Links().unlockQuoteChapter = nullptr;
     GameUser::Links().setQuoteChapters = nullptr;
-    UIGameQuoteBtn::links = {};
 }
 
 } // namespace letterwing

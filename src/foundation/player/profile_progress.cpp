@@ -1,7 +1,11 @@
+#include "board/ui_game.h"
+#include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
 #include "foundation/player/profile_dates.h"
 #include "foundation/player/profile_events.h"
 #include "foundation/utils.h"
+#include "meta/reward_flight.h"
+#include "meta/ui_gift_newhand.h"
 
 #include <algorithm>
 #include <array>
@@ -149,12 +153,24 @@ void GameUser::clearPool() {
     Save();
 }
 
+// The pack's coins fly from its coin picture; the burst closes the pack and refreshes the board's tools.
+void GameUser::newGiftHandFlight() {
+    UIControl* control = UIControl::selfInstance;
+    UIGiftNewhand* pack = control ? control->uIGiftNewhand : nullptr;
+    if (!pack) return;
+    engine::Node& from = pack->coincBkg ? *pack->coincBkg : pack->node();
+    reward_flight::start(reward_flight::Kind::NewGiftHand, from, [pack, control] {
+        pack->Close(true);
+        if (control->uIGame) control->uIGame->UpdatePromote();
+    });
+}
+
 void GameUser::getNewgiftHand() {
     firShowNewGiftHandBool = false;
     addMoney(kNewGiftHandCoins, "RookiePack");
     addTip(kNewGiftHandTips);
     newGiftHand = true;
-    callLink(Links().newGiftHandFlight);
+    newGiftHandFlight();
     Save();
 }
 
