@@ -43,7 +43,8 @@ void placeMainScreens(Game& game, engine::Node& main, UIControl& control) {
     control.uIPiggyBank = &UIPiggyBank::Build(main);
     placeGifts(game, main, control);
     placeBoardDialogs(game, main, control);
-    uIPayResult::Build(main).BindTo(control);
+    // "purchase_success" reaches the result through the controller, for a deliverable order only.
+    control.uIPayResult = &uIPayResult::Build(main);
     control.uIloading = &UIloading::build(main);
 }
 

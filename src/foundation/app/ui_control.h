@@ -142,10 +142,6 @@ public:
         // InterstitalController::WaitForInterstitial(cb) as a stepped routine; cb runs when it has ended.
         std::function<void(std::function<void()>)> waitForInterstitial;
         std::function<void()> showBanner; // AdSdk::ShowBanner
-        // The product of an order in the order book (DataOrder::GetByOrderId), nothing when unknown.
-        std::function<std::optional<std::string>(const std::string& orderId)> orderProduct;
-        // Fills the purchase result with the order and shows it (uIPayResult::SetData, Show(true)).
-        std::function<void(const std::string& orderId)> presentPayResult;
     } links;
     std::string testProductId;                // the store's test product, from the settings
     static inline std::string attributionKey; // the attribution service's developer key, from the settings

@@ -2,6 +2,8 @@
 #include "cloud/firebase_manager.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
+#include "meta/shop/data_order.h"
+#include "meta/ui_pay_result.h"
 #include "meta/ui_piggy_bank.h"
 #include "platform/clock.h"
 #include "screens/ui_net.h"
@@ -148,19 +150,19 @@ void UIControl::ShowBanner() {
 }
 
 void UIControl::ShowPayResult(const std::string& orderId) {
-    const auto product = links.orderProduct ? links.orderProduct(orderId) : std::nullopt;
-    if (!product || !links.presentPayResult || *product == testProductId) return;
-    auto present = links.presentPayResult;
+    const auto product = Sulvaro::DataOrder::Instance()->DeliverableProduct(orderId);
+    if (!product || !uIPayResult || *product == testProductId) return;
+    auto* result = uIPayResult;
     if (uIPiggyBank && uIPiggyBank->GetDialogActiveSelf()) {
         auto* piggy = uIPiggyBank;
-        piggy->afterCloseCallback = [piggy, present, orderId] {
-            present(orderId);
+        piggy->afterCloseCallback = [piggy, result, orderId] {
+            result->Present(orderId);
             piggy->afterCloseCallback = nullptr;
         };
         piggy->Close(true);
         return;
     }
-    present(orderId);
+    result->Present(orderId);
 }
 
 void UIControl::showConnect() {
