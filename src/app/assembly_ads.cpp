@@ -45,7 +45,6 @@ void placeAds(Game& game, UIControl& control) {
     if (!game.options().hiddenWindow) ads->system().onMoveTaskToBack = [&game] { game.window().minimize(); };
     engine::Node* canvas = game.scene().root().find("adsCanvas");
     canvas->add<AdsKeeper>(std::move(ads));
-    AdsAssembly::BindLinks(control);
     control.uIRate = &VelmorSDK::UIRate::Build(*canvas);
     // The board asks once its gift bar has grown; the guide asks through the same pace.
     if (control.uIGame) control.uIGame->links.rateCheck = [] { VelmorSDK::UIRate::Ask(); };

@@ -39,9 +39,6 @@
 #include "platform/storage/files.h"
 #include "quote/ui_quote_game.h"
 #include "screens/ui_home.h"
-#include "screens/ui_net.h"
-#include "screens/ui_options.h"
-#include "screens/ui_tips.h"
 #include "services/analytics/ta_event.h"
 #include "services/system/android_bridge.h"
 

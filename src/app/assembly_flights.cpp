@@ -5,7 +5,6 @@
 #include "engine/ui/canvas.h"
 #include "foundation/app/ui_control.h"
 #include "look/widgets.h"
-#include "meta/butterfly_entry.h"
 #include "screens/ui_coin_eff.h"
 #include "screens/ui_top.h"
 

@@ -6,7 +6,6 @@
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
 #include "foundation/app/ui_control.h"
-#include "foundation/player/game_user.h"
 #include "meta/time_gift_rewad.h"
 #include "meta/ui_academic_title.h"
 #include "meta/ui_activity_entry.h"
@@ -22,7 +21,6 @@
 #include "quote/ui_quote_game.h"
 #include "quote/ui_quote_top.h"
 #include "screens/ui_home.h"
-#include "screens/ui_top.h"
 #include "services/analytics/ta_event.h"
 
 #include <algorithm>

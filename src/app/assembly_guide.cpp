@@ -6,10 +6,7 @@
 #include "engine/core/scene.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/game_music.h"
-#include "screens/ui_game_quote_btn.h"
 #include "screens/ui_home.h"
-#include "screens/ui_loading.h"
-#include "screens/ui_options.h"
 #include "screens/ui_theme.h"
 #include "screens/ui_top.h"
 

@@ -1,32 +1,16 @@
 #include "app/assembly_parts.h"
-#include "board/game_map.h"
 #include "board/ui_game.h"
 #include "engine/anim/animator.h"
-#include "engine/core/scene.h"
 #include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
-#include "meta/ui_piggy_bank.h"
-#include "screens/level_index.h"
-#include "screens/ui_email.h"
 #include "screens/ui_home.h"
-#include "screens/ui_level.h"
-#include "screens/ui_loading.h"
-#include "screens/ui_net.h"
-#include "screens/ui_options.h"
 #include "screens/ui_theme.h"
-#include "screens/ui_tips.h"
 #include "screens/ui_top.h"
 
-#include <optional>
-#include <spdlog/spdlog.h>
-#include <utility>
+#include <string>
 
 namespace letterwing {
 namespace {
-
-void bindController(UIControl& control) {
-    control.links.showLoading = [&control] { control.uIloading->Loading(); };
-}
 
 void bindBoard(UIControl& control) {
     UIGame::Links& links = control.uIGame->links;
@@ -56,7 +40,6 @@ void bindBoard(UIControl& control) {
 } // namespace
 
 void bindScreenLinks(UIControl& control) {
-    bindController(control);
     if (control.uIGame) bindBoard(control);
 }
 

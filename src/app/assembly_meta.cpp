@@ -19,7 +19,6 @@
 #include "meta/ui_burtterfly_map.h"
 #include "meta/ui_butterfly.h"
 #include "screens/ui_home.h"
-#include "screens/ui_tips.h"
 
 namespace letterwing {
 namespace {

@@ -50,7 +50,7 @@ void unbindMetaLinks();
 void placeGifts(Game& game, engine::Node& main, UIControl& control);
 void bindGiftLinks(UIControl& control);
 void unbindGiftLinks();
-// The ad SDK and the services around it on their own canvas, and the controller's ad links.
+// The ad SDK and the services around it on their own canvas.
 void placeAds(Game& game, UIControl& control);
 // The reward mail's and update notice's links to the remote values, the store and the app's end.
 void bindHomeLinks(Game& game);

@@ -11,7 +11,6 @@
 #include "quote/ui_quote_bg.h"
 #include "quote/ui_quote_game.h"
 #include "quote/ui_quote_top.h"
-#include "screens/ui_game_quote_btn.h"
 #include "services/analytics/ta_event.h"
 
 namespace letterwing {

@@ -1,4 +1,5 @@
 #include "engine/core/scene.h"
+#include "engine/ui/canvas.h"
 #include "foundation/app/init_script.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/local_store.h"
@@ -7,6 +8,7 @@
 #include "foundation/utils.h"
 #include "platform/memory_preferences.h"
 #include "platform/services/analytics.h"
+#include "screens/ui_loading.h"
 #include "screens/ui_net.h"
 #include "services/analytics/analytics_sink.h"
 #include "services/analytics/ta_event.h"
@@ -35,13 +37,11 @@ protected:
         node.setActive(false);
         auto owned = std::make_unique<UIControl>();
         owned->attribution = &attribution; // as the scene sets it, before the controller wakes
+        auto& canvas = scene.create("Canvas");
+        canvas.add<engine::Canvas>().resize({540, 960});
+        owned->uIloading = &UIloading::build(canvas);
         auto& control = node.add(std::move(owned));
         auto note = [this](std::string what) { return [this, what] { steps.push_back(what); }; };
-        control.links.showLoading = note("loading screen");
-        control.links.configReady = [this](std::function<void(const UIControl::GameOpts&)> ready) {
-            steps.push_back("ad config");
-            ready({{"init_gift", "1"}});
-        };
         control.links.loadStep1 = note("chapters");
         control.links.buildButterflyScene = [this](int n) { steps.push_back("scene " + std::to_string(n)); };
         control.links.loadStep2 = [this, &control] {
@@ -82,10 +82,11 @@ TEST_F(LoadingTest, ProgressStepsOneAFrameInOrder) {
     for (int frame = 0; frame < 12; ++frame) {
         scene.step(1 / 60.0f);
         progress.push_back(control.mLoadingProgress);
+        if (control.uIloading->GetDialogActiveSelf() && steps.empty()) steps.emplace_back("loading screen");
     }
     EXPECT_EQ(progress, (std::vector<float>{0, 10, 20, 30, 40, 43, 47, 47, 49, 55, 55, 55}));
-    EXPECT_EQ(steps, (std::vector<std::string>{"loading screen", "ad config", "chapters", "scene 0",
-                                               "scene 1", "scene 2", "scene 3", "levels"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"loading screen", "chapters", "scene 0", "scene 1", "scene 2",
+                                               "scene 3", "levels"}));
 }
 
 TEST_F(LoadingTest, ANewPlayerGetsTheTestFlagsAndTheFirstStartProperties) {

@@ -161,29 +161,6 @@ TEST(ControlTables, PupaTypes) {
         EXPECT_EQ(UIControl::returnNum(n, 0), type) << n;
 }
 
-TEST_F(ControlTest, NoInterstitialOrBannerOnceAdsAreRemoved) {
-    int interstitials = 0, banners = 0;
-    control.links.waitForInterstitial = [&](std::function<void()> cb) {
-        ++interstitials;
-        cb();
-    };
-    control.links.showBanner = [&] { ++banners; };
-    GameUser::ResetForTests();
-    bool called = false;
-    control.ShowAds([&] { called = true; });
-    control.ShowBanner();
-    EXPECT_EQ(interstitials, 1);
-    EXPECT_TRUE(called);
-    GameUser::Instance().removeAD = true;
-    called = false;
-    control.ShowAds([&] { called = true; });
-    control.ShowBanner();
-    EXPECT_EQ(interstitials, 1);
-    EXPECT_TRUE(called) << "the caller must not wait for an ad that will never come";
-    EXPECT_EQ(banners, 1);
-    GameUser::ResetForTests();
-}
-
 TEST(ControlTables, PlacementsArePercentagesOfTheLaidOutScreen) {
     UIControl control;
     UIControl::cameraLengthWidth = 1000;

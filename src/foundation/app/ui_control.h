@@ -131,17 +131,11 @@ public:
     // an unbound one is skipped.
     using GameOpts = std::vector<std::pair<std::string, std::string>>; // the configuration's game options
     struct Links {
-        std::function<void()> showLoading; // UIloading::Loading
-        // Calls back at once when the ad SDK's configuration is parsed, else on "ad_config_inited".
-        std::function<void(std::function<void(const GameOpts&)>)> configReady;
         std::function<void()> loadStep1;              // GameMap::loadStep1
         std::function<void()> loadStep2;              // GameMap::loadStep2, which starts the level loader
         std::function<void(int)> buildButterflyScene; // TreeBase::InitTree of scene n from the profile
         std::function<void()> tallScreenLayout;       // lowers the top edges of the tall-screen screens
         std::function<float()> tabletLayout;          // re-lays the home background; gives its height
-        // InterstitalController::WaitForInterstitial(cb) as a stepped routine; cb runs when it has ended.
-        std::function<void(std::function<void()>)> waitForInterstitial;
-        std::function<void()> showBanner; // AdSdk::ShowBanner
     } links;
     std::string testProductId;                // the store's test product, from the settings
     static inline std::string attributionKey; // the attribution service's developer key, from the settings

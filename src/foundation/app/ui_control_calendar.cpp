@@ -7,6 +7,8 @@
 #include "meta/ui_piggy_bank.h"
 #include "platform/clock.h"
 #include "screens/ui_net.h"
+#include "services/ads/ad_sdk.h"
+#include "services/ads/interstital_controller.h"
 #include "services/analytics/attribution_event.h"
 #include "services/analytics/firebase_event.h"
 #include "services/analytics/ta_event.h"
@@ -136,17 +138,17 @@ bool UIControl::isNewDay() const {
 void UIControl::ShowAds(std::function<void()> cb) {
     auto& user = GameUser::Instance();
     // With ads removed, or no interstitial to wait for, the caller goes on at once rather than stall.
-    if (user.removeAD || !links.waitForInterstitial) {
+    if (user.removeAD) {
         if (cb) cb();
         return;
     }
     user.checkD0_ADS_20();
     VelmorGame::TAEvent::SendUserProps(VelmorGame::TAEventType::ADD, "ad_full_times", 1LL);
-    links.waitForInterstitial(std::move(cb));
+    InterstitalController::Instance()->WaitForInterstitial(std::move(cb));
 }
 
 void UIControl::ShowBanner() {
-    if (!GameUser::Instance().removeAD && links.showBanner) links.showBanner();
+    if (!GameUser::Instance().removeAD) VelmorSDK::AdSdk::Instance()->ShowBanner();
 }
 
 void UIControl::ShowPayResult(const std::string& orderId) {

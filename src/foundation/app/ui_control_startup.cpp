@@ -8,6 +8,8 @@
 #include "platform/clock.h"
 #include "platform/services/analytics.h"
 #include "platform/settings.h"
+#include "screens/ui_loading.h"
+#include "services/ads/ads_assembly.h"
 #include "services/analytics/attribution_event.h"
 #include "services/analytics/ta_event.h"
 
@@ -108,7 +110,10 @@ void buildScene(UIControl& c, int scene) {
 // One step a frame; the progress the loading screen follows is set after each.
 const std::array<LoadingStep, 10> kLoadingSteps{{
     {[](UIControl& c) { c.LayoutForScreen(); }, 0},
-    {[](UIControl& c) { callLink(c.links.showLoading); }, 10},
+    {[](UIControl& c) {
+         if (c.uIloading) c.uIloading->Loading();
+     },
+     10},
     {[](UIControl& c) { c.GetConfigReady(); }, 20},
     {[](UIControl& c) { callLink(c.links.loadStep1); }, 30},
     {[](UIControl& c) { c.InitPool(50, 10, 21, 20); }, 40},
@@ -168,7 +173,8 @@ void UIControl::onDestroy() {
 }
 
 void UIControl::GetConfigReady() {
-    if (links.configReady) links.configReady([this](const GameOpts& opts) { OnAdConfigReady(opts); });
+    // This game takes nothing from the options; they are read when the configuration is announced.
+    AdsAssembly::WhenConfigReady([this](const GameOpts& opts) { OnAdConfigReady(opts); });
 }
 
 void UIControl::OnAdConfigReady(const GameOpts& gameOpts) {
