@@ -38,7 +38,6 @@ struct GameServices {
         foundation::SingletonHost::bind(nullptr);
         UIControl::lifetimeSpend = nullptr;
         unbindQuoteLinks();
-        unbindMetaLinks();
         unbindGiftLinks();
         unbindHomeLinks();
         FirebaseManager::remoteConfig = nullptr;

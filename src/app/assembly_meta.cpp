@@ -59,15 +59,6 @@ void bindProfile(UIControl& control) {
         tree->InitTree(saved.treeLevel, static_cast<int>(saved.ids.size()), saved.ids, saved.kinds,
                        saved.levels, saved.names);
     };
-    ProfileLinks& links = GameUser::Links();
-    links.pupaType = [](int extra) { return UIControl::returnPupaType(extra); };
-    links.updateTreeData = [&control](int a1, int a, int g1, int p1) {
-        control.uIButterfly->updateTreeData(a1, a, g1, p1, true);
-    };
-    links.showHatched = [&control](int id, int kind, int level, const std::string& name,
-                                   const std::vector<int>& merged) {
-        control.UIActivityNewPupa->setButterData(id, kind, level, name, merged);
-    };
 }
 
 void bindEntry(UIControl& control) {
@@ -91,13 +82,6 @@ void placeMeta(Game& game, engine::Node& activity, engine::Node& main, UIControl
 void bindMetaLinks(UIControl& control) {
     bindProfile(control);
     bindEntry(control);
-}
-
-void unbindMetaLinks() {
-    ProfileLinks& links = GameUser::Links();
-    links.pupaType = nullptr;
-    links.updateTreeData = nullptr;
-    links.showHatched = nullptr;
 }
 
 } // namespace letterwing

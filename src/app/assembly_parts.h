@@ -45,7 +45,6 @@ void bindScreenLinks(UIControl& control);
 // The butterfly places and their screens on the butterfly canvas; the event's poster on the main one.
 void placeMeta(Game& game, engine::Node& activity, engine::Node& main, UIControl& control);
 void bindMetaLinks(UIControl& control);
-void unbindMetaLinks();
 // The gift dialogs and the shop, placed with the pop-ups; then their links to the other screens.
 void placeGifts(Game& game, engine::Node& main, UIControl& control);
 void bindGiftLinks(UIControl& control);

@@ -533,6 +533,7 @@ private:
     void sendPointsProperties();
     void payGift(const LevelGift& row);
     void startButterflyRun();
+    void showTreeLevels() const;
     void newGiftHandFlight();
     void endContest();
     void startContest(int daysToMonday);
