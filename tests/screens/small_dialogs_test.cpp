@@ -15,10 +15,7 @@ protected:
         ScreenTest::SetUp();
         quote = home->btnShowQuote->node().get<UIGameQuoteBtn>();
     }
-    void TearDown() override {
-        UIProtect::updatePromote = nullptr;
-        ScreenTest::TearDown();
-    }
+    void TearDown() override { ScreenTest::TearDown(); }
     void pressOnHome() {
         home->Show(false);
         frame();
@@ -63,8 +60,12 @@ protected:
 
 TEST_F(SmallDialogs, ADoubleTapOnTheProtectionGiftGivesFourHintsOnce) {
     auto& gift = UIProtect::build(canvas->node());
-    int refreshed = 0;
-    UIProtect::updatePromote = [&] { ++refreshed; };
+    // The board's hint badge, idle behind the gift.
+    engine::Node& boardNode = *canvas->node().find("UIGame");
+    boardNode.setActive(false);
+    UIGame& board = boardNode.add<UIGame>();
+    board.objTipText = &scene.create("objTipText", &boardNode).add<engine::Text>();
+    control->uIGame = &board;
     const int before = user().promoteTip;
     gift.Show(false);
     frame();
@@ -74,7 +75,8 @@ TEST_F(SmallDialogs, ADoubleTapOnTheProtectionGiftGivesFourHintsOnce) {
     gift.btnCollectClick();
     frame(30);
     EXPECT_EQ(user().promoteTip, before + UIProtect::kHints);
-    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(board.objTipText->text(), std::to_string(before + UIProtect::kHints))
+        << "the board's badge follows";
     EXPECT_TRUE(control->UIStack.empty());
     gift.Show(false); // each opening re-arms it
     frame();
