@@ -51,16 +51,6 @@ void placeScenes(engine::Scene& scene, UIControl& control) {
             control.kindsOfName.emplace_back(butterfly_art::KindOf(place, kind).name);
 }
 
-void bindProfile(UIControl& control) {
-    control.links.buildButterflyScene = [&control](int place) {
-        TreeBase* tree = control.butterflyActivityBase->GetSceneById(place);
-        if (!tree) return;
-        auto saved = GameUser::Instance().placeButterflies(place);
-        tree->InitTree(saved.treeLevel, static_cast<int>(saved.ids.size()), saved.ids, saved.kinds,
-                       saved.levels, saved.names);
-    };
-}
-
 void bindEntry(UIControl& control) {
     UIHome& home = *control.uIHome;
     auto* button = home.butterflyIcon ? home.butterflyIcon->get<engine::Button>() : nullptr;
@@ -80,7 +70,6 @@ void placeMeta(Game& game, engine::Node& activity, engine::Node& main, UIControl
 }
 
 void bindMetaLinks(UIControl& control) {
-    bindProfile(control);
     bindEntry(control);
 }
 

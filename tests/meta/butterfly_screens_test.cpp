@@ -42,6 +42,7 @@ protected:
         engine::Node& holder = scene.create("Control");
         holder.setActive(false);
         control = &holder.add<UIControl>();
+        scene.routines().stopAll(holder); // the screens are driven by hand here
         UIControl::selfInstance = control;
         auto& places = scene.create("Places").add<ButterflyActivityBase>();
         engine::Node& eye = scene.create("newbornCamera");

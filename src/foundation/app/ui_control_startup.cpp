@@ -5,6 +5,7 @@
 #include "foundation/message_bus.h"
 #include "foundation/player/game_user.h"
 #include "foundation/utils.h"
+#include "meta/butterfly/tree_base.h"
 #include "platform/clock.h"
 #include "platform/services/analytics.h"
 #include "platform/settings.h"
@@ -103,8 +104,13 @@ void callLink(const std::function<void()>& link) {
     if (link) link();
 }
 
+// Butterfly place `scene` as the profile left it: its tree's stage and its butterflies.
 void buildScene(UIControl& c, int scene) {
-    if (c.links.buildButterflyScene) c.links.buildButterflyScene(scene);
+    TreeBase* tree = c.butterflyActivityBase ? c.butterflyActivityBase->GetSceneById(scene) : nullptr;
+    if (!tree) return;
+    auto saved = GameUser::Instance().placeButterflies(scene);
+    tree->InitTree(saved.treeLevel, static_cast<int>(saved.ids.size()), saved.ids, saved.kinds, saved.levels,
+                   saved.names);
 }
 
 // One step a frame; the progress the loading screen follows is set after each.
