@@ -37,7 +37,6 @@ struct GameServices {
     ~GameServices() {
         foundation::SingletonHost::bind(nullptr);
         UIControl::lifetimeSpend = nullptr;
-        unbindQuoteLinks();
         unbindGiftLinks();
         unbindHomeLinks();
         FirebaseManager::remoteConfig = nullptr;

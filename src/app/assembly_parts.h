@@ -30,7 +30,6 @@ void placeBoardDialogs(Game& game, engine::Node& main, UIControl& control);
 // The quote screens, their levels and pools, on the quote canvas.
 void placeQuote(Game& game, engine::Node& quote, UIControl& control);
 void bindQuoteLinks(UIControl& control);
-void unbindQuoteLinks();
 
 // The reward-flight overlay on a canvas of its own above the others, its coin pool, and the board's
 // single coins; after the main and quote screens, whose coins it flies to.

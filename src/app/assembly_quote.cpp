@@ -77,16 +77,6 @@ void bindQuoteLinks(UIControl& control) {
     } else {
         readQuotes();
     }
-    if (!control.uiQuoteGame) return;
-
-    // The main game's level pass unlocks chapters; the list's rows follow the unlocked count.
-    GameUser::Links().unlockQuoteChapter = [] { UIQuoteGame::SetQuoteUnlockLevelCount(); };
-    GameUser::Links().setQuoteChapters = [&control](int) { control.uILevels_Challenge->ResetRows(); };
-}
-
-void unbindQuoteLinks() {
-    GameUser::Links().unlockQuoteChapter = nullptr;
-    GameUser::Links().setQuoteChapters = nullptr;
 }
 
 } // namespace letterwing

@@ -535,6 +535,7 @@ private:
     void startButterflyRun();
     void showTreeLevels() const;
     void newGiftHandFlight();
+    void unlockQuoteChapter();
     void endContest();
     void startContest(int daysToMonday);
 

@@ -28,9 +28,7 @@ struct ProfileLinks {
     std::function<int()> answerCount;                        // UIGame::returnAnswerCount
     std::function<std::pair<float, float>(int)> pageOfLevel; // GameMap::certaninPage
 
-    std::function<void()> unlockQuoteChapter;               // UIQuoteGame::SetQuoteUnlockLevelCount
-    std::function<void(int chapterItems)> setQuoteChapters; // the quote chapter list's item count
-    std::function<void()> refreshTopBar;                    // UITop::UpdateMoney
+    std::function<void()> refreshTopBar; // UITop::UpdateMoney
     // UIGame::changGiftIcon(icon), GiftBox_Text and whether GoftBox_mIcon shows.
     std::function<void(int icon, const std::string& text, bool coinIcon)> showLevelGift;
     // After a booster unlock: the board's tool buttons refresh when the shop (offer: or the result) closes.
