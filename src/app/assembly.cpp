@@ -37,10 +37,6 @@ struct GameServices {
     ~GameServices() {
         foundation::SingletonHost::bind(nullptr);
         UIControl::lifetimeSpend = nullptr;
-        unbindQuoteLinks();
-        unbindFlightLinks();
-        unbindScreenLinks();
-        unbindMetaLinks();
         unbindGiftLinks();
         unbindHomeLinks();
         FirebaseManager::remoteConfig = nullptr;
@@ -134,8 +130,6 @@ GameServicesPtr assembleScene(Game& game) {
     placeQuote(game, quote, *control);
     placeMeta(game, activity, main, *control);
     placeFlights(scene, *control);
-    bindScreenLinks(*control);
-    bindGuideLinks(*control);
     bindQuoteLinks(*control);
     bindMetaLinks(*control);
     bindGiftLinks(*control);

@@ -42,7 +42,6 @@ void placeAds(Game& game, UIControl& control) {
     if (!game.options().hiddenWindow) ads->system().onMoveTaskToBack = [&game] { game.window().minimize(); };
     engine::Node* canvas = game.scene().root().find("adsCanvas");
     canvas->add<AdsKeeper>(std::move(ads));
-    AdsAssembly::BindLinks(control);
     control.uIRate = &VelmorSDK::UIRate::Build(*canvas);
 }
 

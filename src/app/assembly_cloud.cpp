@@ -38,9 +38,6 @@
 #include "platform/storage/files.h"
 #include "quote/ui_quote_game.h"
 #include "screens/ui_home.h"
-#include "screens/ui_net.h"
-#include "screens/ui_options.h"
-#include "screens/ui_tips.h"
 #include "services/analytics/ta_event.h"
 #include "services/system/android_bridge.h"
 
@@ -158,36 +155,6 @@ std::string resource(const platform::Device& device, const char* path) {
     return platform::readFile(device.resourceFolder() / path).value_or("");
 }
 
-// The cloud's dialogs by class name, for the screens that open them by name.
-VelmorGame::UIDialog* cloudDialog(const UIControl& control, std::string_view name) {
-    const std::pair<std::string_view, VelmorGame::UIDialog*> dialogs[] = {
-        {"UIRank", control.uIRank},
-        {"UIRankNew", control.uIRankNew},
-        {"UIFBLogin", control.uIFBLogin},
-        {"UIPrompt_Facebook", control.uIPrompt_Facebook},
-        {"UIDeleteConfirm", control.uIDeleteConfirm},
-        {"UIFllowFaceBook", control.uIFllowFaceBook},
-        {"UIPVP_Poster", control.uIPVP_Poster},
-        {"UIPVP_Rank", control.uIPVP_Rank},
-        {"UIPVP_PostEnd", control.uIPVP_PostEnd},
-        {"UIPVP_Reawards", control.uIPVP_Reawards}};
-    for (const auto& [known, dialog] : dialogs)
-        if (known == name) return dialog;
-    return nullptr;
-}
-
-// Opens the cloud's dialogs by name and hands every other name on to the earlier opener.
-std::function<void(std::string_view)> openerWith(UIControl& control,
-                                                 std::function<void(std::string_view)> earlier) {
-    return [&control, earlier = std::move(earlier)](std::string_view name) {
-        if (auto* dialog = cloudDialog(control, name)) {
-            dialog->Show(true);
-        } else if (earlier) {
-            earlier(name);
-        }
-    };
-}
-
 void bindSocial(UIControl& control, CloudServices& services) {
     // The label is there from the start, before the first login state is known.
     if (control.uIHome) FacebookSDKManager::SignInLabel(*control.uIHome);
@@ -200,23 +167,6 @@ void bindSocial(UIControl& control, CloudServices& services) {
     });
     if (services.sheet)
         services.sheet->makeAccount = [&services] { return services.social.createAccount(""); };
-
-    UIHome::Links& home = UIHome::links;
-    home.loggedIn = [] { return FacebookSDKManager::Instance()->isLogin; };
-    home.switchLoginState = [](bool login) {
-        FacebookSDKManager::Instance()->SwitchLoginStateCallBack(login);
-    };
-    home.logOut = [] { FacebookSDKManager::Instance()->FBLogOut(); };
-    home.callLogin = [] { FacebookSDKManager::Instance()->CallFBLogin(); };
-    home.takeShowOption = [] {
-        return std::exchange(FacebookSDKManager::Instance()->isShouldShowOption, false);
-    };
-}
-
-void bindBoards() {
-    UIHome::links.touchCloud = [] { FirebaseManager::Instance(); };
-    UIHome::links.lifeTime = [] { return FirebaseManager::Instance()->FA_LifeTime; };
-    UIHome::links.deepLink = [] { return FirebaseManager::Instance()->FB_DeepLink; };
 }
 
 void bindStorage(CloudServices& services, Game& game) {
@@ -232,17 +182,6 @@ void bindStorage(CloudServices& services, Game& game) {
         }
     };
     UIDeleteConfirmDeleteData::quitGame = [&game] { game.quit(); };
-
-    UIOptions::Links& options = UIOptions::links;
-    options.uploadState = [] { return FirebaseStorageManager::Instance()->upLoadState; };
-    options.setUploadState = [](int state) { FirebaseStorageManager::Instance()->upLoadState = state; };
-    options.forceStore = [] { FirebaseStorageManager::Instance()->ForceStoreUserData(); };
-    options.resume = [] { FirebaseStorageManager::Instance()->ResumeUserData(); };
-    options.outputError = [](std::string_view text) {
-        FirebaseStorageManager::Instance()->OUtputError(text);
-    };
-    options.storageOpen = [] { return FirebaseManager::Instance()->open_firebase_storage; };
-    options.deviceId = [] { return VelmorGame::TAEvent::DeviceID; };
 
     auto& profile = GameUser::Links();
     profile.uploadMetaData = [] { FirebaseStorageManager::Instance()->ForceStoreUserMetaData(); };
@@ -260,13 +199,10 @@ void bindContest(UIControl& control) {
     };
 }
 
-void bindFollow(UIControl& control, const platform::Settings& settings) {
+void bindFollow(const platform::Settings& settings) {
     UIFllowFaceBook::links.defaultPage = settings.text("social_page");
     UIFllowFaceBook::links.openUrl = [](const std::string& url) {
         if (AndroidBridge::callHander) AndroidBridge::callHander->openUrl(url);
-    };
-    UIHome::links.prepareFollow = [&control](std::function<void()> cb, std::string path) {
-        control.uIFllowFaceBook->Init(std::move(cb), path);
     };
 }
 
@@ -336,16 +272,12 @@ void placeCloudScreens(Game& game, engine::Node& main, UIControl& control) {
 void bindCloudLinks(Game& game, UIControl& control) {
     auto* services = CloudServices::current;
     if (!services) return;
-    bindBoards();
     bindSocial(control, *services);
     bindStorage(*services, game);
     bindContest(control);
     placeContestEntries(control);
-    bindFollow(control, game.device().settings());
+    bindFollow(game.device().settings());
     FirebaseStorageManager::Instance()->bucketUrl = game.device().settings().text("cloud_bucket");
-    UIHome::links.open = openerWith(control, std::move(UIHome::links.open));
-    UIOptions::links.open = openerWith(control, std::move(UIOptions::links.open));
-    UITips::links.open = openerWith(control, std::move(UITips::links.open));
 }
 
 } // namespace letterwing

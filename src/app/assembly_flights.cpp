@@ -1,10 +1,8 @@
 #include "app/assembly_parts.h"
-#include "board/ui_game.h"
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
 #include "foundation/app/ui_control.h"
 #include "look/widgets.h"
-#include "meta/butterfly_entry.h"
 #include "screens/ui_coin_eff.h"
 #include "screens/ui_top.h"
 
@@ -20,15 +18,6 @@ engine::Node& buildCoin(engine::Node& parent) {
     engine::Node& coin = look::coin(parent, "coin", kSingleCoin);
     coin.setActive(false);
     return coin;
-}
-
-// Each pupa's landing, from its cell or from the victory panel, is reported back to the board.
-void bindPupaFlights(UIGame& board) {
-    UICoinEff::links.pupaLanded = [&board] { board.updateActivity(); };
-    UICoinEff::links.victoryPupaEnded = [&board] { board.btnActivityBtnCanclick(); };
-    UICoinEff::links.victoryPupaFilled = [&board] {
-        if (Butterfly* widget = board.victoryButterflyWidget()) widget->fillAmountAni();
-    };
 }
 
 } // namespace
@@ -47,13 +36,6 @@ void placeFlights(engine::Scene& scene, UIControl& control) {
     if (control.uITop && control.uITop->CoinBar) eff.shopCoin = control.uITop->CoinBar->child("coin");
     if (control.quoteCanvas)
         eff.quoteShopCoin = control.quoteCanvas->node().find("UIQuoteTop/CoinBar/coin/icon");
-    if (control.uIGame) {
-        bindPupaFlights(*control.uIGame);
-    }
-}
-
-void unbindFlightLinks() {
-    UICoinEff::links = {};
 }
 
 } // namespace letterwing

@@ -6,7 +6,6 @@
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
 #include "foundation/app/ui_control.h"
-#include "foundation/player/game_user.h"
 #include "meta/time_gift_rewad.h"
 #include "meta/ui_academic_title.h"
 #include "meta/ui_activity_entry.h"
@@ -22,7 +21,6 @@
 #include "quote/ui_quote_game.h"
 #include "quote/ui_quote_top.h"
 #include "screens/ui_home.h"
-#include "screens/ui_top.h"
 #include "services/analytics/ta_event.h"
 
 #include <algorithm>
@@ -32,23 +30,6 @@ namespace letterwing {
 namespace {
 
 constexpr float kTimeGiftBelow = 260; // between the board's shuffle and hammer buttons, clear of the cells
-
-// The gift and shop dialogs that other screens open by class name.
-VelmorGame::UIDialog* giftDialogNamed(const UIControl& control, std::string_view name) {
-    const std::pair<std::string_view, VelmorGame::UIDialog*> dialogs[] = {
-        {"UIDailyRewards", control.uIDailyRewards},
-        {"UIShop", control.uIShop},
-        {"UIFreeCoins", control.uIFreeCoins},
-        {"UIGiftFreeCoins", control.uIGiftFreeCoins},
-        {"UIGiftNewhand", control.uIGiftNewhand},
-        {"UISaleing", control.uISaleing},
-        {"UIActivityEntry", control.uIActivityEntry},
-        {"UIAcademicTitle", control.uIAcademicTitle},
-        {"UIAvatar", control.uIAvatar}};
-    for (const auto& [known, dialog] : dialogs)
-        if (known == name) return dialog;
-    return nullptr;
-}
 
 // The main canvas, which holds the shop and what it opens, rises over the quote canvas while one of
 // them is open over a quote; below the reward flights, which still reach the quote's coin bar.
@@ -122,25 +103,6 @@ void placeGifts(Game& game, engine::Node& main, UIControl& control) {
 }
 
 void bindGiftLinks(UIControl& control) {
-    auto previous = std::move(UIHome::links.open);
-    UIHome::links.open = [previous, &control](std::string_view name) {
-        if (auto* dialog = giftDialogNamed(control, name)) {
-            dialog->Show(true);
-        } else if (previous) {
-            previous(name);
-        }
-    };
-    UITop::links.openShop = [&control](std::string_view situation, std::string_view mode) {
-        control.uIShop->Open(situation, mode);
-    };
-    GameUser::Links().newGiftHandFlight = [&control] {
-        UIGiftNewhand& pack = *control.uIGiftNewhand;
-        reward_flight::start(reward_flight::Kind::NewGiftHand, pack.coincBkg ? *pack.coincBkg : pack.node(),
-                             [handle = pack.node().handle(), &pack, &control] {
-                                 if (handle) pack.Close(true);
-                                 if (control.uIGame) control.uIGame->UpdatePromote();
-                             });
-    };
     bindQuoteShop(control);
 
     TimeGiftRewad* timeGift = nullptr;
@@ -160,9 +122,7 @@ void bindGiftLinks(UIControl& control) {
 }
 
 void unbindGiftLinks() {
-    GameUser::Links().newGiftHandFlight = nullptr;
     VideoCoinsDialog::developerDevice.clear();
-    reward_flight::fly = nullptr;
 }
 
 } // namespace letterwing

@@ -6,11 +6,11 @@ namespace letterwing {
 
 // The update notice closes the game once it has sent an old build to the store.
 void bindHomeLinks(Game& game) {
-    UIEmail::links.quit = [&game] { game.quit(); };
+    UIEmail::quitGame = [&game] { game.quit(); };
 }
 
 void unbindHomeLinks() {
-    UIEmail::links = {};
+    UIEmail::quitGame = nullptr;
 }
 
 } // namespace letterwing

@@ -19,7 +19,6 @@
 #include "meta/ui_burtterfly_map.h"
 #include "meta/ui_butterfly.h"
 #include "screens/ui_home.h"
-#include "screens/ui_tips.h"
 
 namespace letterwing {
 namespace {
@@ -52,45 +51,10 @@ void placeScenes(engine::Scene& scene, UIControl& control) {
             control.kindsOfName.emplace_back(butterfly_art::KindOf(place, kind).name);
 }
 
-void bindProfile(UIControl& control) {
-    control.links.buildButterflyScene = [&control](int place) {
-        TreeBase* tree = control.butterflyActivityBase->GetSceneById(place);
-        if (!tree) return;
-        auto saved = GameUser::Instance().placeButterflies(place);
-        tree->InitTree(saved.treeLevel, static_cast<int>(saved.ids.size()), saved.ids, saved.kinds,
-                       saved.levels, saved.names);
-    };
-    ProfileLinks& links = GameUser::Links();
-    links.pupaType = [](int extra) { return UIControl::returnPupaType(extra); };
-    links.updateTreeData = [&control](int a1, int a, int g1, int p1) {
-        control.uIButterfly->updateTreeData(a1, a, g1, p1, true);
-    };
-    links.showHatched = [&control](int id, int kind, int level, const std::string& name,
-                                   const std::vector<int>& merged) {
-        control.UIActivityNewPupa->setButterData(id, kind, level, name, merged);
-    };
-}
-
 void bindEntry(UIControl& control) {
     UIHome& home = *control.uIHome;
     auto* button = home.butterflyIcon ? home.butterflyIcon->get<engine::Button>() : nullptr;
-    if (!home.butterflyObj || !button) return;
-    Butterfly& widget = Butterfly::Build(*home.butterflyObj, *button);
-    UIHome::links.refreshButterflies = [&widget] { widget.homeRefresh(); };
-    UIHome::links.butterflyHighlight = [&widget](bool on) {
-        if (on)
-            widget.ShowParticale();
-        else
-            widget.HiddenPartical();
-    };
-    UITips::links.openButterflies = [&widget] { widget.butterflyClick(); };
-}
-
-void bindScreens(UIControl& control) {
-    UIHome::links.openButterflyPoster = [&control](const platform::DateTime& end) {
-        control.uIActivity1_Poster->EndDay = end;
-        control.uIActivity1_Poster->Show(true);
-    };
+    if (home.butterflyObj && button) Butterfly::Build(*home.butterflyObj, *button);
 }
 
 } // namespace
@@ -106,17 +70,7 @@ void placeMeta(Game& game, engine::Node& activity, engine::Node& main, UIControl
 }
 
 void bindMetaLinks(UIControl& control) {
-    bindProfile(control);
     bindEntry(control);
-    bindScreens(control);
-}
-
-void unbindMetaLinks() {
-    ProfileLinks& links = GameUser::Links();
-    links.pupaType = nullptr;
-    links.updateTreeData = nullptr;
-    links.showHatched = nullptr;
-    UITips::links.openButterflies = nullptr;
 }
 
 } // namespace letterwing

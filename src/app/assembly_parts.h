@@ -19,41 +19,31 @@ void placeMainScreens(Game& game, engine::Node& main, UIControl& control);
 // place in the order.
 void placeBoard(Game& game, engine::Node& main, UIControl& control);
 
-// The guided first level, over the board, and the praise banner over both; and loading's hand-over to
-// them.
+// The guided first level, over the board, and the praise banner over both.
 void placeGuide(engine::Node& main, UIControl& control);
 void placePraise(engine::Node& main, UIControl& control);
-void bindGuideLinks(UIControl& control);
 // The board's dictionary and bonus-word list, above the top bar, and the victory's butterfly entry.
 void placeBoardDialogs(Game& game, engine::Node& main, UIControl& control);
 
 // The quote screens, their levels and pools, on the quote canvas.
 void placeQuote(Game& game, engine::Node& quote, UIControl& control);
 void bindQuoteLinks(UIControl& control);
-void unbindQuoteLinks();
 
-// The reward-flight overlay on a canvas of its own above the others, its coin pool, and the pupa
-// landings it reports to the board; after the main and quote screens, whose coins it flies to.
+// The reward-flight overlay on a canvas of its own above the others, and its coin pool; after the main
+// and quote screens, whose coins it flies to.
 void placeFlights(engine::Scene& scene, UIControl& control);
-void unbindFlightLinks();
 // The cloud: its local services, the leaderboards, contest and account dialogs; and their links.
 void placeCloudScreens(Game& game, engine::Node& main, UIControl& control);
 void bindCloudLinks(Game& game, UIControl& control);
 
-// The links between the placed screens and the controller.
-void bindScreenLinks(UIControl& control);
-// Drops the screens' class-wide links, which would otherwise outlive the game they point into.
-void unbindScreenLinks();
-
 // The butterfly places and their screens on the butterfly canvas; the event's poster on the main one.
 void placeMeta(Game& game, engine::Node& activity, engine::Node& main, UIControl& control);
 void bindMetaLinks(UIControl& control);
-void unbindMetaLinks();
 // The gift dialogs and the shop, placed with the pop-ups; then their links to the other screens.
 void placeGifts(Game& game, engine::Node& main, UIControl& control);
 void bindGiftLinks(UIControl& control);
 void unbindGiftLinks();
-// The ad SDK and the services around it on their own canvas, and the controller's ad links.
+// The ad SDK and the services around it on their own canvas.
 void placeAds(Game& game, UIControl& control);
 // The reward mail's and update notice's links to the remote values, the store and the app's end.
 void bindHomeLinks(Game& game);

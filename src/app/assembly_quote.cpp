@@ -11,7 +11,6 @@
 #include "quote/ui_quote_bg.h"
 #include "quote/ui_quote_game.h"
 #include "quote/ui_quote_top.h"
-#include "screens/ui_game_quote_btn.h"
 #include "services/analytics/ta_event.h"
 
 namespace letterwing {
@@ -22,12 +21,6 @@ class QuoteLevels : public engine::Component {
 public:
     QuoteLevelStore store;
 };
-
-void startQuoteLevel(UIQuoteGame& game, int level) {
-    game.node().setActive(true);
-    game.Show(true);
-    game.node().scene().routines().start(game.node(), UIQuoteGame::DoInitGame(&game, level));
-}
 
 } // namespace
 
@@ -75,23 +68,6 @@ void bindQuoteLinks(UIControl& control) {
         VelmorGame::TAEvent::SendUserProps(VelmorGame::TAEventType::SET, "quote_unlock_level",
                                            static_cast<long long>(GameUser::Instance().quoteUnlockLevel));
     }
-    if (!control.uiQuoteGame) return;
-    UIGameQuoteBtn::links.levelOutBorder = [] { return UIQuoteGame::IsLevelOutBorder(); };
-    UIGameQuoteBtn::links.openChapterList = [&control] { control.uILevels_Challenge->Show(true); };
-    UIGameQuoteBtn::links.showQuoteGuide = [] { UIQuoteGame::ShowQuoteGuide(); };
-    UIGameQuoteBtn::links.startQuoteLevel = [&control](int level) {
-        startQuoteLevel(*control.uiQuoteGame, level);
-    };
-
-    // The main game's level pass unlocks chapters; the list's rows follow the unlocked count.
-    GameUser::Links().unlockQuoteChapter = [] { UIQuoteGame::SetQuoteUnlockLevelCount(); };
-    GameUser::Links().setQuoteChapters = [&control](int) { control.uILevels_Challenge->ResetRows(); };
-}
-
-void unbindQuoteLinks() {
-    GameUser::Links().unlockQuoteChapter = nullptr;
-    GameUser::Links().setQuoteChapters = nullptr;
-    UIGameQuoteBtn::links = {};
 }
 
 } // namespace letterwing

@@ -1,7 +1,10 @@
 #include "app/assembly_parts.h"
+#include "app/game.h"
 #include "foundation/app/ui_control.h"
 #include "meta/ui_pay_result.h"
 #include "meta/ui_piggy_bank.h"
+#include "platform/device.h"
+#include "platform/settings.h"
 #include "screens/ui_email.h"
 #include "screens/ui_home.h"
 #include "screens/ui_level.h"
@@ -30,6 +33,9 @@ void placeMainScreens(Game& game, engine::Node& main, UIControl& control) {
     control.uITop = &UITop::build(main);
     // Above the bar: pop-ups, then loading over everything.
     control.uIOptions = &UIOptions::build(main);
+    const platform::Settings& settings = game.device().settings();
+    control.uIOptions->privacyPolicyUrl = settings.text("privacy_policy");
+    control.uIOptions->developerDevice = settings.text("developer_test_device");
     control.uITips = &UITips::build(main);
     placeCloudScreens(game, main, control);
     control.uINet = &UINet::build(main);
@@ -37,7 +43,8 @@ void placeMainScreens(Game& game, engine::Node& main, UIControl& control) {
     control.uIPiggyBank = &UIPiggyBank::Build(main);
     placeGifts(game, main, control);
     placeBoardDialogs(game, main, control);
-    uIPayResult::Build(main).BindTo(control);
+    // "purchase_success" reaches the result through the controller, for a deliverable order only.
+    control.uIPayResult = &uIPayResult::Build(main);
     control.uIloading = &UIloading::build(main);
 }
 

@@ -6,8 +6,7 @@ namespace engine {
 class Node;
 }
 
-// The coin flights of the gift dialogs into the top bar. The flight overlay is bound by the app; until
-// it is, a flight lands at once, so that the dialog still closes after paying.
+// The coin flights of the gift dialogs into the top bar, flown by the reward-flight overlay.
 namespace reward_flight {
 
 enum class Kind {
@@ -17,11 +16,10 @@ enum class Kind {
     NewGiftHand, // UICoinEff::CreNewGiftHand
 };
 
-// Resets the overlay, then flies coins of `kind` from `from`; `landed` runs when the flight ends.
-using Fly = std::function<void(Kind kind, engine::Node& from, std::function<void()> landed)>;
-inline Fly fly;
-
-void start(Kind kind, engine::Node& from, std::function<void()> landed);
+// Resets the overlay, then bursts coins of `kind` from `from`; the burst closes its dialog when it ends.
+// A scene without the overlay has nothing to fly: the top bar shows the balance and `withoutOverlay`
+// closes the dialog at once.
+void start(Kind kind, engine::Node& from, const std::function<void()>& withoutOverlay);
 
 // The top bar's drawing place while coins fly into it, and its place at rest.
 inline constexpr int kTopOverGift = 20;

@@ -20,9 +20,7 @@ namespace {
 
 using engine::Color;
 
-// By row: the cells' background and the text colour of titles not reached yet.
-constexpr std::array<Color, 4> AcademicTitleBkgClolor{Color::rgb(0xb87444), Color::rgb(0x7f8da3),
-                                                      Color::rgb(0xd09a14), Color::rgb(0x6d5bd8)};
+// By row: the text colour of titles not reached yet.
 constexpr std::array<Color, 4> AcademicTitleTextColor{Color::rgb(0xf3d2bb), Color::rgb(0xdbe2ec),
                                                       Color::rgb(0xffeab0), Color::rgb(0xd9d2ff)};
 
@@ -74,7 +72,8 @@ void UIAcademicTitle::ShowRow(int r, int current) {
         if (cell.large) profile_art::drawTitleBadge(*cell.large, k);
         if (cell.points) cell.points->setText("Brilliance " + std::to_string(UIControl::TitleBrilliance(k)));
         if (cell.name) cell.name->setText(std::string{profile_art::TitleName(k)});
-        if (cell.background) cell.background->get<engine::Shape>()->color = byRow(AcademicTitleBkgClolor, r);
+        if (cell.background)
+            cell.background->get<engine::Shape>()->color = byRow(UIAcademicTitle::AcademicTitleBkgClolor, r);
         show(cell.light, k == current);
         show(cell.star, k <= current);
         show(cell.large, k == current);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/color.h"
 #include "foundation/ui_dialog.h"
 
 #include <array>
@@ -7,7 +8,6 @@
 
 namespace engine {
 class Button;
-struct Color;
 class Node;
 class ScrollView;
 class Text;
@@ -30,6 +30,10 @@ class UIAcademicTitle : public VelmorGame::UIDialog {
 public:
     static constexpr const char* kStackName = "uIAcademicTitle";
     static constexpr int kPerRow = 5;
+    // By row of five titles: the cells' background; the victory badge's particles take the same.
+    static constexpr std::array<engine::Color, 4> AcademicTitleBkgClolor{
+        engine::Color::rgb(0xb87444), engine::Color::rgb(0x7f8da3), engine::Color::rgb(0xd09a14),
+        engine::Color::rgb(0x6d5bd8)};
 
     engine::ScrollView* loopListView2 = nullptr;
     engine::Button* btnClose = nullptr;

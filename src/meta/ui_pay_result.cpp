@@ -70,16 +70,6 @@ void shopNoAds() {
 
 } // namespace
 
-void uIPayResult::BindTo(UIControl& c) {
-    c.uIPayResult = this;
-    c.links.orderProduct = [](const std::string& id) {
-        return Sulvaro::DataOrder::Instance()->DeliverableProduct(id);
-    };
-    c.links.presentPayResult = [handle = node().handle(), this](const std::string& id) {
-        if (handle) Present(id);
-    };
-}
-
 void uIPayResult::Present(const std::string& id) {
     waiting_.push_back(id);
     if (!GetDialogActiveSelf() && waiting_.size() == 1) presentNext();

@@ -26,8 +26,6 @@ public:
     // Builds the dialog under `parent`, hidden.
     static uIPayResult& Build(engine::Node& parent);
 
-    // Becomes the controller's result: "purchase_success" reaches Present for a deliverable order only.
-    void BindTo(UIControl& control);
     // Shows the order now, or after the result already open has closed.
     void Present(const std::string& orderId);
     void SetData(const Sulvaro::OrderObject& obj, const std::string& productName);

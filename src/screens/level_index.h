@@ -1,17 +1,16 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 struct LevelMap;
 class GameLevel;
 
-// The level index's chapter table and levels (GameMap::levelMaps, GetGameLevelWithIndex), as the screens
-// read them; the app binds both.
+// The board's level index (GameMap::levelMaps, GetGameLevelWithIndex), as the screens read it.
 struct LevelIndex {
-    static inline std::function<const std::vector<LevelMap>*()> chapters;
-    static inline std::function<const GameLevel*(int index)> level;
-
-    // Chapter `index`, or nothing when the table is not bound or does not hold it.
+    // The chapter table, or nothing when the game has no level index.
+    static const std::vector<LevelMap>* chapters();
+    // Level `index` (from 0), read on first use; nothing when it is not there.
+    static const GameLevel* level(int index);
+    // Chapter `index`, or nothing when the table does not hold it.
     static const LevelMap* chapter(int index);
 };

@@ -12,6 +12,8 @@
 #include "foundation/game_music.h"
 #include "foundation/player/game_user.h"
 #include "foundation/ui_dialog.h"
+#include "meta/butterfly_entry.h"
+#include "meta/pupa.h"
 #include "screens/ui_game_quote_btn.h"
 #include "screens/ui_options.h"
 #include "screens/ui_theme.h"
@@ -368,7 +370,7 @@ void UICoinEff::crePupaFly(glm::vec3 starPos, glm::vec3 endPos, glm::vec3 _sacle
     icon->setWorldPosition(from);
     icon->setActive(true);
     icon->localScale = _sacle;
-    callLink(links.showPupaKind, *icon, _type);
+    if (auto* kind = icon->get<pupa>()) kind->Init(_type);
     auto points = Belizer::GetBeizerList(from, {endPos.x, starPos.y, kFrontZ}, endPos, kSingleSegments);
     engine::tween::scale(*icon, kPupaScale, kPupaGrowSeconds);
     engine::tween::path(*icon, points, times, engine::tween::Space::World)
@@ -377,7 +379,7 @@ void UICoinEff::crePupaFly(glm::vec3 starPos, glm::vec3 endPos, glm::vec3 _sacle
         .onComplete([i = icon->handle()] {
             play(GameMusic::collectPupa);
             if (i) i->setActive(false);
-            callLink(links.pupaLanded);
+            if (UIControl* c = control(); c && c->uIGame) c->uIGame->updateActivity();
         });
 }
 
@@ -394,7 +396,7 @@ void UICoinEff::creVictoryPupaFly(glm::vec3 starPos, glm::vec3 endPos, bool isSt
     icon->setWorldPosition(starPos);
     icon->setActive(false);
     icon->localScale = kPupaScale;
-    callLink(links.showPupaKind, *icon, _type);
+    if (auto* kind = icon->get<pupa>()) kind->Init(_type);
     const float a = VictorySpread(_index);
     auto points =
         Belizer::GetBeizerList(starPos, {endPos.x * a, starPos.y, kFrontZ}, endPos * a, kSingleSegments);
@@ -405,8 +407,10 @@ void UICoinEff::creVictoryPupaFly(glm::vec3 starPos, glm::vec3 endPos, bool isSt
             if (i) i->setActive(true);
         })
         .onComplete([i = icon->handle(), isStar, isEnd] {
-            if (isStar) callLink(links.victoryPupaFilled);
-            if (isEnd) callLink(links.victoryPupaEnded);
+            UIGame* board = control() ? control()->uIGame : nullptr;
+            Butterfly* widget = board ? board->victoryButterflyWidget() : nullptr;
+            if (isStar && widget) widget->fillAmountAni();
+            if (isEnd && board) board->btnActivityBtnCanclick();
             if (i) i->setActive(false);
             play(GameMusic::butterfly_catch);
         });

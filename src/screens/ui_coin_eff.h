@@ -20,15 +20,6 @@ public:
     static constexpr int kBurstCoins = 8;
     static constexpr float kReferenceHeight = 2276;
 
-    // What the overlay needs of screens built elsewhere; an unset one is skipped.
-    struct Links {
-        std::function<void(engine::Node& icon, int kind)> showPupaKind; // pupa::Init
-        std::function<void()> pupaLanded;                               // UIGame::updateActivity
-        std::function<void()> victoryPupaFilled;                        // Butterfly::fillAmountAni
-        std::function<void()> victoryPupaEnded;                         // UIGame::btnActivityBtnCanclick
-    };
-    static inline Links links;
-
     engine::Node* RewardContent = nullptr;
     engine::Node* ExtraContent = nullptr;
     engine::Node* shopCoin = nullptr;      // the top bar's coin: where every coin goes

@@ -171,7 +171,7 @@ void UIEmail::btnGotClick() {
     if (type == Reward && c && c->uITop) c->uITop->starGrowCoin(kCountUpSeconds);
     if (type == Update) {
         VelmorSDK::OpenLink(kStorePage + VelmorSDK::AdSdk::packageId);
-        if (links.quit) links.quit();
+        if (quitGame) quitGame();
     }
     Close(true);
 }

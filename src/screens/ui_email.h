@@ -34,11 +34,9 @@ public:
     static constexpr float kCountUpSeconds = 0.2f;
     static constexpr const char* kStorePage = "market://details?id=";
 
-    // Leaving the game for the store is the app's to do; the app binds it.
-    struct Links {
-        std::function<void()> quit;
-    };
-    static inline Links links;
+    // The seam to the running game, which alone can end itself; the app binds it, unbound the game
+    // stays after the store page opens.
+    static inline std::function<void()> quitGame;
 
     int type = None;
     engine::Node* rewardTra = nullptr;

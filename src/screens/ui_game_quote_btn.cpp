@@ -1,10 +1,14 @@
 #include "screens/ui_game_quote_btn.h"
 
+#include "board/ui_game.h"
 #include "engine/anim/animator.h"
+#include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/game_music.h"
 #include "foundation/player/game_user.h"
+#include "quote/ui_levels_challenge.h"
+#include "quote/ui_quote_game.h"
 #include "screens/ui_home.h"
 #include "services/analytics/ta_event.h"
 
@@ -34,7 +38,7 @@ void UIGameQuoteBtn::ShowQuote() {
         control->uIHome->Close(true);
     } else if (top == "UIGame") {
         control->openQuoteCanvas();
-        if (links.victoryToQuote) links.victoryToQuote();
+        if (control->uIGame) control->uIGame->victoryToQuote();
         control->PopStack("UIGame");
     }
 }
@@ -46,9 +50,11 @@ void UIGameQuoteBtn::enterFromHome() {
 }
 
 void UIGameQuoteBtn::EnterQuoteMode(std::string_view event, const std::function<void()>& beforeLevel) {
-    if (auto* control = UIControl::selfInstance) control->openQuoteCanvas();
-    if (links.levelOutBorder && links.levelOutBorder()) {
-        if (links.openChapterList) links.openChapterList();
+    UIControl* control = UIControl::selfInstance;
+    if (control) control->openQuoteCanvas();
+    UIQuoteGame* quote = control ? control->uiQuoteGame : nullptr;
+    if (quote && UIQuoteGame::IsLevelOutBorder()) {
+        if (control->uILevels_Challenge) control->uILevels_Challenge->Show(true);
         return;
     }
     auto& user = GameUser::Instance();
@@ -61,9 +67,12 @@ void UIGameQuoteBtn::EnterQuoteMode(std::string_view event, const std::function<
     if (user.quoteNeedGuide) {
         user.quoteNeedGuide = false;
         GameUser::Save();
-        if (links.showQuoteGuide) links.showQuoteGuide();
-    } else if (links.startQuoteLevel) {
-        links.startQuoteLevel(user.curInLevel);
+        if (quote) UIQuoteGame::ShowQuoteGuide();
+    } else if (quote) {
+        quote->node().setActive(true);
+        quote->Show(true);
+        quote->node().scene().routines().start(quote->node(),
+                                               UIQuoteGame::DoInitGame(quote, user.curInLevel));
     }
 }
 

@@ -1,5 +1,12 @@
 #include "screens/ui_home.h"
 
+#include "board/game_map.h"
+#include "cloud/facebook_sdk_manager.h"
+#include "cloud/firebase_manager.h"
+#include "cloud/ui_account_dialogs.h"
+#include "cloud/ui_fllow_face_book.h"
+#include "cloud/ui_pvp.h"
+#include "cloud/ui_rank.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
@@ -10,10 +17,19 @@
 #include "foundation/player/game_user.h"
 #include "foundation/utils.h"
 #include "look/widgets.h"
+#include "meta/butterfly_entry.h"
 #include "meta/profile_art.h"
+#include "meta/ui_academic_title.h"
+#include "meta/ui_activity1_poster.h"
+#include "meta/ui_activity_entry.h"
+#include "meta/ui_daily_rewards.h"
 #include "meta/ui_piggy_bank.h"
 #include "platform/clock.h"
+#include "screens/board_entry.h"
 #include "screens/ui_email.h"
+#include "screens/ui_level.h"
+#include "screens/ui_net.h"
+#include "screens/ui_options.h"
 #include "screens/ui_theme.h"
 #include "screens/ui_tips.h"
 #include "screens/ui_top.h"
@@ -22,6 +38,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
+#include <utility>
 
 namespace {
 
@@ -36,16 +53,6 @@ void play(std::string_view sound) {
 void music(bool inGame) {
     if (GameMusic::instance) GameMusic::instance->PlayMusic(inGame);
 }
-void run(const std::function<void()>& link) {
-    if (link) link();
-}
-bool ask(const std::function<bool()>& link) {
-    return link && link();
-}
-std::string read(const std::function<std::string()>& link) {
-    return link ? link() : std::string{};
-}
-
 void show(engine::Node* node, bool on) {
     if (node) node->setActive(on);
 }
@@ -58,6 +65,30 @@ GameUser& user() {
 }
 UIControl* control() {
     return UIControl::selfInstance;
+}
+
+// Opens a dialog of the controller; nothing when the game has none of that kind.
+template <class Dialog> void open(Dialog* dialog) {
+    if (dialog) dialog->Show(true);
+}
+// The dialog a control opens, as the controller holds it.
+template <class Dialog> using DialogOf = Dialog* UIControl::*;
+
+FacebookSDKManager* social() {
+    return FacebookSDKManager::Instance();
+}
+bool loggedIn() {
+    const FacebookSDKManager* s = social();
+    return s && s->isLogin;
+}
+// The cloud's remote texts, empty when the cloud is gone.
+std::string remoteLifeTime() {
+    const FirebaseManager* cloud = FirebaseManager::Instance();
+    return cloud ? cloud->FA_LifeTime : std::string{};
+}
+std::string remoteDeepLink() {
+    const FirebaseManager* cloud = FirebaseManager::Instance();
+    return cloud ? cloud->FB_DeepLink : std::string{};
 }
 
 // The pop-up token: free when no start-up pop-up is showing.
@@ -129,40 +160,35 @@ void UIHome::start() {
     for (const auto& w : own) {
         if (w.button) w.button->onClick.connect([this, a = w.action] { (this->*a)(); });
     }
-    struct Opening {
-        engine::Button* button;
-        std::string_view dialog;
-    };
-    const std::array<Opening, 5> opens{{
-        {btnSetting, "UIOptions"},
-        {btnLevel, "UILevel"},
-        {btnAcademicTitle, "UIAcademicTitle"},
-        {btnRank, "UIRank"},
-        {btnFBFollow, "UIFllowFaceBook"},
-    }};
-    for (const auto& o : opens) {
-        if (!o.button) continue;
-        o.button->onClick.connect([this, d = o.dialog] {
+    const auto opens = [](engine::Button* button, auto dialog) {
+        if (!button) return;
+        button->onClick.connect([dialog] {
             play(GameMusic::BTN_CLICK);
-            if (d == "UIRank") run(links.touchCloud);
-            open(d);
+            if (auto* c = control()) open(c->*dialog);
+        });
+    };
+    opens(btnSetting, DialogOf<UIOptions>{&UIControl::uIOptions});
+    opens(btnLevel, DialogOf<UILevel>{&UIControl::uILevel});
+    opens(btnAcademicTitle, DialogOf<UIAcademicTitle>{&UIControl::uIAcademicTitle});
+    opens(btnFBFollow, DialogOf<UIFllowFaceBook>{&UIControl::uIFllowFaceBook});
+    if (btnRank) {
+        btnRank->onClick.connect([] {
+            play(GameMusic::BTN_CLICK);
+            FirebaseManager::Instance(); // the leaderboard reads the cloud's remote values
+            if (auto* c = control()) open(c->uIRank);
         });
     }
     if (btnAvater) {
-        btnAvater->onClick.connect([this] {
+        btnAvater->onClick.connect([] {
             play(GameMusic::BTN_STAR);
-            open("UIActivityEntry");
+            if (auto* c = control()) open(c->uIActivityEntry);
         });
     }
-}
-
-void UIHome::open(std::string_view dialog) {
-    if (links.open) links.open(dialog);
 }
 
 void UIHome::openDailyGift() {
     play(GameMusic::BTN_CLICK);
-    open("UIDailyRewards");
+    if (auto* c = control()) open(c->uIDailyRewards);
     show(dailyObj, false);
 }
 
@@ -176,18 +202,18 @@ void UIHome::openPiggyBank() {
 
 void UIHome::btnCloseDailyTipsClick() {
     show(DailyTips, false);
-    open("UIDailyRewards");
+    if (auto* c = control()) open(c->uIDailyRewards);
     show(dailyObj, false);
 }
 
 void UIHome::btnFBLoginClick() {
     play(GameMusic::BTN_CLICK);
-    if (ask(links.loggedIn)) {
-        run(links.logOut);
+    if (loggedIn()) {
+        social()->FBLogOut();
     } else if (user().firstFBLogin) {
-        open("UIFBLogin");
-    } else {
-        run(links.callLogin);
+        if (auto* c = control()) open(c->uIFBLogin);
+    } else if (FacebookSDKManager* s = social()) {
+        s->CallFBLogin();
     }
 }
 
@@ -196,7 +222,6 @@ void UIHome::btnFBLoginClick() {
 void UIHome::BeforeShow() {
     if (auto* c = control()) {
         reloadTitleName(c->leveTitleBg, c->levelTitleFont, c->levelTitleFontLine);
-        if (links.backgroundGradient) links.backgroundGradient(mLeftColor, mRightColor);
         c->PushStack("UIHome");
     }
     refreshPiggyBank();
@@ -209,7 +234,7 @@ void UIHome::BeforeShow() {
 }
 
 void UIHome::AfterShow() {
-    if (links.butterflyHighlight) links.butterflyHighlight(true);
+    if (Butterfly* widget = butterflyObj ? butterflyObj->get<Butterfly>() : nullptr) widget->ShowParticale();
     show(homeParticle, true);
     checkFBFollowPoster();
     UIDialog::AfterShow();
@@ -226,7 +251,6 @@ void UIHome::BeforeClose() {
 }
 
 void UIHome::AfterClose() {
-    if (links.backgroundGradient) links.backgroundGradient(oriColorLeft, oriColorRight);
     if (auto* c = control()) c->PopStack("UIHome");
     UIDialog::AfterClose();
 }
@@ -246,7 +270,7 @@ void UIHome::Init() {
     if (brillianceLower) brillianceLower->setText(none ? "BRILLIANCE" : "");
     if (levelText)
         levelText->setText(u.levelProcress <= 0 ? "LEVEL" : "LEVEL " + std::to_string(u.levelProcress + 1));
-    if (links.switchLoginState) links.switchLoginState(ask(links.loggedIn));
+    if (FacebookSDKManager* s = social()) s->SwitchLoginStateCallBack(s->isLogin);
     show(pvpObj, u.isInChampionshipVidizOvi);
 }
 
@@ -319,7 +343,7 @@ void UIHome::checkDailyObj() {
 
 void UIHome::checkLTVEvent() {
     auto& u = user();
-    const std::string text = read(links.lifeTime);
+    const std::string text = remoteLifeTime();
     if (text.empty() || text == u.Firebase_AF_Event) return;
     const auto ltv = parseLtv(text);
     if (!ltv || ltv->test) return;
@@ -364,28 +388,32 @@ void UIHome::checkVidizoviEndPoster() {
     isShowVidizoviPoster = true;
     u.shouldShowSpellEndPoster = false;
     GameUser::Save();
-    open("UIPVP_PostEnd");
+    if (auto* c = control()) open(c->uIPVP_PostEnd);
 }
 
 void UIHome::checkVidizoviPoster() {
     if (isShowVidizoviPoster || !user().isInChampionshipVidizOvi || !popUpFree()) return;
     takePopUp(PvpPoster);
     isShowVidizoviPoster = true;
-    open("UIPVP_Poster");
+    if (auto* c = control()) open(c->uIPVP_Poster);
 }
 
 void UIHome::checkButterflyPoster() {
     auto& u = user();
     if (isShow || u.InActivityCollectPupa != 0 || !u.checkButterflyEvent() || !popUpFree()) return;
     takePopUp(ButterflyPoster);
-    if (links.openButterflyPoster) links.openButterflyPoster(u.activityEndTime);
+    if (UIActivity1_Poster* poster = control()->uIActivity1_Poster) {
+        poster->EndDay = u.activityEndTime;
+        poster->Show(true);
+    }
     isShow = true;
 }
 
 void UIHome::checkButterflyObj() {
     const bool on = user().checkButterflyEvent();
     show(butterflyObj, on);
-    if (on) run(links.refreshButterflies);
+    Butterfly* widget = butterflyObj ? butterflyObj->get<Butterfly>() : nullptr;
+    if (on && widget) widget->homeRefresh();
 }
 
 void UIHome::checkGameMode() {
@@ -397,24 +425,25 @@ void UIHome::checkGameMode() {
 
 void UIHome::checkFBLoginGuide() {
     auto& u = user();
-    if (!u.isShouldShowFBLoginGuide || ask(links.loggedIn) || !popUpFree()) return;
+    if (!u.isShouldShowFBLoginGuide || loggedIn() || !popUpFree()) return;
     takePopUp(FBLoginPrompt);
-    open("UIPrompt_Facebook");
+    open(control()->uIPrompt_Facebook);
     u.isFirstShowFBLoginGUide = false;
     u.isShouldShowFBLoginGuide = false;
     GameUser::Save();
 }
 
 void UIHome::checkOption() {
-    if (!ask(links.loggedIn) || !popUpFree() || !ask(links.takeShowOption)) return;
+    if (!loggedIn() || !popUpFree()) return;
+    if (!std::exchange(social()->isShouldShowOption, false)) return;
     takePopUp(Options);
-    open("UIOptions");
+    open(control()->uIOptions);
 }
 
 void UIHome::CheckCrossTipPoster() {
     if (isCrossTipPosterShow || !popUpFree() || !user().CheckCrossTipEvent()) return;
     takePopUp(CrossTipPoster);
-    open("UICrossTip_Poster");
+    open(control()->uICrossTip_Poster);
     isCrossTipPosterShow = true;
 }
 
@@ -456,20 +485,19 @@ void UIHome::setPiggyPicture(const std::string& picture) {
 // --- Follow page -----------------------------------------------------------------------------------
 
 void UIHome::checkFBFollowPoster() {
-    if (!ask(links.loggedIn)) return;
+    if (!loggedIn()) return;
     auto& u = user();
+    UIFllowFaceBook* follow = control() ? control()->uIFllowFaceBook : nullptr;
     if (!u.FlowFB) {
         show(FBFollowOBJ, true);
-        if (links.prepareFollow) links.prepareFollow(nullptr, "");
+        if (follow) follow->Init(nullptr, "");
         return;
     }
     show(FBFollowOBJ, false);
-    const std::string link = read(links.deepLink);
+    const std::string link = remoteDeepLink();
     if (link.empty() || link == u.FB_DeepLink) return;
     show(FBFollowOBJ, true);
-    if (links.prepareFollow) {
-        links.prepareFollow([] { user().FB_DeepLink = read(links.deepLink); }, link);
-    }
+    if (follow) follow->Init([] { user().FB_DeepLink = remoteDeepLink(); }, link);
     u.FB_DeepLink = link;
 }
 
@@ -503,11 +531,11 @@ void UIHome::startLevel(bool buttonSound, int replayLevel) {
     music(true);
     if (buttonSound) play(GameMusic::BTN_STAR);
     const bool replay = replayLevel != kProgressLevel;
-    if (links.levelInfo) links.levelInfo(replay ? replayLevel : user().levelProcress);
+    if (auto* c = control(); c && c->gameMap)
+        c->gameMap->returnLevlInfo(replay ? replayLevel : user().levelProcress);
     afterCloseCallback = [this, replay, replayLevel] {
         openTheme();
-        if (replay && links.startReplay) links.startReplay(replayLevel);
-        if (!replay) run(links.startProgressLevel);
+        StartBoard(replay ? std::optional<int>{replayLevel} : std::nullopt);
         afterCloseCallback = nullptr;
     };
     Close(true);

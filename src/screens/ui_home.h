@@ -2,7 +2,6 @@
 
 #include "foundation/ui_dialog.h"
 
-#include <functional>
 #include <glm/vec4.hpp>
 #include <string>
 #include <string_view>
@@ -15,9 +14,6 @@ class Node;
 class Text;
 class Texture;
 } // namespace engine
-namespace platform {
-class DateTime;
-}
 
 // The hub: every visit refreshes its badges and runs a fixed order of entry checks, each of which may
 // open one start-up pop-up; the controller's pop-up index lets only one be open at a time.
@@ -38,28 +34,6 @@ public:
         PvpEndPoster = 8,
         CrossTipPoster = 9,
     };
-
-    // What home needs of parts built elsewhere; the app binds them, and an unbound one is skipped
-    // (or reads false or empty).
-    struct Links {
-        std::function<void(std::string_view dialog)> open; // shows that dialog by its class name
-        std::function<void(const platform::DateTime&)> openButterflyPoster; // shown, then its end time
-        std::function<void(int level)> levelInfo;                           // GameMap::returnLevlInfo
-        std::function<void()> startProgressLevel;   // UIGame shown, InitNewGame started
-        std::function<void(int level)> startReplay; // UIGame shown, InitLevelNewGame(level)
-        std::function<bool()> loggedIn;             // the social login's state
-        std::function<void(bool)> switchLoginState; // FacebookSDKManager::SwitchLoginStateCallBack
-        std::function<void()> logOut, callLogin;    // FBLogOut, CallFBLogin
-        std::function<bool()> takeShowOption;       // reads and clears FacebookSDKManager::isShouldShowOption
-        std::function<void()> touchCloud;           // FirebaseManager::Instance, so that it exists
-        std::function<std::string()> lifeTime;      // FirebaseManager::FA_LifeTime
-        std::function<std::string()> deepLink;      // FirebaseManager::FB_DeepLink
-        std::function<void(std::function<void()>, std::string)> prepareFollow; // UIFllowFaceBook::Init
-        std::function<void()> refreshButterflies;     // Butterfly::refresh on home's and the victory widget
-        std::function<void(bool)> butterflyHighlight; // the butterfly widget's particle highlight
-        std::function<void(Colour, Colour)> backgroundGradient; // the background's two colours
-    };
-    static inline Links links;
 
     // Per-run flags: never stored.
     bool isShowVidizoviPoster = false;
@@ -156,5 +130,4 @@ private:
     static constexpr int kProgressLevel = -1;
     void setPiggyPicture(const std::string& picture);
     void startLevel(bool buttonSound, int replayLevel);
-    void open(std::string_view dialog);
 };

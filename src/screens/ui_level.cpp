@@ -30,11 +30,11 @@ UILevel* UILevel::current() {
 }
 
 const std::vector<LevelMap>* UILevel::chapters() {
-    return LevelIndex::chapters ? LevelIndex::chapters() : nullptr;
+    return LevelIndex::chapters();
 }
 
 const GameLevel* UILevel::level(int index) {
-    return LevelIndex::level ? LevelIndex::level(index) : nullptr;
+    return LevelIndex::level(index);
 }
 
 int UILevel::rowCount() const {

@@ -1,13 +1,18 @@
 #include "screens/ui_loading.h"
 
 #include "board/game_map.h"
+#include "board/ui_combo.h"
+#include "board/ui_game.h"
+#include "board/ui_game_guide.h"
 #include "engine/core/scene.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/game_music.h"
 #include "foundation/player/game_user.h"
 #include "meta/shop/data_order.h"
 #include "screens/ui_home.h"
+#include "screens/ui_options.h"
 #include "screens/ui_theme.h"
 #include "screens/ui_top.h"
 #include "services/analytics/ta_event.h"
@@ -15,10 +20,6 @@
 namespace {
 
 using VelmorGame::GameMusic;
-
-void run(const std::function<void()>& link) {
-    if (link) link();
-}
 
 UIloading* alive(const engine::NodeHandle& self) {
     return self ? self->get<UIloading>() : nullptr;
@@ -30,6 +31,27 @@ void warmThumbnail(std::size_t& next) {
     const auto* control = UIControl::selfInstance;
     if (!control || next >= control->Sprites.size()) return;
     control->GetGameThemeSmallImg(control->Sprites[next++].name);
+}
+
+// The guided level once it is due; a profile that asks for the guide past the first level goes home as
+// a returning player would, with the top bar back in its own place.
+void openGuide(UIControl& control) {
+    UIGameGuide* guide = control.uIGameGuide;
+    if (!guide) return;
+    if (UIGameGuide::guideDue()) {
+        guide->Show(true);
+        return;
+    }
+    if (control.uITheme) control.uITheme->Close(false);
+    if (control.uITop && control.uIOptions)
+        control.uITop->topTotop(control.uIOptions->node().siblingIndex() - 1);
+    if (control.uIHome) control.uIHome->Show(true);
+}
+
+void startGuide(UIControl& control) {
+    if (!control.uIGameGuide) return;
+    engine::Node& node = control.uIGameGuide->node();
+    if (node.activeSelf()) node.scene().routines().start(node, UIGameGuide::InitNewGame(node.handle()));
 }
 
 } // namespace
@@ -73,11 +95,11 @@ void UIloading::AfterClose() {
 }
 
 void UIloading::handOver() {
-    run(links.showCombo);
+    UIControl* control = UIControl::selfInstance;
+    if (control && control->uICombo) control->uICombo->Show(true);
     auto& user = GameUser::Instance();
     user.CheckVidizOviEvent();
     user.CheckQuoteUnlockChapter();
-    UIControl* control = UIControl::selfInstance;
     UITop* top = control ? control->uITop : nullptr;
     if (user.needGuide) {
         user.saveGAday();
@@ -88,12 +110,12 @@ void UIloading::handOver() {
             control->uITheme->Init(control->useImagePath, control->useImageNextPath,
                                    control->useParticcaleName);
         }
-        run(links.openGuide);
+        if (control) openGuide(*control);
         if (GameMusic::instance) {
             GameMusic::instance->PlayMusic(true);
             GameMusic::instance->playMusicSound(GameMusic::BTN_STAR);
         }
-        run(links.startGuide);
+        if (control) startGuide(*control);
     } else {
         // A purchase paid while the game was closed is announced again, now that home can show it.
         if (auto* orders = Sulvaro::DataOrder::Instance()) orders->CheckOrders();
@@ -104,7 +126,8 @@ void UIloading::handOver() {
         top->showAni();
         top->UpdateMoney();
     }
-    if (links.showPiggyMoney) links.showPiggyMoney(user.piggyBankMoney);
+    if (control && control->uIGame && control->uIGame->PigMoney)
+        control->uIGame->PigMoney->setText(std::to_string(user.piggyBankMoney));
     if (control) control->MonthAccumCheck();
     if (user.shouldSendOldUserEvent) {
         user.shouldSendOldUserEvent = false;

@@ -3,8 +3,6 @@
 #include "engine/routine/routine.h"
 #include "foundation/ui_dialog.h"
 
-#include <functional>
-
 namespace engine {
 class Image;
 class Node;
@@ -17,16 +15,6 @@ public:
     static constexpr int kFull = 100;
     static constexpr float kStep = 0.01f;
     static constexpr int kGuideTopIndex = 3; // under the guided level's overlays
-
-    // Steps of the hand-over that belong to screens built elsewhere; the app binds them, and an unbound
-    // one is skipped.
-    struct Links {
-        std::function<void()> showCombo;         // UICombo shown once
-        std::function<void()> openGuide;         // UIGameGuide shown
-        std::function<void()> startGuide;        // UIGameGuide::InitNewGame started
-        std::function<void(int)> showPiggyMoney; // the board's piggy-bank label
-    };
-    static inline Links links;
 
     void Loading();
     bool IsEnd() const { return isEnd; }

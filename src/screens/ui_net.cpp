@@ -1,5 +1,6 @@
 #include "screens/ui_net.h"
 
+#include "board/ui_game.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
@@ -63,7 +64,7 @@ void UIProtect::btnCollectClick() {
     canClick = false;
     VelmorGame::playClick();
     GameUser::Instance().addTip(kHints);
-    if (updatePromote) updatePromote();
+    if (auto* c = UIControl::selfInstance; c && c->uIGame) c->uIGame->UpdatePromote();
     VelmorGame::TAEvent::SendUserProps(VelmorGame::TAEventType::SET, "user_protect_Bundle", true);
     Close(true);
 }

@@ -2,7 +2,6 @@
 
 #include "foundation/ui_dialog.h"
 
-#include <functional>
 #include <string>
 
 namespace engine {
@@ -42,8 +41,6 @@ private:
 class UIProtect : public VelmorGame::UIDialog {
 public:
     static constexpr int kHints = 4;
-    // The board refreshes its booster buttons (UIGame::UpdatePromote); the app binds it.
-    static inline std::function<void()> updatePromote;
 
     CollectBtn* btnCollect = nullptr;
     bool canClick = false;

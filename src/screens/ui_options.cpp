@@ -1,5 +1,8 @@
 #include "screens/ui_options.h"
 
+#include "cloud/firebase_manager.h"
+#include "cloud/firebase_storage_manager.h"
+#include "cloud/ui_account_dialogs.h"
 #include "engine/core/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
@@ -8,7 +11,10 @@
 #include "foundation/data_setting.h"
 #include "foundation/game_music.h"
 #include "foundation/player/game_user.h"
+#include "platform/services/android_system.h"
 #include "services/analytics/attribution_event.h"
+#include "services/analytics/ta_event.h"
+#include "services/system/android_bridge.h"
 
 namespace {
 
@@ -39,10 +45,6 @@ void changeMusic() {
 void changeSound() {
     if (GameMusic::instance) GameMusic::instance->changeSoundValue();
 }
-void run(const std::function<void()>& link) {
-    if (link) link();
-}
-
 } // namespace
 
 void UIOptions::start() {
@@ -96,7 +98,7 @@ bool UIOptions::isDeveloperDevice(const std::string& developer, const std::strin
 }
 
 void UIOptions::AfterShow() {
-    if (isDeveloperDevice(developerDevice, links.deviceId ? links.deviceId() : std::string{})) {
+    if (isDeveloperDevice(developerDevice, VelmorGame::TAEvent::DeviceID)) {
         for (auto name : kDeveloperEvents)
             AttributionEvent::Send(name);
     }
@@ -176,13 +178,15 @@ void UIOptions::btnNotificationSwitch() {
 
 bool UIOptions::cloudPressAllowed() {
     VelmorGame::playClick();
-    if (links.uploadState && links.uploadState() != kIdle) return false;
+    FirebaseStorageManager* storage = FirebaseStorageManager::Instance();
+    if (!storage || storage->upLoadState != kIdle) return false;
     if (GameUser::Instance().facebookUserID.empty()) {
-        if (links.open) links.open("UIFBLogin");
+        if (auto* c = UIControl::selfInstance; c && c->uIFBLogin) c->uIFBLogin->Show(true);
         return false;
     }
-    if (!(links.storageOpen && links.storageOpen())) {
-        if (links.outputError) links.outputError("Not Ready Yet");
+    const FirebaseManager* cloud = FirebaseManager::Instance();
+    if (!cloud || !cloud->open_firebase_storage) {
+        storage->OUtputError("Not Ready Yet");
         return false;
     }
     return true;
@@ -190,26 +194,29 @@ bool UIOptions::cloudPressAllowed() {
 
 void UIOptions::btnUpLoadClick() {
     if (!cloudPressAllowed()) return;
-    if (links.setUploadState) links.setUploadState(kPlayersUpload);
-    run(links.forceStore);
+    FirebaseStorageManager* storage = FirebaseStorageManager::Instance();
+    storage->upLoadState = kPlayersUpload;
+    storage->ForceStoreUserData();
 }
 
 void UIOptions::btnDownLoadClick() {
     if (!cloudPressAllowed()) return;
-    run(links.resume);
+    FirebaseStorageManager::Instance()->ResumeUserData();
 }
 
 void UIOptions::btnEmailClick() {
     VelmorGame::playClick();
-    run(links.gotoEmail);
+    if (AndroidBridge::Instance) AndroidBridge::Instance->GotoEmail();
 }
 
 void UIOptions::btnQuitGame() {
-    if (links.open) links.open("UIDeleteConfirm");
+    if (auto* c = UIControl::selfInstance; c && c->uIDeleteConfirm) c->uIDeleteConfirm->Show(true);
 }
 
+// The browser is the device's.
 void UIOptions::btnPrivacyPolicyClick() {
-    if (links.openUrl && !privacyPolicyUrl.empty()) links.openUrl(privacyPolicyUrl);
+    if (AndroidBridge::callHander && !privacyPolicyUrl.empty())
+        AndroidBridge::callHander->openUrl(privacyPolicyUrl);
 }
 
 void UIOptions::SwitchUploadingAnim(bool on) {
@@ -232,7 +239,8 @@ void cloudButton(engine::Button* button, engine::Node* canClick, engine::Node* d
 } // namespace
 
 void UIOptions::CloseUploadBtn() {
-    if (!links.uploadState || links.uploadState() != kPlayersUpload) return;
+    const FirebaseStorageManager* storage = FirebaseStorageManager::Instance();
+    if (!storage || storage->upLoadState != kPlayersUpload) return;
     cloudButton(btnUpLoad, upLoadCanClick, upLoadDone, false);
 }
 void UIOptions::CloseDownloadBtn() {

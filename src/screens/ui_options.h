@@ -3,7 +3,6 @@
 #include "foundation/ui_dialog.h"
 
 #include <array>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,21 +22,6 @@ public:
     static constexpr std::array<std::string_view, 10> kDeveloperEvents{
         "af_lv100", "af_lv120", "af_lv150", "af_lv180", "af_lv200",
         "af_lv250", "af_lv300", "af_lv350", "af_lv400", "af_lv500"};
-
-    // What the options need of parts built elsewhere; the app binds them, an unbound one is skipped.
-    struct Links {
-        std::function<void(std::string_view dialog)> open; // UIFBLogin, UIDeleteConfirm shown
-        std::function<int()> uploadState;                  // FirebaseStorageManager::upLoadState
-        std::function<void(int)> setUploadState;
-        std::function<void()> forceStore;                  // FirebaseStorageManager::ForceStoreUserData
-        std::function<void()> resume;                      // FirebaseStorageManager::ResumeUserData
-        std::function<void(std::string_view)> outputError; // FirebaseStorageManager::OUtputError
-        std::function<bool()> storageOpen;                 // FirebaseManager::open_firebase_storage
-        std::function<void()> gotoEmail;                   // AndroidBridge::GotoEmail
-        std::function<void(const std::string&)> openUrl;   // the browser
-        std::function<std::string()> deviceId;             // the event-analytics device id
-    };
-    static inline Links links;
 
     // Settings of the game: the developer's test device and the privacy policy's address.
     std::string developerDevice;

@@ -9,6 +9,7 @@
 #include "engine/ui/shape.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
+#include "screens/board_entry.h"
 #include "screens/level_index.h"
 
 #include <algorithm>
@@ -108,7 +109,7 @@ void UITheme::colorTween() {
 
 void UITheme::aniEnd() {
     InitPriticale(nextParticale);
-    if (links.startNextLevel) links.startNextLevel();
+    StartBoard();
 }
 
 void UITheme::update(float dt) {

@@ -2,7 +2,6 @@
 
 #include "foundation/ui_dialog.h"
 
-#include <functional>
 #include <glm/vec4.hpp>
 #include <string>
 
@@ -22,12 +21,6 @@ public:
     static constexpr float kBlendSpeed = 2; // the blend lasts half a second
     static constexpr float kTabletWidth = 1700;
     static constexpr const char* kEffects = "Prefabs/Particle effects/";
-
-    // What the section change needs of the board; the app binds them.
-    struct Links {
-        std::function<void()> startNextLevel; // UIGame shown and its InitNewGame started
-    };
-    static inline Links links;
 
     engine::Image* gameBkg = nullptr;
     engine::Image* nextBkg = nullptr;

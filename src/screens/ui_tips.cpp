@@ -1,5 +1,6 @@
 #include "screens/ui_tips.h"
 
+#include "cloud/ui_rank.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
@@ -7,7 +8,9 @@
 #include "foundation/app/ui_control.h"
 #include "foundation/game_music.h"
 #include "foundation/player/game_user.h"
+#include "meta/butterfly_entry.h"
 #include "meta/ui_butterfly.h"
+#include "screens/ui_home.h"
 
 namespace {
 
@@ -95,7 +98,10 @@ void UITips::btnGotToButterClick() {
             Close(true);
         };
     }
-    if (links.openButterflies) links.openButterflies();
+    // The home screen's widget opens the butterfly event.
+    const UIControl* c = UIControl::selfInstance;
+    engine::Node* holder = c && c->uIHome ? c->uIHome->butterflyObj : nullptr;
+    if (Butterfly* widget = holder ? holder->get<Butterfly>() : nullptr) widget->butterflyClick();
 }
 
 void UITips::destroyCopy() {
@@ -116,7 +122,7 @@ void UITips::quoteGuide_2Click() {
 void UITips::BeforeClose() {
     if (type >= 0 && type < kTypes && type != Nothing && panelAnis[type])
         panelAnis[type]->setTrigger("Close");
-    if (type == Rank && links.open) links.open("UIRank");
+    if (const UIControl* c = UIControl::selfInstance; type == Rank && c && c->uIRank) c->uIRank->Show(true);
     if (type == ExtraWordCoins && blockPar) blockPar->setActive(false);
     UIDialog::BeforeClose();
 }

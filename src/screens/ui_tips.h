@@ -4,9 +4,7 @@
 #include "foundation/ui_dialog.h"
 
 #include <array>
-#include <functional>
 #include <glm/vec2.hpp>
-#include <string_view>
 
 namespace engine {
 class Animator;
@@ -30,13 +28,6 @@ public:
         kTypes = 10,
     };
     static constexpr glm::vec2 kExtraAreaAt{0, -100};
-
-    // What the tips need of parts built elsewhere; the app binds them.
-    struct Links {
-        std::function<void(std::string_view dialog)> open; // UIRank shown
-        std::function<void()> openButterflies;             // Butterfly::butterflyClick on the victory widget
-    };
-    static inline Links links;
 
     int type = Nothing;
     // The panel and its animator for each type; none for type 2.

@@ -7,6 +7,7 @@
 #include "foundation/app/ui_control.h"
 #include "foundation/game_music.h"
 #include "foundation/player/game_user.h"
+#include "meta/ui_academic_title.h"
 
 namespace {
 constexpr int kLowestBand = -4;
@@ -58,15 +59,13 @@ int UITitle::colourIndex(int band) {
 }
 
 void UITitle::changeReloadTitleName() {
-    if (colorParticale && links.titleColours) {
-        const auto colours = links.titleColours();
-        const int i = colourIndex(GameUser::Instance().leveTitleName);
-        auto* particles = colorParticale->get<engine::ParticleSystem>();
-        if (particles && i < static_cast<int>(colours.size())) {
-            glm::vec4 c = colours[static_cast<std::size_t>(i)];
-            c.a = 1;
-            particles->settings().color = {c, c};
-        }
+    const auto& colours = UIAcademicTitle::AcademicTitleBkgClolor;
+    const auto i = static_cast<std::size_t>(colourIndex(GameUser::Instance().leveTitleName));
+    auto* particles = colorParticale ? colorParticale->get<engine::ParticleSystem>() : nullptr;
+    if (particles && i < colours.size()) {
+        const engine::Color& c = colours[i];
+        const glm::vec4 start{c.r, c.g, c.b, 1};
+        particles->settings().color = {start, start};
     }
     if (const UIControl* c = UIControl::selfInstance; c && c->uIGame) c->uIGame->changeReloadTitleName();
 }

@@ -3,10 +3,6 @@
 #include "engine/core/node.h"
 #include "foundation/ui_dialog.h"
 
-#include <functional>
-#include <glm/vec4.hpp>
-#include <vector>
-
 namespace engine {
 class Animator;
 class Node;
@@ -40,12 +36,6 @@ private:
 // sound.
 class UITitle : public engine::Component {
 public:
-    // What the badge needs of the controller and the board; the app binds them.
-    struct Links {
-        std::function<std::vector<glm::vec4>()> titleColours; // UIControl::AcademicTitleBkgClolor
-    };
-    static inline Links links;
-
     engine::Node* colorParticale = nullptr; // the badge's particle effect, optional
 
     void changeReloadTitleName();

@@ -9,6 +9,7 @@
 #include "foundation/app/ui_control.h"
 #include "foundation/game_music.h"
 #include "foundation/player/game_user.h"
+#include "meta/ui_shop.h"
 #include "quote/ui_quote_game.h"
 #include "services/analytics/ta_event.h"
 
@@ -135,7 +136,7 @@ void UITop::btnShopClick() {
     std::string_view mode = "WORD";
     const UIControl* control = UIControl::selfInstance;
     if (control && !shown(control->uIGame) && shown(control->uiQuoteGame)) mode = "QUOTE";
-    if (links.openShop) links.openShop("ShopFreeCoin1", mode);
+    if (control && control->uIShop) control->uIShop->Open("ShopFreeCoin1", mode);
     VelmorGame::TAEvent::SendEvent("into_shop_userslef", {});
     if (adsGuide && adsGuide->activeSelf()) AdsGuideClose();
 }

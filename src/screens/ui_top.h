@@ -4,8 +4,6 @@
 #include "foundation/ui_dialog.h"
 #include "screens/coin_plate.h"
 
-#include <functional>
-#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -20,12 +18,6 @@ class UITop : public VelmorGame::UIDialog {
 public:
     static constexpr float kPlateHeight = CoinPlate::kPlateHeight;
     static constexpr int kNormalIndex = 7;
-
-    // What the shop button needs of screens built elsewhere; the app binds them.
-    struct Links {
-        std::function<void(std::string_view situation, std::string_view gameMode)> openShop; // UIShop shown
-    };
-    static inline Links links;
 
     engine::Button* btnShop = nullptr;
     engine::Text* moneyText = nullptr;

@@ -50,6 +50,9 @@ protected:
             node.setActive(false);
             control = &node.add<UIControl>();
             scene.routines().stopAll(node);
+        }
+        // A controller a screen test placed already gets the pools too.
+        if (!pool) {
             pool = &scene.create("Pools");
             pool->setActive(false);
             control->blockPool = scene.create("blockPool", pool).handle();

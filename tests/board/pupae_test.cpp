@@ -1,5 +1,7 @@
+#include "engine/ui/image.h"
 #include "extras_fixture.h"
 #include "foundation/heard_sounds.h"
+#include "meta/butterfly_entry.h"
 #include "screens/ui_coin_eff.h"
 
 #include <optional>
@@ -117,18 +119,28 @@ TEST_F(PupaeTest, ANewLevelClearsPupaeAnotherLevelLeftBehind) {
 struct VictoryPupaeTest : PupaeTest {
     UICoinEff* eff = nullptr;
     std::optional<HeardSounds> heard;
-    int filled = 0;
+    Butterfly* widget = nullptr;
+    float highestFill = 0;
+    static constexpr int kCollected = 5;
 
     void SetUp() override {
         PupaeTest::SetUp();
         eff = &UICoinEff::build(*game->node().parent());
         control->uICoinEff = eff;
         heard.emplace(scene, std::initializer_list<std::string_view>{"butterfly_catch"});
-        UICoinEff::links.victoryPupaFilled = [this] { ++filled; };
-        UICoinEff::links.victoryPupaEnded = [this] { game->btnActivityBtnCanclick(); };
+        // The victory's butterfly, whose bar the first pupa to land fills.
+        engine::Node& butterfly = game->node().addChild("victoryButterfly");
+        widget = &butterfly.add<Butterfly>();
+        widget->fiilAmoutBkg = &butterfly.addChild("fill").add<engine::Image>();
+        widget->fiilAmoutBkg->fillAmount = 0;
+        game->victoryButterfly = &butterfly;
+        user().InActivityCollectPupa = kCollected;
+    }
+    void step() {
+        scene.step(1 / 60.0f);
+        highestFill = std::max(highestFill, widget->fiilAmoutBkg->fillAmount);
     }
     void TearDown() override {
-        UICoinEff::links = {};
         heard.reset();
         PupaeTest::TearDown();
     }
@@ -143,11 +155,16 @@ TEST_F(VictoryPupaeTest, AtTheWinEveryPupaFliesToTheButterflyAndOnlyTheLastUnmas
     EXPECT_TRUE(mask.activeSelf());
     int landedWhenUnmasked = -1;
     for (int frame = 0; frame < 300 && landedWhenUnmasked < 0; ++frame) {
-        scene.step(1 / 60.0f);
+        step();
         if (!mask.activeSelf()) landedWhenUnmasked = (*heard)("butterfly_catch");
     }
     EXPECT_EQ(landedWhenUnmasked, 3);
-    EXPECT_EQ(filled, 1); // the first to land starts the butterfly's fill
+    // Only the first to land fills the bar; a second fill would take it round to full first.
+    for (int frame = 0; frame < 60; ++frame)
+        step();
+    EXPECT_EQ(widget->tempCollectPupa, kCollected);
+    EXPECT_FLOAT_EQ(widget->fiilAmoutBkg->fillAmount, kCollected / 20.0f);
+    EXPECT_LT(highestFill, 1.0f);
 
     // No pupa on the board: nothing would land, so the button is unmasked at once.
     mask.setActive(true);

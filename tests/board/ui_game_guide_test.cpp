@@ -8,6 +8,8 @@
 #include "foundation/heard_sounds.h"
 #include "screens/ui_coin_eff.h"
 #include "screens/ui_theme.h"
+#include "services/ads/interstital_controller.h"
+#include "services/ads/interstital_controller.h"
 #include "word_screen_fixture.h"
 
 #include <algorithm>
@@ -25,7 +27,8 @@ protected:
     UIGame* board = nullptr;
     UITheme* theme = nullptr;
     std::optional<HeardSounds> heard;
-    int ads = 0;
+    // Interstitials asked of the ad layer.
+    static int ads() { return InterstitalController::Instance()->times; }
 
     void SetUp() override {
         loadLevels(
@@ -43,10 +46,6 @@ protected:
         control->uIGame = board;
         control->uIGameGuide = guide;
         control->useLevelColor = GameMap::returnColor("B95E51");
-        control->links.waitForInterstitial = [this](std::function<void()> shown) {
-            ++ads;
-            shown();
-        };
         guide->Show(true);
         canvas->layoutNow();
         // The set-up waits for the intro to switch its state object on.
@@ -233,7 +232,7 @@ TEST_F(GuideScreen, TheVictoryCountsUpThenOneNextHandsOverOnce) {
     tap(centre(*guide->btnNext));
     guide->btnNextClick();
     settle(60);
-    EXPECT_EQ(ads, 1);
+    EXPECT_EQ(ads(), 1);
     EXPECT_TRUE(board->node().activeSelf());
     EXPECT_EQ(board->nowlevel, 1); // the board has set up the next level
     EXPECT_EQ(guide->anim->speed(), 1);
@@ -273,11 +272,11 @@ TEST_F(GuideScreen, NextOnAGiftPaysTheGiftOnceAndBurstsItsCoinsFromThePicture) {
     guide->btnNextClick();
     guide->btnNextClick();
     EXPECT_EQ(user.GameMoney, before + user.DailyGetMoney);
-    EXPECT_EQ(ads, 1);
+    EXPECT_EQ(ads(), 1);
     ASSERT_TRUE(eff.RewardContent->activeSelf());
     EXPECT_LT(glm::distance(eff.RewardContent->worldPosition(), guide->GiftImage->worldPosition()), 1e-3f);
     settle(300);
-    EXPECT_EQ(ads, 2); // the burst's end asks for the interstitial of its own
+    EXPECT_EQ(ads(), 2); // the burst's end asks for the interstitial of its own
 }
 
 TEST_F(CoinGuideScreen, CoinCellsShowTheirCoinUntilTheirLettersLand) {

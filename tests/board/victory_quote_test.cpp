@@ -1,26 +1,39 @@
 #include "board_screen_fixture.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/button.h"
+#include "quote/quote_screens.h"
 #include "screens/ui_game_quote_btn.h"
+#include "services/analytics/analytics_sink.h"
+
+#include <algorithm>
 
 namespace {
 
-// The won level is the one that unlocks the quote mode.
+// The won level is the one that unlocks the quote mode; the quote screens wait behind the board.
 class VictoryQuote : public BoardScreen {
 protected:
-    int quoteLevels = 0, chapterLists = 0;
+    analytics::RecordingSink sink;
+    QuoteScreens quote;
 
     void SetUp() override {
         BoardScreen::SetUp();
+        analytics::setSink(&sink);
+        control->uIGame = game;
+        quote.place(scene, *control, {1080, 1920});
         GameUser::Instance().quoteUnlockLevel = 1;
+        GameUser::Instance().quoteUnlockLevelCount = 10;
         GameUser::Instance().quoteNeedGuide = false;
-        UIGameQuoteBtn::links.levelOutBorder = [] { return false; };
-        UIGameQuoteBtn::links.startQuoteLevel = [this](int) { ++quoteLevels; };
-        UIGameQuoteBtn::links.openChapterList = [this] { ++chapterLists; };
     }
     void TearDown() override {
-        UIGameQuoteBtn::links = {};
+        analytics::setSink(nullptr);
         BoardScreen::TearDown();
+    }
+    // The quote levels started from the victory, each with its way in reported.
+    int quoteLevels() const {
+        const auto entered = std::count_if(sink.calls.begin(), sink.calls.end(), [](const auto& c) {
+            return c.name == UIGameQuoteBtn::kFromVictory;
+        });
+        return quote.game->GetDialogActiveSelf() ? static_cast<int>(entered) : 0;
     }
     engine::Button& quoteButton() { return *game->uIGameQuoteBtn->node().get<engine::Button>(); }
     void win() {
@@ -44,7 +57,7 @@ TEST_F(VictoryQuote, TheButtonIsOfferedAtTheWinButTakesPressesOnlyOnceNextDoes) 
     EXPECT_TRUE(quoteButton().interactable);
     game->victoryToQuote();
     game->victoryToQuote(); // a second press finds the victory left
-    EXPECT_EQ(quoteLevels, 1);
+    EXPECT_EQ(quoteLevels(), 1);
     // The timeline rested at aniStop; the way into the quote mode plays on and hides the board.
     EXPECT_EQ(game->uigameAni->speed(), 1);
     for (int i = 0; i < 60; ++i)
@@ -57,10 +70,10 @@ TEST_F(VictoryQuote, WithAGiftOnThePanelTheQuoteModeOpensAllTheSame) {
     untilNext();
     game->giftOpen = true;
     game->victoryToQuote();
-    EXPECT_EQ(quoteLevels, 1);
+    EXPECT_EQ(quoteLevels(), 1);
     EXPECT_FALSE(game->NextCanClick);
     game->victoryToQuote(); // a second press finds the victory left
-    EXPECT_EQ(quoteLevels, 1);
+    EXPECT_EQ(quoteLevels(), 1);
 }
 
 TEST_F(VictoryQuote, OtherLevelsOfferNoButton) {

@@ -1,16 +1,22 @@
 #include "engine/core/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/world/camera.h"
 #include "foundation/app/init_script.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/local_store.h"
 #include "foundation/message_bus.h"
 #include "foundation/player/game_user.h"
 #include "foundation/utils.h"
+#include "meta/butterfly/butterfly_art.h"
+#include "meta/butterfly/tree_base.h"
 #include "platform/memory_preferences.h"
 #include "platform/services/analytics.h"
+#include "screens/ui_loading.h"
 #include "screens/ui_net.h"
 #include "services/analytics/analytics_sink.h"
 #include "services/analytics/ta_event.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -35,15 +41,35 @@ protected:
         node.setActive(false);
         auto owned = std::make_unique<UIControl>();
         owned->attribution = &attribution; // as the scene sets it, before the controller wakes
+        auto& canvas = scene.create("Canvas");
+        canvas.add<engine::Canvas>().resize({540, 960});
+        owned->uIloading = &UIloading::build(canvas);
+        // The four butterfly places, each with one butterfly saved in the profile.
+        auto& places = scene.create("Places").add<ButterflyActivityBase>();
+        engine::Node& eye = scene.create("newbornCamera");
+        eye.add<engine::Camera>();
+        for (int p = 0; p < butterfly_art::kPlaces; ++p) {
+            TreeBase& tree = butterfly_art::BuildPlace(places.node(), p);
+            tree.interfaceCamera = &eye;
+            places.activitiesScenes.push_back(&tree);
+        }
+        owned->butterflyActivityBase = &places;
+        auto& user = GameUser::Instance();
+        for (auto* ids : {&user.butterflyId, &user.forestButterflyId, &user.gardenButterflyId,
+                          &user.purpleGardenButterflyId})
+            *ids = {1};
+        for (auto* kinds : {&user.butterflyKind, &user.forestButterflyKind, &user.gardenButterflyKind,
+                            &user.purpleGardenButterflyKind})
+            *kinds = {0};
+        for (auto* levels : {&user.butterflyLevel, &user.forestButterflyLevel, &user.gardenButterflyLevel,
+                             &user.purpleGardenButterflyLevel})
+            *levels = {1};
+        for (auto* names : {&user.butterflyName, &user.forestButterflyName, &user.gardenButterflyName,
+                            &user.purpleGardenButterflyName})
+            *names = {"saved"};
         auto& control = node.add(std::move(owned));
         auto note = [this](std::string what) { return [this, what] { steps.push_back(what); }; };
-        control.links.showLoading = note("loading screen");
-        control.links.configReady = [this](std::function<void(const UIControl::GameOpts&)> ready) {
-            steps.push_back("ad config");
-            ready({{"init_gift", "1"}});
-        };
         control.links.loadStep1 = note("chapters");
-        control.links.buildButterflyScene = [this](int n) { steps.push_back("scene " + std::to_string(n)); };
         control.links.loadStep2 = [this, &control] {
             steps.push_back("levels");
             control.mLoadingProgress = 55;
@@ -79,13 +105,22 @@ TEST_F(LoadingTest, ProgressStepsOneAFrameInOrder) {
     auto& control = start();
     EXPECT_EQ(UIControl::selfInstance, &control);
     std::vector<float> progress;
+    std::array<bool, butterfly_art::kPlaces> built{};
     for (int frame = 0; frame < 12; ++frame) {
         scene.step(1 / 60.0f);
         progress.push_back(control.mLoadingProgress);
+        if (control.uIloading->GetDialogActiveSelf() && steps.empty()) steps.emplace_back("loading screen");
+        // A place is built once its saved butterfly is back.
+        for (std::size_t p = 0; p < built.size(); ++p) {
+            const TreeBase* tree = control.butterflyActivityBase->activitiesScenes[p];
+            if (built[p] || !tree->_currentTree || tree->_currentTree->butterFlies.empty()) continue;
+            built[p] = true;
+            steps.push_back("scene " + std::to_string(p));
+        }
     }
     EXPECT_EQ(progress, (std::vector<float>{0, 10, 20, 30, 40, 43, 47, 47, 49, 55, 55, 55}));
-    EXPECT_EQ(steps, (std::vector<std::string>{"loading screen", "ad config", "chapters", "scene 0",
-                                               "scene 1", "scene 2", "scene 3", "levels"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"loading screen", "chapters", "scene 0", "scene 1", "scene 2",
+                                               "scene 3", "levels"}));
 }
 
 TEST_F(LoadingTest, ANewPlayerGetsTheTestFlagsAndTheFirstStartProperties) {

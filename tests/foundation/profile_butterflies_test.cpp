@@ -96,8 +96,7 @@ TEST_F(ButterflyTest, FirstKindsAndTreeLevels) {
         user().creNewOneButterfly();
         EXPECT_EQ(user().waitforUnlockButterId, k == 2 ? 1 : 0);
     }
-    GameUser::Links().pupaType = [](int) { return 2; };
-    user().nextButterId = 5;
+    user().nextButterId = 5; // the event's pupae are of type 2 from here
     user().creNewOneButterfly();
     EXPECT_GE(user().waitforUnlockButterId, 6);
     EXPECT_LE(user().waitforUnlockButterId, 8);

@@ -1,5 +1,8 @@
+#include "board/stopped_control.h"
+#include "engine/ui/list_view.h"
 #include "foundation/storage.h"
 #include "profile_fixture.h"
+#include "quote/quote_screens.h"
 
 namespace {
 
@@ -14,7 +17,6 @@ protected:
         links.showLevelGift = [this](int icon, const std::string& text, bool coin) {
             giftIcon = icon, giftText = text, giftCoin = coin;
         };
-        links.unlockQuoteChapter = [this] { ++quoteUnlocks; };
         links.uploadMetaData = [this] { ++uploads; };
         links.addContestPoints = [this](int p) { contestPoints += p; };
     }
@@ -22,7 +24,6 @@ protected:
     int giftIcon = -1;
     std::string giftText;
     bool giftCoin = false;
-    int quoteUnlocks = 0;
     int uploads = 0;
     int contestPoints = 0;
 };
@@ -129,29 +130,43 @@ TEST_F(ProgressTest, MilestonesUseTheLevelBeforeTheWin) {
     EXPECT_EQ(count("af_lv80"), 1);
 }
 
-TEST_F(ProgressTest, QuoteChaptersUnlockEverySpacing) {
+// The quote mode's screens over the shipped quotes, held by a controller whose start-up is stopped.
+class QuoteProgressTest : public ProgressTest {
+protected:
+    void SetUp() override {
+        ProgressTest::SetUp();
+        quote.place(scene, *control, {540, 960});
+    }
+    // Chapters the quote mode unlocked, each with its event.
+    int quoteUnlocks() const { return count("unlock_new_quotelevel"); }
+
+    engine::Scene scene;
+    StoppedControl control{scene};
+    QuoteScreens quote;
+};
+
+TEST_F(QuoteProgressTest, QuoteChaptersUnlockEverySpacing) {
     user().quoteUnlockLevel = 22;
     user().quotoSpaceLevel = 16;
     for (int won : {21, 22, 36, 37, 53}) {
         user().levelProcress = won;
         user().passLevel(won);
     }
-    EXPECT_EQ(quoteUnlocks, 3) << "reaching 22, 38 and 54";
+    EXPECT_EQ(quoteUnlocks(), 3) << "reaching 22, 38 and 54";
     user().quotoSpaceLevel = 0;
     user().levelProcress = 60;
     user().passLevel(60);
     user().CheckQuoteUnlockChapter();
-    EXPECT_EQ(quoteUnlocks, 3) << "a zero spacing unlocks nothing more and does not crash";
+    EXPECT_EQ(quoteUnlocks(), 3) << "a zero spacing unlocks nothing more and does not crash";
 }
 
-TEST_F(ProgressTest, CheckQuoteUnlockChapterCountsChaptersAndClearsTheFirstUnlock) {
-    int items = 0;
-    GameUser::Links().setQuoteChapters = [&](int n) { items = n; };
+TEST_F(QuoteProgressTest, CheckQuoteUnlockChapterCountsChaptersAndClearsTheFirstUnlock) {
     user().levelProcress = 60;
     user().CheckQuoteUnlockChapter();
     EXPECT_EQ(user().quoteUnlockChapterCount, 3);
     EXPECT_EQ(user().quoteUnlockLevelCount, 20);
-    EXPECT_EQ(items, 4);
+    EXPECT_EQ(quote.chapters->mLoopListView->itemCount(), 4)
+        << "the list's rows: three chapters and the next";
     EXPECT_FALSE(user().firstUnlockQuote);
     EXPECT_TRUE(find("quote_level_unlock_async"));
 }

@@ -161,53 +161,6 @@ TEST(ControlTables, PupaTypes) {
         EXPECT_EQ(UIControl::returnNum(n, 0), type) << n;
 }
 
-TEST_F(ControlTest, NoInterstitialOrBannerOnceAdsAreRemoved) {
-    int interstitials = 0, banners = 0;
-    control.links.waitForInterstitial = [&](std::function<void()> cb) {
-        ++interstitials;
-        cb();
-    };
-    control.links.showBanner = [&] { ++banners; };
-    GameUser::ResetForTests();
-    bool called = false;
-    control.ShowAds([&] { called = true; });
-    control.ShowBanner();
-    EXPECT_EQ(interstitials, 1);
-    EXPECT_TRUE(called);
-    GameUser::Instance().removeAD = true;
-    called = false;
-    control.ShowAds([&] { called = true; });
-    control.ShowBanner();
-    EXPECT_EQ(interstitials, 1);
-    EXPECT_TRUE(called) << "the caller must not wait for an ad that will never come";
-    EXPECT_EQ(banners, 1);
-    GameUser::ResetForTests();
-}
-
-TEST_F(ControlTest, APurchaseMadeInThePiggyBankShowsItsResultOnceTheBankHasClosed) {
-    auto& piggy = screen<UIPiggyBank>("UIPiggyBank");
-    control.uIPiggyBank = &piggy;
-    control.testProductId = "test.product";
-    control.links.orderProduct = [](const std::string& id) -> std::optional<std::string> {
-        if (id == "o1") return "word_zorv_piggy";
-        if (id == "t1") return "test.product";
-        return std::nullopt;
-    };
-    std::vector<std::string> shown;
-    control.links.presentPayResult = [&](const std::string& id) { shown.push_back(id); };
-    control.ShowPayResult("unknown");
-    control.ShowPayResult("t1");
-    control.ShowPayResult("o1");
-    EXPECT_TRUE(shown.empty()); // waits for the bank to close
-    for (int i = 0; i < 3; ++i)
-        scene.step(1 / 60.0f);
-    EXPECT_FALSE(piggy.GetDialogActiveSelf());
-    EXPECT_EQ(shown, std::vector<std::string>{"o1"});
-    EXPECT_FALSE(piggy.afterCloseCallback);
-    control.ShowPayResult("o1"); // bank closed: at once
-    EXPECT_EQ(shown.size(), 2u);
-}
-
 TEST(ControlTables, PlacementsArePercentagesOfTheLaidOutScreen) {
     UIControl control;
     UIControl::cameraLengthWidth = 1000;

@@ -42,6 +42,7 @@ protected:
         engine::Node& holder = scene.create("Control");
         holder.setActive(false);
         control = &holder.add<UIControl>();
+        scene.routines().stopAll(holder); // the screens are driven by hand here
         UIControl::selfInstance = control;
         auto& places = scene.create("Places").add<ButterflyActivityBase>();
         engine::Node& eye = scene.create("newbornCamera");
@@ -61,11 +62,6 @@ protected:
         control->uIActivityMapInfo = &UIActivityMapInfo::Build(canvasNode);
         control->UIActivityNewPupa = hatch = &UIActivityNewPupa::Build(canvasNode);
         control->uIActivityButterfly_Merge = merge = &UIActivityButterfly_Merge::Build(canvasNode);
-        GameUser::Links().pupaType = [](int extra) { return UIControl::returnPupaType(extra); };
-        GameUser::Links().showHatched = [this](int id, int kind, int level, const std::string& name,
-                                               const std::vector<int>& merged) {
-            hatch->setButterData(id, kind, level, name, merged);
-        };
     }
     void TearDown() override {
         UIControl::selfInstance = nullptr;

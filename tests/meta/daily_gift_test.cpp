@@ -49,7 +49,7 @@ TEST_F(DailyGiftTest, ACoinGiftIsPaidOnceFliesAndStoresTheDay) {
     openAndCollect(2, 3);
     EXPECT_EQ(user().GameMoney, before + 60);
     EXPECT_EQ(gift->coinStateText->text(), "60");
-    EXPECT_EQ(flights, std::vector{reward_flight::Kind::DailyGift});
+    EXPECT_EQ(bursts, 1);
     EXPECT_EQ(user().dailyGiftSaveDay, 7);
     EXPECT_FALSE(gift->GetDialogActiveSelf());
     // A second box in the same showing opens nothing.

@@ -2,37 +2,45 @@
 
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
+#include "foundation/app/ui_control.h"
 #include "foundation/profile_fixture.h"
-#include "meta/reward_flight.h"
+#include "screens/coin_flight_fixture.h"
+#include "screens/ui_coin_eff.h"
+#include "screens/ui_top.h"
 
-#include <functional>
-#include <vector>
+#include <algorithm>
 
-// A fresh profile and a scene with a canvas to build dialogs on; coin flights are held until landed.
+// A fresh profile, the controller (its start-up stopped) and a main canvas to build dialogs on, with the
+// top bar and the reward-flight overlay whose coin bursts close the gift dialogs.
 class GiftTest : public ProfileTest {
 protected:
     void SetUp() override {
         ProfileTest::SetUp();
         canvas = &scene.create("Canvas");
         canvas->add<engine::Canvas>().resize({540, 960});
-        reward_flight::fly = [this](reward_flight::Kind kind, engine::Node&, std::function<void()> landed) {
-            flights.push_back(kind);
-            pending.push_back(std::move(landed));
-        };
+        engine::Node& controlNode = scene.create("UIControl");
+        controlNode.setActive(false);
+        control = &controlNode.add<UIControl>();
+        scene.routines().stopAll(controlNode);
+        UIControl::selfInstance = control;
+        control->uiCanvas = &canvas->add<engine::CanvasGroup>();
+        top = &UITop::build(*canvas);
+        control->uITop = top;
+        overlay = &installCoinFlights(scene, *canvas, *control, *top);
     }
     void TearDown() override {
-        reward_flight::fly = nullptr;
+        UIControl::selfInstance = nullptr;
         ProfileTest::TearDown();
     }
     void frames(int n = 40) {
         for (int i = 0; i < n; ++i)
             scene.step(1 / 60.0f);
     }
+    // Lets a coin burst that is under way land, counting it, and the dialog it closes finish closing.
     void land() {
-        auto landing = std::move(pending);
-        pending.clear();
-        for (auto& done : landing)
-            done();
+        if (overlay->bursting()) ++bursts;
+        for (int i = 0; i < 300 && overlay->bursting(); ++i)
+            scene.step(1 / 60.0f);
         frames();
     }
     int attributed(std::string_view name) const {
@@ -43,6 +51,8 @@ protected:
 
     engine::Scene scene;
     engine::Node* canvas = nullptr;
-    std::vector<reward_flight::Kind> flights;
-    std::vector<std::function<void()>> pending;
+    UIControl* control = nullptr;
+    UITop* top = nullptr;
+    UICoinEff* overlay = nullptr;
+    int bursts = 0; // coin bursts that flew and landed
 };

@@ -7,6 +7,7 @@
 #include "foundation/app/ui_control.h"
 #include "meta/shop_fixture.h"
 #include "meta/ui_pay_result.h"
+#include "meta/ui_piggy_bank.h"
 #include "screens/coin_flight_fixture.h"
 #include "screens/ui_top.h"
 
@@ -175,6 +176,34 @@ TEST_F(PayResultTest, ABundleDrawsItsPanelAndCollectButton) {
     EXPECT_TRUE(result->ProductObj->activeSelf());
     EXPECT_EQ(result->PromoteBee->text(), "x25");
     EXPECT_EQ(result->PromoteTip->text(), "x5");
+}
+
+// The controller shows a deliverable order's result, never the store's test product's, and waits for an
+// open piggy bank to close first.
+TEST_F(PayResultTest, APurchaseMadeInThePiggyBankShowsItsResultOnceTheBankHasClosed) {
+    control->uIPayResult = result;
+    UIPiggyBank& piggy = UIPiggyBank::Build(*result->node().parent());
+    control->uIPiggyBank = &piggy;
+    control->testProductId = "word_zorv_0006";
+    book().CreateOrder("t1", "word_zorv_0006");
+    book().CreateOrder("o1", "word_zorv_piggy");
+    book().CreateOrder("o2", "word_zorv_piggy");
+    piggy.Show(false);
+    frames(1);
+    control->ShowPayResult("unknown");
+    control->ShowPayResult("t1");
+    control->ShowPayResult("o1");
+    EXPECT_FALSE(result->GetDialogActiveSelf()) << "waits for the bank to close";
+    frames(60);
+    EXPECT_FALSE(piggy.GetDialogActiveSelf());
+    ASSERT_TRUE(result->GetDialogActiveSelf());
+    EXPECT_EQ(result->orderId, "o1");
+    EXPECT_FALSE(piggy.afterCloseCallback);
+    collect();
+    ASSERT_FALSE(result->GetDialogActiveSelf());
+    control->ShowPayResult("o2"); // the bank is closed: at once
+    EXPECT_TRUE(result->GetDialogActiveSelf());
+    EXPECT_EQ(result->orderId, "o2");
 }
 
 } // namespace

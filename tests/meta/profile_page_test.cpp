@@ -59,16 +59,8 @@ protected:
         GiftTest::SetUp();
         page = &UIActivityEntry::Build(*canvas);
         avatar = &UIAvatar::Build(*canvas);
-        engine::Node& holder = scene.create("Control");
-        holder.setActive(false); // a controller that only names the screens
-        control = &holder.add<UIControl>();
         control->uIActivityEntry = page;
         control->uIAvatar = avatar;
-        UIControl::selfInstance = control;
-    }
-    void TearDown() override {
-        UIControl::selfInstance = nullptr;
-        GiftTest::TearDown();
     }
     float nameBox() const { return titleBox().rect.sizeDelta.x; }
     engine::Node& titleBox() const { return *page->titleNameTxt->node().parent(); }
@@ -78,7 +70,6 @@ protected:
 
     UIActivityEntry* page = nullptr;
     UIAvatar* avatar = nullptr;
-    UIControl* control = nullptr;
 };
 
 TEST_F(ProfilePageTest, TheEventMarkShowsOnTuesdayEvenWithTheEventOff) {

@@ -48,7 +48,7 @@ TEST_F(VideoGiftTest, AWatchedVideoPaysItsAmountOnceAndClosesAfterTheFlight) {
     giftVideo->InitAdsInfo(100);
     EXPECT_EQ(watchAndCollect(*giftVideo), 100);
     EXPECT_EQ(watchAndCollect(*freeCoins), 25);
-    EXPECT_EQ(flights, (std::vector{reward_flight::Kind::GiftVideo, reward_flight::Kind::Video}));
+    EXPECT_EQ(bursts, 2); // each closed its own dialog
     EXPECT_FALSE(giftVideo->GetDialogActiveSelf());
     EXPECT_FALSE(freeCoins->GetDialogActiveSelf());
 }
@@ -176,9 +176,7 @@ TEST_F(VideoGiftTest, TheNewcomerPackIsDueOnceAtItsLevelAndPaysOnce) {
     user().firstShowNewGiftHand = 20;
     EXPECT_FALSE(UIGiftNewhand::DueAt(19));
     EXPECT_TRUE(UIGiftNewhand::DueAt(20));
-    GameUser::Links().newGiftHandFlight = [&pack] {
-        reward_flight::start(reward_flight::Kind::NewGiftHand, *pack.coincBkg, [&pack] { pack.Close(true); });
-    };
+    control->uIGiftNewhand = &pack;
     const int coins = user().GameMoney, hints = user().promoteTip;
     pack.Show(true);
     frames();
@@ -186,6 +184,7 @@ TEST_F(VideoGiftTest, TheNewcomerPackIsDueOnceAtItsLevelAndPaysOnce) {
     pack.btnCollect->selfBtn->click();
     pack.btnCollectShow();
     land();
+    EXPECT_EQ(bursts, 1);
     EXPECT_EQ(user().GameMoney, coins + 200);
     EXPECT_EQ(user().promoteTip, hints + 5);
     EXPECT_FALSE(UIGiftNewhand::DueAt(20));

@@ -52,16 +52,9 @@ protected:
         control->uIHome = home;
         control->uITop = top;
         control->uIloading = loading;
-        UIHome::links = {};
-        UIHome::links.open = [this](std::string_view d) { opened.emplace_back(d); };
-        UITop::links = {};
-        UIloading::links = {};
         sink.calls.clear();
     }
     void TearDown() override {
-        UIHome::links = {};
-        UITop::links = {};
-        UIloading::links = {};
         UIControl::selfInstance = nullptr;
         analytics::setSink(nullptr);
         foundation::LocalStore::bind(nullptr);
@@ -91,6 +84,26 @@ protected:
     }
     GameUser& user() { return GameUser::Instance(); }
 
+    // The dialogs on the canvas that are open now, by their roots' names.
+    std::vector<std::string> openDialogs() const {
+        std::vector<std::string> names;
+        for (const auto& child : canvas->node().children()) {
+            const auto* dialog = child->get<VelmorGame::UIDialog>();
+            const bool own = dialog == home || dialog == top || dialog == loading; // the fixture's screens
+            if (dialog && !own && dialog->GetDialogActiveSelf()) names.push_back(child->name());
+        }
+        return names;
+    }
+    // From here on, `opened` lists the dialogs that open.
+    void watchDialogs() { openBefore = openDialogs(); }
+    std::vector<std::string> opened() const {
+        std::vector<std::string> names;
+        for (const std::string& name : openDialogs())
+            if (std::find(openBefore.begin(), openBefore.end(), name) == openBefore.end())
+                names.push_back(name);
+        return names;
+    }
+
     platform::MemoryPreferences prefs;
     analytics::RecordingSink sink;
     platform::ManualClock clock;
@@ -102,5 +115,5 @@ protected:
     UIHome* home = nullptr;
     UITop* top = nullptr;
     UIloading* loading = nullptr;
-    std::vector<std::string> opened;
+    std::vector<std::string> openBefore;
 };

@@ -1,5 +1,7 @@
+#include "board/ui_game.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "quote/quote_screens.h"
 #include "screen_fixture.h"
 #include "screens/flight_pieces.h"
 #include "screens/ui_game_quote_btn.h"
@@ -11,21 +13,9 @@ class SmallDialogs : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        UIGameQuoteBtn::links = {};
-        UIGameQuoteBtn::links.levelOutBorder = [this] { return outBorder; };
-        UIGameQuoteBtn::links.openChapterList = [this] { road.emplace_back("chapters"); };
-        UIGameQuoteBtn::links.showQuoteGuide = [this] { road.emplace_back("guide"); };
-        UIGameQuoteBtn::links.startQuoteLevel = [this](int l) {
-            road.push_back("level " + std::to_string(l));
-        };
-        UIGameQuoteBtn::links.victoryToQuote = [this] { road.emplace_back("victory to quote"); };
         quote = home->btnShowQuote->node().get<UIGameQuoteBtn>();
     }
-    void TearDown() override {
-        UIGameQuoteBtn::links = {};
-        UIProtect::updatePromote = nullptr;
-        ScreenTest::TearDown();
-    }
+    void TearDown() override { ScreenTest::TearDown(); }
     void pressOnHome() {
         home->Show(false);
         frame();
@@ -34,16 +24,48 @@ protected:
     }
 
     UIGameQuoteBtn* quote = nullptr;
-    bool outBorder = false;
-    std::vector<std::string> road;
+};
+
+// The quote button over the real quote screens and the board's victory.
+class QuoteButton : public SmallDialogs {
+protected:
+    void SetUp() override {
+        SmallDialogs::SetUp();
+        screens.place(scene, *control, screenSize);
+        user().quoteUnlockLevelCount = 10;
+        board = &canvas->node().find("UIGame")->add<UIGame>();
+        control->uIGame = board;
+    }
+    // Where the press led: the tutorial, the level screen with its level, or the chapter list.
+    std::string road() {
+        frame(5);
+        if (screens.tutorial->GetDialogActiveSelf()) return "guide";
+        if (screens.chapters->GetDialogActiveSelf()) return "chapters";
+        if (screens.game->GetDialogActiveSelf()) return "level " + std::to_string(screens.game->level);
+        return "";
+    }
+    void closeQuote() {
+        for (VelmorGame::UIDialog* d : {static_cast<VelmorGame::UIDialog*>(screens.tutorial),
+                                        static_cast<VelmorGame::UIDialog*>(screens.game),
+                                        static_cast<VelmorGame::UIDialog*>(screens.chapters)})
+            if (d->GetDialogActiveSelf()) d->Close(false);
+        frame();
+    }
+
+    QuoteScreens screens;
+    UIGame* board = nullptr;
 };
 
 } // namespace
 
 TEST_F(SmallDialogs, ADoubleTapOnTheProtectionGiftGivesFourHintsOnce) {
     auto& gift = UIProtect::build(canvas->node());
-    int refreshed = 0;
-    UIProtect::updatePromote = [&] { ++refreshed; };
+    // The board's hint badge, idle behind the gift.
+    engine::Node& boardNode = *canvas->node().find("UIGame");
+    boardNode.setActive(false);
+    UIGame& board = boardNode.add<UIGame>();
+    board.objTipText = &scene.create("objTipText", &boardNode).add<engine::Text>();
+    control->uIGame = &board;
     const int before = user().promoteTip;
     gift.Show(false);
     frame();
@@ -53,7 +75,8 @@ TEST_F(SmallDialogs, ADoubleTapOnTheProtectionGiftGivesFourHintsOnce) {
     gift.btnCollectClick();
     frame(30);
     EXPECT_EQ(user().promoteTip, before + UIProtect::kHints);
-    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(board.objTipText->text(), std::to_string(before + UIProtect::kHints))
+        << "the board's badge follows";
     EXPECT_TRUE(control->UIStack.empty());
     gift.Show(false); // each opening re-arms it
     frame();
@@ -86,35 +109,43 @@ TEST_F(SmallDialogs, ThePosterHasItsOwnWayOutAndGivesTheTokenBack) {
     EXPECT_TRUE(control->UIStack.empty());
 }
 
-TEST_F(SmallDialogs, TheQuoteButtonGuidesOnceThenStartsTheCurrentQuoteLevel) {
+TEST_F(QuoteButton, TheQuoteButtonGuidesOnceThenStartsTheCurrentQuoteLevel) {
     user().quoteNeedGuide = true;
     user().quoteLevelProcess = 3;
     pressOnHome();
     EXPECT_FALSE(home->node().activeSelf());
+    EXPECT_EQ(road(), "guide");
+    closeQuote();
     pressOnHome();
-    EXPECT_EQ(road, (std::vector<std::string>{"guide", "level 3"}));
+    EXPECT_EQ(road(), "level 3");
     EXPECT_EQ(user().curInLevel, 3);
     EXPECT_EQ(count("star_quote_game_home"), 2);
     EXPECT_FALSE(home->afterCloseCallback);
 }
 
-TEST_F(SmallDialogs, WithEveryUnlockedQuoteSolvedTheButtonOpensTheChapterList) {
-    outBorder = true;
+TEST_F(QuoteButton, WithEveryUnlockedQuoteSolvedTheButtonOpensTheChapterList) {
+    user().quoteLevelProcess = user().quoteUnlockLevelCount;
     pressOnHome();
-    EXPECT_EQ(road, (std::vector<std::string>{"chapters"}));
+    EXPECT_EQ(road(), "chapters");
     EXPECT_EQ(count("star_quote_game_home"), 0);
 }
 
-TEST_F(SmallDialogs, TheQuoteButtonActsOnTheTopScreenAndAnEmptyStackMatchesNothing) {
+TEST_F(QuoteButton, TheQuoteButtonActsOnTheTopScreenAndAnEmptyStackMatchesNothing) {
+    user().quoteNeedGuide = false;
+    user().quoteLevelProcess = 2;
+    board->NextCanClick = true; // the victory waits for its way out
     control->UIStack.clear();
     quote->ShowQuote();
     control->UIStack = {"UIGame", "UIShop"};
     quote->ShowQuote();
-    EXPECT_TRUE(road.empty());
+    EXPECT_TRUE(board->NextCanClick);
+    EXPECT_EQ(road(), "");
     control->UIStack = {"UIGame"};
     quote->ShowQuote();
-    EXPECT_EQ(road, (std::vector<std::string>{"victory to quote"}));
-    EXPECT_TRUE(control->UIStack.empty());
+    EXPECT_FALSE(board->NextCanClick) << "the victory took its way into the quote mode";
+    EXPECT_EQ(count("star_quote_game_zorv"), 1);
+    EXPECT_EQ(road(), "level 2");
+    EXPECT_EQ(std::count(control->UIStack.begin(), control->UIStack.end(), "UIGame"), 0);
 }
 
 TEST_F(SmallDialogs, NewQuoteLevelsShowTheBadgeUntilTheNextWin) {

@@ -1,3 +1,4 @@
+#include "board/ui_game.h"
 #include "coin_flight_fixture.h"
 #include "engine/ui/text.h"
 #include "screen_fixture.h"
@@ -125,16 +126,25 @@ TEST_F(CoinFlights, AQuoteCoinRisesFliesCreditsAndThenCallsBack) {
 TEST_F(CoinFlights, PupaIconsAreTakenInTurn) {
     ASSERT_EQ(eff->pupas.size(), 3u);
     const std::vector<engine::Node*> icons = eff->pupas;
+    // Each landing refreshes the board's pupa counter; the flights are timed to land on frames of their own.
+    engine::Node& boardNode = *canvas->node().find("UIGame");
+    boardNode.setActive(false);
+    UIGame& board = boardNode.add<UIGame>();
+    board.activityText = &scene.create("activityText", &boardNode).add<engine::Text>();
+    control->uIGame = &board;
     for (int i = 0; i < 4; ++i)
-        eff->crePupaFly({0, 0, 0}, {1, 2, 0}, {1, 1, 1}, 0.5f, 0);
+        eff->crePupaFly({0, 0, 0}, {1, 2, 0}, {1, 1, 1}, 0.5f + 0.1f * static_cast<float>(i), 0);
     EXPECT_EQ(eff->pupas.front(), icons[1]) << "the fourth flight took the first icon again";
     EXPECT_TRUE(icons[0]->activeSelf());
     int landed = 0;
-    UICoinEff::links.pupaLanded = [&] { ++landed; };
-    run(1.0f);
+    for (int f = 0; f < 90; ++f) {
+        frame();
+        if (board.activityText->text().empty()) continue;
+        ++landed;
+        board.activityText->setText("");
+    }
     EXPECT_EQ(landed, 3) << "the first icon's flight was taken over by the fourth";
     EXPECT_FALSE(icons[0]->activeSelf());
-    UICoinEff::links = {};
 }
 
 // Coins head for the bar that shows: the quote's while the quote canvas is up, else the main one.

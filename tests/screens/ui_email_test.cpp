@@ -16,11 +16,10 @@ protected:
         control->uIEmail = mail;
         VelmorSDK::SystemLink::system = &system;
         VelmorSDK::AdSdk::packageId = "pkg";
-        UIEmail::links = {};
-        UIEmail::links.quit = [this] { ++quits; };
+        UIEmail::quitGame = [this] { ++quits; };
     }
     void TearDown() override {
-        UIEmail::links = {};
+        UIEmail::quitGame = nullptr;
         VelmorSDK::SystemLink::system = nullptr;
         VelmorSDK::AdSdk::packageId.clear();
         VelmorGame::TAEvent::DeviceID.clear();

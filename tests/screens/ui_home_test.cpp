@@ -1,4 +1,8 @@
+#include "board/level_set.h"
+#include "board/ui_game.h"
 #include "cloud/firebase_manager.h"
+#include "cloud/ui_account_dialogs.h"
+#include "cloud/ui_pvp.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/utils.h"
@@ -7,6 +11,7 @@
 #include "screens/ui_email.h"
 #include "screens/ui_theme.h"
 #include "screens/ui_tips.h"
+#include "services/analytics/ga_event.h"
 #include "services/analytics/ta_event.h"
 
 namespace {
@@ -18,10 +23,20 @@ protected:
         user().needGuide = false;
         tips = &UITips::build(canvas->node());
         control->uITips = tips;
+        control->uIPVP_Poster = &UIPVP_Poster::build(canvas->node());
+        control->uIPVP_PostEnd = &UIPVP_PostEnd::build(canvas->node());
+        control->uIPrompt_Facebook = &UIPrompt_Facebook::build(canvas->node());
+    }
+    void TearDown() override {
+        FirebaseManager::Instance()->FA_LifeTime.clear();
+        ScreenTest::TearDown();
+    }
+    static void remoteLifeTime(std::string text) {
+        FirebaseManager::Instance()->FA_LifeTime = std::move(text);
     }
     bool quoteTipShown() const { return tips->node().activeSelf() && tips->type == UITips::QuoteSecond; }
     void visit() {
-        opened.clear();
+        watchDialogs();
         home->Show(false);
         frame();
     }
@@ -47,26 +62,26 @@ TEST_F(HomeScreen, OnlyTheFirstDuePopUpOpensAndTheNextWaitsForALaterVisit) {
     user().shouldShowSpellEndPoster = true;
     user().isShouldShowFBLoginGuide = true;
     visit();
-    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(opened(), (std::vector<std::string>{"UITips"}));
     EXPECT_TRUE(quoteTipShown());
     EXPECT_EQ(control->showPopUpIndex, UIHome::QuoteTip);
     EXPECT_TRUE(user().shouldShowSpellEndPoster); // kept for a later visit
     leave();
     visit(); // the tip is still open: nothing else may open
-    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(opened().empty());
     leave();
     release();
     visit();
-    EXPECT_EQ(opened, (std::vector<std::string>{"UIPVP_PostEnd"}));
+    EXPECT_EQ(opened(), (std::vector<std::string>{"UIPVP_PostEnd"}));
     EXPECT_EQ(control->showPopUpIndex, UIHome::PvpEndPoster);
     leave();
     release();
     visit();
-    EXPECT_EQ(opened, (std::vector<std::string>{"UIPrompt_Facebook"}));
+    EXPECT_EQ(opened(), (std::vector<std::string>{"UIPrompt_Facebook"}));
     leave();
     release();
     visit();
-    EXPECT_TRUE(opened.empty()); // each opened once per profile
+    EXPECT_TRUE(opened().empty()); // each opened once per profile
     EXPECT_EQ(control->showPopUpIndex, UIHome::None);
 }
 
@@ -78,7 +93,7 @@ TEST_F(HomeScreen, TheMailCheckRunsBeforeTheQuoteTipAndWinsTheToken) {
     FirebaseManager::Instance()->Distribution_of_rewards =
         R"({"Bundle_1":{"order_id":7,"user_id":"me","coin":50}})";
     visit();
-    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(opened(), (std::vector<std::string>{"UIEmail"}));
     EXPECT_TRUE(mail.node().activeSelf());
     EXPECT_EQ(control->showPopUpIndex, UIHome::Mail);
     EXPECT_TRUE(user().showQuoteTip);
@@ -95,12 +110,12 @@ TEST_F(HomeScreen, TheMailCheckRunsBeforeTheQuoteTipAndWinsTheToken) {
 TEST_F(HomeScreen, ContestPosterOpensOncePerRun) {
     user().isInChampionshipVidizOvi = true;
     visit();
-    EXPECT_EQ(opened, (std::vector<std::string>{"UIPVP_Poster"}));
+    EXPECT_EQ(opened(), (std::vector<std::string>{"UIPVP_Poster"}));
     EXPECT_TRUE(home->pvpObj->activeSelf());
     leave();
     release();
     visit();
-    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(opened().empty());
 }
 
 TEST_F(HomeScreen, StackHoldsHomeWhileShown) {
@@ -164,13 +179,14 @@ TEST_F(HomeScreen, DayRollOverComparesDayNumbersOnly) {
 
 TEST_F(HomeScreen, LifetimeValueEventFiresOncePerConfiguration) {
     std::string remote = R"({"lifetime":3,"value":1.5,"eventName":"ltv_top","test":false})";
-    UIHome::links.lifeTime = [&] { return remote; };
+    remoteLifeTime(remote);
     user().eveyDayMoney = {1.0f, 0.6f};
     home->checkLTVEvent();
     home->checkLTVEvent();
     EXPECT_EQ(count("ltv_top"), 1);
     EXPECT_EQ(user().Firebase_AF_Event, remote);
     remote = R"({"lifetime":3,"value":1.0,"eventName":"ltv_new","test":false})";
+    remoteLifeTime(remote);
     home->checkLTVEvent();
     EXPECT_EQ(count("ltv_new"), 1);
 }
@@ -179,7 +195,7 @@ TEST_F(HomeScreen, LifetimeValueTargetsThatAreNotMetSendNothing) {
     for (const char* remote : {R"({"lifetime":1,"value":1.5,"eventName":"late"})", // met only on day 2
                                R"({"lifetime":9,"value":0.5,"eventName":"test","test":true})",
                                R"({"lifetime":9,"value":99,"eventName":"far"})", ""}) {
-        UIHome::links.lifeTime = [remote] { return std::string{remote}; };
+        remoteLifeTime(remote);
         user().eveyDayMoney = {1.0f, 0.6f};
         home->checkLTVEvent();
         EXPECT_TRUE(user().Firebase_AF_Event.empty()) << remote;
@@ -188,7 +204,7 @@ TEST_F(HomeScreen, LifetimeValueTargetsThatAreNotMetSendNothing) {
 }
 
 TEST_F(HomeScreen, ABrokenLifetimeValueTextDoesNotStopTheLaterChecks) {
-    UIHome::links.lifeTime = [] { return std::string{"{lifetime: oops"}; };
+    remoteLifeTime("{lifetime: oops");
     dueQuoteTip();
     visit();
     EXPECT_TRUE(quoteTipShown());
@@ -222,32 +238,68 @@ TEST_F(HomeScreen, AnExpiredFullPiggyBankIsEmptiedOnTheNextVisit) {
     EXPECT_FALSE(home->piggyCoin->activeSelf());
 }
 
-TEST_F(HomeScreen, AReplayOfTheProgressLevelIsThePlayButtonAndOthersStartFresh) {
-    std::vector<std::string> road;
-    auto* theme = &UITheme::build(canvas->node());
-    control->uITheme = theme;
-    UIHome::links.levelInfo = [&](int l) {
-        road.push_back("info " + std::to_string(l));
-        control->useImagePath = "forest_" + std::to_string(l);
-    };
-    UIHome::links.startProgressLevel = [&] { road.push_back("progress over " + theme->gameBkg->sprite()); };
-    UIHome::links.startReplay = [&](int l) {
-        road.push_back("replay " + std::to_string(l) + " over " + theme->gameBkg->sprite());
-    };
-    user().levelProcress = 12;
+namespace {
+
+// Home over the real board and its level index: a chapter of two levels whose sections have their own
+// backgrounds.
+class HomeOverBoard : public HomeScreen, protected LevelSet {
+protected:
+    using HomeScreen::control;
+    HomeOverBoard() : LevelSet("home-board") {}
+    void SetUp() override {
+        HomeScreen::SetUp();
+        user().ABTEXT = "ATEXT";
+        LevelSet::control = HomeScreen::control; // the board's pools go to the screens' controller
+        loadLevels(scene, R"({"level_001":{"b":"CATR","e":["0,0,H,CAT","0,0,V,CAR"],"c":"3","d":"3"},)"
+                          R"("level_002":{"b":"WORD","e":["0,0,H,WORD","1,0,V,OW"],"c":"4","d":"2"}})");
+        engine::Node& screen = *canvas->node().find("UIGame");
+        screen.setActive(false);
+        board = &screen.add<UIGame>();
+        board->blockParent = &screen.addChild("blockParent");
+        board->TipLetterParent = &screen.addChild("TipLetterParent");
+        board->aniObjState = &screen.addChild("aniObjState"); // the intro runs at once
+        board->width = board->height = 900;
+        theme = &UITheme::build(canvas->node());
+        control->uITheme = theme;
+        control->uIGame = board;
+        control->gameMap = map;
+    }
+    void TearDown() override {
+        VelmorGame::GAEvent::boardLevel = nullptr; // the board's level reader points into this scene
+        HomeScreen::TearDown();
+    }
+    // Starts `level` from home as the level select does; gives the board's level once it runs.
+    int start(int level) {
+        visit();
+        control->useImagePath = "stale";
+        home->btnLevelStarGameClick(level);
+        resumes = user().haveData; // what the board finds as it starts
+        frame(40);
+        return board->nowlevel;
+    }
+
+    UIGame* board = nullptr;
+    UITheme* theme = nullptr;
+    bool resumes = false;
+};
+
+} // namespace
+
+TEST_F(HomeOverBoard, AReplayOfTheProgressLevelIsThePlayButtonAndOthersStartFresh) {
+    user().levelProcress = 1;
     user().haveData = true;
-    visit();
-    home->btnLevelStarGameClick(12);
-    frame(40);
-    EXPECT_EQ(road, (std::vector<std::string>{"info 12", "progress over bg_image/forest_12"}));
+    board->nowlevel = -1;
+    EXPECT_EQ(start(1), 1);
+    EXPECT_NE(control->useImagePath, "stale") << "the level's section chose the backdrop";
+    EXPECT_EQ(theme->gameBkg->sprite(), "bg_image/" + control->useImagePath);
     EXPECT_TRUE(theme->node().activeSelf());
-    EXPECT_TRUE(user().haveData);
+    EXPECT_TRUE(board->node().activeSelf());
+    EXPECT_TRUE(resumes) << "the progress level resumes the half-played board";
     EXPECT_FALSE(home->node().activeSelf());
-    road.clear();
-    visit();
-    home->btnLevelStarGameClick(4);
-    frame(40);
-    EXPECT_EQ(road, (std::vector<std::string>{"info 4", "replay 4 over bg_image/forest_4"}));
-    EXPECT_FALSE(user().haveData);
+    board->Close(false);
+    frame();
+    EXPECT_EQ(start(0), 0);
+    EXPECT_EQ(theme->gameBkg->sprite(), "bg_image/" + control->useImagePath);
+    EXPECT_FALSE(resumes);
     EXPECT_FALSE(home->afterCloseCallback);
 }

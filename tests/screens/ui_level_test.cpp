@@ -1,5 +1,7 @@
 #include "board/game_level.h"
+#include "board/game_map.h"
 #include "board/level_map.h"
+#include "board/ui_game.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/text.h"
 #include "screen_fixture.h"
@@ -11,7 +13,7 @@
 
 namespace {
 
-// A chapter table of `chapters` rows of sections 4, 8, 10, 12 and 4 levels; levels past `levels` are missing.
+// A level index of `chapters` rows of sections 4, 8, 10, 12 and 4 levels; levels past `levels` are missing.
 class LevelSelect : public ScreenTest {
 protected:
     static constexpr std::array<int, 5> kSections{4, 8, 10, 12, 4};
@@ -20,19 +22,15 @@ protected:
         ScreenTest::SetUp();
         level = &UILevel::build(canvas->node());
         control->uILevel = level;
-        LevelIndex::chapters = [this] { return &table; };
-        LevelIndex::level = [this](int i) {
-            return i >= 0 && i < static_cast<int>(store.size()) ? &store[i] : nullptr;
-        };
-        fill(222, 5000);
+        map = &scene.create("GameMap").add<GameMap>();
+        control->gameMap = map;
+        fill(222);
     }
-    void TearDown() override {
-        LevelIndex::chapters = nullptr;
-        LevelIndex::level = nullptr;
-        ScreenTest::TearDown();
-    }
-    void fill(int chapters, int levels) {
+    // The level index: `chapters` chapters of the five sections, every level read and present.
+    void fill(int chapters, int levels = 5000) {
+        std::vector<LevelMap>& table = map->levelMaps;
         table.clear();
+        map->gameLevelsDic.clear();
         int next = 1;
         for (int c = 0; c < chapters; ++c) {
             LevelMap map;
@@ -46,10 +44,16 @@ protected:
                 next += n;
             map.maxLevel = next - 1;
             table.push_back(map);
+            std::vector<GameLevel>& page =
+                this->map->gameLevelsDic[std::string{GameMap::PAGE_LEVEL_SAVE_TAG} + std::to_string(c)];
+            for (int n = map.minLevel; n <= map.maxLevel; ++n) {
+                GameLevel& l = page.emplace_back();
+                if (n > levels) continue;
+                l.index = n;
+                l.answerString = {"W", "H", "O"};
+                l.levelAnswers = {"WHO"};
+            }
         }
-        store.assign(levels, GameLevel{});
-        for (auto& l : store)
-            l.answerString = {"W", "H", "O"};
     }
     void open() {
         level->Show(false);
@@ -71,9 +75,10 @@ protected:
         return row(user().levelPage)->listItem10s[0];
     }
 
+    std::vector<LevelMap>& chapters() { return map->levelMaps; }
+
     UILevel* level = nullptr;
-    std::vector<LevelMap> table;
-    std::vector<GameLevel> store;
+    GameMap* map = nullptr;
 };
 
 } // namespace
@@ -107,7 +112,7 @@ TEST_F(LevelSelect, TheLastShortRowIsLockedUntilEveryChapterShows) {
 TEST_F(LevelSelect, OpensAtThePlayersSectionWithTheCurrentLevelShining) {
     user().levelPage = 3;
     user().levelPageItemIndex = 2; // ten levels
-    user().levelProcress = table[3].minLevel - 1 + 4 + 8 + 3;
+    user().levelProcress = chapters()[3].minLevel - 1 + 4 + 8 + 3;
     open();
     ListItem8* r = row(3);
     ASSERT_NE(r, nullptr);
@@ -115,7 +120,7 @@ TEST_F(LevelSelect, OpensAtThePlayersSectionWithTheCurrentLevelShining) {
     EXPECT_FLOAT_EQ(r->node().rect.sizeDelta.y, UILevel::kExpandedBase + 2 * UILevel::kCellLine);
     const auto cells = shownCells(*r);
     ASSERT_EQ(cells.size(), 10u);
-    EXPECT_EQ(cells[0]->levelName, table[3].minLevel + 12);
+    EXPECT_EQ(cells[0]->levelName, chapters()[3].minLevel + 12);
     for (auto* c : cells) {
         const int p = user().levelProcress;
         EXPECT_EQ(c->aniState, c->LevelIndex == p ? 1 : 0);
@@ -128,7 +133,7 @@ TEST_F(LevelSelect, OpensAtThePlayersSectionWithTheCurrentLevelShining) {
 TEST_F(LevelSelect, SwitchingSectionsKeepsTheRowOpenAndTheSameSectionClosesIt) {
     user().levelPage = 2;
     user().levelPageItemIndex = 4; // every card of the row open; opens on four levels
-    user().levelProcress = table[2].maxLevel - 2;
+    user().levelProcress = chapters()[2].maxLevel - 2;
     open();
     ListItem8* r = row(2);
     ASSERT_NE(r, nullptr);
@@ -140,7 +145,7 @@ TEST_F(LevelSelect, SwitchingSectionsKeepsTheRowOpenAndTheSameSectionClosesIt) {
     frame(40);
     EXPECT_TRUE(r->mIsExpand);
     EXPECT_EQ(shownCells(*r).size(), 8u);
-    EXPECT_EQ(shownCells(*r)[0]->levelName, table[2].minLevel + 4);
+    EXPECT_EQ(shownCells(*r)[0]->levelName, chapters()[2].minLevel + 4);
     r->listItem9s[1]->btnShowChild();
     frame(40);
     EXPECT_FALSE(r->mIsExpand);
@@ -150,8 +155,7 @@ TEST_F(LevelSelect, SwitchingSectionsKeepsTheRowOpenAndTheSameSectionClosesIt) {
 
 // The longest sections of the game's table hold 24 levels: each needs a cell inside the open row.
 TEST_F(LevelSelect, EveryLevelOfALongSectionHasACellInsideTheOpenRow) {
-    table[0].ContentView[0] = table[0].map1Conten = 24;
-    store.assign(40, GameLevel{});
+    chapters()[0].ContentView[0] = chapters()[0].map1Conten = 24;
     user().levelPage = 0;
     user().levelPageItemIndex = 0;
     user().levelProcress = 23;
@@ -172,7 +176,7 @@ TEST_F(LevelSelect, EveryLevelOfALongSectionHasACellInsideTheOpenRow) {
 TEST_F(LevelSelect, ARowScrolledOutAndBackOpensOnTheFirstPressOfAnotherSection) {
     user().levelPage = 2;
     user().levelPageItemIndex = 4;
-    user().levelProcress = table[2].maxLevel - 2;
+    user().levelProcress = chapters()[2].maxLevel - 2;
     open(); // row 2 open at its fifth section
     level->scrollRect->moveToIndex(60);
     frame(5);
@@ -214,9 +218,11 @@ TEST_F(LevelSelect, LettersSitOnACircleFromNinetyDegrees) {
 }
 
 TEST_F(LevelSelect, ALevelPastProgressDoesNotStartAndAReachedOneDoes) {
-    std::vector<int> started;
-    UIHome::links.startReplay = [&](int l) { started.push_back(l); };
-    UIHome::links.startProgressLevel = [&] { started.push_back(user().levelProcress); };
+    // The board, idle: a level that starts shows it.
+    engine::Node& board = *canvas->node().find("UIGame");
+    board.setActive(false);
+    control->uIGame = &board.add<UIGame>();
+    user().haveData = true;
     user().levelProcress = 6;
     user().levelPage = 0;
     user().levelPageItemIndex = 1;
@@ -228,10 +234,12 @@ TEST_F(LevelSelect, ALevelPastProgressDoesNotStartAndAReachedOneDoes) {
     cells[4]->starLevelIndex();  // level index 8
     frame(40);
     EXPECT_TRUE(level->node().activeSelf());
+    EXPECT_FALSE(board.activeSelf());
     cells[1]->starLevelIndex(); // index 5: a replay
     frame(60);
     EXPECT_FALSE(level->node().activeSelf());
-    EXPECT_EQ(started, (std::vector<int>{5}));
+    EXPECT_TRUE(board.activeSelf());
+    EXPECT_FALSE(user().haveData) << "a replay starts fresh";
     EXPECT_TRUE(std::find(control->UIStack.begin(), control->UIStack.end(), "UILevel") ==
                 control->UIStack.end());
 }
@@ -239,7 +247,7 @@ TEST_F(LevelSelect, ALevelPastProgressDoesNotStartAndAReachedOneDoes) {
 TEST_F(LevelSelect, DrawsRowsOverHome) {
     const glm::ivec2 size{1080, 1920};
     resize(size);
-    for (auto& map : table) {
+    for (auto& map : chapters()) {
         map.map1Path = "forest_1", map.map2Path = "sea_2", map.map3Path = "desert_3",
         map.map4Path = "autumn_4";
         map.map5Path = "forest_5";
@@ -249,7 +257,7 @@ TEST_F(LevelSelect, DrawsRowsOverHome) {
     }
     user().levelPage = 1;
     user().levelPageItemIndex = 2;
-    user().levelProcress = table[1].minLevel - 1 + 4 + 8 + 3;
+    user().levelProcress = chapters()[1].minLevel - 1 + 4 + 8 + 3;
     home->Show(false);
     level->Show(true);
     frame(60);

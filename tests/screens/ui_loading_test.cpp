@@ -1,3 +1,4 @@
+#include "board/ui_game_guide.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "meta/shop/data_order.h"
@@ -78,14 +79,14 @@ TEST_F(LoadingScreen, AReturningPlayersOrderBookIsCheckedOnTheWayHome) {
 
 TEST_F(LoadingScreen, ANewPlayerGetsTheGuideWithTheBarUnderItsOverlays) {
     ASSERT_TRUE(user().needGuide);
-    int guides = 0;
     control->uITheme = &UITheme::build(canvas->node());
     control->useImagePath = "forest_1";
-    UIloading::links.openGuide = [&] { ++guides; };
+    UIGameGuide& guide = UIGameGuide::build(canvas->node());
+    control->uIGameGuide = &guide;
     control->mLoadingProgress = 100;
     loading->Loading();
     ASSERT_GT(framesToClose(300), 0);
-    EXPECT_EQ(guides, 1);
+    EXPECT_TRUE(guide.GetDialogActiveSelf());
     EXPECT_TRUE(control->uITheme->node().activeSelf());
     EXPECT_EQ(control->uITheme->gameBkg->sprite(), "bg_image/forest_1");
     EXPECT_FALSE(home->node().activeSelf());

@@ -1,8 +1,17 @@
+#include "cloud/firebase_manager.h"
+#include "cloud/firebase_storage_manager.h"
+#include "cloud/ui_account_dialogs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "foundation/data_setting.h"
+#include "platform/local/local_cloud_file_store.h"
+#include "platform/main_queue.h"
+#include "platform/storage/save_file.h"
+#include "platform/temp_folder.h"
 #include "screen_fixture.h"
+#include "screens/ui_net.h"
 #include "screens/ui_options.h"
+#include "services/analytics/ta_event.h"
 
 namespace {
 
@@ -13,20 +22,35 @@ protected:
         DataSetting::Instance()->InitData();
         options = &UIOptions::build(canvas->node());
         control->uIOptions = options;
-        UIOptions::links = {};
-        UIOptions::links.open = [this](std::string_view d) { opened.emplace_back(d); };
-        UIOptions::links.uploadState = [this] { return state; };
-        UIOptions::links.setUploadState = [this](int s) { state = s; };
-        UIOptions::links.forceStore = [this] { ++uploads; };
-        UIOptions::links.resume = [this] { ++downloads; };
-        UIOptions::links.storageOpen = [this] { return storageOn; };
-        UIOptions::links.outputError = [this](std::string_view e) { errors.emplace_back(e); };
-        user().facebookUserID = "fb-1";
+        control->uIFBLogin = &UIFBLogin::build(canvas->node());
+        control->uINet = &UINet::build(canvas->node());
+        // The cloud save over a local file store, whose answers come on later frames.
+        platform::MainQueue::clear();
+        FirebaseStorageManager::ResetForTests();
+        storage().upLoadState = UIOptions::kIdle;
+        FirebaseStorageManager::fileStore = &store;
+        FirebaseStorageManager::saveFile = &file;
+        FirebaseManager::Instance()->open_firebase_storage = true;
+        user().facebookUserID = "100000000000001";
     }
     void TearDown() override {
-        UIOptions::links = {};
+        FirebaseStorageManager::fileStore = nullptr;
+        FirebaseStorageManager::saveFile = nullptr;
+        FirebaseManager::Instance()->open_firebase_storage = false;
+        FirebaseStorageManager::ResetForTests();
+        platform::MainQueue::clear();
+        VelmorGame::TAEvent::DeviceID.clear();
         ScreenTest::TearDown();
     }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            platform::MainQueue::runPending();
+            frame();
+        }
+    }
+    FirebaseStorageManager& storage() { return *FirebaseStorageManager::Instance(); }
+    // The network message shown since the last look, taken down.
+    std::string shown() { return std::exchange(control->uINet->information, {}); }
     void open() {
         options->Show(false);
         frame();
@@ -34,10 +58,9 @@ protected:
     DataSetting& settings() { return *DataSetting::Instance(); }
 
     UIOptions* options = nullptr;
-    int state = UIOptions::kIdle;
-    int uploads = 0, downloads = 0;
-    bool storageOn = true;
-    std::vector<std::string> errors;
+    TempFolder cloud, device;
+    platform::SaveFile file{device / "letterwing.save"};
+    platform::local::LocalCloudFileStore store{cloud.path()};
 };
 
 } // namespace
@@ -45,28 +68,40 @@ protected:
 TEST_F(OptionsScreen, OnlyOneUploadRunsAndNoneDuringTheDailyOne) {
     open();
     options->btnUpLoadClick();
-    options->btnUpLoadClick();
-    EXPECT_EQ(uploads, 1);
-    EXPECT_EQ(state, UIOptions::kPlayersUpload);
-    state = 0; // the daily upload
+    EXPECT_EQ(storage().upLoadState, UIOptions::kPlayersUpload);
+    options->btnUpLoadClick(); // while the first is still checking the cloud
+    frames(5);
+    EXPECT_EQ(count("upload_storage_successed"), 1);
+    EXPECT_EQ(storage().upLoadState, UIOptions::kIdle);
+    EXPECT_TRUE(options->upLoadDone->activeSelf()) << "the player's own upload is done";
+    storage().upLoadState = 0; // the daily upload
     options->btnUpLoadClick();
     options->btnDownLoadClick();
-    EXPECT_EQ(uploads, 1);
-    EXPECT_EQ(downloads, 0);
+    frames(5);
+    EXPECT_EQ(count("upload_storage_successed"), 1);
+    EXPECT_EQ(count("download_storage_failed"), 0);
+    EXPECT_FALSE(options->downloadObj->activeSelf()) << "no download started";
+    EXPECT_EQ(shown(), "");
 }
 
 TEST_F(OptionsScreen, CloudButtonsNeedAnAccountAndTheRemoteSwitch) {
     open();
     user().facebookUserID.clear();
+    watchDialogs();
     options->btnUpLoadClick();
+    EXPECT_EQ(opened(), (std::vector<std::string>{"UIFBLogin"}));
+    control->uIFBLogin->Close(false);
+    frame();
     options->btnDownLoadClick();
-    EXPECT_EQ(opened, (std::vector<std::string>{"UIFBLogin", "UIFBLogin"}));
-    user().facebookUserID = "fb-1";
-    storageOn = false;
+    EXPECT_EQ(opened(), (std::vector<std::string>{"UIFBLogin"}));
+    user().facebookUserID = "100000000000001";
+    FirebaseManager::Instance()->open_firebase_storage = false;
     options->btnDownLoadClick();
-    EXPECT_EQ(errors, (std::vector<std::string>{"Not Ready Yet"}));
-    EXPECT_EQ(uploads + downloads, 0);
-    EXPECT_EQ(state, UIOptions::kIdle);
+    options->btnUpLoadClick();
+    EXPECT_EQ(shown(), "Not Ready Yet");
+    frames(5);
+    EXPECT_EQ(count("upload_storage_successed") + count("download_storage_failed"), 0);
+    EXPECT_EQ(storage().upLoadState, UIOptions::kIdle);
 }
 
 TEST_F(OptionsScreen, DoneLooksLastUntilTheNextOpening) {
@@ -74,7 +109,7 @@ TEST_F(OptionsScreen, DoneLooksLastUntilTheNextOpening) {
     options->CloseUploadBtn(); // no upload of the player's own runs
     EXPECT_TRUE(options->btnUpLoad->interactable);
     options->btnUpLoadClick();
-    options->CloseUploadBtn();
+    frames(5);
     options->CloseDownloadBtn();
     EXPECT_FALSE(options->btnUpLoad->interactable);
     EXPECT_TRUE(options->upLoadDone->activeSelf());
@@ -137,13 +172,13 @@ TEST_F(OptionsScreen, OnlyASetDeveloperIdMatchesItsDevice) {
             << c.developer << "/" << c.device;
     }
     options->developerDevice = "";
-    UIOptions::links.deviceId = [] { return std::string{}; };
+    VelmorGame::TAEvent::DeviceID.clear();
     open();
     EXPECT_EQ(count("af_lv100"), 0);
     options->Close(false);
     frame();
     options->developerDevice = "dev-7";
-    UIOptions::links.deviceId = [] { return std::string{"dev-7"}; };
+    VelmorGame::TAEvent::DeviceID = "dev-7";
     open();
     ASSERT_EQ(sink.calls.size(), UIOptions::kDeveloperEvents.size());
     EXPECT_EQ(sink.calls.front().name, "af_lv100");

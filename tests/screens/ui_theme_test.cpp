@@ -1,3 +1,4 @@
+#include "board/game_map.h"
 #include "board/level_map.h"
 #include "board/ui_game.h"
 #include "cloud/firebase_manager.h"
@@ -17,13 +18,15 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         theme = &UITheme::build(canvas->node());
+        // The board's level index: three chapters, each with its own two colours.
+        GameMap& index = scene.create("GameMap").add<GameMap>();
+        control->gameMap = &index;
         for (int c = 0; c < 3; ++c) {
-            LevelMap map;
+            LevelMap& map = index.levelMaps.emplace_back();
             map.leftColor = {0.1f * c, 0, 0, 1};
             map.rightColor = {0, 0, 0.2f * c, 1};
-            table.push_back(map);
         }
-        LevelIndex::chapters = [this] { return &table; };
+        table = &index.levelMaps;
         // An effect with two groups; the second holds three spots.
         scene.registerTemplate("Prefabs/Particle effects/Leaves",
                                [this](engine::Node& parent) -> engine::Node& {
@@ -40,15 +43,8 @@ protected:
         boardNode.setActive(false);
         board = &boardNode.add<UIGame>();
         control->uIGame = board;
-        UITheme::links = {};
-        UITheme::links.startNextLevel = [this] { ++nextLevels; };
         theme->Show(false);
         frame();
-    }
-    void TearDown() override {
-        UITheme::links = {};
-        LevelIndex::chapters = nullptr;
-        ScreenTest::TearDown();
     }
     engine::Node* effect() {
         for (const auto& c : theme->particaleTra->children())
@@ -64,9 +60,8 @@ protected:
     static Colour colour(const engine::Color& c) { return {c.r, c.g, c.b, c.a}; }
 
     UITheme* theme = nullptr;
-    std::vector<LevelMap> table;
+    const std::vector<LevelMap>* table = nullptr;
     UIGame* board = nullptr;
-    int nextLevels = 0;
 };
 
 } // namespace
@@ -76,8 +71,8 @@ TEST_F(BoardTheme, InitShowsTheSectionAndTheChaptersColours) {
     theme->Init("forest_1", "forest_2", "Leaves");
     EXPECT_EQ(theme->gameBkg->sprite(), "bg_image/forest_1");
     EXPECT_EQ(theme->nextBkg->sprite(), "bg_image/forest_2");
-    EXPECT_EQ(colour(theme->gradientBkg->color), table[2].leftColor);
-    EXPECT_EQ(colour(theme->gradientBkg->color2), table[2].rightColor);
+    EXPECT_EQ(colour(theme->gradientBkg->color), (*table)[2].leftColor);
+    EXPECT_EQ(colour(theme->gradientBkg->color2), (*table)[2].rightColor);
     ASSERT_NE(effect(), nullptr);
     EXPECT_EQ(spots(), (std::vector<glm::vec2>(3, {5, 5}))); // no placement record: the template's own
 }
@@ -100,7 +95,7 @@ TEST_F(BoardTheme, SectionChangeInsideAChapterSwapsTheEffectWithoutABlend) {
     const Colour before = colour(theme->gradientBkg->color);
     theme->levelPassAni("Leaves");
     frame(90);
-    EXPECT_EQ(nextLevels, 1);
+    EXPECT_TRUE(board->node().activeSelf()) << "the next level starts";
     EXPECT_FALSE(theme->isStarTween);
     EXPECT_EQ(colour(theme->gradientBkg->color), before);
     ASSERT_NE(effect(), nullptr);
@@ -118,11 +113,11 @@ TEST_F(BoardTheme, ANewChapterBlendsItsColoursInHalfASecond) {
     EXPECT_EQ(count("fa_switch_bkg"), 1);
     frame(15);
     const Colour midway = colour(theme->gradientBkg->color);
-    EXPECT_GT(midway.r, table[1].leftColor.r);
-    EXPECT_LT(midway.r, table[2].leftColor.r);
+    EXPECT_GT(midway.r, (*table)[1].leftColor.r);
+    EXPECT_LT(midway.r, (*table)[2].leftColor.r);
     frame(15);
     EXPECT_NEAR(theme->colorTime, 1, 1e-4f);
-    EXPECT_NEAR(colour(theme->gradientBkg->color2).b, table[2].rightColor.b, 1e-4f);
+    EXPECT_NEAR(colour(theme->gradientBkg->color2).b, (*table)[2].rightColor.b, 1e-4f);
     frame();
     EXPECT_FALSE(theme->isStarTween);
 }

@@ -1,6 +1,7 @@
 #include "board/ui_game.h"
 #include "engine/render/window.h"
 #include "engine/world/particle_system.h"
+#include "meta/ui_academic_title.h"
 #include "screen_fixture.h"
 #include "screens/ui_tips_banner.h"
 
@@ -60,12 +61,16 @@ TEST_F(TipsBanner, TitleBadgeColoursItsParticlesOpaque) {
     engine::Node& boardNode = *canvas->node().find("UIGame");
     boardNode.setActive(false);
     control->uIGame = &boardNode.add<UIGame>();
-    UITitle::links.titleColours = [] {
-        return std::vector<glm::vec4>{{1, 0, 0, 0.2f}, {0, 1, 0, 0.2f}, {0, 0, 1, 0.2f}};
+    // The titles list's row colours, one a row of five titles, opaque on the badge.
+    const auto opaque = [](std::size_t row) {
+        const engine::Color& c = UIAcademicTitle::AcademicTitleBkgClolor[row];
+        return glm::vec4(c.r, c.g, c.b, 1);
     };
     user().leveTitleName = 12;
     title.changeReloadTitleName();
-    EXPECT_EQ(particles.settings().color.min, glm::vec4(0, 0, 1, 1));
+    EXPECT_EQ(particles.settings().color.min, opaque(2));
     EXPECT_EQ(control->uIGame->tape, control->leveTitleBg);
-    UITitle::links = {};
+    user().leveTitleName = -1; // no title yet
+    title.changeReloadTitleName();
+    EXPECT_EQ(particles.settings().color.min, opaque(0));
 }

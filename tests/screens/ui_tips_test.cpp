@@ -1,3 +1,4 @@
+#include "cloud/ui_rank.h"
 #include "meta/ui_butterfly.h"
 #include "screen_fixture.h"
 #include "screens/ui_tips.h"
@@ -14,12 +15,7 @@ protected:
         node.setActive(false);
         butterfly = &node.add<UIButterfly>();
         control->uIButterfly = butterfly;
-        UITips::links = {};
-        UITips::links.open = [this](std::string_view d) { opened.emplace_back(d); };
-    }
-    void TearDown() override {
-        UITips::links = {};
-        ScreenTest::TearDown();
+        control->uIRank = &UIRank::build(canvas->node());
     }
     void open(int type) {
         tips->Show(false);
@@ -60,10 +56,12 @@ TEST_F(TipsDialog, ClosingTheLeaderboardTipOpensTheLeaderboardAndFreesTheToken) 
     control->showPopUpIndex = UIHome::QuoteTip;
     open(UITips::Rank);
     EXPECT_EQ(control->UIStack.back(), "UITips");
+    watchDialogs();
     close();
-    EXPECT_EQ(opened, (std::vector<std::string>{"UIRank"}));
+    EXPECT_EQ(opened(), (std::vector<std::string>{"UIRank"}));
     EXPECT_EQ(control->showPopUpIndex, -1);
-    EXPECT_TRUE(control->UIStack.empty());
+    EXPECT_EQ(control->UIStack, (std::vector<std::string>{"UIRank"}))
+        << "the tips gave way to the leaderboard";
 }
 
 TEST_F(TipsDialog, TheExtraWordExamplesMoveForEveryGroupButA) {

@@ -1,6 +1,7 @@
 #include "board/ui_game.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "meta/ui_shop.h"
 #include "quote/ui_quote_game.h"
 #include "screen_fixture.h"
 
@@ -79,24 +80,33 @@ TEST_F(TopBar, PendingPoolArrivesInSixtyEqualStepsThenTheBalance) {
 
 TEST_F(TopBar, ShopButtonRestsOnTopOfTheShopAndPurchaseDialogs) {
     std::vector<std::pair<std::string, std::string>> shops;
-    UITop::links.openShop = [&](std::string_view s, std::string_view m) { shops.emplace_back(s, m); };
+    UIShop& shop = UIShop::Build(canvas->node());
+    control->uIShop = &shop;
+    // A press that opens the shop notes why and over which mode, and the shop closes again.
+    const auto press = [&] {
+        top->btnShopClick();
+        if (!shop.GetDialogActiveSelf()) return;
+        shops.emplace_back(shop.situation, shop.gameMode);
+        shop.Close(false);
+        frame();
+    };
     // The shop hears which mode is showing from the board and quote screens themselves.
     control->uIGame = &canvas->node().find("UIGame")->add<UIGame>();
     control->uiQuoteGame = &canvas->node().find("UIQuoteGame")->add<UIQuoteGame>();
     control->uIGame->node().setActive(false);
     for (const char* busy : {"UIShop", "UIFreeCoins", "UIGiftVideoCoin", "uIPayResult"}) {
         control->UIStack = {"UIHome", busy};
-        top->btnShopClick();
+        press();
     }
     EXPECT_TRUE(shops.empty());
     control->UIStack.clear(); // an empty stack matches none of them
-    top->btnShopClick();
+    press();
     control->UIStack = {"UIHome"};
     control->uIGame->node().setActive(true);
-    top->btnShopClick();
+    press();
     control->uIGame->node().setActive(false);
     control->uiQuoteGame->node().setActive(false);
-    top->btnShopClick();
+    press();
     using Shop = std::pair<std::string, std::string>;
     EXPECT_EQ(shops, (std::vector<Shop>{
                          {"ShopFreeCoin1", "QUOTE"}, {"ShopFreeCoin1", "WORD"}, {"ShopFreeCoin1", "WORD"}}));

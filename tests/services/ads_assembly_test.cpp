@@ -162,6 +162,35 @@ TEST_F(AdsAssemblyTest, BannerShowsOnRequestAndGoesWhenAdsAreRemoved) {
     EXPECT_FALSE(find("LocalBanner")->activeSelf());
 }
 
+// The controller asks for an interstitial and the banner until ads are removed; with them removed its
+// caller goes on at once.
+TEST_F(AdsAssemblyTest, NoInterstitialOrBannerOnceAdsAreRemoved) {
+    device->adRemoteConfig().source().set("ad_opts", "banner_on=1;full_on=1;rewardedvideo_on=1");
+    assemble();
+    frames(60);
+    auto& controlNode = scene.create("UIControl");
+    controlNode.setActive(false); // its start-up stays asleep
+    UIControl& control = controlNode.add<UIControl>();
+    InterstitalController& interstitials = *InterstitalController::Instance();
+    const int asked = interstitials.times;
+    bool called = false;
+    control.ShowAds([&] { called = true; });
+    control.ShowBanner();
+    frames(30);
+    EXPECT_EQ(interstitials.times, asked + 1);
+    EXPECT_TRUE(called);
+    ASSERT_NE(find("LocalBanner"), nullptr);
+    EXPECT_TRUE(find("LocalBanner")->activeSelf());
+    GameUser::Instance().removeAD = true;
+    frames(2);
+    called = false;
+    control.ShowAds([&] { called = true; });
+    control.ShowBanner();
+    EXPECT_TRUE(called) << "the caller must not wait for an ad that will never come";
+    EXPECT_EQ(interstitials.times, asked + 1);
+    EXPECT_FALSE(find("LocalBanner")->activeSelf());
+}
+
 TEST_F(AdsAssemblyTest, DeveloperSwitchesAreSavedForTheNextStart) {
     AdsAssembly::Options o;
     o.launchDesktop = false;
@@ -201,19 +230,15 @@ TEST_F(AdsAssemblyTest, ASecondGameInTheProcessStartsAFreshRun) {
 TEST_F(AdsAssemblyTest, TheControllerReadsTheGameOptionsOnceTheConfigurationIsAnnounced) {
     device->adRemoteConfig().source().set("in_game_opts", "init_gift=1,2;error_word=3,4,5,6");
     assemble();
-    auto& controlNode = scene.create("UIControl");
-    controlNode.setActive(false); // its start-up stays asleep
-    UIControl& control = controlNode.add<UIControl>();
-    AdsAssembly::BindLinks(control);
     std::vector<UIControl::GameOpts> read;
     const auto record = [&read](const UIControl::GameOpts& opts) { read.push_back(opts); };
-    control.links.configReady(record); // asked before the fetch: waits for the announcement
+    AdsAssembly::WhenConfigReady(record); // asked before the fetch: waits for the announcement
     EXPECT_TRUE(read.empty());
     frames(60);
     const UIControl::GameOpts opts{{"init_gift", "1,2"}, {"error_word", "3,4,5,6"}};
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(read[0], opts);
-    control.links.configReady(record); // asked after it: answered at once
+    AdsAssembly::WhenConfigReady(record); // asked after it: answered at once
     ASSERT_EQ(read.size(), 2u);
     EXPECT_EQ(read[1], opts);
 }

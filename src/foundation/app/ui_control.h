@@ -131,20 +131,9 @@ public:
     // an unbound one is skipped.
     using GameOpts = std::vector<std::pair<std::string, std::string>>; // the configuration's game options
     struct Links {
-        std::function<void()> showLoading; // UIloading::Loading
-        // Calls back at once when the ad SDK's configuration is parsed, else on "ad_config_inited".
-        std::function<void(std::function<void(const GameOpts&)>)> configReady;
-        std::function<void()> loadStep1;              // GameMap::loadStep1
-        std::function<void()> loadStep2;              // GameMap::loadStep2, which starts the level loader
-        std::function<void(int)> buildButterflyScene; // TreeBase::InitTree of scene n from the profile
-        std::function<float()> tabletLayout;          // re-lays the home background; gives its height
-        // InterstitalController::WaitForInterstitial(cb) as a stepped routine; cb runs when it has ended.
-        std::function<void(std::function<void()>)> waitForInterstitial;
-        std::function<void()> showBanner; // AdSdk::ShowBanner
-        // The product of an order in the order book (DataOrder::GetByOrderId), nothing when unknown.
-        std::function<std::optional<std::string>(const std::string& orderId)> orderProduct;
-        // Fills the purchase result with the order and shows it (uIPayResult::SetData, Show(true)).
-        std::function<void(const std::string& orderId)> presentPayResult;
+        std::function<void()> loadStep1;        // GameMap::loadStep1
+        std::function<void()> loadStep2;        // GameMap::loadStep2, which starts the level loader
+        std::function<float()> tabletLayout;    // re-lays the home background; gives its height
     } links;
     std::string testProductId;                // the store's test product, from the settings
     static inline std::string attributionKey; // the attribution service's developer key, from the settings

@@ -2,9 +2,13 @@
 #include "cloud/firebase_manager.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
+#include "meta/shop/data_order.h"
+#include "meta/ui_pay_result.h"
 #include "meta/ui_piggy_bank.h"
 #include "platform/clock.h"
 #include "screens/ui_net.h"
+#include "services/ads/ad_sdk.h"
+#include "services/ads/interstital_controller.h"
 #include "services/analytics/attribution_event.h"
 #include "services/analytics/firebase_event.h"
 #include "services/analytics/ta_event.h"
@@ -134,33 +138,33 @@ bool UIControl::isNewDay() const {
 void UIControl::ShowAds(std::function<void()> cb) {
     auto& user = GameUser::Instance();
     // With ads removed, or no interstitial to wait for, the caller goes on at once rather than stall.
-    if (user.removeAD || !links.waitForInterstitial) {
+    if (user.removeAD) {
         if (cb) cb();
         return;
     }
     user.checkD0_ADS_20();
     VelmorGame::TAEvent::SendUserProps(VelmorGame::TAEventType::ADD, "ad_full_times", 1LL);
-    links.waitForInterstitial(std::move(cb));
+    InterstitalController::Instance()->WaitForInterstitial(std::move(cb));
 }
 
 void UIControl::ShowBanner() {
-    if (!GameUser::Instance().removeAD && links.showBanner) links.showBanner();
+    if (!GameUser::Instance().removeAD) VelmorSDK::AdSdk::Instance()->ShowBanner();
 }
 
 void UIControl::ShowPayResult(const std::string& orderId) {
-    const auto product = links.orderProduct ? links.orderProduct(orderId) : std::nullopt;
-    if (!product || !links.presentPayResult || *product == testProductId) return;
-    auto present = links.presentPayResult;
+    const auto product = Sulvaro::DataOrder::Instance()->DeliverableProduct(orderId);
+    if (!product || !uIPayResult || *product == testProductId) return;
+    auto* result = uIPayResult;
     if (uIPiggyBank && uIPiggyBank->GetDialogActiveSelf()) {
         auto* piggy = uIPiggyBank;
-        piggy->afterCloseCallback = [piggy, present, orderId] {
-            present(orderId);
+        piggy->afterCloseCallback = [piggy, result, orderId] {
+            result->Present(orderId);
             piggy->afterCloseCallback = nullptr;
         };
         piggy->Close(true);
         return;
     }
-    present(orderId);
+    result->Present(orderId);
 }
 
 void UIControl::showConnect() {

@@ -5,9 +5,12 @@
 #include "foundation/message_bus.h"
 #include "foundation/player/game_user.h"
 #include "foundation/utils.h"
+#include "meta/butterfly/tree_base.h"
 #include "platform/clock.h"
 #include "platform/services/analytics.h"
 #include "platform/settings.h"
+#include "screens/ui_loading.h"
+#include "services/ads/ads_assembly.h"
 #include "services/analytics/attribution_event.h"
 #include "services/analytics/ta_event.h"
 
@@ -101,14 +104,22 @@ void callLink(const std::function<void()>& link) {
     if (link) link();
 }
 
+// Butterfly place `scene` as the profile left it: its tree's stage and its butterflies.
 void buildScene(UIControl& c, int scene) {
-    if (c.links.buildButterflyScene) c.links.buildButterflyScene(scene);
+    TreeBase* tree = c.butterflyActivityBase ? c.butterflyActivityBase->GetSceneById(scene) : nullptr;
+    if (!tree) return;
+    auto saved = GameUser::Instance().placeButterflies(scene);
+    tree->InitTree(saved.treeLevel, static_cast<int>(saved.ids.size()), saved.ids, saved.kinds, saved.levels,
+                   saved.names);
 }
 
 // One step a frame; the progress the loading screen follows is set after each.
 const std::array<LoadingStep, 10> kLoadingSteps{{
     {[](UIControl& c) { c.LayoutForScreen(); }, 0},
-    {[](UIControl& c) { callLink(c.links.showLoading); }, 10},
+    {[](UIControl& c) {
+         if (c.uIloading) c.uIloading->Loading();
+     },
+     10},
     {[](UIControl& c) { c.GetConfigReady(); }, 20},
     {[](UIControl& c) { callLink(c.links.loadStep1); }, 30},
     {[](UIControl& c) { c.InitPool(50, 10, 21, 20); }, 40},
@@ -155,7 +166,8 @@ void UIControl::onDestroy() {
 }
 
 void UIControl::GetConfigReady() {
-    if (links.configReady) links.configReady([this](const GameOpts& opts) { OnAdConfigReady(opts); });
+    // This game takes nothing from the options; they are read when the configuration is announced.
+    AdsAssembly::WhenConfigReady([this](const GameOpts& opts) { OnAdConfigReady(opts); });
 }
 
 void UIControl::OnAdConfigReady(const GameOpts& gameOpts) {

@@ -533,6 +533,9 @@ private:
     void sendPointsProperties();
     void payGift(const LevelGift& row);
     void startButterflyRun();
+    void showTreeLevels() const;
+    void newGiftHandFlight();
+    void unlockQuoteChapter();
     void endContest();
     void startContest(int daysToMonday);
 

@@ -1,6 +1,9 @@
+#include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
 #include "foundation/player/profile_dates.h"
 #include "foundation/player/profile_events.h"
+#include "meta/ui_activity_new_pupa.h"
+#include "meta/ui_butterfly.h"
 
 #include <algorithm>
 #include <array>
@@ -85,6 +88,13 @@ void GameUser::clearActivityData() {
     Save();
 }
 
+// The butterfly screen shows the four trees' levels as the event's days begin.
+void GameUser::showTreeLevels() const {
+    if (auto* c = UIControl::selfInstance; c && c->uIButterfly)
+        c->uIButterfly->updateTreeData(TreeLevel, forestTreelevel, gardenTreeLevel, purpleGardenTreeLevel,
+                                       true);
+}
+
 void GameUser::startButterflyRun() {
     clearActivityData();
     // A half-played level gets no pupae; the run's pupae start with the next one.
@@ -101,7 +111,7 @@ bool GameUser::checkButterflyEvent() {
     const auto today = profile_dates::midnight(now);
 
     if (day == Tuesday) {
-        callLink(links.updateTreeData, TreeLevel, forestTreelevel, gardenTreeLevel, purpleGardenTreeLevel);
+        showTreeLevels();
         activityEndTime = profile_dates::addDays(today, 2);
         if (!contains(NewActivitySaveDay, plus2)) {
             startButterflyRun();
@@ -117,7 +127,7 @@ bool GameUser::checkButterflyEvent() {
         return true;
     }
     if (day == Wednesday) {
-        callLink(links.updateTreeData, TreeLevel, forestTreelevel, gardenTreeLevel, purpleGardenTreeLevel);
+        showTreeLevels();
         activityEndTime = profile_dates::addDays(today, 1);
         if (contains(NewActivitySaveDay, plus1)) return true;
         startButterflyRun();
@@ -158,8 +168,7 @@ void GameUser::creNewOneButterfly() {
         waitforUnlockButterId = kFirstKinds[static_cast<std::size_t>(k)];
         return;
     }
-    const auto& links = Links();
-    int type = links.pupaType ? links.pupaType(0) : 0;
+    const int type = UIControl::returnPupaType(0);
     auto [lo, hi] = kKindsByPupaType[type == 1 || type == 2 ? static_cast<std::size_t>(type) : 0];
     waitforUnlockButterId = platform::Random::current().rangeInclusive(lo, hi);
 }
@@ -197,7 +206,8 @@ void GameUser::haveMergerButterfly() {
     for (int gone : merged)
         removeButterflyList(gone);
     addButterflyTolist(id, kind, envolutionLevel, "");
-    callLink(Links().showHatched, id, kind, envolutionLevel, std::string{}, combineList);
+    if (auto* c = UIControl::selfInstance; c && c->UIActivityNewPupa)
+        c->UIActivityNewPupa->setButterData(id, kind, envolutionLevel, std::string{}, combineList);
 }
 
 void GameUser::findSampleLevel(int _kind, int _level, const std::vector<int>& Id1, const std::vector<int>& K1,

@@ -27,12 +27,8 @@ struct ProfileLinks {
     std::vector<LevelGift> levelGifts;                       // UIControl::levelGifts
     std::function<int()> answerCount;                        // UIGame::returnAnswerCount
     std::function<std::pair<float, float>(int)> pageOfLevel; // GameMap::certaninPage
-    std::function<int(int extra)> pupaType;                  // UIControl::returnPupaType
 
-    std::function<void()> unlockQuoteChapter;               // UIQuoteGame::SetQuoteUnlockLevelCount
-    std::function<void(int chapterItems)> setQuoteChapters; // the quote chapter list's item count
-    std::function<void()> refreshTopBar;                    // UITop::UpdateMoney
-    std::function<void()> newGiftHandFlight;                // UICoinEff::CreNewGiftHand
+    std::function<void()> refreshTopBar; // UITop::UpdateMoney
     // UIGame::changGiftIcon(icon), GiftBox_Text and whether GoftBox_mIcon shows.
     std::function<void(int icon, const std::string& text, bool coinIcon)> showLevelGift;
     // After a booster unlock: the board's tool buttons refresh when the shop (offer: or the result) closes.
@@ -43,10 +39,6 @@ struct ProfileLinks {
     std::function<void()> clearLastContest;           // VidizOviRobotManager::CLearLastActivity
     std::function<void()> uploadMetaData;             // FirebaseStorageManager::ForceStoreUserMetaData
     std::function<void()> refreshMonthRank;           // UIRank::RefreshMonthRank
-
-    std::function<void(int, int, int, int)> updateTreeData; // UIButterfly::updateTreeData(..., true)
-    // UIActivityNewPupa::setButterData(id, kind, level, name, combineList)
-    std::function<void(int, int, int, const std::string&, const std::vector<int>&)> showHatched;
 };
 
 // Calls a link when it is set.

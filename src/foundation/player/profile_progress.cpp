@@ -1,7 +1,13 @@
+#include "board/ui_game.h"
+#include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
 #include "foundation/player/profile_dates.h"
 #include "foundation/player/profile_events.h"
 #include "foundation/utils.h"
+#include "meta/reward_flight.h"
+#include "meta/ui_gift_newhand.h"
+#include "quote/ui_levels_challenge.h"
+#include "quote/ui_quote_game.h"
 
 #include <algorithm>
 #include <array>
@@ -149,12 +155,29 @@ void GameUser::clearPool() {
     Save();
 }
 
+// The pack's coins fly from its coin picture; the burst closes the pack and refreshes the board's tools.
+void GameUser::newGiftHandFlight() {
+    UIControl* control = UIControl::selfInstance;
+    UIGiftNewhand* pack = control ? control->uIGiftNewhand : nullptr;
+    if (!pack) return;
+    engine::Node& from = pack->coincBkg ? *pack->coincBkg : pack->node();
+    reward_flight::start(reward_flight::Kind::NewGiftHand, from, [pack, control] {
+        pack->Close(true);
+        if (control->uIGame) control->uIGame->UpdatePromote();
+    });
+}
+
+// The quote mode, when the game has one, unlocks its next chapter.
+void GameUser::unlockQuoteChapter() {
+    if (auto* c = UIControl::selfInstance; c && c->uiQuoteGame) UIQuoteGame::SetQuoteUnlockLevelCount();
+}
+
 void GameUser::getNewgiftHand() {
     firShowNewGiftHandBool = false;
     addMoney(kNewGiftHandCoins, "RookiePack");
     addTip(kNewGiftHandTips);
     newGiftHand = true;
-    callLink(Links().newGiftHandFlight);
+    newGiftHandFlight();
     Save();
 }
 
@@ -344,7 +367,7 @@ void GameUser::passLevel(int level) {
         if (N >= quoteUnlockLevel &&
             (N == quoteUnlockLevel ||
              (quotoSpaceLevel != 0 && (N - quoteUnlockLevel) % quotoSpaceLevel == 0)))
-            callLink(links.unlockQuoteChapter);
+            unlockQuoteChapter();
 
         if (ShowPiggyBank) {
             addPiggyMoney();
@@ -444,7 +467,8 @@ void GameUser::CheckQuoteUnlockChapter() {
     quoteUnlockLevelCount = quoteLevelsInChapter * quoteUnlockChapterCount - kQuoteLevelsHeldBack;
     // The first chapter's short unlock has happened by now; left set, the next chapter would add 4, not 8.
     firstUnlockQuote = false;
-    callLink(Links().setQuoteChapters, a < quoteLevelsAllChapterCount ? a + 1 : quoteLevelsAllChapterCount);
+    // The chapter list's rows follow the unlocked count.
+    if (auto* c = UIControl::selfInstance; c && c->uILevels_Challenge) c->uILevels_Challenge->ResetRows();
     Save();
     profile_events::taSet("quote_level_unlock_count", quoteUnlockLevelCount);
     profile_events::taSet("quote_chapter_unlock_count", quoteUnlockChapterCount);

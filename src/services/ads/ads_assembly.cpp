@@ -153,24 +153,16 @@ AdsAssembly::~AdsAssembly() {
     CheatLevel::resourceRoot.clear();
 }
 
-void AdsAssembly::BindLinks(UIControl& control) {
-    // The game options ("init_gift", "error_word") are read when the configuration is announced; this
-    // game takes nothing from them.
-    control.links.configReady = [](const std::function<void(const UIControl::GameOpts&)>& ready) {
-        const VelmorSDK::AdConfig* config = VelmorSDK::AdSdk::Instance()->adConfig.get();
-        if (config && config->isInit) {
-            ready(config->GetGameOpts());
-            return;
-        }
-        dropGameOptsListener();
-        gameOptsListener = VelmorSDK::PubSub::bus().AddListener<VelmorSDK::AdConfig*>(
-            VelmorSDK::AdConfig::AD_CONFIG_INITED,
-            [ready](VelmorSDK::AdConfig* announced) { ready(announced->GetGameOpts()); });
-    };
-    control.links.showBanner = [] { VelmorSDK::AdSdk::Instance()->ShowBanner(); };
-    control.links.waitForInterstitial = [](std::function<void()> cb) {
-        InterstitalController::Instance()->WaitForInterstitial(std::move(cb));
-    };
+void AdsAssembly::WhenConfigReady(std::function<void(const GameOpts&)> ready) {
+    const VelmorSDK::AdConfig* config = VelmorSDK::AdSdk::Instance()->adConfig.get();
+    if (config && config->isInit) {
+        ready(config->GetGameOpts());
+        return;
+    }
+    dropGameOptsListener();
+    gameOptsListener = VelmorSDK::PubSub::bus().AddListener<VelmorSDK::AdConfig*>(
+        VelmorSDK::AdConfig::AD_CONFIG_INITED,
+        [ready = std::move(ready)](VelmorSDK::AdConfig* announced) { ready(announced->GetGameOpts()); });
 }
 
 platform::LocalAdNetwork& AdsAssembly::mediation() {

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -15,11 +17,10 @@ class LocalConsent;
 } // namespace platform
 class LocalAndroidSystem;
 class LocalNotifications;
-class UIControl;
 
 // The ad SDK and the platform services around it, put into the scene over the device: an ad canvas
 // above the game's, both local ad networks, the consent form, the system and the notification
-// scheduler, the start-up component and the loading cover; and the controller's ad links.
+// scheduler, the start-up component and the loading cover.
 class AdsAssembly {
 public:
     struct Options {
@@ -33,8 +34,10 @@ public:
     AdsAssembly(const AdsAssembly&) = delete;
     AdsAssembly& operator=(const AdsAssembly&) = delete;
 
-    // Binds the controller's banner and interstitial links to the SDK.
-    static void BindLinks(UIControl& control);
+    // Hands the configuration's game options ("init_gift", "error_word") to `ready`: at once when the
+    // configuration is parsed, else when it is announced. One wait at a time; the run's end drops it.
+    using GameOpts = std::vector<std::pair<std::string, std::string>>; // as the controller reads them
+    static void WhenConfigReady(std::function<void(const GameOpts&)> ready);
 
     platform::LocalAdNetwork& mediation();
     platform::LocalAdNetwork& second();
