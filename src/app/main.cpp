@@ -1,8 +1,12 @@
 #include "app/launch.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
+#include <exception>
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
     CLI::App cli{"Letterwing, a word-puzzle game"};
     cli.set_version_flag("--version", "letterwing " LETTERWING_VERSION);
     letterwing::LaunchOptions options;
@@ -17,4 +21,15 @@ int main(int argc, char** argv) {
     if (!size.empty()) options.size = letterwing::parseWindowSize(size);
     letterwing::logToStandardError();
     return letterwing::runGame(options);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "letterwing: %s\n", e.what());
+        return 1;
+    }
 }

@@ -51,8 +51,8 @@ std::string SharedUtils::Md5Sum(std::initializer_list<std::string_view> parts) {
     unsigned char digest[MD5_DIGEST_LENGTH];
     MD5Final(digest, &context);
     static constexpr char hex[] = "0123456789abcdef";
-    std::string out(2 * MD5_DIGEST_LENGTH, '0');
-    for (int i = 0; i < MD5_DIGEST_LENGTH; ++i) {
+    std::string out(std::size_t{2} * MD5_DIGEST_LENGTH, '0');
+    for (std::size_t i = 0; i < MD5_DIGEST_LENGTH; ++i) {
         out[2 * i] = hex[digest[i] >> 4];
         out[2 * i + 1] = hex[digest[i] & 0xf];
     }

@@ -55,7 +55,7 @@ engine::Button& pill(engine::Node& parent, std::string name, std::string text, l
     return button;
 }
 
-void addIdle(engine::Animator& animator, std::string name) {
+void addIdle(engine::Animator& animator, const std::string& name) {
     animator.addState(name, std::make_shared<engine::Clip>(name, 0.01f));
 }
 

@@ -49,7 +49,7 @@ engine::Button& pill(engine::Node& parent, std::string name, std::string text, l
                      glm::vec2 size, glm::vec2 anchor, glm::vec2 at);
 
 // A clip that does nothing, for an animator's resting state.
-void addIdle(engine::Animator& animator, std::string name = "Idle");
+void addIdle(engine::Animator& animator, const std::string& name = "Idle");
 
 } // namespace kit
 } // namespace screens

@@ -95,6 +95,7 @@ void ListItem10::Init(const std::vector<std::string>& answer, int _levelName) {
     show(levelContent, LevelIndex <= progress);
 }
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the parameter names are the level cells'
 void ListItem10::UpdateAniState(int _Anistate) {
     aniState = _Anistate;
     if (!animator) return;

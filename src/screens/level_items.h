@@ -58,6 +58,7 @@ public:
     int aniState = 0;
 
     void Init(const std::vector<std::string>& answer, int _levelName);
+    // NOLINTNEXTLINE(bugprone-reserved-identifier): the parameter names are the level cells'
     void UpdateAniState(int _Anistate);
     void starLevelIndex();
 };

@@ -86,7 +86,7 @@ std::optional<rewardBundle> UIEmail::firstDue(const std::string& text, const std
     for (std::size_t i = 1; i <= json->size(); ++i) {
         const auto member = json->find("Bundle_" + std::to_string(i));
         if (member == json->end()) continue; // a gap in the numbering is skipped
-        const auto bundle = readBundle(*member);
+        auto bundle = readBundle(*member);
         if (!bundle || bundle->user_id != device || paid(bundle->order_id)) continue;
         return bundle;
     }

@@ -84,6 +84,7 @@ void UILevel::btnCloseClick() {
     Close(true);
 }
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the parameter names are the level select's own
 void UILevel::setPageIdnex(int _Index, int child, int _EXPindex) {
     InPage = _Index;
     childcount = child;

@@ -57,6 +57,7 @@ public:
     void Ani_ChangeExpand_Open(int itemindex, float offect, engine::Node& item);
     void Ani_ChangeExpand_Close(int itemindex, float offect, engine::Node& item);
     void Ani_No_ChangeExpand_Open() {}
+    // NOLINTNEXTLINE(bugprone-reserved-identifier): the parameter names are the level select's own
     void setPageIdnex(int _Index, int child, int _EXPindex);
     int returnPaged() const { return Paged; }
     int returnPageRoot() const { return pageRoot; }
@@ -67,7 +68,10 @@ public:
 
     // Rows the list shows: 71 or 222 by progress, never more than the chapter table holds.
     int rowCount() const;
-    static float expandedHeight(int levels) { return kExpandedBase + kCellLine * (levels / kCellsPerStep); }
+    static float expandedHeight(int levels) {
+        const int steps = levels / kCellsPerStep; // whole steps only: a partial one adds no line
+        return kExpandedBase + kCellLine * static_cast<float>(steps);
+    }
 
     // The chapter table and the levels, from the level index.
     static const std::vector<LevelMap>* chapters();

@@ -15,7 +15,7 @@ constexpr int kHighestBand = 29;
 constexpr int kBandsPerColour = 5;
 } // namespace
 
-void UITipsBanner::start(engine::Node* shown, engine::Node* hidden) {
+void UITipsBanner::openWith(engine::Node* shown, engine::Node* hidden) {
     if (!isEnd) return;
     isEnd = false;
     // Woken only while a banner shows: it counts as an open dialog then alone.
@@ -26,10 +26,10 @@ void UITipsBanner::start(engine::Node* shown, engine::Node* hidden) {
 }
 
 void UITipsBanner::starRepeat() {
-    start(iformationRepeat, informationNo3Word);
+    openWith(iformationRepeat, informationNo3Word);
 }
 void UITipsBanner::starNo3Word() {
-    start(informationNo3Word, iformationRepeat);
+    openWith(informationNo3Word, iformationRepeat);
 }
 
 void UITipsBanner::close() {

@@ -28,7 +28,7 @@ public:
     static UITipsBanner& build(engine::Node& canvas);
 
 private:
-    void start(engine::Node* shown, engine::Node* hidden);
+    void openWith(engine::Node* shown, engine::Node* hidden);
     void close();
 };
 
