@@ -42,7 +42,7 @@ UIActivity1_Poster& UIActivity1_Poster::Build(Node& parent) {
     Node& root = meta_layout::dialogFrame(parent, "UIActivity1_Poster", kPanel);
     auto& d = root.add<UIActivity1_Poster>();
     Node& panel = *root.find("Panel");
-    look::titlePill(panel, "Butterfly Days");
+    look::titlePill(panel, "BUTTERFLY DAYS");
     d.btnBack = &look::closeButton(panel, "btnBack");
     picture(panel);
     look::label(look::place(panel, "text", {920, 200}, {0.5f, 0.5f}, {0, -150}), "label",

@@ -43,7 +43,7 @@ UIActivityMapInfo& UIActivityMapInfo::Build(Node& parent) {
     Node& root = meta_layout::dialogFrame(parent, "UIActivityMapInfo", kPanel);
     auto& d = root.add<UIActivityMapInfo>();
     Node& panel = *root.find("Panel");
-    look::titlePill(panel, "The Tree");
+    look::titlePill(panel, "THE TREE");
     look::label(look::place(panel, "text", {920, 260}, {0.5f, 1}, {0, -170}), "label",
                 "Every butterfly you hatch makes the tree grow. It has eight stages, and each new stage "
                 "gives your butterflies more branches to rest on.",

@@ -200,7 +200,7 @@ UIBurtterflyMap& UIBurtterflyMap::Build(Node& parent) {
     tileSets(map);
     if (!root.scene().hasTemplate(map.butterflyCardPre))
         root.scene().registerTemplate(map.butterflyCardPre, buildCard);
-    look::titlePill(panel, "Butterfly Book");
+    look::titlePill(panel, "BUTTERFLY BOOK");
     map.btnBack = &look::closeButton(panel, "btnBack");
     map.btnBack->node().rect.anchoredPosition = {-85, -85}; // inside the page, which is as wide as the screen
     map.btnBack->onClick.connect([&map] { map.btnBackClick(); });

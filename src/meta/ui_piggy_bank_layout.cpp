@@ -103,7 +103,7 @@ UIPiggyBank& UIPiggyBank::Build(engine::Node& parent) {
     d.canBuyColor = look::palette::go;
     d.cantBuyColor = Color::rgb(0xb9b4cf);
     Node& panel = *root.find("Panel");
-    look::titlePill(panel, "Piggy Bank");
+    look::titlePill(panel, "PIGGY BANK");
     d.btnClose = &look::closeButton(panel);
     d.btnClose->onClick.connect([&d] { d.btnCloseShow(); });
 
