@@ -273,7 +273,8 @@ std::string Driver::play(int levels) {
     while (host_.levelsWon() < target) {
         std::string error;
         const auto answers = host_.missingAnswers();
-        if (auto button = host_.dismissButton()) {
+        // A pop-up's button under another pop-up (an ad over a tip) waits until that one has gone.
+        if (auto button = host_.dismissButton(); button && reaches(*button)) {
             // A button pressed again and again without its pop-up going is a dead end, not progress.
             sameDismissals = *button == lastDismissed ? sameDismissals + 1 : 0;
             lastDismissed = *button;
@@ -300,7 +301,7 @@ std::string Driver::play(int levels) {
     }
     // Stop on the next board, once it takes input.
     for (int i = 0; i < kPatienceFrames; ++i) {
-        if (auto button = host_.dismissButton()) {
+        if (auto button = host_.dismissButton(); button && reaches(*button)) {
             if (auto error = tap(*button); !error.empty()) return error;
         } else if (auto advance = host_.advanceButton(); advance && reaches(*advance)) {
             if (auto error = tap(*advance); !error.empty()) return error;
