@@ -9,7 +9,6 @@
 #include "screens/ui_coin_eff.h"
 #include "screens/ui_theme.h"
 #include "services/ads/interstital_controller.h"
-#include "services/ads/interstital_controller.h"
 #include "word_screen_fixture.h"
 
 #include <algorithm>

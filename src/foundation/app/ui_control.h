@@ -131,9 +131,9 @@ public:
     // an unbound one is skipped.
     using GameOpts = std::vector<std::pair<std::string, std::string>>; // the configuration's game options
     struct Links {
-        std::function<void()> loadStep1;        // GameMap::loadStep1
-        std::function<void()> loadStep2;        // GameMap::loadStep2, which starts the level loader
-        std::function<float()> tabletLayout;    // re-lays the home background; gives its height
+        std::function<void()> loadStep1;     // GameMap::loadStep1
+        std::function<void()> loadStep2;     // GameMap::loadStep2, which starts the level loader
+        std::function<float()> tabletLayout; // re-lays the home background; gives its height
     } links;
     std::string testProductId;                // the store's test product, from the settings
     static inline std::string attributionKey; // the attribution service's developer key, from the settings
