@@ -26,6 +26,7 @@ void placeMainScreens(Game& game, engine::Node& main, UIControl& control) {
     placePraise(main, control);
     // Below the bar's own place (7): the screens it sits over.
     control.uIHome = &UIHome::build(main);
+    control.homeBgRect = control.uIHome->node().child("homeBg")->handle();
     control.uILevel = &UILevel::build(main);
     control.uITipsBanner = &UITipsBanner::build(main);
     control.uIProtect = &UIProtect::build(main);

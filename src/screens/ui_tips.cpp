@@ -1,5 +1,6 @@
 #include "screens/ui_tips.h"
 
+#include "board/ui_game.h"
 #include "cloud/ui_rank.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene.h"
@@ -10,7 +11,6 @@
 #include "foundation/player/game_user.h"
 #include "meta/butterfly_entry.h"
 #include "meta/ui_butterfly.h"
-#include "screens/ui_home.h"
 
 namespace {
 
@@ -98,10 +98,10 @@ void UITips::btnGotToButterClick() {
             Close(true);
         };
     }
-    // The home screen's widget opens the butterfly event.
+    // The panel explains the victory card's first full bar, so that card's widget opens the event.
     const UIControl* c = UIControl::selfInstance;
-    engine::Node* holder = c && c->uIHome ? c->uIHome->butterflyObj : nullptr;
-    if (Butterfly* widget = holder ? holder->get<Butterfly>() : nullptr) widget->butterflyClick();
+    if (Butterfly* widget = c && c->uIGame ? c->uIGame->victoryButterflyWidget() : nullptr)
+        widget->butterflyClick();
 }
 
 void UITips::destroyCopy() {

@@ -1,7 +1,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "foundation/app/ui_control.h"
 #include "live_game.h"
+#include "screens/ui_home.h"
+#include "screens/ui_theme.h"
 
 #include <algorithm>
 #include <functional>
@@ -135,6 +138,34 @@ TEST(ScreenShape, BackdropsStillCoverATallWindow) {
     const Span area = spanOf(*(*board)->child("areaTrans"));
     EXPECT_NEAR(cells.top, area.top, 0.01f);
     EXPECT_NEAR(cells.bottom, area.bottom, 0.01f);
+}
+
+// The laid-out screen that particle placements measure against is the main canvas's own rectangle, which
+// a tall phone makes taller; a tablet lays its canvases out for 1700 by 2600, weighing both sides, and
+// shows the home picture 1700 wide in its own proportions, the board's backdrop at the same size.
+TEST(ScreenShape, TheLaidOutScreenFollowsTheWindow) {
+    for (const auto& size : {kPhone, kTallPhone, kTablet}) {
+        LiveGame game("shape-size-" + std::to_string(size.second), size);
+        ASSERT_EQ(game.play(kHome), 0) << game.errors();
+        const UIControl& control = *UIControl::selfInstance;
+        const engine::Node& home = *control.uIHome->node().child("homeBg");
+        const engine::Canvas& main = *engine::Canvas::of(home);
+        if (size != kTablet) {
+            EXPECT_FLOAT_EQ(UIControl::cameraLength, main.size().y) << size.second;
+            EXPECT_FLOAT_EQ(UIControl::cameraLengthWidth, main.size().x) << size.second;
+            continue;
+        }
+        EXPECT_EQ(main.referenceSize, glm::vec2(1700, 2600));
+        EXPECT_EQ(main.scaleMode, engine::CanvasScale::MatchBoth);
+        const glm::ivec2 native = home.get<engine::Image>()->pictureSize();
+        ASSERT_GT(native.x, 0);
+        const float height = 1700.0f * static_cast<float>(native.y) / static_cast<float>(native.x);
+        EXPECT_EQ(home.rect.sizeDelta, glm::vec2(1700, height));
+        EXPECT_EQ(home.rect.anchoredPosition, glm::vec2(0, 340));
+        EXPECT_EQ(control.uITheme->node().rect.sizeDelta, glm::vec2(1700, height));
+        EXPECT_FLOAT_EQ(UIControl::cameraLength, height);
+        EXPECT_FLOAT_EQ(UIControl::cameraLengthWidth, 1700);
+    }
 }
 
 } // namespace

@@ -18,8 +18,9 @@ PixelRect boundsOnScreen(const glm::mat4& toPixels, const Rect& r) {
         glm::vec2 p = glm::vec2(toPixels * glm::vec4(corner, 0, 1));
         lo = glm::min(lo, p), hi = glm::max(hi, p);
     }
-    int x0 = static_cast<int>(std::floor(lo.x)), y0 = static_cast<int>(std::floor(lo.y));
-    int x1 = static_cast<int>(std::ceil(hi.x)), y1 = static_cast<int>(std::ceil(hi.y));
+    // The pixels whose centres lie inside, as the rasteriser fills a shape: none leaks past the edge.
+    int x0 = static_cast<int>(std::lround(lo.x)), y0 = static_cast<int>(std::lround(lo.y));
+    int x1 = static_cast<int>(std::lround(hi.x)), y1 = static_cast<int>(std::lround(hi.y));
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
@@ -107,6 +108,9 @@ void Canvas::resize(glm::ivec2 screen) {
         break;
     case CanvasScale::MatchWidth:
         scale_ = byWidth;
+        break;
+    case CanvasScale::MatchBoth:
+        scale_ = std::sqrt(byWidth * byHeight);
         break;
     case CanvasScale::Letterbox:
         scale_ = std::min(byWidth, byHeight);

@@ -13,8 +13,10 @@ class Graphic;
 class Renderer;
 
 // How a canvas fits the reference size into the window. Expand keeps the whole reference visible and
-// lets the canvas grow on the longer side; Letterbox shows exactly the reference, centred.
-enum class CanvasScale { Expand, MatchHeight, MatchWidth, Letterbox };
+// lets the canvas grow on the longer side; Letterbox shows exactly the reference, centred. MatchBoth
+// weighs the width and the height equally (the geometric mean of the two ratios), so that the canvas
+// grows a little on one side and shrinks a little on the other.
+enum class CanvasScale { Expand, MatchHeight, MatchWidth, MatchBoth, Letterbox };
 
 // Sort orders of the game's canvases; higher paints later, on top, and takes touches first.
 namespace CanvasOrder {

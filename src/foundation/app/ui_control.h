@@ -131,9 +131,8 @@ public:
     // an unbound one is skipped.
     using GameOpts = std::vector<std::pair<std::string, std::string>>; // the configuration's game options
     struct Links {
-        std::function<void()> loadStep1;     // GameMap::loadStep1
-        std::function<void()> loadStep2;     // GameMap::loadStep2, which starts the level loader
-        std::function<float()> tabletLayout; // re-lays the home background; gives its height
+        std::function<void()> loadStep1; // GameMap::loadStep1
+        std::function<void()> loadStep2; // GameMap::loadStep2, which starts the level loader
     } links;
     std::string testProductId;                // the store's test product, from the settings
     static inline std::string attributionKey; // the attribution service's developer key, from the settings
@@ -324,13 +323,13 @@ public:
     static engine::Routine Loading(engine::NodeHandle self);
     // Loading step 1: on a tall screen the screens' roots start lower; on a tablet the wider canvas.
     void LayoutForScreen();
+    void LayoutForTablet();
     // The roots of the screens a tall screen lowers, each once, those in this game only.
     std::vector<engine::Node*> TallScreenRoots() const;
     void GetConfigReady();
     // Logs the game options, keeps none of them, and saves the profile.
     void OnAdConfigReady(const GameOpts& gameOpts);
     std::pair<int, int> screenSize{1080, 1920}; // the window in pixels
-    glm::vec2 canvasSize{1280, 2276};           // the main canvas's rectangle
 
     // Screen shape tests.
     static bool IsIphoneX(int width, int height);

@@ -5,6 +5,8 @@
 #include "cloud/ui_pvp.h"
 #include "cloud/ui_rank.h"
 #include "cloud/ui_rank_new.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "foundation/app/ui_control.h"
 #include "look/notch.h"
 #include "meta/ui_activity_entry.h"
@@ -21,17 +23,39 @@
 #include "screens/ui_loading.h"
 #include "screens/ui_net.h"
 #include "screens/ui_options.h"
+#include "screens/ui_theme.h"
 #include "screens/ui_tips.h"
 #include "screens/ui_top.h"
 
-#include <algorithm>
+#include <optional>
+#include <spdlog/spdlog.h>
 #include <unordered_set>
 
 namespace {
 
 // How far a tall phone's screens start below the window's top edge, in canvas units.
 constexpr float kNotch = 100;
-constexpr float kTabletWidth = 1700;
+// A tablet lays its canvases out for this size, and the home picture and the board's backdrop this wide.
+constexpr glm::vec2 kTabletReference{1700, 2600};
+constexpr float kTabletWidth = kTabletReference.x;
+constexpr glm::vec2 kHomeBgOnTablet{0, 340};
+// The main canvas's rectangle before any window shapes it.
+constexpr glm::vec2 kPhoneCanvas{1280, 2276};
+
+void setReference(engine::Node* canvasNode, std::optional<engine::CanvasScale> scale) {
+    auto* canvas = canvasNode ? canvasNode->get<engine::Canvas>() : nullptr;
+    if (!canvas) return;
+    canvas->referenceSize = kTabletReference;
+    if (scale) canvas->scaleMode = *scale;
+    if (canvas->screenSize().x > 0) canvas->resize(canvas->screenSize());
+}
+
+// Centres a rectangle on its parent, at a fixed size.
+void centre(engine::RectTransform& rect, glm::vec2 at, glm::vec2 size) {
+    rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
+    rect.anchoredPosition = at;
+    rect.sizeDelta = size;
+}
 
 } // namespace
 
@@ -78,10 +102,36 @@ void UIControl::LayoutForScreen() {
             look::lowerTopEdge(*root, kNotch);
     }
     if (IsPad(width, height)) {
-        cameraLengthWidth = kTabletWidth;
-        cameraLength = links.tabletLayout ? links.tabletLayout() : kTabletWidth * height / std::max(width, 1);
-    } else {
-        cameraLengthWidth = canvasSize.x;
-        cameraLength = canvasSize.y;
+        LayoutForTablet();
+        return;
     }
+    // The main canvas's rectangle, as the window shapes it.
+    const engine::Canvas* main = uiCanvas ? uiCanvas->node().get<engine::Canvas>() : nullptr;
+    const glm::vec2 size = main ? main->size() : kPhoneCanvas;
+    cameraLengthWidth = size.x;
+    cameraLength = size.y;
+}
+
+void UIControl::LayoutForTablet() {
+    for (engine::CanvasGroup* group : {uiCanvas, quoteCanvas, activityCanvas})
+        setReference(group ? &group->node() : nullptr, engine::CanvasScale::MatchBoth);
+    setReference(bgCanvas.get(), std::nullopt);
+
+    // The home picture keeps its shape at the tablet's width; the board's backdrop takes the same size.
+    float height = kTabletReference.y;
+    if (engine::Node* home = homeBgRect.get()) {
+        const auto* picture = home->get<engine::Image>();
+        const glm::ivec2 native = picture ? picture->pictureSize() : glm::ivec2{0, 0};
+        spdlog::info("home picture {}x{}", native.x, native.y);
+        if (native.x > 0) height = static_cast<float>(native.y) * kTabletWidth / static_cast<float>(native.x);
+        centre(home->rect, kHomeBgOnTablet, {kTabletWidth, height});
+    }
+    if (uITheme) {
+        engine::Node& theme = uITheme->node();
+        centre(theme.rect, {0, 0}, {kTabletWidth, height});
+        // The next section's picture waits beside the current one, inside the window's side margin.
+        if (!theme.get<engine::RectMask>()) theme.add<engine::RectMask>();
+    }
+    cameraLength = height;
+    cameraLengthWidth = kTabletWidth;
 }

@@ -114,6 +114,20 @@ TEST_F(CanvasDraw, LetterboxShowsExactlyTheReferenceCentred) {
     EXPECT_FLOAT_EQ(canvas->node().localScale.y * canvas->size().y, Canvas::worldHeight);
 }
 
+// Matching both sides equally: a window wider than the reference grows the canvas's width and
+// shrinks its height by the same factor, and the scale is the mean of the two ratios.
+TEST_F(CanvasDraw, MatchingBothSidesSplitsTheDifference) {
+    canvas->referenceSize = {1700, 2600};
+    canvas->scaleMode = CanvasScale::MatchBoth;
+    canvas->resize({1536, 2048});
+    const float scale = std::sqrt(1536.0f / 1700 * (2048.0f / 2600));
+    EXPECT_FLOAT_EQ(canvas->scale(), scale);
+    EXPECT_NEAR(canvas->size().x, 1536 / scale, 1e-2);
+    EXPECT_NEAR(canvas->size().y, 2048 / scale, 1e-2);
+    EXPECT_GT(canvas->size().x, 1700);
+    EXPECT_LT(canvas->size().y, 2600);
+}
+
 TEST_F(CanvasDraw, EmojiKeepTheirOwnColoursInInkText) {
     Node& n = box(canvas->node(), "avatar", {0, 0}, {600, 300});
     n.get<Image>()->color = white;
