@@ -40,6 +40,8 @@ void placeAds(Game& game, UIControl& control) {
     auto ads = std::make_unique<AdsAssembly>(game.scene(), device, options);
     // Leaving by a quit dialog puts the window away, as the task goes behind the others on a phone.
     if (!game.options().hiddenWindow) ads->system().onMoveTaskToBack = [&game] { game.window().minimize(); };
+    // The developer tools quit after clearing the consent.
+    ads->system().onQuit = [&game] { game.quit(); };
     engine::Node* canvas = game.scene().root().find("adsCanvas");
     canvas->add<AdsKeeper>(std::move(ads));
     control.uIRate = &VelmorSDK::UIRate::Build(*canvas);

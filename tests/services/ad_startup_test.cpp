@@ -1,9 +1,12 @@
 #include "ad_fakes.h"
+#include "foundation/app/ui_control.h"
 #include "foundation/game_save_data.h"
+#include "meta/ui_shop.h"
 #include "services/ads/ad_logic_manager.h"
 #include "services/ads/gdpr_confirm.h"
 #include "services/ads/interstital_controller.h"
 #include "services/ads/sdk_control.h"
+#include "services/analytics/ga_event.h"
 
 using VelmorSDK::AdBase;
 using VelmorSDK::AdLogicManager;
@@ -146,6 +149,36 @@ TEST_F(AdStartUpTest, AdEventsBecomeAnalyticsByTable) {
         names.push_back(c.name);
     EXPECT_EQ(names, (std::vector<std::string>{"ad_opened", "ADRewardVideo:Open:fb2", "ad_finished",
                                                "ADRewardVideo:Finish:fb2", "af_fb_ad_view", "fa_ad_view"}));
+}
+
+// The ad events name why the shop asked for the video, and the progression event with a score takes
+// the start-up's level id, sending nothing while it has none.
+TEST_F(AdStartUpTest, AdEventsCarryTheShopsSituationAndProgressionTheStartUpsLevel) {
+    UIControl control;
+    UIShop shop;
+    shop.ShowUIReason("GameFreeGift2");
+    control.uIShop = &shop;
+    UIControl::selfInstance = &control;
+    SDKControl sdkControl;
+    SDKControl::instance = &sdkControl;
+    VelmorSDK::AdFacebook2 fb2;
+    sink.calls.clear();
+    sdkControl.OnAdSdkEventFire(&fb2, AdBase::rewardvideo_opened);
+    const analytics::Call* opened = find("ad_opened");
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(std::get<std::string>(param(*opened, "ad_situation")), "GameFreeGift2");
+
+    sink.calls.clear();
+    VelmorGame::GAEvent::Instance()->SendProgression(2, 40);
+    EXPECT_EQ(find("progression"), nullptr);
+    sdkControl.currentLevelId = "37";
+    VelmorGame::GAEvent::Instance()->SendProgression(2, 40);
+    const analytics::Call* progression = find("progression");
+    ASSERT_NE(progression, nullptr);
+    EXPECT_EQ(std::get<std::string>(param(*progression, "level")), "L00037");
+    EXPECT_EQ(std::get<long long>(param(*progression, "score")), 40);
+    SDKControl::instance = nullptr;
+    UIControl::selfInstance = nullptr;
 }
 
 TEST_F(AdStartUpTest, AdaptersAreMadeByKeyAndBiddingMode) {

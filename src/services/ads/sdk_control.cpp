@@ -1,9 +1,11 @@
 #include "services/ads/sdk_control.h"
 
+#include "foundation/app/ui_control.h"
 #include "foundation/local_store.h"
 #include "foundation/message_bus.h"
 #include "foundation/sdk/velmor_utils.h"
 #include "foundation/utils.h"
+#include "meta/ui_shop.h"
 #include "platform/preferences.h"
 #include "services/ads/ad_config.h"
 #include "services/ads/ad_logic_manager.h"
@@ -61,6 +63,12 @@ constexpr std::array<ViewRow, 5> kViewRows = {{
 
 bool readSwitch(const char* key) {
     return foundation::LocalStore::get().getInt(key, 0) == 1;
+}
+
+// Why the shop last asked for a video, for the ad events.
+std::string shopSituation() {
+    const UIControl* control = UIControl::selfInstance;
+    return control && control->uIShop ? control->uIShop->situation : std::string{};
 }
 } // namespace
 
@@ -160,9 +168,7 @@ void SDKControl::OnAdSdkEventFire(AdBase* ad, AdBase::AdEvent e) {
                                 fmt::format("ad event stat name={};event={}", key, AdBase::EventName(e)));
     for (const auto& row : kEventRows) {
         if (row.event != e) continue;
-        if (row.taKey)
-            VelmorGame::TAEvent::SendAdEvent(row.taKey, "rewardedVideo", key,
-                                             shopSituation ? shopSituation() : "");
+        if (row.taKey) VelmorGame::TAEvent::SendAdEvent(row.taKey, "rewardedVideo", key, shopSituation());
         VelmorGame::GAEvent::Instance()->SendFlow(row.design, key, "", "");
     }
 }

@@ -31,8 +31,6 @@ public:
     static inline std::string testDeviceHash;
     std::string FBMAIN;
 
-    // The shop's situation text for ad events; bound by the shop.
-    static inline std::function<std::string()> shopSituation;
     // Where the start-up goes on once the remote service's core is up; bound by the app.
     static inline std::function<void(std::function<void()>)> awaitServicesCore;
 

@@ -1,6 +1,7 @@
 #include "services/analytics/ga_event.h"
 
 #include "foundation/utils.h"
+#include "services/ads/sdk_control.h"
 #include "services/analytics/analytics_sink.h"
 
 #include <array>
@@ -82,7 +83,7 @@ void GAEvent::SendProgression(int status) {
 }
 
 void GAEvent::SendProgression(int status, int score) {
-    const std::string id = currentLevelId ? currentLevelId() : std::string{};
+    const std::string id = SDKControl::instance ? SDKControl::instance->currentLevelId : std::string{};
     if (id.empty()) return;
     log(fmt::format("GA ProgressionEvent: status={};lid={};score={}", status, id, score));
     send("progression", {{"status", static_cast<long long>(status)},

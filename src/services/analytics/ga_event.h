@@ -16,8 +16,6 @@ class GAEvent : public Singleton<GAEvent>, public GAEventNames {
 public:
     // The board's 0-based level while its object is active; bound by the board.
     static inline std::function<std::optional<int>()> boardLevel;
-    // The level id of the SDK's progression events; bound by the SDK start-up.
-    static inline std::function<std::string()> currentLevelId;
 
     void SendProgression(int status);
     void SendProgression(int status, int score);
