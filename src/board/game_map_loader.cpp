@@ -4,6 +4,7 @@
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
 #include "quote/quote_pieces.h"
+#include "quote/ui_levels_challenge.h"
 #include "services/analytics/ga_event.h"
 #include "services/analytics/ta_event.h"
 
@@ -175,4 +176,7 @@ engine::Routine GameMap::starReadLevelJson(engine::NodeHandle self) {
                                            static_cast<long long>(GameUser::Instance().quoteUnlockLevel));
     }
     FirebaseStorageManager::Instance()->CheckUploadDay();
+    // The chapter list is built with the scene, before the stored profile is read: count its rows now.
+    if (UIControl* control = UIControl::selfInstance; control && control->uILevels_Challenge)
+        control->uILevels_Challenge->InitListView();
 }

@@ -1,7 +1,10 @@
 #include "board/game_map.h"
 #include "engine/core/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/list_view.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/profile_fixture.h"
+#include "quote/ui_levels_challenge.h"
 #include "stopped_control.h"
 
 #include <filesystem>
@@ -218,6 +221,31 @@ TEST_F(LevelLoadingTest, LoaderSpreadsItsWorkOverFramesAndHandlesParticlesFiveAF
     EXPECT_EQ(placed().size(), 8u);
     EXPECT_EQ(lists(), 6u); // the leaderboards' lists
     EXPECT_EQ(done(), 1);
+}
+
+// The chapter list is built with the scene, before the stored profile is read; loading counts its rows
+// from the profile as read.
+TEST_F(LevelLoadingTest, LoadingCountsTheQuoteChaptersOfTheProfileRead) {
+    write("MapData/Game_leveldata.csv", "h\n1,One\n2,Two\n");
+    write("MapData/GiftBox.csv", "index\n0,4\n");
+    write("MapData/PrefabParticale.json", "[]");
+    engine::Scene scene;
+    engine::Node& canvas = scene.create("quoteCanvas");
+    canvas.add<engine::Canvas>().resize({1080, 1920});
+    UILevels_Challenge& chapters = UILevels_Challenge::build(canvas);
+    chapters.InitListView();
+    control->uILevels_Challenge = &chapters;
+    user().quoteUnlockChapterCount = 3;
+    user().quoteUnlockLevelCount = 20;
+
+    GameMap& live = scene.create("GameMap").add<GameMap>();
+    live.resourceRoot = root;
+    live.loadStep1();
+    live.loadStep2();
+    for (int frame = 0; frame < 8; ++frame)
+        scene.step(0.016f);
+    EXPECT_EQ(count("quote_unlock_level"), 1);         // the loader's last step has run
+    EXPECT_EQ(chapters.mLoopListView->itemCount(), 4); // three chapters and the locked one
 }
 
 } // namespace
