@@ -276,6 +276,28 @@ TEST_F(QuoteScreen, SpellingOnTheWheelSolvesItsBlankAndTheLastWinsTheLevel) {
     EXPECT_FALSE(game->anim->triggerPending("Victory_Out"));
 }
 
+// The letters leave the bubble one a frame and each lands in its blank 0.4 s after it left.
+TEST_F(QuoteScreen, ARightWordsLastLetterLandsFourTenthsOfASecondAfterItLeaves) {
+    user().quoteUnlockLevelCount = 2004;
+    int two = 4;
+    while (store.Level(two)->d.size() != 2)
+        ++two;
+    user().quoteLevelProcess = user().curInLevel = two;
+    game->InitGameField(two);
+    game->SettleWheels();
+    scene.step(1.0f / 60);
+    const std::string answer = game->_curAnsweList[0];
+    swipe(answer);
+    int frames = 0;
+    while (!game->_curAnswerItems[0]->_isCovered && frames < 120) {
+        scene.step(1.0f / 60);
+        ++frames;
+    }
+    const int launches = static_cast<int>(answer.size()); // the last leaves at the end of this frame
+    EXPECT_GE(frames, launches + 22);
+    EXPECT_LE(frames, launches + 26);
+}
+
 TEST_F(QuoteScreen, DraggingBackGivesUpTheLastLetterAndLettersGoBackUpright) {
     user().quoteUnlockLevelCount = 4;
     game->InitGameField(0);
