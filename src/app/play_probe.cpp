@@ -31,6 +31,7 @@
 #include "screens/ui_options.h"
 #include "screens/ui_theme.h"
 #include "screens/ui_tips.h"
+#include "screens/ui_top.h"
 
 #include <algorithm>
 #include <cctype>
@@ -265,6 +266,10 @@ std::string PlayProbe::dismissButton(const engine::Scene& scene) {
     for (const auto& [dialog, button] : popUps) {
         if (!open(dialog)) continue;
         if (std::string path = pathOf(button); !path.empty()) return path;
+    }
+    // The top bar's ads-guide bubble holds the board until it is closed.
+    if (const UITop* top = control->uITop; top && top->adsGuide && top->adsGuide->activeInHierarchy()) {
+        if (std::string path = pathOf(top->adsGuideCloseBtn); !path.empty()) return path;
     }
     return anyPopUpClose(scene);
 }

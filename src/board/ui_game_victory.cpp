@@ -15,6 +15,7 @@
 #include "foundation/player/game_user.h"
 #include "meta/butterfly_entry.h"
 #include "screens/ui_coin_eff.h"
+#include "screens/ui_game_quote_btn.h"
 #include "screens/ui_tips.h"
 #include "services/analytics/ga_event.h"
 #include "services/analytics/ta_event.h"
@@ -167,6 +168,8 @@ void UIGame::bookWin(bool offerButtons) {
     isNew = nowlevel == user.levelProcress;
     user.haveData = false;
     changeReloadTitleName();
+    // The quote button's new-level badge comes down with a won level; an unlock in the pass puts it up.
+    if (UIGameQuoteBtn* quote = UIGameQuoteBtn::BadgeCarrier()) quote->refreshState();
     user.passLevel(nowlevel);
     giftOpen = user.openGift;
     victoryRewardsInit(offerButtons);

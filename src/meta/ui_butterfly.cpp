@@ -63,11 +63,13 @@ UIHome* homeScreen() {
     return control ? control->uIHome : nullptr;
 }
 
-// Home's way into the event counts what this screen has changed.
-void refreshHomeEntry() {
+// Both ways into the event, home's and the victory card's, count what this screen has changed.
+void refreshEntries() {
     auto* screen = homeScreen();
     auto* widget = screen && screen->butterflyObj ? screen->butterflyObj->get<Butterfly>() : nullptr;
     if (widget) widget->homeRefresh();
+    UIGame* board = boardScreen();
+    if (Butterfly* card = board ? board->victoryButterflyWidget() : nullptr) card->refresh();
 }
 
 TreeBase* sceneOf(int place) {
@@ -213,7 +215,7 @@ void UIButterfly::AfterClose() {
         control->openUICanves();
         control->PopStack(kStackName);
     }
-    refreshHomeEntry();
+    refreshEntries();
 }
 
 void UIButterfly::btnMapClick() {

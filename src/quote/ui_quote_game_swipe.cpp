@@ -2,6 +2,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/scene.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
@@ -26,7 +27,9 @@ constexpr float kTipLetter = 76;
 constexpr float kTipHeight = 120;
 constexpr float kTipTextPad = 50;
 
-constexpr float kFlySeconds = 0.5f, kFlyGrowSeconds = 0.15f, kFlyGrow = 1.15f, kFlyShrink = 0.6f;
+// A letter reaches its blank in 0.4 s; its swell and shrink take 0.5 s, ending just after it lands.
+constexpr float kFlySeconds = 0.4f;
+constexpr float kFlyGrowSeconds = 0.15f, kFlyShrinkSeconds = 0.35f, kFlyGrow = 1.15f, kFlyShrink = 0.6f;
 
 void play(std::string_view sound) {
     if (GameMusic::instance) GameMusic::instance->playMusicSound(sound);
@@ -273,8 +276,7 @@ engine::Routine UIQuoteGame::DoTextFly(engine::NodeHandle self, std::string word
         fly.setWorldPosition(from[i]);
         engine::tween::sequence(fly)
             .append(engine::tween::scale(fly, glm::vec3{kFlyGrow, kFlyGrow, 1}, kFlyGrowSeconds))
-            .append(engine::tween::scale(fly, glm::vec3{kFlyShrink, kFlyShrink, 1},
-                                         kFlySeconds - kFlyGrowSeconds));
+            .append(engine::tween::scale(fly, glm::vec3{kFlyShrink, kFlyShrink, 1}, kFlyShrinkSeconds));
         engine::Tween& move =
             engine::tween::moveWorld(fly, to[i], kFlySeconds).setEase(engine::Ease::OutQuad);
         if (i + 1 == n) {
@@ -291,8 +293,10 @@ void UIQuoteGame::LandTextFly() {
         _curAnswerItems[static_cast<std::size_t>(flyingBlank_)]->CoverSelf();
     flyingBlank_ = -1;
     if (pool) {
-        for (engine::Text* letter : flyTextItemList)
+        for (engine::Text* letter : flyTextItemList) {
+            node().scene().tweens().killAll(letter->node()); // the last shrink outlasts the landing
             pool->RecycleFlyText(*letter);
+        }
     }
     flyTextItemList.clear();
 }

@@ -15,7 +15,6 @@
 #include "quote/ui_quote_top.h"
 #include "screens/ui_coin_eff.h"
 #include "screens/ui_game_quote_btn.h"
-#include "screens/ui_home.h"
 #include "screens/ui_theme.h"
 #include "screens/ui_top.h"
 #include "services/analytics/ta_event.h"
@@ -46,13 +45,6 @@ void showTopBar() {
         c->uITop->UpdateMoney();
         c->uITop->showAni();
     }
-}
-
-// The quote button that carries the new-level badge.
-UIGameQuoteBtn* QuoteButton() {
-    const UIControl* c = control();
-    if (!c || !c->uIHome || !c->uIHome->btnShowQuote) return nullptr;
-    return c->uIHome->btnShowQuote->node().get<UIGameQuoteBtn>();
 }
 
 } // namespace
@@ -262,7 +254,7 @@ void UIQuoteGame::SetQuoteUnlockLevelCount() {
     GameUser& user = GameUser::Instance();
     if (user.quoteUnlockChapterCount >= user.quoteLevelsAllChapterCount) return;
     UIControl* c = control();
-    if (UIGameQuoteBtn* button = QuoteButton()) button->newUnlcolLevel();
+    if (UIGameQuoteBtn* button = UIGameQuoteBtn::BadgeCarrier()) button->newUnlcolLevel();
     quote_rules::UnlockNextChapter(user);
     if (c && c->uILevels_Challenge) c->uILevels_Challenge->ResetRows();
     VelmorGame::TAEvent::SendUserProps(VelmorGame::TAEventType::SET, "quote_level_unlock_count",

@@ -81,6 +81,12 @@ void UIGameQuoteBtn::newUnlcolLevel() {
     if (btnAni) btnAni->setTrigger("ButtonQuote_loop");
 }
 
+UIGameQuoteBtn* UIGameQuoteBtn::BadgeCarrier() {
+    const UIControl* control = UIControl::selfInstance;
+    if (!control || !control->uIHome || !control->uIHome->btnShowQuote) return nullptr;
+    return control->uIHome->btnShowQuote->node().get<UIGameQuoteBtn>();
+}
+
 void UIGameQuoteBtn::refreshState() {
     if (Tips) Tips->setActive(false);
 }

@@ -22,6 +22,9 @@ public:
     void ShowQuote();
     void newUnlcolLevel();
     void refreshState();
+    // The button that wears the new-level badge: home's, where the player picks the mode; none when the
+    // game has no home screen.
+    static UIGameQuoteBtn* BadgeCarrier();
 
     // The events that report the way in, from the home screen and from the victory screen.
     static constexpr std::string_view kFromHome = "star_quote_game_home";

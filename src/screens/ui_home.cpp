@@ -1,6 +1,7 @@
 #include "screens/ui_home.h"
 
 #include "board/game_map.h"
+#include "board/ui_game.h"
 #include "cloud/facebook_sdk_manager.h"
 #include "cloud/firebase_manager.h"
 #include "cloud/ui_account_dialogs.h"
@@ -412,8 +413,11 @@ void UIHome::checkButterflyPoster() {
 void UIHome::checkButterflyObj() {
     const bool on = user().checkButterflyEvent();
     show(butterflyObj, on);
-    Butterfly* widget = butterflyObj ? butterflyObj->get<Butterfly>() : nullptr;
-    if (on && widget) widget->homeRefresh();
+    if (!on) return;
+    if (Butterfly* widget = butterflyObj ? butterflyObj->get<Butterfly>() : nullptr) widget->homeRefresh();
+    // The victory card's widget counts the same run.
+    UIGame* board = control() ? control()->uIGame : nullptr;
+    if (Butterfly* card = board ? board->victoryButterflyWidget() : nullptr) card->refresh();
 }
 
 void UIHome::checkGameMode() {

@@ -209,4 +209,18 @@ TEST_F(BoardScreen, CoinMarksFlyToTheTopBarAndTheBoardIsJudgedOnceTheyHaveLanded
     EXPECT_FALSE(game->blocks[5]->sepcialBg->activeSelf());
 }
 
+// The ads guide that the rating prompt arms shows when the board enters its progress level, not a replay.
+TEST_F(BoardScreen, TheArmedAdsGuideShowsAtTheNextEntryOfTheProgressLevel) {
+    UITop& top = UITop::build(canvas->node());
+    top.node().setActive(true);
+    control->uITop = &top;
+    for (bool replay : {true, false}) {
+        GameUser::Instance().levelProcress = replay ? 1 : 0;
+        top.isAdsGuideShow = true;
+        ASSERT_TRUE(game->Init(0));
+        EXPECT_EQ(top.adsGuide->activeSelf(), !replay) << replay;
+        EXPECT_EQ(std::count(control->UIStack.begin(), control->UIStack.end(), "AdsGuide"), replay ? 0 : 1);
+    }
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "quote/quote_screens.h"
 #include "screens/ui_game_quote_btn.h"
+#include "screens/ui_home.h"
 #include "services/analytics/analytics_sink.h"
 
 #include <algorithm>
@@ -80,6 +81,26 @@ TEST_F(VictoryQuote, OtherLevelsOfferNoButton) {
     GameUser::Instance().quoteUnlockLevel = 30;
     win();
     EXPECT_FALSE(game->uIGameQuoteBtn->node().activeSelf());
+}
+
+// The new-level badge sits on home's quote button: a won level takes it down, and a win that unlocks
+// quote levels puts it up again.
+TEST_F(VictoryQuote, AWonLevelTakesTheQuoteBadgeDownUnlessItUnlocksMore) {
+    control->uIHome = &UIHome::build(canvas->node());
+    UIGameQuoteBtn* badged = UIGameQuoteBtn::BadgeCarrier();
+    ASSERT_NE(badged, nullptr);
+    badged->newUnlcolLevel();
+    GameUser::Instance().quoteUnlockLevel = 30;
+    win();
+    EXPECT_FALSE(badged->Tips->activeSelf());
+}
+
+TEST_F(VictoryQuote, TheWinThatUnlocksQuoteLevelsLeavesTheBadgeUp) {
+    control->uIHome = &UIHome::build(canvas->node());
+    UIGameQuoteBtn* badged = UIGameQuoteBtn::BadgeCarrier();
+    ASSERT_NE(badged, nullptr);
+    win();
+    EXPECT_TRUE(badged->Tips->activeSelf());
 }
 
 } // namespace

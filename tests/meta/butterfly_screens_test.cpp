@@ -352,6 +352,38 @@ TEST_F(ButterflyScreens, TheVictoryWidgetHidesTheBoardsParticlesUntilTheScreenIs
     EXPECT_TRUE(sparkle.activeSelf());
 }
 
+// The victory card's widget follows the run as home's does: when home shows and when the screen is left.
+TEST_F(ButterflyScreens, HomeAndLeavingTheScreenRefreshTheVictoryCardsWidget) {
+    engine::Node& canvas = scene.create("mainCanvas");
+    canvas.add<engine::Canvas>().resize(kScreen);
+    control->uIHome = &UIHome::build(canvas);
+    UIGame& board = scene.create("UIGame", &canvas).add<UIGame>();
+    control->uIGame = &board;
+    board.victoryButterfly = &scene.create("victoryButterfly", &board.node());
+    Butterfly& onBoard =
+        Butterfly::Build(*board.victoryButterfly, board.victoryButterfly->add<engine::Button>());
+    ASSERT_TRUE(user().checkButterflyEvent());
+    user().ActivityCollectButterfly = 2;
+    onBoard.refresh();
+    ASSERT_TRUE(onBoard.Tips->activeSelf());
+
+    user().ActivityCollectButterfly = 0;
+    control->uIHome->Show(false);
+    frames(0.1f);
+    EXPECT_FALSE(onBoard.Tips->activeSelf()) << "home's visit";
+
+    user().ActivityCollectButterfly = 3;
+    const int elsewhere = (user().butterActicity + 1) % butterfly_art::kPlaces; // nothing hatches there
+    control->openActivityCanvas();
+    screen->Init(elsewhere);
+    screen->Show(false);
+    frames(0.1f);
+    screen->btnBackClick();
+    frames(1);
+    EXPECT_TRUE(onBoard.Tips->activeSelf()) << "leaving the screen";
+    EXPECT_EQ(text(onBoard.TipText), "3");
+}
+
 TEST_F(ButterflyScreens, ThePupaPictureFollowsTheKindsRange) {
     for (int kind = 0; kind < 9; ++kind) {
         hatch->Init(kind);

@@ -74,6 +74,18 @@ protected:
             scene.step(1.0f / 60);
         return done();
     }
+    // Builds the first level of two blanks as the frontier, every level unlocked; gives its number.
+    int openTwoBlankFrontier() {
+        user().quoteUnlockLevelCount = 2004;
+        int two = 4;
+        while (store.Level(two)->d.size() != 2)
+            ++two;
+        user().quoteLevelProcess = user().curInLevel = two;
+        game->InitGameField(two);
+        game->SettleWheels(); // as the opening's end does: the other wheels wait gathered
+        scene.step(1.0f / 60);
+        return two;
+    }
     int solvedShown() const {
         int shown = 0;
         for (const QuoteAnswer* answer : game->_curAnswerItems)
@@ -165,13 +177,7 @@ TEST_F(QuoteScreen, LeavingStoresTheCountersOnceAndClosesTheField) {
 
 TEST_F(QuoteScreen, TappingABlankMakesItCurrentUnlessItIsSolvedOrAWheelIsTurning) {
     control->uiQuoteGame = game;
-    user().quoteUnlockLevelCount = 2004;
-    int two = 4;
-    while (store.Level(two)->d.size() != 2)
-        ++two;
-    user().quoteLevelProcess = user().curInLevel = two;
-    game->InitGameField(two);
-    game->SettleWheels();
+    openTwoBlankFrontier();
     // A press on the blank as it lies in the quote.
     auto tap = [&](int blank) {
         const glm::vec2 at =
@@ -212,14 +218,7 @@ TEST_F(QuoteScreen, TheVictoryTypeCountsCharactersNotBytes) {
 }
 
 TEST_F(QuoteScreen, SpellingOnTheWheelSolvesItsBlankAndTheLastWinsTheLevel) {
-    user().quoteUnlockLevelCount = 2004;
-    int two = 4;
-    while (store.Level(two)->d.size() != 2)
-        ++two;
-    user().quoteLevelProcess = user().curInLevel = two;
-    game->InitGameField(two);
-    game->SettleWheels(); // as the opening's end does: the other wheels wait gathered
-    scene.step(1.0f / 60);
+    const int two = openTwoBlankFrontier();
     const auto answers = game->_curAnsweList;
     ASSERT_EQ(game->WheelLetters().size(), game->_curPartList[0].size());
     auto marked = [&](std::size_t k) {
@@ -274,6 +273,21 @@ TEST_F(QuoteScreen, SpellingOnTheWheelSolvesItsBlankAndTheLastWinsTheLevel) {
     EXPECT_EQ(user().quoteLevelProcess, two + 1);
     EXPECT_FALSE(game->VictoryObj->activeSelf());
     EXPECT_FALSE(game->anim->triggerPending("Victory_Out"));
+}
+
+// The letters leave the bubble one a frame and each lands in its blank 0.4 s after it left.
+TEST_F(QuoteScreen, ARightWordsLastLetterLandsFourTenthsOfASecondAfterItLeaves) {
+    openTwoBlankFrontier();
+    const std::string answer = game->_curAnsweList[0];
+    swipe(answer);
+    int frames = 0;
+    while (!game->_curAnswerItems[0]->_isCovered && frames < 120) {
+        scene.step(1.0f / 60);
+        ++frames;
+    }
+    const int launches = static_cast<int>(answer.size()); // the last leaves at the end of this frame
+    EXPECT_GE(frames, launches + 22);
+    EXPECT_LE(frames, launches + 26);
 }
 
 TEST_F(QuoteScreen, DraggingBackGivesUpTheLastLetterAndLettersGoBackUpright) {
