@@ -55,6 +55,8 @@ public:
     long long myindex_Alltime_Friend = 0;
 
     void awake() override { InitSDK(); }
+    // Every return from the background tries the start again and restores a remembered login.
+    void onPause(bool paused) override { OnPause(paused); }
     void InitSDK();
     void OnPause(bool paused);
     void CallFBLogin();

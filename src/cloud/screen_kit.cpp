@@ -1,13 +1,12 @@
 #include "cloud/screen_kit.h"
 
 #include "engine/core/node.h"
-#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/game_music.h"
 #include "foundation/ui_dialog.h"
-#include "look/widgets.h"
 #include "platform/clock.h"
+#include "screens/ui_coin_eff.h"
 #include "screens/ui_net.h"
 #include "screens/ui_top.h"
 #include "services/analytics/ta_event.h"
@@ -64,43 +63,18 @@ void event(std::string_view name, std::string_view key, std::string value) {
     VelmorGame::TAEvent::SendEvent(name, {{std::string{key}, std::move(value)}});
 }
 
-void coinFlight(engine::Node& layer, engine::Node& from, std::function<void()> landed) {
-    constexpr int kCoins = 6;
-    constexpr float kSeconds = 0.7f, kStagger = 0.07f, kCoinSize = 90;
+void rewardBurst(Burst burst, engine::Node& from, const std::function<void()>& withoutOverlay) {
     auto* control = UIControl::selfInstance;
-    engine::Node* bar = control && control->uITop ? control->uITop->CoinBar : nullptr;
-    if (!bar) {
+    UICoinEff* overlay = control ? control->uICoinEff : nullptr;
+    if (!overlay) {
         if (control && control->uITop) control->uITop->UpdateMoney();
-        if (landed) landed();
+        if (withoutOverlay) withoutOverlay();
         return;
     }
-    const glm::vec3 start = from.worldPosition();
-    const glm::vec3 end = bar->worldPosition();
-    // The bar comes in front of the dialog while the coins fly into it, then goes back to its place.
-    engine::Node& top = control->uITop->node();
-    const int place = top.siblingIndex();
-    if (top.parent()) top.setSiblingIndex(static_cast<int>(top.parent()->children().size()) - 1);
-    const auto lowered = [handle = top.handle(), place] {
-        if (engine::Node* n = handle.get()) n->setSiblingIndex(place);
-    };
-    landed = [lowered, landed = std::move(landed)] {
-        lowered();
-        if (landed) landed();
-    };
-    auto left = std::make_shared<int>(kCoins);
-    for (int i = 0; i < kCoins; ++i) {
-        engine::Node& coin = look::coin(layer, "flyCoin" + std::to_string(i), kCoinSize);
-        coin.setWorldPosition(start);
-        engine::tween::moveWorld(coin, end, kSeconds)
-            .setDelay(kStagger * static_cast<float>(i))
-            .setEase(engine::Ease::InOutQuad)
-            .onComplete([&coin, left, landed] {
-                coin.destroy();
-                if (--*left > 0) return;
-                if (auto* c = UIControl::selfInstance; c && c->uITop) c->uITop->UpdateMoney();
-                if (landed) landed();
-            });
-    }
+    if (engine::Node* top = control->uITop ? &control->uITop->node() : nullptr; top && top->parent())
+        top->setSiblingIndex(static_cast<int>(top->parent()->children().size()) - 1);
+    overlay->Init();
+    (overlay->*burst)(from.worldPosition());
 }
 
 std::pair<std::string, bool> MonthCountdown() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <glm/vec3.hpp>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,6 +13,7 @@ class Node;
 namespace VelmorGame {
 class UIDialog;
 } // namespace VelmorGame
+class UICoinEff;
 
 // What the cloud's screens all do: sounds, the name stack, button wiring and month countdowns.
 namespace cloud_kit {
@@ -31,9 +33,11 @@ void message(std::string_view text);
 // An event with a single text property.
 void event(std::string_view name, std::string_view key, std::string value);
 
-// A handful of coins flying from `from` to the top bar's coin counter, drawn over `layer`; `landed`
-// runs once the last has arrived (at once when there is nowhere to fly).
-void coinFlight(engine::Node& layer, engine::Node& from, std::function<void()> landed);
+// A paid reward's coins burst from `from` into the top bar by the flight overlay's `burst`, whose end
+// closes the paying dialog; the bar comes in front while they fly. Without the overlay the bar shows
+// the balance and `withoutOverlay` runs at once.
+using Burst = void (UICoinEff::*)(glm::vec3);
+void rewardBurst(Burst burst, engine::Node& from, const std::function<void()>& withoutOverlay);
 
 // Time left to 00:00 of the next month's first day: "Time remaining: 20Days05h", or in the last day
 // "Time remaining: 07:04:09"; true when it should tick every frame.

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
+#include "screens/ui_coin_eff.h"
 #include "screens/ui_options.h"
 
 namespace {
@@ -65,20 +66,25 @@ void UIFBLogin::FBLoginClick() {
 void UIFBLogin::CoinFly() {
     if (flying_ || !coinIcon) return;
     flying_ = true;
-    cloud_kit::coinFlight(node(), *coinIcon, [this] { landed(); });
+    cloud_kit::rewardBurst(&UICoinEff::CreFBLoginCoinFly, *coinIcon, [this] {
+        Close(true);
+        OfferBackup();
+    });
 }
 
-void UIFBLogin::landed() {
-    flying_ = false;
-    Close(true);
+void UIFBLogin::OfferBackup() {
     auto& user = GameUser::Instance();
-    if (!user.isFirstShowCloudStorage) return;
+    auto* social = FacebookSDKManager::Instance();
+    if (!user.isFirstShowCloudStorage) {
+        if (social) social->isShouldShowOption = false;
+        return;
+    }
     user.isFirstShowCloudStorage = false;
     GameUser::Save();
     // Only over home itself: a screen above it would hide the options until it closed.
     if (homeBeneath()) {
         if (auto* control = UIControl::selfInstance) cloud_kit::open(control->uIOptions);
-    } else if (auto* social = FacebookSDKManager::Instance()) {
+    } else if (social) {
         social->isShouldShowOption = true;
     }
 }
@@ -88,6 +94,7 @@ void UIFBLogin::BeforeShow() {
 }
 
 void UIFBLogin::AfterClose() {
+    flying_ = false;
     cloud_kit::pop(kStackName);
 }
 

@@ -34,13 +34,15 @@ public:
     void ExitClick();
     void FBLoginClick();
     void CoinFly();
+    // Where the first login's reward ends: the options, for the backup, open over home itself or wait
+    // for home when another screen is above it.
+    static void OfferBackup();
     void start() override;
     void BeforeShow() override;
     void AfterClose() override;
     static UIFBLogin& build(engine::Node& canvas);
 
 private:
-    void landed();
     bool flying_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "cloud/screen_kit.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
+#include "screens/ui_coin_eff.h"
 #include "screens/ui_home.h"
 
 void UIFllowFaceBook::start() {
@@ -34,7 +35,7 @@ void UIFllowFaceBook::btnFlowClick() {
     if (auto* control = UIControl::selfInstance; control && control->uIHome)
         control->uIHome->checkFBFollowPoster();
     user.addMoney(GetCoin, "FaceBook");
-    cloud_kit::coinFlight(node(), CoinPar ? *CoinPar : node(), [this] {
+    cloud_kit::rewardBurst(&UICoinEff::CreFBFollowCOinFly, CoinPar ? *CoinPar : node(), [this] {
         isFLying = false;
         Close(true);
     });

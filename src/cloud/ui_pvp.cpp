@@ -16,6 +16,7 @@
 #include "foundation/player/game_user.h"
 #include "platform/clock.h"
 #include "screens/flight_pieces.h"
+#include "screens/ui_coin_eff.h"
 #include "screens/ui_home.h"
 #include "services/analytics/ta_event.h"
 
@@ -415,7 +416,7 @@ void UIPVP_Reawards::CollectGift() {
     GameUser::Save();
     engine::Node* from = coinObj && coinObj->activeSelf() ? coinImg : bundleCoinImg;
     if (!from) from = &node();
-    cloud_kit::coinFlight(node(), *from, [this] { Close(true); });
+    cloud_kit::rewardBurst(&UICoinEff::CreVidizOviCoinFly, *from, [this] { Close(true); });
 }
 
 void UIPVP_Reawards::AfterClose() {

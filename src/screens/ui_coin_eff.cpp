@@ -1,7 +1,7 @@
 #include "screens/ui_coin_eff.h"
 
 #include "board/ui_game.h"
-#include "cloud/facebook_sdk_manager.h"
+#include "cloud/ui_account_dialogs.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene.h"
 #include "engine/tween/tween.h"
@@ -15,7 +15,6 @@
 #include "meta/butterfly_entry.h"
 #include "meta/pupa.h"
 #include "screens/ui_game_quote_btn.h"
-#include "screens/ui_options.h"
 #include "screens/ui_theme.h"
 #include "screens/ui_top.h"
 
@@ -72,24 +71,6 @@ void refreshBoardTools() {
 void boardTrigger(std::string_view trigger) {
     if (UIControl* c = control(); c && c->uIGame && c->uIGame->uigameAni)
         c->uIGame->uigameAni->setTrigger(trigger);
-}
-
-// The first login's reward ends where the options open: now on home, later elsewhere.
-void afterFirstLogin() {
-    GameUser& user = GameUser::Instance();
-    FacebookSDKManager* social = FacebookSDKManager::Instance();
-    if (!user.isFirstShowCloudStorage) {
-        if (social) social->isShouldShowOption = false;
-        return;
-    }
-    user.isFirstShowCloudStorage = false;
-    GameUser::Save();
-    UIControl* c = control();
-    if (c && c->InStack("UIHome") && c->uIOptions) {
-        c->uIOptions->Show(true);
-    } else if (social) {
-        social->isShouldShowOption = true;
-    }
 }
 
 void enterQuoteAfterBox() {
@@ -237,7 +218,7 @@ void UICoinEff::CreFBLoginCoinFly(glm::vec3 startPos) {
     Burst(startPos, false, [] {
         barBack(kBarRest);
         CloseDialogNamed("UIFBLogin");
-        afterFirstLogin();
+        UIFBLogin::OfferBackup();
     });
 }
 

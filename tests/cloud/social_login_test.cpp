@@ -171,6 +171,27 @@ TEST_F(SocialTest, ACancelledLoginSaysSoAndTheRestoreIsSilent) {
     EXPECT_EQ(shown(), "");
 }
 
+// Started without the network, the SDK stays down until the app comes back from the background;
+// then it starts and the login remembered on the device comes back without asking.
+TEST_F(SocialTest, AReturnFromTheBackgroundStartsTheSdkAndRestoresTheLogin) {
+    accounts.logIn({"public_profile"}, [](const auto&) {});
+    frames(1);
+    bool online = false;
+    FacebookSDKManager::links.internetReachable = [&online] { return online; };
+    manager();
+    frames(1);
+    EXPECT_FALSE(manager().isInitialized);
+    EXPECT_FALSE(manager().isLogin);
+    online = true;
+    scene.setPaused(true);
+    scene.setPaused(false);
+    frames(2);
+    EXPECT_TRUE(manager().isInitialized);
+    EXPECT_TRUE(manager().isLogin);
+    EXPECT_EQ(label(), "SIGN OUT");
+    EXPECT_EQ(user().facebookUserID, me.id);
+}
+
 TEST_F(SocialTest, FriendsOfThisMonthAreOnBothBoardsOthersOnTheAllTimeOne) {
     manager().CallFBLogin();
     frames(2);

@@ -1,3 +1,4 @@
+#include "board/ui_game.h"
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/world/camera.h"
@@ -11,6 +12,7 @@
 #include "meta/butterfly/tree_base.h"
 #include "platform/memory_preferences.h"
 #include "platform/services/analytics.h"
+#include "quote/ui_quote_game.h"
 #include "screens/ui_loading.h"
 #include "screens/ui_net.h"
 #include "services/analytics/analytics_sink.h"
@@ -186,4 +188,28 @@ TEST_F(LoadingTest, AReturningPlayerReportsItsGroupsAndNotTheFirstStart) {
         }
     }
     EXPECT_FALSE(GameUser::Instance().isNewUser);
+}
+
+// An interstitial's "ad_opened_new" names the level of the screen in play.
+TEST_F(LoadingTest, NewAdEventsNameTheLevelOfTheScreenInPlay) {
+    auto& control = start();
+    auto& user = GameUser::Instance();
+    user.levelProcress = 41;
+    user.quoteLevelProcess = 7;
+    engine::Node& board = scene.create("UIGame");
+    board.setActive(false);
+    control.uIGame = &board.add<UIGame>();
+    const auto levelPair = [this] {
+        sink.calls.clear();
+        VelmorGame::TAEvent::SendNewAdEvent("ad_opened_new", "interstitial", "interstitial", "GamePassIns");
+        const auto& last = sink.calls.back().params.back();
+        return last.first + "=" + std::get<std::string>(last.second);
+    };
+    EXPECT_EQ(levelPair(), "game_id=n000041") << "no quote screen";
+    engine::Node& quote = scene.create("UIQuoteGame");
+    quote.setActive(false);
+    control.uiQuoteGame = &quote.add<UIQuoteGame>();
+    EXPECT_EQ(levelPair(), "quote_game_id=n000007") << "the board closed, the quote mode in play";
+    board.setActive(true);
+    EXPECT_EQ(levelPair(), "game_id=n000041") << "the board open";
 }

@@ -262,7 +262,8 @@ TEST(AdsRoad, SelfPromotionShowsTheMakersAppBetweenLevelsAndOpensItsStorePage) {
     EXPECT_EQ(afterBack["stack"], json::array({"UIGame"})) << "the back key closes the promotion only";
     const auto& opened = localSystem().opened;
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_TRUE(opened[0].starts_with("market://details?id=app.garden&referrer=utm_source%3D")) << opened[0];
+    EXPECT_EQ(opened[0], "market://details?id=app.garden&referrer="
+                         "utm_source%3Dwordtide.zorv.free%26utm_campaign%3Dposter.svg%2Cinterstitial");
 }
 
 std::string topOfStack(const AdRun& run) {

@@ -1,8 +1,14 @@
 #include "board/ui_game.h"
+#include "cloud/facebook_sdk_manager.h"
+#include "cloud/ui_account_dialogs.h"
+#include "cloud/ui_fllow_face_book.h"
+#include "cloud/ui_pvp.h"
 #include "coin_flight_fixture.h"
 #include "engine/ui/text.h"
 #include "screen_fixture.h"
+#include "screens/flight_pieces.h"
 #include "screens/ui_coin_eff.h"
+#include "screens/ui_options.h"
 
 #include <glm/geometric.hpp>
 
@@ -71,6 +77,45 @@ TEST_F(CoinFlights, ABurstCountsUpWhenItsFirstCoinLandsAndClosesItsDialog) {
     EXPECT_EQ(user().GameMoney, 340);
     run(0.4f);
     EXPECT_FALSE(gift.node().activeSelf());
+}
+
+// The sign-in, follow and contest rewards burst like every other reward: the bar counts up as the
+// first coin lands and the burst's end closes the paying dialog; the first sign-in's then offers the
+// backup over home.
+TEST_F(CoinFlights, AccountAndContestRewardsBurstAndTheirEndClosesTheDialog) {
+    const auto burstsAndCloses = [this](VelmorGame::UIDialog& dialog, const std::function<void()>& collect) {
+        dialog.Show(false);
+        frame();
+        top->UpdateMoney();
+        const int before = top->shownMoney();
+        collect();
+        EXPECT_TRUE(eff->bursting()) << dialog.node().name();
+        run(1.1f);
+        EXPECT_GT(top->shownMoney(), before) << dialog.node().name() << " counts up as coin 0 lands";
+        run(0.9f);
+        EXPECT_FALSE(eff->bursting());
+        EXPECT_EQ(top->shownMoney(), user().GameMoney);
+        EXPECT_FALSE(dialog.node().activeSelf()) << dialog.node().name();
+    };
+    auto& follow = UIFllowFaceBook::build(canvas->node());
+    follow.Init(nullptr, "https://page.test");
+    burstsAndCloses(follow, [&] { follow.btnFlowClick(); });
+
+    auto& chest = UIPVP_Reawards::build(canvas->node());
+    user().coinGiftNum = 100;
+    burstsAndCloses(chest, [&] { chest.collectBtn->SelfClick(); });
+
+    control->uIOptions = &UIOptions::build(canvas->node());
+    control->uIOptions->node().setActive(false);
+    control->UIStack = {"UIHome"};
+    user().isFirstShowCloudStorage = true;
+    auto& login = UIFBLogin::build(canvas->node());
+    burstsAndCloses(login, [&] {
+        user().addMoney(300, "FaceBook");
+        login.CoinFly();
+    });
+    EXPECT_TRUE(control->uIOptions->node().activeSelf()) << "the backup is offered over home";
+    EXPECT_FALSE(user().isFirstShowCloudStorage);
 }
 
 TEST_F(CoinFlights, BurstCoinsEndOnTheBarsCoinAndTheEighthCurvesThroughTheOrigin) {

@@ -16,6 +16,7 @@
 #include "services/ads/gdpr_confirm.h"
 #include "services/ads/interstital_controller.h"
 #include "services/ads/sdk_control.h"
+#include "services/ads/self_ad.h"
 #include "services/dev/dev_toolkit.h"
 
 #include <gtest/gtest.h>
@@ -241,4 +242,25 @@ TEST_F(AdsAssemblyTest, TheControllerReadsTheGameOptionsOnceTheConfigurationIsAn
     AdsAssembly::WhenConfigReady(record); // asked after it: answered at once
     ASSERT_EQ(read.size(), 2u);
     EXPECT_EQ(read[1], opts);
+}
+
+// Self-promotion names this app in the referrers of its store links, and looks for its files on the
+// configuration host when the remote values give no addresses.
+TEST_F(AdsAssemblyTest, SelfPromotionNamesThisAppAndFallsBackToTheConfigurationHost) {
+    AdsAssembly::Options o;
+    o.packageId = "test.package";
+    o.configHost = "http://config.test";
+    o.launchDesktop = false;
+    ads = std::make_unique<AdsAssembly>(scene, *device, o);
+    EXPECT_EQ(VelmorSDK::SelfAd::conf_url(), "http://config.test/remote_config/conf/normal.conf");
+    VelmorSDK::SelfAdUnitData app;
+    app.url = "market://details?id=app.garden";
+    app.priority = 1;
+    app.assetsPortrait.push_back({"poster.png", "/cache/poster", 1, true});
+    const auto unit = app.GetAdAsset("interstitial");
+    ASSERT_TRUE(unit);
+    EXPECT_EQ(unit->url, "market://details?id=app.garden&referrer="
+                         "utm_source%3Dtest.package%26utm_campaign%3Dposter.png%2Cinterstitial");
+    ads.reset();
+    EXPECT_TRUE(VelmorSDK::SelfAd::ownPackageId.empty()) << "a later game in the process starts afresh";
 }

@@ -1,3 +1,4 @@
+#include "board/ui_game.h"
 #include "engine/core/scene.h"
 #include "engine/routine/routine.h"
 #include "foundation/app/init_script.h"
@@ -64,6 +65,13 @@ void startAttribution(platform::Attribution* attribution) {
     AttributionEvent::Send("af_star_game", {{"af_star_game", std::string{"click"}}});
 }
 
+// Ad events name the level of the screen in play: the board's while it is open, else the quote mode's.
+TAEvent::Place screenInPlay() {
+    const UIControl* c = UIControl::selfInstance;
+    if (!c) return {};
+    return {c->uIGame && c->uIGame->node().activeInHierarchy(), c->uiQuoteGame != nullptr};
+}
+
 } // namespace
 
 void UIControl::awake() {
@@ -76,6 +84,7 @@ void UIControl::Init() {
     inDownloadComplete = false;
     // The profile is read before event analytics logs in, so that "IsNewUser" follows the stored profile.
     InitScript::InitAll();
+    TAEvent::place = screenInPlay;
     TAEvent::Init();
     returnUserTitleName(GameUser::Instance().Brilliance);
     auto& bus = VelmorGame::PubSub::bus();

@@ -94,6 +94,8 @@ AdsAssembly::AdsAssembly(engine::Scene& scene, platform::Device& device, const O
                                        ? std::string{}
                                        : options.configHost + kTablePath + options.packageId + ".csv";
     AdSdk::packageId = options.packageId;
+    SelfAd::ownPackageId = options.packageId;
+    SelfAd::configHost = options.configHost;
     AdSdk::appVersion = options.appVersion;
     VelmorGame::NotificationSender::scheduler = &parts_->notifications;
     AndroidBridge::callHander = parts_->system.get();
@@ -146,6 +148,8 @@ AdsAssembly::~AdsAssembly() {
     SystemLink::system = nullptr;
     ServiceRemoteConfig::service = nullptr;
     ServiceRemoteConfig::appTime = nullptr;
+    SelfAd::ownPackageId.clear();
+    SelfAd::configHost.clear();
     VelmorGame::NotificationSender::scheduler = nullptr;
     AndroidBridge::callHander = nullptr;
     SDKControl::awaitServicesCore = nullptr;
