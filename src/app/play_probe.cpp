@@ -31,6 +31,7 @@
 #include "screens/ui_options.h"
 #include "screens/ui_theme.h"
 #include "screens/ui_tips.h"
+#include "screens/ui_top.h"
 
 #include <algorithm>
 #include <cctype>
@@ -236,6 +237,9 @@ std::string PlayProbe::dismissButton(const engine::Scene& scene) {
             return cancel->path();
     }
     if (std::string ad = adButton(scene); !ad.empty()) return ad;
+    // The top bar's free-coins bubble holds the board until it is closed.
+    if (const UITop* top = control->uITop; top && top->adsGuide && top->adsGuide->activeInHierarchy())
+        if (std::string path = pathOf(top->adsGuideCloseBtn); !path.empty()) return path;
     const std::pair<const VelmorGame::UIDialog*, const engine::Button*> popUps[] = {
         {control->uIPayResult, control->uIPayResult ? control->uIPayResult->btnCalm : nullptr},
         {control->uIPiggyBank, control->uIPiggyBank ? control->uIPiggyBank->btnClose : nullptr},

@@ -22,6 +22,7 @@
 #include "screens/ui_home.h"
 #include "screens/ui_net.h"
 #include "screens/ui_theme.h"
+#include "screens/ui_top.h"
 #include "services/analytics/ga_event.h"
 #include "services/analytics/ta_event.h"
 
@@ -379,6 +380,9 @@ void UIGame::checkData() {
     updateActivity();
     // The limited offer waits for a level that no bee run takes over.
     if (!startBees() && user.isShowActivityBundle) offerBundle();
+    // The shop's free-coins bubble armed by the rating prompt shows at the next level played.
+    if (UIControl* control = UIControl::selfInstance; control && control->uITop)
+        control->uITop->CheckAdsGuideShow();
 }
 
 void UIGame::offerNewcomerGift(int process) {
