@@ -18,7 +18,7 @@ namespace board {
 namespace {
 
 constexpr const char* kWordMode = "WORD";
-constexpr float kWordCoinDelay = 0.06f;
+constexpr float kToolCoinDelay = 0.06f;
 
 UIControl* control() {
     return UIControl::selfInstance;
@@ -63,7 +63,11 @@ engine::Node* topShop() {
 }
 
 void coinFly(const UIGame& game, glm::vec3 from) {
-    if (UICoinEff* eff = coinEffects()) eff->CreExtraFly(from, game.extarFlyTime, kWordCoinDelay, 0);
+    coinFly(game, from, kToolCoinDelay, 0);
+}
+
+void coinFly(const UIGame& game, glm::vec3 from, float delay, int index) {
+    if (UICoinEff* eff = coinEffects()) eff->CreExtraFly(from, game.extarFlyTime, delay, index);
 }
 
 void pupaFly(UIGame& game, Block& cell) {
