@@ -17,6 +17,7 @@
 #include "meta/ui_academic_title.h"
 #include "meta/ui_piggy_bank.h"
 #include "services/analytics/attribution_event.h"
+#include "services/analytics/firebase_event.h"
 #include "services/analytics/ga_event.h"
 #include "services/analytics/ta_event.h"
 
@@ -74,6 +75,7 @@ void UIGame::countToolPress() {
     if (++usePropTimesInSameLevel < kPressesForEvent) return;
     usePropTimesInSameLevel = -1;
     AttributionEvent::Send("user_props_3times_1Level");
+    FirebaseEvent::OnEvent("user_props_3times_1Level");
 }
 
 // Spends one owned tool or its price; opens the shop when neither is there.
