@@ -325,7 +325,8 @@ public:
     std::vector<int> PseudorandomBlock() const { return randomBlock(); }
     // Each tool's owned count, or its price when none is owned.
     void UpdatePromote();
-    void revealCell(Block& cell);
+    // A coin cell among them sends its coin to the top bar in `coinFlight` seconds.
+    void revealCell(Block& cell, float coinFlight);
     // Cell `_index`'s coin mark flies to the top bar's coins; the num-th such flight judges the board.
     void SpecialCoinFly(int _index, int num);
     void btnHummerClick();

@@ -18,7 +18,6 @@ namespace board {
 namespace {
 
 constexpr const char* kWordMode = "WORD";
-constexpr float kToolCoinDelay = 0.06f;
 
 UIControl* control() {
     return UIControl::selfInstance;
@@ -62,12 +61,8 @@ engine::Node* topShop() {
     return c && c->uITop ? c->uITop->ImageShop : nullptr;
 }
 
-void coinFly(const UIGame& game, glm::vec3 from) {
-    coinFly(game, from, kToolCoinDelay, 0);
-}
-
-void coinFly(const UIGame& game, glm::vec3 from, float delay, int index) {
-    if (UICoinEff* eff = coinEffects()) eff->CreExtraFly(from, game.extarFlyTime, delay, index);
+void coinFly(glm::vec3 from, float time, float delay, int index) {
+    if (UICoinEff* eff = coinEffects()) eff->CreExtraFly(from, time, delay, index);
 }
 
 void pupaFly(UIGame& game, Block& cell) {
