@@ -4,6 +4,7 @@
 #include "board/game_map.h"
 #include "board/ui_combo.h"
 #include "board/ui_game.h"
+#include "board/ui_game_calls.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene.h"
 #include "engine/routine/routine.h"
@@ -345,6 +346,7 @@ void UIGame::VictoryInit() {
 }
 
 void UIGame::GiftOpenNext() {
+    board::rateCheck();
     if (btnNext) btnNext->setActive(true);
     SetAnimTrigger("NextButton");
 }
