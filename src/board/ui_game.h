@@ -298,6 +298,8 @@ public:
     void btnNextClick();
     // A level gift of coins: the burst from the gift to the bar, which then leads on. False for other gifts.
     bool GiftCoinsFly();
+    // Where an opened gift of coins bursts from; none when the gift holds no coins or nothing shows it.
+    engine::Node* coinGiftSource() const;
     void UiThemeChaptor();
     void starNext();
     int returnAnswerCount() const { return cheatAnswer ? static_cast<int>(cheatAnswer->size()) : 0; }
