@@ -298,6 +298,8 @@ public:
     void btnNextClick();
     // A level gift of coins: the burst from the gift to the bar, which then leads on. False for other gifts.
     bool GiftCoinsFly();
+    // Where an opened gift of coins bursts from; none when the gift holds no coins or nothing shows it.
+    engine::Node* coinGiftSource() const;
     void UiThemeChaptor();
     void starNext();
     int returnAnswerCount() const { return cheatAnswer ? static_cast<int>(cheatAnswer->size()) : 0; }
@@ -325,7 +327,8 @@ public:
     std::vector<int> PseudorandomBlock() const { return randomBlock(); }
     // Each tool's owned count, or its price when none is owned.
     void UpdatePromote();
-    void revealCell(Block& cell);
+    // A coin cell among them sends its coin to the top bar in `coinFlight` seconds.
+    void revealCell(Block& cell, float coinFlight);
     // Cell `_index`'s coin mark flies to the top bar's coins; the num-th such flight judges the board.
     void SpecialCoinFly(int _index, int num);
     void btnHummerClick();

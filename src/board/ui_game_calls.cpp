@@ -18,7 +18,6 @@ namespace board {
 namespace {
 
 constexpr const char* kWordMode = "WORD";
-constexpr float kWordCoinDelay = 0.06f;
 
 UIControl* control() {
     return UIControl::selfInstance;
@@ -62,8 +61,8 @@ engine::Node* topShop() {
     return c && c->uITop ? c->uITop->ImageShop : nullptr;
 }
 
-void coinFly(const UIGame& game, glm::vec3 from) {
-    if (UICoinEff* eff = coinEffects()) eff->CreExtraFly(from, game.extarFlyTime, kWordCoinDelay, 0);
+void coinFly(glm::vec3 from, float time, float delay, int index) {
+    if (UICoinEff* eff = coinEffects()) eff->CreExtraFly(from, time, delay, index);
 }
 
 void pupaFly(UIGame& game, Block& cell) {

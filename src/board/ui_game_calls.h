@@ -21,8 +21,9 @@ void returnCoin(engine::Node& coin);
 engine::Node* coinLayer(); // over the dialogs, where the reward coins fly
 engine::Node* topShop();   // the top bar's shop, where coins land
 
-// One coin from a cell to the top bar.
-void coinFly(const UIGame& game, glm::vec3 from);
+// One coin from a cell to the top bar, leaving after `delay`; its path bends further the higher its
+// `index` among the coins of one word.
+void coinFly(glm::vec3 from, float time, float delay, int index);
 // The cell's pupa flies to the event badge; without a flight the board counts it at once.
 void pupaFly(UIGame& game, Block& cell);
 // Whether pupae can fly from the victory panel into the butterfly at all.

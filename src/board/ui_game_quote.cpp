@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
+#include "screens/ui_coin_eff.h"
 #include "screens/ui_game_quote_btn.h"
 #include "screens/ui_theme.h"
 
@@ -45,6 +46,14 @@ void UIGame::victoryGiftQuoteAni() {
     NextCanClick = false;
     if (GameMap* map = board::gameMap()) map->returnLevlInfo(user.levelProcress);
     aniPlay();
+    // A gift of coins bursts them to the bar first; the burst's end leads into the quote mode.
+    if (engine::Node* from = coinGiftSource()) {
+        UICoinEff& eff = *UIControl::selfInstance->uICoinEff;
+        eff.Init();
+        eff.CreQuoteBoxFly(from->worldPosition());
+        sound("btn_click");
+        return;
+    }
     SetAnimTrigger("UIGame_To_Quote_Gift");
     sound("btn_click");
     UIGameQuoteBtn::EnterQuoteMode(UIGameQuoteBtn::kFromVictory);

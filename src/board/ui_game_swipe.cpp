@@ -284,7 +284,7 @@ void UIGame::letterArrived(const std::shared_ptr<Flight>& flight, int j, engine:
     Block& cell = *blocks[static_cast<std::size_t>(j)];
     if (cell.returnSpecial() && cell.coinStarPos) {
         flight->delayTime += last ? kWordCoinStep : kLetterCoinStep;
-        board::coinFly(*this, cell.coinStarPos->worldPosition());
+        board::coinFly(cell.coinStarPos->worldPosition(), extarFlyTime, flight->delayTime, flight->extar);
         ++flight->extar;
     }
     if (cell.returnIsPupa()) pupaCollected(cell);

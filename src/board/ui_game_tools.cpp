@@ -17,6 +17,7 @@
 #include "meta/ui_academic_title.h"
 #include "meta/ui_piggy_bank.h"
 #include "services/analytics/attribution_event.h"
+#include "services/analytics/firebase_event.h"
 #include "services/analytics/ga_event.h"
 #include "services/analytics/ta_event.h"
 
@@ -29,6 +30,7 @@ constexpr int kPathPoints = 20;
 constexpr float kTipFlight = 0.6f, kTipLand = 0.28f, kTipCoinLand = 0.48f;
 constexpr float kSwapSeconds = 0.4f;
 constexpr float kCoinMarkFlight = 0.4f;
+constexpr float kToolCoinDelay = 0.06f, kHammerCoinFlight = 0.68f;
 constexpr int kCountWrap = 3601;
 constexpr int kPressesForEvent = 3;
 constexpr std::size_t kRocketTargets = 5;
@@ -74,6 +76,7 @@ void UIGame::countToolPress() {
     if (++usePropTimesInSameLevel < kPressesForEvent) return;
     usePropTimesInSameLevel = -1;
     AttributionEvent::Send("user_props_3times_1Level");
+    FirebaseEvent::OnEvent("user_props_3times_1Level");
 }
 
 // Spends one owned tool or its price; opens the shop when neither is there.
@@ -99,9 +102,10 @@ bool UIGame::payTool(Tool tool) {
 }
 
 // What every tool reveal of a cell sets off: a pupa or a coin flies off, and the cell is recorded.
-void UIGame::revealCell(Block& cell) {
+void UIGame::revealCell(Block& cell, float coinFlight) {
     if (cell.returnIsPupa()) pupaCollected(cell);
-    if (cell.returnSpecial() && cell.coinStarPos) board::coinFly(*this, cell.coinStarPos->worldPosition());
+    if (cell.returnSpecial() && cell.coinStarPos)
+        board::coinFly(cell.coinStarPos->worldPosition(), coinFlight, kToolCoinDelay, 0);
     cell.UpdateAniState(Block::Revealed, false);
 }
 
@@ -163,7 +167,7 @@ void UIGame::tipReveal(int index, const glm::vec3* start) {
             if (!h) return;
             UIGame& g = *h->get<UIGame>();
             if (static_cast<std::size_t>(index) < g.blocks.size())
-                g.revealCell(*g.blocks[static_cast<std::size_t>(index)]);
+                g.revealCell(*g.blocks[static_cast<std::size_t>(index)], g.extarFlyTime);
         });
         engine::tween::delayedCall(game.node(), coin ? kTipCoinLand : kTipLand, [h] {
             if (!h) return;
@@ -304,7 +308,7 @@ void UIGame::btnHummerBack(int _index) {
     sound("hint_hammer_arrow_tap");
     Block& cell = *blocks[static_cast<std::size_t>(_index)];
     if (cell.returnIsPupa()) user.setPupaIndex(_index);
-    revealCell(cell);
+    revealCell(cell, kHammerCoinFlight);
     user.saveTip.push_back(_index);
     user.haveData = true;
     GameUser::Save();
@@ -426,7 +430,7 @@ engine::Routine UIGame::starRockShow(engine::NodeHandle self, int index, bool in
     if (!game || static_cast<std::size_t>(index) >= game->rockyRingtarPos.size() || game->blocks.empty())
         co_return;
     game->sound("hint_rocket_explode");
-    game->revealCell(*game->rockyRingtarPos[static_cast<std::size_t>(index)]);
+    game->revealCell(*game->rockyRingtarPos[static_cast<std::size_t>(index)], game->extarFlyTime);
     if (!insend) {
         co_await engine::NextFrame{};
         co_return;

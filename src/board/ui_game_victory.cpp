@@ -4,6 +4,7 @@
 #include "board/game_map.h"
 #include "board/ui_combo.h"
 #include "board/ui_game.h"
+#include "board/ui_game_calls.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene.h"
 #include "engine/routine/routine.h"
@@ -348,6 +349,7 @@ void UIGame::VictoryInit() {
 }
 
 void UIGame::GiftOpenNext() {
+    board::rateCheck();
     if (btnNext) btnNext->setActive(true);
     SetAnimTrigger("NextButton");
 }
@@ -410,15 +412,22 @@ void UIGame::btnNextClick() {
     VelmorGame::TAEvent::SendEvent("victory_into_next", {});
 }
 
-bool UIGame::GiftCoinsFly() {
+engine::Node* UIGame::coinGiftSource() const {
     const GameUser& user = GameUser::Instance();
-    UIControl* control = UIControl::selfInstance;
+    const UIControl* control = UIControl::selfInstance;
     const auto index = static_cast<std::size_t>(user.giftIndex);
     // From the gift's picture, or the collect button while the board shows none.
     engine::Node* from = GiftImage ? GiftImage : btnNext;
     if (!control || !control->uICoinEff || !from || user.giftIndex < 0 ||
         index >= control->levelGifts.size() || control->levelGifts[index].coin == 0)
-        return false;
+        return nullptr;
+    return from;
+}
+
+bool UIGame::GiftCoinsFly() {
+    engine::Node* from = coinGiftSource();
+    if (!from) return false;
+    UIControl* control = UIControl::selfInstance;
     UiThemeChaptor();
     control->uICoinEff->Init();
     control->uICoinEff->CreBoxFly(from->worldPosition());

@@ -117,4 +117,22 @@ TEST_F(BeesTest, LeavingTheBoardEndsTheFlightsAndNothingLandsOnTheNextLevel) {
     EXPECT_EQ(user().promotebEE, 0);
 }
 
+TEST_F(BeesTest, TheArmedFreeCoinsBubbleShowsOnceAtTheNextLevelOfProgressButNotInAReplay) {
+    const auto guides = [this] {
+        return std::count(control->UIStack.begin(), control->UIStack.end(), "AdsGuide");
+    };
+    top->isAdsGuideShow = true;
+    user().levelProcress = 1;
+    ASSERT_TRUE(game->Init(0));
+    EXPECT_FALSE(top->adsGuide->activeSelf());
+    EXPECT_TRUE(top->isAdsGuideShow);
+
+    ASSERT_TRUE(game->Init(1));
+    EXPECT_TRUE(top->adsGuide->activeSelf());
+    EXPECT_FALSE(top->isAdsGuideShow);
+    EXPECT_EQ(guides(), 1);
+    ASSERT_TRUE(game->Init(1));
+    EXPECT_EQ(guides(), 1);
+}
+
 } // namespace

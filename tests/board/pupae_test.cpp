@@ -175,4 +175,58 @@ TEST_F(VictoryPupaeTest, AtTheWinEveryPupaFliesToTheButterflyAndOnlyTheLastUnmas
     EXPECT_EQ((*heard)("butterfly_catch"), 3);
 }
 
+// Coins that leave coin cells for the top bar through the overlay.
+struct CoinFlightsTest : ExtrasTest {
+    UICoinEff* eff = nullptr;
+    void SetUp() override {
+        ExtrasTest::SetUp();
+        level2(R"({"b":"CATR","e":["0,0,HB,CAT","0,0,V,CAR"],"c":"3","d":"3"})");
+        eff = &UICoinEff::build(*game->node().parent());
+        control->uICoinEff = eff;
+        engine::Node& pool = scene.create("coins");
+        pool.setActive(false);
+        for (int i = 0; i < 3; ++i)
+            pool.addChild("coin");
+        control->coinPool = pool.handle();
+        user().levelProcress = 1;
+        ASSERT_TRUE(game->Init(1));
+    }
+    std::vector<bool> movedFrom(const std::vector<glm::vec3>& start) const {
+        std::vector<bool> out;
+        for (std::size_t i = 0; i < start.size(); ++i)
+            out.push_back(glm::distance(eff->ExtraContent->children()[i]->worldPosition(), start[i]) > 1e-6f);
+        return out;
+    }
+};
+
+// The coin cells of a found word pay one coin each as its letters land, each leaving a little later
+// than the one before: 0.006 s more for a letter, 0.012 s more for the word's last.
+TEST_F(CoinFlightsTest, AWordsCoinsLeaveItsCellsOneAfterAnotherAsItsLettersLand) {
+    const int money = user().GameMoney;
+    swipe("CAT");
+    ASSERT_EQ(eff->ExtraContent->children().size(), 3u);
+    std::vector<glm::vec3> start;
+    for (const auto& coin : eff->ExtraContent->children())
+        start.push_back(coin->worldPosition());
+    scene.step(1 / 60.0f); // 0.017 s: the first two have left, the last (0.024 s) has not
+    EXPECT_EQ(movedFrom(start), (std::vector<bool>{true, true, false}));
+    scene.step(1 / 60.0f);
+    EXPECT_EQ(movedFrom(start), (std::vector<bool>{true, true, true}));
+    frames(1);
+    EXPECT_EQ(user().GameMoney, money + 3);
+}
+
+// A hammer's coin takes longer over its way than the other tools' coins: 0.06 s, then 0.68 s.
+TEST_F(CoinFlightsTest, AHammeredCoinCellPaysItsCoinAfterTheHammersLongerFlight) {
+    user().promoteHummer = 1;
+    const int money = user().GameMoney;
+    game->btnHummerClick();
+    game->btnHummerBack(1);
+    ASSERT_EQ(eff->ExtraContent->children().size(), 1u);
+    frames(0.7f);
+    EXPECT_EQ(user().GameMoney, money);
+    frames(0.1f);
+    EXPECT_EQ(user().GameMoney, money + 1);
+}
+
 } // namespace

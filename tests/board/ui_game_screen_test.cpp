@@ -197,7 +197,7 @@ TEST_F(BoardScreen, CoinMarksFlyToTheTopBarAndTheBoardIsJudgedOnceTheyHaveLanded
     swipe("CAT");
     settle(60);
     for (std::size_t cell : {4u, 5u})
-        game->revealCell(*game->blocks[cell]);
+        game->revealCell(*game->blocks[cell], game->extarFlyTime);
     game->TipCount = 0;
     game->SpecialCoinFly(4, 2);
     game->SpecialCoinFly(5, 2);

@@ -87,7 +87,14 @@ TEST_F(BoardToolsTest, TheThirdToolPressOfALevelIsReportedOnce) {
     user().GameMoney = 0;
     for (int i = 0; i < 5; ++i)
         game->btnTipClick();
-    EXPECT_EQ(count("user_props_3times_1Level"), 1);
+    // Once to attribution and once to the app analytics.
+    for (analytics::Service service : {analytics::Service::Attribution, analytics::Service::App})
+        EXPECT_EQ(std::count_if(sink.calls.begin(), sink.calls.end(),
+                                [service](const analytics::Call& c) {
+                                    return c.service == service && c.name == "user_props_3times_1Level";
+                                }),
+                  1)
+            << static_cast<int>(service);
 }
 
 TEST_F(BoardToolsTest, InfiniteToolsCostNothingAndCountNothing) {

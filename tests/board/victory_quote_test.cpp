@@ -2,6 +2,7 @@
 #include "engine/anim/animator.h"
 #include "engine/ui/button.h"
 #include "quote/quote_screens.h"
+#include "screens/ui_coin_eff.h"
 #include "screens/ui_game_quote_btn.h"
 #include "screens/ui_home.h"
 #include "services/analytics/analytics_sink.h"
@@ -74,6 +75,23 @@ TEST_F(VictoryQuote, WithAGiftOnThePanelTheQuoteModeOpensAllTheSame) {
     EXPECT_EQ(quoteLevels(), 1);
     EXPECT_FALSE(game->NextCanClick);
     game->victoryToQuote(); // a second press finds the victory left
+    EXPECT_EQ(quoteLevels(), 1);
+}
+
+TEST_F(VictoryQuote, AGiftOfCoinsBurstsToTheBarBeforeTheQuoteModeOpens) {
+    UICoinEff& eff = UICoinEff::build(canvas->node());
+    control->uICoinEff = &eff;
+    win();
+    untilNext();
+    game->giftOpen = true;
+    control->levelGifts = {LevelGift{.coin = 50}};
+    GameUser::Instance().giftIndex = 0;
+    game->victoryToQuote();
+    EXPECT_TRUE(eff.bursting());
+    EXPECT_EQ(quoteLevels(), 0) << "the coins fly first";
+    for (int i = 0; i < 600 && eff.bursting(); ++i)
+        frame();
+    EXPECT_FALSE(eff.bursting());
     EXPECT_EQ(quoteLevels(), 1);
 }
 

@@ -2,6 +2,7 @@
 #include "engine/anim/animator.h"
 #include "extras_fixture.h"
 #include "foundation/utils.h"
+#include "services/ads/ui_rate.h"
 
 namespace board {
 void registerBoardScreen(engine::Scene& scene);
@@ -51,6 +52,21 @@ TEST_F(VictoryRewardsTest, BonusCoinsCountDownOnTheButtonAndUpOnTheBarThenTheTim
     board->Extra.clear();
     board->CollectExtar();
     EXPECT_FALSE(rests());
+}
+
+TEST_F(VictoryRewardsTest, NextComingUpAsksForARatingWhenTheProfileWantsOne) {
+    VelmorSDK::UIRate& prompt = VelmorSDK::UIRate::Build(*top->node().parent());
+    prompt.node().setActive(false);
+    control->uIRate = &prompt;
+    board->GiftOpenNext();
+    frames(0.1f);
+    EXPECT_FALSE(prompt.node().activeSelf()) << "nothing asks for it yet";
+    user().canRate = true;
+    board->GiftOpenNext();
+    frames(0.1f);
+    EXPECT_TRUE(prompt.node().activeSelf());
+    EXPECT_FALSE(user().canRate);
+    EXPECT_TRUE(board->btnNext->activeSelf());
 }
 
 TEST_F(VictoryRewardsTest, ThePiggyLabelCountsRightAligned) {

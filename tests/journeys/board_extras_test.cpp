@@ -214,7 +214,7 @@ TEST(BoardExtras, AnOpenedLevelGiftShowsWhatItHeldAndTheNextBoardShowsTheBoxAgai
         ASSERT_TRUE(session.play("dismiss\nsolve\nwait 3\n")) << session.errors();
         if (board.giftOpen) break;
         EXPECT_TRUE(board.giftBox->activeSelf()) << "level " << level;
-        ASSERT_TRUE(session.play("tap UIGame/btnNext\nwait 2\n")) << session.errors();
+        ASSERT_TRUE(session.play("dismiss\ntap UIGame/btnNext\nwait 2\n")) << session.errors();
     }
     ASSERT_TRUE(board.giftOpen);
     EXPECT_FALSE(board.giftBox->activeSelf());
