@@ -72,6 +72,7 @@ void UIGame::InitActivity() {
     show(activityObj, on);
     show(levelInfoObj, !on);
     show(victoryPupa, false);
+    if (auto* icon = on && victoryPupa ? victoryPupa->get<pupa>() : nullptr) icon->Init(pupaType);
     show(victoryButterfly, on);
     Butterfly* widget = victoryButterflyWidget();
     if (!widget) return;

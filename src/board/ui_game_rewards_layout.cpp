@@ -10,6 +10,7 @@
 #include "look/palette.h"
 #include "look/type.h"
 #include "look/widgets.h"
+#include "meta/pupa.h"
 #include "screens/layout_kit.h"
 
 #include <fmt/format.h>
@@ -184,10 +185,12 @@ void victoryEvent(Node& panel, UIGame& game) {
     shade.circle = true;
     shade.color = palette::dim;
     game.activityBtnMask = &mask;
-    Node& pupa = sized(panel, "victoryPupa", {80, 80}, {0, 330});
-    pupaPicture(pupa);
-    pupa.setActive(false);
-    game.victoryPupa = &pupa;
+    // The level's pupae leave from here, drawn as the kind the event gives today.
+    Node& icon = pupa::Build(panel, 80).node();
+    icon.setName("victoryPupa");
+    icon.rect.anchoredPosition = {0, 330};
+    icon.setActive(false);
+    game.victoryPupa = &icon;
 }
 
 } // namespace

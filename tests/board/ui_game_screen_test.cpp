@@ -14,6 +14,7 @@
 #include "foundation/local_store.h"
 #include "foundation/player/game_user.h"
 #include "foundation/touch_base.h"
+#include "meta/pupa.h"
 #include "platform/memory_preferences.h"
 #include "screens/ui_game_quote_btn.h"
 #include "screens/ui_top.h"
@@ -47,6 +48,22 @@ TEST_F(BoardScreen, TheBoardDrawsFoundLettersOnTilesOfTheLevelColour) {
     Block& solved = *game->blocks[2];
     EXPECT_EQ(solved.Bg->color, (engine::Color{0xf0 / 255.0f, 0x6a / 255.0f, 0x4f / 255.0f, 1}));
     EXPECT_EQ(solved.Answer->text(), "T");
+}
+
+// On a butterfly-event board the victory card's pupa is drawn as the kind the event gives now.
+TEST_F(BoardScreen, TheVictoryPupaTakesTheEventsKindOfTheDay) {
+    ASSERT_NE(game->victoryPupa, nullptr);
+    const pupa* icon = game->victoryPupa->get<pupa>();
+    ASSERT_NE(icon, nullptr);
+    game->isActivity = true;
+    game->nowlevel = GameUser::Instance().OpenActivityLevelIndex;
+    for (int type : {2, 1, 0}) {
+        game->pupaType = type;
+        game->InitActivity();
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(icon->pupaBkgs[static_cast<std::size_t>(k)]->activeSelf(), k == type) << type;
+        EXPECT_FALSE(game->victoryPupa->activeSelf());
+    }
 }
 
 TEST_F(BoardScreen, VictoryRestsUntilNextAndOnePressStartsTheFollowingLevel) {
