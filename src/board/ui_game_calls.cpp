@@ -1,6 +1,7 @@
 #include "board/ui_game_calls.h"
 
 #include "board/block.h"
+#include "board/board_shared.h"
 #include "board/ui_game.h"
 #include "cloud/ui_side_bubble_tip.h"
 #include "engine/core/node.h"
@@ -19,10 +20,6 @@ namespace {
 
 constexpr const char* kWordMode = "WORD";
 constexpr float kWordCoinDelay = 0.06f;
-
-UIControl* control() {
-    return UIControl::selfInstance;
-}
 
 UICoinEff* coinEffects() {
     UIControl* c = control();
