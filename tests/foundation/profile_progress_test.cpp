@@ -2,12 +2,14 @@
 #include "board/stopped_control.h"
 #include "board/ui_game.h"
 #include "cloud/vidiz_ovi_robot_manager.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/text.h"
 #include "foundation/singleton.h"
 #include "foundation/storage.h"
 #include "profile_fixture.h"
 #include "quote/quote_screens.h"
+#include "screens/ui_top.h"
 
 namespace {
 
@@ -83,6 +85,22 @@ TEST_F(ProgressTest, BoostersUseFreeOnesFirstThenCoins) {
     EXPECT_EQ(user().GameMoney, 400);
     EXPECT_EQ(count("booster_count"), 2);
     EXPECT_EQ(count("fa_use_promote"), 2);
+}
+
+TEST_F(ProgressTest, EveryBoosterPaidInCoinsShowsTheNewBalanceOnTheTopBar) {
+    auto& canvas = scene.create("Canvas");
+    canvas.add<engine::Canvas>().resize({540, 960});
+    UITop& top = UITop::build(canvas);
+    control->uITop = &top;
+    for (void (GameUser::*use)() : {&GameUser::increaseTip, &GameUser::increaseHummer,
+                                    &GameUser::increaseRock, &GameUser::increaseQuoteTip}) {
+        user().promoteTip = user().promoteHummer = user().promoteRocket = user().quoteTips = 0;
+        user().GameMoney = 1000;
+        top.moneyText->setText("1000");
+        (user().*use)();
+        EXPECT_LT(user().GameMoney, 1000);
+        EXPECT_EQ(top.moneyText->text(), std::to_string(user().GameMoney));
+    }
 }
 
 TEST_F(ProgressTest, AReplayOnlyRedrawsTheGiftBar) {
