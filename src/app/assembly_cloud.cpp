@@ -79,8 +79,9 @@ struct WinWatch {
         if (wonLevels < 0 && control && !control->UIStack.empty()) wonLevels = count();
     }
     bool newWin() {
+        if (wonLevels < 0) return false;
         const int won = count();
-        const bool risen = wonLevels >= 0 && won > wonLevels;
+        const bool risen = won > wonLevels;
         wonLevels = won;
         return risen;
     }
@@ -118,6 +119,7 @@ public:
 
     void update(float) override {
         winWatch.seed();
+        if (winWatch.newWin()) FirebaseDatabaseManager::Instance()->RankUpCheck();
         const bool offline = http.offline();
         if (offline == wasOffline_) return;
         wasOffline_ = offline;
@@ -182,21 +184,6 @@ void bindStorage(CloudServices& services, Game& game) {
         }
     };
     UIDeleteConfirmDeleteData::quitGame = [&game] { game.quit(); };
-
-    auto& profile = GameUser::Links();
-    profile.uploadMetaData = [] { FirebaseStorageManager::Instance()->ForceStoreUserMetaData(); };
-}
-
-void bindContest(UIControl& control) {
-    auto& profile = GameUser::Links();
-    profile.initContestRobots = [] { VidizOviRobotManager::Instance()->InitRobot(); };
-    profile.clearLastContest = [] { VidizOviRobotManager::Instance()->CLearLastActivity(); };
-    profile.addContestPoints = [](int points) { VidizOviRobotManager::Instance()->AddPlayerPoints(points); };
-    profile.refreshMonthRank = [&control] {
-        control.uIRank->RefreshMonthRank();
-        if (CloudServices::current && CloudServices::current->winWatch.newWin())
-            FirebaseDatabaseManager::Instance()->RankUpCheck();
-    };
 }
 
 void bindFollow(const platform::Settings& settings) {
@@ -274,7 +261,6 @@ void bindCloudLinks(Game& game, UIControl& control) {
     if (!services) return;
     bindSocial(control, *services);
     bindStorage(*services, game);
-    bindContest(control);
     placeContestEntries(control);
     bindFollow(game.device().settings());
     FirebaseStorageManager::Instance()->bucketUrl = game.device().settings().text("cloud_bucket");

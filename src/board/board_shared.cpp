@@ -26,10 +26,11 @@ constexpr std::size_t kSelectSounds = 7;
 constexpr int kLastSelectSound = 8;
 } // namespace
 
-namespace {
 UIControl* control() {
     return UIControl::selfInstance;
 }
+
+namespace {
 UITheme* themeScreen() {
     UIControl* c = control();
     return c ? c->uITheme : nullptr;

@@ -16,6 +16,7 @@
 class Block;
 class GameLetter;
 class GameMap;
+class UIControl;
 namespace engine {
 class Node;
 class Text;
@@ -27,6 +28,7 @@ namespace board {
 
 // What both word screens ask of the controller and the screens around it. A screen that is not in the
 // game is skipped.
+UIControl* control(); // none when a screen runs without the game
 GameMap* gameMap();
 std::vector<Block*> takeBlocks(int n);
 std::vector<GameLetter*> takeLetters(int n);

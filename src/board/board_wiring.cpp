@@ -4,7 +4,6 @@
 #include "board/game_map.h"
 #include "board/ui_game.h"
 #include "foundation/app/ui_control.h"
-#include "foundation/player/game_user.h"
 
 #include <utility>
 
@@ -50,10 +49,6 @@ void wireMap(UIControl& control, GameMap& map) {
     control.gameMap = &map;
     control.links.loadStep1 = [&map] { map.loadStep1(); };
     control.links.loadStep2 = [&map] { map.loadStep2(); };
-    GameUser::Links().pageOfLevel = [&map](int level) {
-        glm::vec2 page = map.certaninPage(level);
-        return std::pair{page.x, page.y};
-    };
 }
 
 } // namespace
@@ -64,10 +59,6 @@ void wireBoard(UIControl& control, GameMap& map, UIGame& game, ExistingDBScript*
     control.existingDBScript = dictionary;
     control.block = kBlockTemplate;
     control.gameLetter = kLetterTemplate;
-    GameUser::Links().answerCount = [&game] { return game.returnAnswerCount(); };
-    GameUser::Links().showLevelGift = [&game](int icon, const std::string& text, bool coinIcon) {
-        game.showLevelGift(icon, text, coinIcon);
-    };
 }
 
 } // namespace board

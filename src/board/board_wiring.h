@@ -12,6 +12,6 @@ void toControl(const LevelTheme& theme, UIControl& control);
 LevelTheme fromControl(const UIControl& control);
 
 // Connects the level map and the board screen to the controller: loading steps and progress, the theme
-// fields, the pools, the name stack, ads, and the profile's questions about levels.
+// fields, the pools, the name stack and ads.
 void wireBoard(UIControl& control, GameMap& map, UIGame& game, ExistingDBScript* dictionary);
 } // namespace board

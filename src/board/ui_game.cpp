@@ -22,6 +22,7 @@
 #include "screens/ui_home.h"
 #include "screens/ui_net.h"
 #include "screens/ui_theme.h"
+#include "screens/ui_tips.h"
 #include "screens/ui_top.h"
 #include "services/analytics/ga_event.h"
 #include "services/analytics/ta_event.h"
@@ -59,6 +60,8 @@ constexpr int kCountWrap = 3601;
 constexpr float kTwinDistance = 1e-10f;
 constexpr float kTipLetterStep = 76, kTipLetterPad = 50, kTipLetterHeight = 120;
 constexpr int kProgressionStart = 1;
+constexpr int kAllToolsAfter = 82; // past this progress the hammer and the rocket are always on the board
+constexpr int kIntroDone = -100;
 
 std::string gameId(int level) {
     return fmt::format("n{:06}", level);
@@ -177,6 +180,7 @@ void UIGame::prepareLevel(int process) {
     if (ban3Obj) ban3Obj->setActive(false);
     offerQuote(false);
     nowlevel = process;
+    InitBtn();
     // Sets the event's end as it answers; a replayed earlier level never gives a cross tip.
     isCrossTip = user.CheckCrossTipEvent() && process >= user.levelProcress;
     initEvents(process);
@@ -219,6 +223,7 @@ void UIGame::paintBoard(const LevelTheme& theme) {
 void UIGame::startLevel(int process) {
     offerNewcomerGift(process);
     offerProtection(process);
+    if (btnDelegate) btnDelegate();
 
     VelmorGame::GAEvent::boardLevel = [h = node().handle()]() -> std::optional<int> {
         if (!h || !h->activeInHierarchy()) return std::nullopt;
@@ -406,6 +411,51 @@ void UIGame::updateTipLetter() {
         tipLetterTextRect->rect.sizeDelta = {letterNum > 0 ? kTipLetterStep * n + kTipLetterPad : 0,
                                              kTipLetterHeight};
     if (tipLetterText) tipLetterText->setText(touchText);
+}
+
+void UIGame::InitBtn() {
+    GameUser& user = GameUser::Instance();
+    btnDelegate = nullptr;
+    // Later tips replace earlier ones: one first-time tip a level.
+    if (nowlevel == user.firstShowTipsIndex && !user.firstShowTip) {
+        user.firstShowTip = true;
+        btnDelegate = [] { showTip(UITips::Hint); };
+    }
+    if (btnExtraWord) btnExtraWord->setActive(user.firsShowExtra);
+    if (nowlevel == user.firstShowExtraCoinIndex && !user.firstShowExtraCoin) {
+        user.firstShowExtraCoin = true;
+        btnDelegate = [this] { showCoinWordTip(); };
+    }
+    if (user.firstShowAllPromote && nowlevel == user.firstShowAllPromoteIndex) {
+        showTip(UITips::AllBoosters);
+        user.firstShowAllPromoteIndex = kIntroDone;
+    }
+    const bool allTools = user.levelProcress > kAllToolsAfter;
+    if (btnHummer) btnHummer->setActive(user.firstShowHummer || allTools);
+    if (user.firstShowHummer && nowlevel == user.firstShowHummerIndex) {
+        btnDelegate = [] { showTip(UITips::Hammer); };
+        user.setHummerTipOut();
+    }
+    if (btnRock) btnRock->setActive(user.firstShowRocket || allTools);
+    if (user.firstShowRocket && nowlevel == user.firstShowRocketIndex) {
+        btnDelegate = [] { showTip(UITips::Rocket); };
+        user.setRocketTipOut();
+    }
+}
+
+// The coin word's tip shows three of the level's own cells.
+void UIGame::showCoinWordTip() {
+    showTip(UITips::ExtraWordCoins);
+    UIControl* control = board::control();
+    UITips* tips = control ? control->uITips : nullptr;
+    if (!tips) return;
+    const bool groupA = GameUser::Instance().ABTEXT == "ATEXT";
+    const std::size_t first = groupA ? 3 : 4;
+    const float scale = groupA ? 1.875f : 2.2f;
+    for (std::size_t i = first; i < first + 3 && i < blocks.size(); ++i) {
+        const engine::Node& cell = blocks[i]->node();
+        tips->copyObj(cell, scale, cell.rect.anchoredPosition);
+    }
 }
 
 void UIGame::updateExtra() {

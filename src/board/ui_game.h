@@ -56,6 +56,7 @@ public:
     engine::Node* TouchPosTra = nullptr;
     engine::Node* btnDictionary = nullptr;
     engine::Node* btnExtraWord = nullptr;
+    engine::Node *btnHummer = nullptr, *btnRock = nullptr;
     engine::Text* btnExtraWordText = nullptr;
     engine::Animator* btnExtraAni = nullptr;
     engine::Node* ban3Obj = nullptr;
@@ -219,6 +220,9 @@ public:
     void checkData();
     void updateTipLetter();
     void updateExtra();
+    // Arms the first-time tip of the level and shows the tools the player has been introduced to.
+    void InitBtn();
+    std::function<void()> btnDelegate; // the armed tip, opened once the board is built
     void setAnswerToDic();
     void btnBackClick();
     bool introRunning() const { return aniObjState && aniObjState->activeInHierarchy(); }
@@ -438,6 +442,7 @@ private:
     void dueQuoteTip();
     // A tips dialog of that kind over the victory card.
     static void showTip(int type);
+    void showCoinWordTip();
     void placeExtraButton(engine::Node* under);
     std::vector<engine::Node*> hiddenParticles_; // those readyToButterflyShow found shown
     int beeRun = 0; // bumped when the bee phase ends early, so that late flights do nothing

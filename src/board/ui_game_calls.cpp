@@ -1,6 +1,7 @@
 #include "board/ui_game_calls.h"
 
 #include "board/block.h"
+#include "board/board_shared.h"
 #include "board/ui_game.h"
 #include "cloud/ui_side_bubble_tip.h"
 #include "engine/core/node.h"
@@ -18,10 +19,6 @@ namespace board {
 namespace {
 
 constexpr const char* kWordMode = "WORD";
-
-UIControl* control() {
-    return UIControl::selfInstance;
-}
 
 UICoinEff* coinEffects() {
     UIControl* c = control();

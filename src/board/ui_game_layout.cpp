@@ -173,6 +173,8 @@ void sideButtons(Node& root, UIGame& game) {
     onClick("btnChange", &UIGame::btnChangeClick);
     onClick("btnHummer", &UIGame::btnHummerClick);
     onClick("btnRock", &UIGame::btnRockClick);
+    game.btnHummer = root.child("btnHummer");
+    game.btnRock = root.child("btnRock");
     toolBadges(root, game);
     hintSpark(root, game);
     wordButtons(root, game);

@@ -1,7 +1,6 @@
 #include "cloud/firebase_manager.h"
 
 #include "cloud/firebase_auth_manager.h"
-#include "foundation/player/game_user.h"
 #include "platform/services/cloud_platform.h"
 #include "platform/services/remote_config.h"
 
@@ -91,17 +90,6 @@ void FirebaseManager::RemoteConfigABTest(const ActiveValues& active) {
         std::visit(Store{*this, std::string{k.fallback.value_or("")}}, k.field);
     }
     load_config_done = true;
-    auto& remote = GameUser::Links().remote;
-    remote.isactivity = isactivity;
-    remote.open_spell_out_android = open_spell_out_android;
-    remote.open_cross_tip_android = open_cross_tip_android;
-    remote.OpenBundleActivity = OpenBundleActivity;
-    remote.AF_AdRevenue = AF_AdRevenue;
-    remote.AdLTV_OneDay_Top10Percent = AdLTV_OneDay_Top10Percent;
-    remote.AdLTV_OneDay_Top20Percent = AdLTV_OneDay_Top20Percent;
-    remote.AdLTV_OneDay_Top30Percent = AdLTV_OneDay_Top30Percent;
-    remote.AdLTV_OneDay_Top40Percent = AdLTV_OneDay_Top40Percent;
-    remote.AdLTV_OneDay_Top50Percent = AdLTV_OneDay_Top50Percent;
 }
 
 void FirebaseManager::OnDependenciesReady(const ActiveValues& fetched) {

@@ -46,7 +46,7 @@ public:
     // The defaults registered before the fetch, as texts by key ("FA_LifeTime" has none).
     static std::optional<std::string> DefaultValue(std::string_view key);
     // Reads every key in table order; a value that does not read as its kind takes its default. Then
-    // sets load_config_done and hands the profile its switches.
+    // sets load_config_done.
     void RemoteConfigABTest(const ActiveValues& active);
     // The chain after a successful dependency check; `fetched` answers for the fetched values.
     void OnDependenciesReady(const ActiveValues& fetched);

@@ -6,15 +6,22 @@
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/shape.h"
+#include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/game_music.h"
 #include "foundation/player/game_user.h"
 #include "meta/butterfly_entry.h"
 #include "meta/ui_butterfly.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace {
 
 constexpr std::string_view kName = "UITips";
+constexpr float kExampleGap = 24;
 
 UIButterfly* butterflyScreen() {
     auto* control = UIControl::selfInstance;
@@ -53,18 +60,58 @@ void UITips::AfterShow() {
     UIDialog::AfterShow();
 }
 
-engine::Node* UITips::copyObj(float _scale, glm::vec2 pos) {
+namespace {
+
+// The copy is made from the same template as the board's cell: node by node and component by
+// component it takes over what shows: colours, outlines and corners, texts, and what is switched on.
+void copyLook(const engine::Node& from, engine::Node& to) {
+    to.setActive(from.activeSelf());
+    const auto& a = from.components();
+    const auto& b = to.components();
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        auto* shown = dynamic_cast<const engine::Graphic*>(a[i].get());
+        auto* copy = dynamic_cast<engine::Graphic*>(b[i].get());
+        if (!shown || !copy) continue;
+        copy->color = shown->color;
+        auto* shape = dynamic_cast<const engine::Shape*>(shown);
+        if (auto* copyShape = dynamic_cast<engine::Shape*>(copy); shape && copyShape) {
+            copyShape->radii = shape->radii;
+            copyShape->outlineWidth = shape->outlineWidth;
+            copyShape->outlineColor = shape->outlineColor;
+            copyShape->gradient = shape->gradient;
+            copyShape->color2 = shape->color2;
+        }
+        auto* text = dynamic_cast<const engine::Text*>(shown);
+        if (auto* copyText = dynamic_cast<engine::Text*>(copy); text && copyText)
+            copyText->setText(text->text());
+    }
+    const auto& fromChildren = from.children();
+    const auto& toChildren = to.children();
+    for (std::size_t i = 0; i < std::min(fromChildren.size(), toChildren.size()); ++i)
+        copyLook(*fromChildren[i], *toChildren[i]);
+}
+
+} // namespace
+
+engine::Node* UITips::copyObj(const engine::Node& obj, float _scale, glm::vec2 pos) {
     auto* control = UIControl::selfInstance;
     engine::Node* holder = extraBlocksContent ? extraBlocksContent : blockPar;
     if (!control || !holder || control->block.empty()) return nullptr;
     engine::Node* cell = scene().instantiate(control->block, *holder);
     if (!cell) return nullptr;
+    copyLook(obj, *cell);
+    cell->setActive(true);
     for (const auto& component : cell->components()) {
         // An example cell is only a picture: nothing on it may take part in play or touches.
         if (dynamic_cast<engine::Graphic*>(component.get()) == nullptr) component->setEnabled(false);
     }
     cell->localScale = {_scale, _scale, 1};
     cell->rect.anchoredPosition = pos;
+    // The example area is a row: the cells, drawn at their scale, stand a gap apart.
+    if (auto* row = holder->get<engine::HorizontalLayoutGroup>()) {
+        row->spacing = cell->localRect().size().x * (_scale - 1) + kExampleGap;
+        row->arrange();
+    }
     return cell;
 }
 
@@ -140,6 +187,13 @@ void UITips::AfterClose() {
     // Closed some other way, the butterfly screen must not act on this copy later.
     disarmButterflyScreen();
     destroyCopy();
+    // The example cells belong to this showing; switched off at once, they leave the row now.
+    if (extraBlocksContent) {
+        for (const auto& example : extraBlocksContent->children()) {
+            example->setActive(false);
+            example->destroy();
+        }
+    }
     if (auto* control = UIControl::selfInstance) {
         control->PopStack(kName);
         control->showPopUpIndex = -1;

@@ -43,8 +43,9 @@ public:
 
     void start() override;
     void Init(int Type);
-    // A cell of the board's cell template in the example area, at `pos`, that cannot be played.
-    engine::Node* copyObj(float _scale, glm::vec2 pos);
+    // A copy of the board cell `obj` in the example area, at `pos` unless the area lays its cells out in
+    // a row, that cannot be played.
+    engine::Node* copyObj(const engine::Node& obj, float _scale, glm::vec2 pos);
     // Puts the caller's copy of the butterfly widget on the butterfly panel, and arms the butterfly
     // screen to remove it.
     void setButterflyObj(engine::Node& copy);

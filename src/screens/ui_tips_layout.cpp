@@ -3,6 +3,7 @@
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "look/dialog_timelines.h"
 #include "look/palette.h"
@@ -19,6 +20,9 @@ namespace palette = look::palette;
 namespace glyph = look::glyph;
 
 constexpr glm::vec2 kPanel{1000, 1100};
+// The coin word's panel lifts its picture and text to leave a row of example cells below them.
+constexpr float kIconY = 180, kTextY = -160, kExampleIconY = 240, kExampleTextY = -20;
+constexpr glm::vec2 kExampleRow{900, 100}, kExampleRowAt{0, -260};
 
 struct TipPanel {
     const char* name;
@@ -51,13 +55,15 @@ void buildPanel(UITips& tips, Node& panel, int type) {
     if (!p.name) return;
     Node& node = kit::fill(panel, p.name);
     look::titlePill(node, p.title);
-    Node& icon = kit::place(node, "icon", {320, 320}, {0.5f, 0.5f}, {0, 180});
+    const bool examples = type == UITips::ExtraWordCoins;
+    Node& icon = kit::place(node, "icon", {320, 320}, {0.5f, 0.5f}, {0, examples ? kExampleIconY : kIconY});
     if (p.emoji) {
         kit::emoji(icon, "glyph", p.icon, 260);
     } else {
         look::icon(icon, "glyph", p.icon, 260, palette::second);
     }
-    Node& words = kit::place(node, "Information", {820, 300}, {0.5f, 0.5f}, {0, -160});
+    Node& words =
+        kit::place(node, "Information", {820, 300}, {0.5f, 0.5f}, {0, examples ? kExampleTextY : kTextY});
     look::label(words, "label", p.text, look::type::body, palette::ink).settings.maxSize = look::type::body;
     auto& anim = node.add<engine::Animator>();
     kit::addIdle(anim);
@@ -86,8 +92,10 @@ UITips& UITips::build(Node& canvas) {
         buildPanel(tips, panel, type);
     tips.btnQuoteGuide_2 = &panelButton(*tips.panels[QuoteSecond], "btnQuoteGuide_2", "TRY IT");
     tips.btnGotToButter = &panelButton(*tips.panels[Butterflies], "btnGotToButter", "SEE THEM");
-    Node& cells = kit::place(panel, "blockPar", {900, 260}, {0.5f, 0.5f}, {0, -360});
-    tips.extraBlocksContent = &kit::place(cells, "extraBlocksContent", {900, 260}, {0.5f, 0.5f});
+    Node& cells = kit::place(panel, "blockPar", kExampleRow, {0.5f, 0.5f}, kExampleRowAt);
+    tips.extraBlocksContent = &kit::place(cells, "extraBlocksContent", kExampleRow, {0.5f, 0.5f});
+    tips.extraBlocksContent->add<engine::HorizontalLayoutGroup>().childAlignment =
+        engine::Alignment::MiddleCenter;
     tips.blockPar = &cells;
     cells.setActive(false);
     tips.btnClose = &look::closeButton(panel);

@@ -17,7 +17,6 @@ TEST_F(BoardTest, TheControllerHoldsTheThemeOfTheLevelAskedForAndTheBoardReadsIt
     EXPECT_EQ(control.useImageNextPath, "dawn_1"); // the last section of the last chapter keeps its own
     EXPECT_EQ(board::theme().useParticcaleName, "Leaves_1");
     EXPECT_EQ(control.gameMap, map);
-    EXPECT_EQ(GameUser::Links().pageOfLevel(1), (std::pair<float, float>{0, 0}));
     control.UIStack = {"UIHome", "UIGame"};
     EXPECT_TRUE(UIGame::onTop());
     control.UIStack.pop_back();

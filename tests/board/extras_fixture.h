@@ -40,7 +40,7 @@ protected:
     void TearDown() override {
         // The board's level reader for analytics points into this scene; the next test has its own.
         VelmorGame::GAEvent::boardLevel = {};
-        GameUser::Links().remote = {};
+        resetRemoteValues();
         BoardTest::TearDown();
     }
     void level2(const std::string& record) {
@@ -55,7 +55,7 @@ protected:
     // The butterfly event runs on Tuesdays once its level is reached.
     void butterflyEvent() {
         setNow(2027, 1, 5, 12);
-        GameUser::Links().remote.isactivity = true;
+        remoteValues().isactivity = true;
         user().butterflyLockIndex = 0;
     }
     std::vector<int> states() const {

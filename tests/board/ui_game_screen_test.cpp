@@ -17,6 +17,7 @@
 #include "meta/pupa.h"
 #include "platform/memory_preferences.h"
 #include "screens/ui_game_quote_btn.h"
+#include "screens/ui_tips.h"
 #include "screens/ui_top.h"
 #include "services/analytics/analytics_sink.h"
 
@@ -104,6 +105,8 @@ TEST_F(BoardScreen, VictoryRestsUntilNextAndOnePressStartsTheFollowingLevel) {
 }
 
 TEST_F(BoardScreen, TheRocketButtonFliesRingsThatRevealTheirCells) {
+    GameUser::Instance().firstShowRocket = true;
+    game->InitBtn();
     swipe("CAT");
     engine::Node* button = canvas->node().find("UIGame/btnRock");
     ASSERT_NE(button, nullptr);
@@ -120,6 +123,73 @@ TEST_F(BoardScreen, TheRocketButtonFliesRingsThatRevealTheirCells) {
     EXPECT_EQ(GameUser::Instance().levelProcress, 0);
     settle(60);
     EXPECT_EQ(GameUser::Instance().levelProcress, 1);
+}
+
+// Each tool's button comes with its introduction, and a level brings at most one first-time tip, opened
+// once the board is built.
+TEST_F(BoardScreen, ToolButtonsAndFirstTimeTipsFollowTheIntroductions) {
+    UITips& tips = UITips::build(canvas->node());
+    control->uITips = &tips;
+    GameUser& user = GameUser::Instance();
+    struct Case {
+        const char* name;
+        void (*introduce)(GameUser&);
+        int level;
+        bool hammer, rocket;
+        int tip;                                 // none: UITips::Nothing
+        bool (*over)(const GameUser&) = nullptr; // the introduction counts as done once its tip has shown
+    };
+    const Case cases[] = {
+        {"new player", [](GameUser&) {}, 0, false, false, UITips::Nothing},
+        {"hint", [](GameUser& u) { u.firstShowTipsIndex = 1; }, 1, false, false, UITips::Hint,
+         [](const GameUser& u) { return u.firstShowTip; }},
+        {"coin word", [](GameUser& u) { u.firstShowExtraCoinIndex = 0; }, 0, false, false,
+         UITips::ExtraWordCoins, [](const GameUser& u) { return u.firstShowExtraCoin; }},
+        {"hammer", [](GameUser& u) { u.firstShowHummer = true, u.firstShowHummerIndex = 1; }, 1, true, false,
+         UITips::Hammer, [](const GameUser& u) { return u.firstShowHummerIndex == -100; }},
+        {"hammer known", [](GameUser& u) { u.firstShowHummer = true; }, 1, true, false, UITips::Nothing},
+        {"rocket after the hint",
+         [](GameUser& u) {
+             u.firstShowTipsIndex = 1;
+             u.firstShowRocket = true, u.firstShowRocketIndex = 1;
+         },
+         1, false, true, UITips::Rocket, [](const GameUser& u) { return u.firstShowRocketIndex == -100; }},
+        {"far on", [](GameUser& u) { u.levelProcress = 83; }, 1, true, true, UITips::Nothing},
+    };
+    for (const Case& c : cases) {
+        user.levelProcress = c.level;
+        user.firstShowTip = user.firstShowExtraCoin = user.firstShowHummer = user.firstShowRocket = false;
+        user.firstShowTipsIndex = user.firstShowExtraCoinIndex = user.firstShowHummerIndex =
+            user.firstShowRocketIndex = 50;
+        c.introduce(user);
+        ASSERT_TRUE(game->Init(c.level)) << c.name;
+        frame();
+        EXPECT_EQ(game->btnHummer->activeSelf(), c.hammer) << c.name;
+        EXPECT_EQ(game->btnRock->activeSelf(), c.rocket) << c.name;
+        EXPECT_EQ(tips.GetDialogActiveSelf(), c.tip != UITips::Nothing) << c.name;
+        if (c.tip != UITips::Nothing) {
+            EXPECT_EQ(tips.type, c.tip) << c.name;
+            EXPECT_TRUE(c.over(user)) << c.name;
+        }
+        tips.Close(false);
+        frame();
+    }
+    // The coin word's tip shows copies of three of the level's cells.
+    user.firstShowExtraCoin = false;
+    user.firstShowExtraCoinIndex = 0;
+    user.ABTEXT = "ATEXT";
+    engine::Node* examples = tips.extraBlocksContent ? tips.extraBlocksContent : tips.blockPar;
+    ASSERT_NE(examples, nullptr);
+    const std::size_t before = examples->children().size();
+    ASSERT_TRUE(game->Init(0));
+    EXPECT_EQ(examples->children().size(), before + 3);
+    EXPECT_EQ(examples->children().back()->localScale, glm::vec3(1.875f, 1.875f, 1));
+    // The copies are of the cells 3 to 5, each showing what its cell shows.
+    for (std::size_t i = 0; i < 3; ++i) {
+        const engine::Node& copy = *examples->children()[before + i];
+        EXPECT_TRUE(copy.activeSelf()) << "the crossing's hidden twin shows too";
+        EXPECT_EQ(copy.get<Block>()->Bg->color, game->blocks[3 + i]->Bg->color);
+    }
 }
 
 TEST_F(BoardScreen, FoundLettersFlyIntoTheirCellsAndOnlyThenShow) {

@@ -3,6 +3,7 @@
 #include "cloud/firebase_storage_manager.h"
 #include "cloud_fixture.h"
 #include "foundation/app/ui_control.h"
+#include "foundation/singleton.h"
 #include "platform/local/local_cloud_file_store.h"
 #include "platform/storage/files.h"
 #include "platform/storage/save_file.h"
@@ -263,6 +264,36 @@ TEST_F(CloudSaveTest, FriendsMetadataIsReadWithoutTheFile) {
     EXPECT_EQ(read[0].second.brilliance, 450);
     EXPECT_EQ(read[0].second.lastloginmonth, "2027:1");
     EXPECT_EQ(count("download_friend_metadata_failed"), 2);
+}
+
+// Every twelfth newly won level, the backup's progress figures follow the player.
+TEST_F(CloudSaveTest, WonLevelsUploadTheProgressFiguresEveryTwelveLevels) {
+    foundation::SceneSingletonHost singletons{scene};
+    struct Bound {
+        explicit Bound(foundation::SingletonHost& host) { foundation::SingletonHost::bind(&host); }
+        ~Bound() { foundation::SingletonHost::bind(nullptr); }
+    } bound{singletons};
+    FirebaseManager::Instance()->open_firebase_storage = true;
+    auto& a = device(fileA);
+    progress(12, 3, 450);
+    userUpload(a);
+    auto stored = [&a, this] {
+        UserMetaData read;
+        a.LoadUserBaseDataWithId(user().facebookUserID,
+                                 [&](const std::string&, const UserMetaData& m) { read = m; });
+        frames(5);
+        return read;
+    };
+    for (int i = 0; i < 11; ++i)
+        user().passLevel(user().levelProcress);
+    frames(5);
+    EXPECT_EQ(stored().classicLevel, 12) << "not yet";
+    user().passLevel(user().levelProcress);
+    frames(5);
+    ASSERT_NE(find("upload_metadata_successed"), nullptr);
+    const UserMetaData after = stored();
+    EXPECT_EQ(after.classicLevel, 24);
+    EXPECT_EQ(after.brilliance, user().Brilliance);
 }
 
 TEST_F(CloudSaveTest, MetadataWithAMissingOrNonNumericValueDoesNotRead) {

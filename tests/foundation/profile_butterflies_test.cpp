@@ -1,3 +1,7 @@
+#include "board/stopped_control.h"
+#include "cloud/vidiz_ovi_robot_manager.h"
+#include "engine/core/scene.h"
+#include "foundation/singleton.h"
 #include "profile_fixture.h"
 
 namespace {
@@ -7,9 +11,27 @@ protected:
     void SetUp() override {
         ProfileTest::SetUp();
         user().levelProcress = 80;
-        GameUser::Links().remote.isactivity = true;
-        GameUser::Links().remote.open_spell_out_android = true;
+        remoteValues().isactivity = true;
+        remoteValues().open_spell_out_android = true;
     }
+};
+
+// The contest's robots in a running game: its controller and its scene, where the managers live.
+class ContestGameTest : public ButterflyTest {
+protected:
+    void SetUp() override {
+        foundation::SingletonHost::bind(&singletons); // first: the remote values are this scene's too
+        ButterflyTest::SetUp();
+    }
+    void TearDown() override {
+        foundation::SingletonHost::bind(nullptr);
+        ButterflyTest::TearDown();
+    }
+    static std::size_t robots() { return VidizOviRobotManager::Instance()->RobotsList.size(); }
+
+    engine::Scene scene;
+    foundation::SceneSingletonHost singletons{scene};
+    StoppedControl control{scene};
 };
 
 TEST_F(ButterflyTest, ATuesdayStartsARunThatWednesdayContinues) {
@@ -39,9 +61,9 @@ TEST_F(ButterflyTest, AWednesdayAloneStartsItsOwnRun) {
 
 TEST_F(ButterflyTest, BelowItsLevelOrSwitchedOffTheEventDoesNotRun) {
     setNow(2027, 1, 5, 10);
-    GameUser::Links().remote.isactivity = false;
+    remoteValues().isactivity = false;
     EXPECT_FALSE(user().checkButterflyEvent());
-    GameUser::Links().remote.isactivity = true;
+    remoteValues().isactivity = true;
     user().levelProcress = 69;
     EXPECT_FALSE(user().checkButterflyEvent());
     EXPECT_TRUE(user().NewActivitySaveDay.empty());
@@ -110,24 +132,35 @@ TEST_F(ButterflyTest, FirstKindsAndTreeLevels) {
     EXPECT_EQ(user().butterActicity, 2);
 }
 
-TEST_F(ButterflyTest, AWeekendContestRunsUntilMonday) {
-    int robots = 0, cleared = 0;
-    GameUser::Links().initContestRobots = [&] { ++robots; };
-    GameUser::Links().clearLastContest = [&] { ++cleared; };
+TEST_F(ContestGameTest, AWeekendContestRunsUntilMonday) {
     setNow(2027, 1, 9, 10); // Saturday
     user().CheckVidizOviEvent();
     EXPECT_TRUE(user().isInChampionshipVidizOvi);
     EXPECT_EQ(user().spellEndTime, "2027-01-11 00:00:00");
+    EXPECT_EQ(robots(), std::size_t{VidizOviRobotManager::kRobots});
+    VidizOviRobotManager::Instance()->RobotsList.clear();
     user().spellScore = 70;
     setNow(2027, 1, 10, 23, 59);
     user().CheckVidizOviEvent();
     EXPECT_EQ(user().spellScore, 70);
-    EXPECT_EQ(robots, 2);
+    EXPECT_EQ(robots(), std::size_t{VidizOviRobotManager::kRobots})
+        << "the running contest's robots come back";
     setNow(2027, 1, 11, 8);
     user().CheckVidizOviEvent();
     EXPECT_FALSE(user().isInChampionshipVidizOvi);
     EXPECT_EQ(user().spellScore, 0);
-    EXPECT_EQ(cleared, 1);
+    EXPECT_EQ(robots(), 0u);
+    EXPECT_TRUE(user().shouldShowSpellEndPoster) << "the ended contest is settled";
+}
+
+TEST_F(ButterflyTest, WithoutTheGameAContestRunsWithNoRobotsToAsk) {
+    setNow(2027, 1, 9, 10);
+    user().CheckVidizOviEvent();
+    EXPECT_TRUE(user().isInChampionshipVidizOvi);
+    setNow(2027, 1, 11, 8);
+    user().CheckVidizOviEvent();
+    EXPECT_FALSE(user().isInChampionshipVidizOvi);
+    EXPECT_FALSE(user().shouldShowSpellEndPoster);
 }
 
 TEST_F(ButterflyTest, AContestWithAnUnreadableEndIsOver) {
@@ -148,9 +181,7 @@ TEST_F(ButterflyTest, BelowTheContestLevelNothingIsSaved) {
     EXPECT_EQ(stored(), "");
 }
 
-TEST_F(ButterflyTest, ARunningContestBelowItsLevelIsStillSettled) {
-    int robots = 0;
-    GameUser::Links().initContestRobots = [&] { ++robots; };
+TEST_F(ContestGameTest, ARunningContestBelowItsLevelIsStillSettled) {
     user().levelProcress = 12; // a restored backup from before the contest's level
     user().isInChampionshipVidizOvi = true;
     user().spellEndTime = "2027-01-11 00:00:00";
@@ -158,7 +189,7 @@ TEST_F(ButterflyTest, ARunningContestBelowItsLevelIsStillSettled) {
     setNow(2027, 1, 10, 10); // Sunday: the contest goes on, with its robots
     user().CheckVidizOviEvent();
     EXPECT_TRUE(user().isInChampionshipVidizOvi);
-    EXPECT_EQ(robots, 1);
+    EXPECT_EQ(robots(), std::size_t{VidizOviRobotManager::kRobots});
     setNow(2027, 1, 11, 9); // Monday: it ends
     user().CheckVidizOviEvent();
     EXPECT_FALSE(user().isInChampionshipVidizOvi);
@@ -166,7 +197,7 @@ TEST_F(ButterflyTest, ARunningContestBelowItsLevelIsStillSettled) {
 }
 
 TEST_F(ButterflyTest, TheCrossTipRunsOnMondays) {
-    GameUser::Links().remote.open_cross_tip_android = true;
+    remoteValues().open_cross_tip_android = true;
     setNow(2027, 1, 11, 15);
     EXPECT_TRUE(user().CheckCrossTipEvent());
     EXPECT_EQ(user().crossTipEndTime, "2027-01-12 00:00:00");

@@ -101,7 +101,7 @@ TEST_F(DaysTest, RevenueIsReportedInSteps) {
 }
 
 TEST_F(DaysTest, OneDayThresholdsFireOncePerDay) {
-    auto& r = GameUser::Links().remote;
+    auto& r = remoteValues();
     r.AdLTV_OneDay_Top10Percent = 0.5, r.AdLTV_OneDay_Top20Percent = 0.3, r.AdLTV_OneDay_Top30Percent = 0.2;
     r.AdLTV_OneDay_Top40Percent = 0.1, r.AdLTV_OneDay_Top50Percent = 0.05;
     user().addAdsValue(250000, "net", "video");

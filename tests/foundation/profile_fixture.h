@@ -18,7 +18,7 @@ protected:
         analytics::setSink(&sink);
         FirebaseManager::firebaseIsReady = true; // app analytics takes events
         GameUser::ResetForTests();
-        GameUser::Links() = ProfileLinks{};
+        resetRemoteValues();
         setNow(2027, 1, 7, 12); // a Thursday
         GameUser::ReadFromLocal();
         sink.calls.clear();
@@ -29,6 +29,23 @@ protected:
         foundation::LocalStore::bind(nullptr);
         GameUser::ResetForTests();
     }
+
+    // The manager outlives a test: the remote values the profile reads go back to their start values.
+    static void resetRemoteValues() {
+        const FirebaseManager start;
+        FirebaseManager& live = remoteValues();
+        for (bool FirebaseManager::*b :
+             {&FirebaseManager::isactivity, &FirebaseManager::open_spell_out_android,
+              &FirebaseManager::open_cross_tip_android, &FirebaseManager::OpenBundleActivity,
+              &FirebaseManager::AF_AdRevenue})
+            live.*b = start.*b;
+        for (double FirebaseManager::*d :
+             {&FirebaseManager::AdLTV_OneDay_Top10Percent, &FirebaseManager::AdLTV_OneDay_Top20Percent,
+              &FirebaseManager::AdLTV_OneDay_Top30Percent, &FirebaseManager::AdLTV_OneDay_Top40Percent,
+              &FirebaseManager::AdLTV_OneDay_Top50Percent})
+            live.*d = start.*d;
+    }
+    static FirebaseManager& remoteValues() { return *FirebaseManager::Instance(); }
 
     void setNow(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
         clock.setLocal(platform::DateTime::of(y, mo, d, h, mi, s));

@@ -41,7 +41,7 @@ TEST_F(PiggyTest, BuyingTheBankRaisesIt) {
 }
 
 TEST_F(PiggyTest, OffersFollowEachOtherAfterADaysPause) {
-    GameUser::Links().remote.OpenBundleActivity = true;
+    remoteValues().OpenBundleActivity = true;
     user().testStartPack = true;
     EXPECT_EQ(user().checkPurchaseActivity(), "0") << "no end time before level 10";
     user().levelProcress = 10;
@@ -66,7 +66,7 @@ TEST_F(PiggyTest, OffersFollowEachOtherAfterADaysPause) {
 TEST_F(PiggyTest, OffersWaitWhileTheSwitchIsOff) {
     user().testStartPack = true;
     user().EndStartPackTime = clock.now() + platform::TimeSpan::fromDays(1);
-    GameUser::Links().remote.OpenBundleActivity = false;
+    remoteValues().OpenBundleActivity = false;
     EXPECT_EQ(user().checkPurchaseActivity(), "0");
     EXPECT_TRUE(user().testStartPack);
 }

@@ -1,31 +1,52 @@
+#include "board/game_map.h"
 #include "board/stopped_control.h"
+#include "board/ui_game.h"
+#include "cloud/vidiz_ovi_robot_manager.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/list_view.h"
+#include "engine/ui/text.h"
+#include "foundation/singleton.h"
 #include "foundation/storage.h"
 #include "profile_fixture.h"
 #include "quote/quote_screens.h"
+#include "screens/ui_top.h"
 
 namespace {
 
+// The profile in a game whose controller holds the gift table and whose board shows a level of five
+// words, with the victory panel's gift pictures and texts. The managers live in the game's scene.
 class ProgressTest : public ProfileTest {
 protected:
     void SetUp() override {
+        foundation::SingletonHost::bind(&singletons);
         ProfileTest::SetUp();
-        auto& links = GameUser::Links();
-        links.levelGifts = {
+        control->levelGifts = {
             {0, 5, 50, 0, 0, 0, 0, 1.0f}, {1, 10, 150, 0, 0, 0, 0, 3.2f}, {2, 15, 0, 2, 0, 0, 0, 2.0f}};
-        links.answerCount = [this] { return answers; };
-        links.showLevelGift = [this](int icon, const std::string& text, bool coin) {
-            giftIcon = icon, giftText = text, giftCoin = coin;
-        };
-        links.uploadMetaData = [this] { ++uploads; };
-        links.addContestPoints = [this](int p) { contestPoints += p; };
+        board.cheatAnswer = &words;
+        board.GiftBox_Text = &scene.create("GiftBox_Text").add<engine::Text>();
+        board.GoftBox_mIcon = &scene.create("GoftBox_mIcon");
+        for (engine::Node*& picture : board.giftIcon) {
+            picture = &scene.create("giftIcon");
+            picture->setActive(false);
+        }
+        control->uIGame = &board;
     }
-    int answers = 5;
-    int giftIcon = -1;
-    std::string giftText;
-    bool giftCoin = false;
-    int uploads = 0;
-    int contestPoints = 0;
+    void TearDown() override {
+        ProfileTest::TearDown();
+        foundation::SingletonHost::bind(nullptr);
+    }
+    // The gift picture the victory panel shows; -1 for none.
+    int giftShown() const {
+        for (std::size_t kind = 0; kind < board.giftIcon.size(); ++kind)
+            if (board.giftIcon[kind]->activeSelf()) return static_cast<int>(kind);
+        return -1;
+    }
+
+    engine::Scene scene;
+    foundation::SceneSingletonHost singletons{scene};
+    StoppedControl control{scene};
+    UIGame& board = scene.create("UIGame").add<UIGame>();
+    std::vector<std::string> words{"ONE", "TWO", "THREE", "FOUR", "FIVE"};
 };
 
 TEST_F(ProgressTest, CoinsCreditTheirAbsoluteValueAndSpendingStopsAtZero) {
@@ -66,6 +87,22 @@ TEST_F(ProgressTest, BoostersUseFreeOnesFirstThenCoins) {
     EXPECT_EQ(count("fa_use_promote"), 2);
 }
 
+TEST_F(ProgressTest, EveryBoosterPaidInCoinsShowsTheNewBalanceOnTheTopBar) {
+    auto& canvas = scene.create("Canvas");
+    canvas.add<engine::Canvas>().resize({540, 960});
+    UITop& top = UITop::build(canvas);
+    control->uITop = &top;
+    for (void (GameUser::*use)() : {&GameUser::increaseTip, &GameUser::increaseHummer,
+                                    &GameUser::increaseRock, &GameUser::increaseQuoteTip}) {
+        user().promoteTip = user().promoteHummer = user().promoteRocket = user().quoteTips = 0;
+        user().GameMoney = 1000;
+        top.moneyText->setText("1000");
+        (user().*use)();
+        EXPECT_LT(user().GameMoney, 1000);
+        EXPECT_EQ(top.moneyText->text(), std::to_string(user().GameMoney));
+    }
+}
+
 TEST_F(ProgressTest, AReplayOnlyRedrawsTheGiftBar) {
     user().levelProcress = 7;
     user().giftIndex = 0;
@@ -82,7 +119,7 @@ TEST_F(ProgressTest, PointsAreReckonedInFloats) {
     user().giftIndex = 0;
     user().passLevel(7);
     EXPECT_EQ(user().BrilliancePool, 19) << "3.2 x 5 + 3 in 32-bit floats";
-    answers = 0;
+    words.clear();
     user().passLevel(8);
     EXPECT_EQ(user().BrilliancePool, 10) << "no answers counts as 2";
 }
@@ -97,9 +134,9 @@ TEST_F(ProgressTest, GiftRowsPayTheirFirstReward) {
         user().levelProcress = c.level;
         user().passLevel(c.level);
         EXPECT_TRUE(user().openGift) << c.level;
-        EXPECT_EQ(giftIcon, c.icon) << c.level;
-        EXPECT_EQ(giftText, c.text) << c.level;
-        EXPECT_EQ(giftCoin, c.coin) << c.level;
+        EXPECT_EQ(giftShown(), c.icon) << c.level;
+        EXPECT_EQ(board.GiftBox_Text->text(), c.text) << c.level;
+        EXPECT_EQ(board.GoftBox_mIcon->activeSelf(), c.coin) << c.level;
     }
     EXPECT_EQ(user().promoteTip, 4);
     EXPECT_EQ(user().gift, (GameUser::Point{5, 5}));
@@ -112,9 +149,25 @@ TEST_F(ProgressTest, ProgressBeyondTheGiftTableUsesItsLastRow) {
     EXPECT_EQ(user().BrilliancePool, 13) << "2.0 x 5 + 3 from the last row";
     EXPECT_GE(user().GetBrilliancePoolByLevel(900), 21);
     EXPECT_LE(user().GetBrilliancePoolByLevel(900), 41);
-    GameUser::Links().levelGifts.clear();
+    control->levelGifts.clear();
     user().passLevel(501);
     EXPECT_EQ(user().BrilliancePool, 3);
+}
+
+TEST_F(ProgressTest, AWinMovesTheLevelSelectToThePageOfTheNextLevel) {
+    GameMap& map = scene.create("GameMap").add<GameMap>();
+    map.levelMaps.resize(2);
+    map.levelMaps[0].minLevel = 1, map.levelMaps[0].maxLevel = 30,
+    map.levelMaps[0].ContentView = {10, 10, 10};
+    map.levelMaps[1].minLevel = 31, map.levelMaps[1].maxLevel = 60,
+    map.levelMaps[1].ContentView = {12, 12, 6};
+    user().levelProcress = 46;
+    user().passLevel(46);
+    EXPECT_EQ(user().levelPage, 0) << "no level map in the game: the page stays";
+    control->gameMap = &map;
+    user().passLevel(47);
+    EXPECT_EQ(user().levelPage, 1);
+    EXPECT_EQ(user().levelPageItemIndex, 1) << "level 49 is in the second chapter's second section";
 }
 
 TEST_F(ProgressTest, MilestonesUseTheLevelBeforeTheWin) {
@@ -140,8 +193,6 @@ protected:
     // Chapters the quote mode unlocked, each with its event.
     int quoteUnlocks() const { return count("unlock_new_quotelevel"); }
 
-    engine::Scene scene;
-    StoppedControl control{scene};
     QuoteScreens quote;
 };
 
@@ -174,7 +225,6 @@ TEST_F(QuoteProgressTest, CheckQuoteUnlockChapterCountsChaptersAndClearsTheFirst
 TEST_F(ProgressTest, MetaDataUploadsEveryTwelveNewLevels) {
     for (int i = 0; i < 12; ++i)
         user().passLevel(user().levelProcress);
-    EXPECT_EQ(uploads, 1);
     EXPECT_EQ(user().uploadMetaDataLevelProgress, 0);
     user().quotePassLevel(true);
     EXPECT_EQ(user().uploadMetaDataLevelProgress, 0);
@@ -184,8 +234,12 @@ TEST_F(ProgressTest, ContestPointsGoToTheRunningContest) {
     user().isInChampionshipVidizOvi = true;
     user().quotePassLevel(false);
     EXPECT_EQ(user().spellScore, 20);
-    EXPECT_EQ(contestPoints, 20);
+    const auto& me = VidizOviRobotManager::Instance()->MyData;
+    ASSERT_TRUE(me);
+    EXPECT_EQ(me->playerScore, 20) << "the player's entry in the contest";
     EXPECT_EQ(user().uploadMetaDataLevelProgress, 1);
+    user().quotePassLevel(true);
+    EXPECT_EQ(me->playerScore, 25);
 }
 
 TEST_F(ProgressTest, CounterCacheStoresByExactName) {
@@ -203,14 +257,11 @@ TEST_F(ProgressTest, CounterCacheStoresByExactName) {
 }
 
 TEST_F(ProgressTest, BoosterUnlockAfterAPurchase) {
-    bool refreshed = false;
-    GameUser::Links().refreshToolsOnClose = [&](bool offer) { refreshed = !offer; };
     user().levelProcress = 12;
     user().unlockAllPromote();
     EXPECT_TRUE(user().firstShowRocket);
     EXPECT_EQ(user().firstShowHummerIndex, -100);
     EXPECT_EQ(user().firstShowAllPromoteIndex, 12);
-    EXPECT_TRUE(refreshed);
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 #include "cloud/firebase_manager.h"
-#include "foundation/player/game_user.h"
 #include "platform/main_queue.h"
 #include "platform/services/cloud_platform.h"
 #include "platform/services/local_remote_config.h"
@@ -45,9 +44,7 @@ TEST(RemoteValues, ServedValuesReadByKindAndBadOnesFallBack) {
     EXPECT_TRUE(m.OpenBundleActivity);         // unreadable: its default
     EXPECT_EQ(m.AdLTV_OneDay_Top10Percent, 1); // unreadable: its default
     EXPECT_EQ(m.need_Update, "2.0");
-    EXPECT_TRUE(GameUser::Links().remote.open_spell_out_android); // the profile sees its switches
     FirebaseManager::firebaseIsReady = false;
-    GameUser::Links() = ProfileLinks{};
 }
 
 namespace {
@@ -77,7 +74,6 @@ protected:
         FirebaseManager::cloud = nullptr;
         FirebaseManager::remoteConfig = nullptr;
         FirebaseManager::firebaseIsReady = false;
-        GameUser::Links() = ProfileLinks{};
         platform::MainQueue::clear();
     }
     ReadyPlatform cloud;
@@ -93,7 +89,6 @@ TEST_F(ShippedRemoteValues, TurnTheEventsOnWellBeforeLoadingEnds) {
     EXPECT_LT(framesUntilRead(m), 10); // loading takes more frames than this
     EXPECT_TRUE(m.isactivity && m.open_spell_out_android && m.open_cross_tip_android);
     EXPECT_TRUE(m.open_firebase_storage && m.show_New_Leadboard);
-    EXPECT_TRUE(GameUser::Links().remote.open_spell_out_android);
 }
 
 TEST_F(ShippedRemoteValues, AFailedFetchStillEndsWithTheDefaults) {

@@ -65,7 +65,10 @@ std::string remote(const std::string& extra, const std::string& profile = "") {
 
 TEST(AdsRoad, TheBannerSitsBelowTheBoardsControlsAndGoesWhenAdsAreRemoved) {
     AdRun run("banner");
-    ASSERT_EQ(run.play(remote("") + "start\ntap UIHome/btnStarGame\nwait 2\n"), 0) << run.errors();
+    ASSERT_EQ(run.play(remote("", R"(, "firstShowHummer": true, "firstShowRocket": true)") +
+                       "start\ntap UIHome/btnStarGame\nwait 2\n"),
+              0)
+        << run.errors();
     EXPECT_NE(run.at(0.5f, 0.99f).find("LocalBanner"), std::string::npos) << run.at(0.5f, 0.99f);
     // The lowest tools and the wheel still take their presses.
     for (const char* tool : {"UIGame/btnHummer", "UIGame/btnRock"})

@@ -35,7 +35,9 @@ TEST(Guide, ANewPlayerSwipesWhoAndHowThenNextLeadsOntoTheBoardAndOnThroughTheFir
     // The win is booked and stored at once, before Next.
     EXPECT_FALSE(seen[1]["profile"]["needGuide"].get<bool>());
     EXPECT_EQ(seen[1]["profile"]["levelProcress"], 1);
-    EXPECT_EQ(seen[2]["stack"], json::array({"UIGame"}));
+    // The first level on the board brings the hint's first-time tip over it.
+    EXPECT_EQ(seen[2]["stack"], json::array({"UIGame", "UITips"}));
+    EXPECT_TRUE(seen[2]["profile"]["firstShowTip"].get<bool>());
     EXPECT_FALSE(opened(seen[2], "UIGameGuide"));
     EXPECT_FALSE(seen[2]["level"]["answers"].empty());
     EXPECT_EQ(seen[3]["profile"]["levelProcress"], 25);

@@ -2,9 +2,13 @@
 #include "board/game_letter.h"
 #include "board/ui_game.h"
 #include "engine/anim/animator.h"
+#include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
 #include "live_game.h"
+#include "meta/ui_pay_result.h"
+#include "screens/ui_tips.h"
+#include "screens/ui_top.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -55,6 +59,9 @@ TEST_F(Tools, TheHintSparkRevealsOneCellForItsPriceOnce) {
     const auto coins = coinCells();
     play("tap UIGame/btnTip\nwait 0.1\n");
     EXPECT_TRUE(board().TipParticale->activeSelf()); // the spark is on its way
+    EXPECT_EQ(UIControl::selfInstance->uITop->moneyText->text(),
+              std::to_string(money - user().promoteTipCost))
+        << "the top bar shows what the hint cost";
     play("wait 2\n");
     EXPECT_EQ(revealed(), 1);
     EXPECT_EQ(user().saveTip.size(), 1u);
@@ -119,6 +126,51 @@ TEST_F(Tools, TheShuffleMovesTheWheelLettersForNothing) {
     EXPECT_EQ(user().GameMoney, money);
     EXPECT_EQ(board().changeNum, 1);
     winsByPlay();
+}
+
+// A bundle bought over a level before the tools are introduced: every tool joins the board once the
+// shop closes, and the bundle's tip says so.
+TEST(ToolsUnlock, ABundleBoughtOverTheBoardPutsEveryToolOnItOnceTheShopCloses) {
+    LiveGame game("tools-unlock");
+    auto play = [&game](const std::string& script) { ASSERT_EQ(game.play(script), 0) << game.errors(); };
+    play("profile {\"needGuide\": false, \"levelProcress\": 11, \"GameMoney\": 0}\n"
+         "start\ndismiss\ntap UIHome/btnStarGame\nwait 1.5\ndismiss\n");
+    UIControl& control = *UIControl::selfInstance;
+    const UIGame& board = *control.uIGame;
+    EXPECT_FALSE(board.btnHummer->activeSelf());
+    EXPECT_FALSE(board.btnRock->activeSelf());
+    play("tap UITop/btnShop\nwait 2\ntap UIShop/word_zorv_bundle_0001/btnBuy\nwait 1\ntap "
+         "StoreSheet/buy\nwait 2\n"
+         "tap uIPayResult/btnCalm\nwait 3\n");
+    EXPECT_TRUE(GameUser::Instance().firstShowRocket);
+    EXPECT_FALSE(board.btnHummer->activeSelf()) << "the shop is still open over the board";
+    play("tap UIShop/btnClose\nwait 1\n");
+    EXPECT_TRUE(board.btnHummer->activeSelf());
+    EXPECT_TRUE(board.btnRock->activeSelf());
+    ASSERT_TRUE(control.uITips->GetDialogActiveSelf());
+    EXPECT_EQ(control.uITips->type, UITips::AllBoosters);
+    play("dismiss\ntap UIGame/btnHummer\nwait 0.3\n");
+    EXPECT_TRUE(board.HummerMask->activeSelf()) << "the new hammer takes its press";
+}
+
+// The starter pack bought from the offer that pops up over the board: no shop is open, so the tools
+// join the board as the purchase result closes.
+TEST(ToolsUnlock, AStarterPackFromTheOfferPopUpPutsEveryToolOnTheBoardAsItsResultCloses) {
+    LiveGame game("tools-unlock-offer");
+    auto play = [&game](const std::string& script) { ASSERT_EQ(game.play(script), 0) << game.errors(); };
+    play(R"(profile {"needGuide": false, "levelProcress": 30, "testStartPack": true, )"
+         R"("Str_EndStartPackTime": "2027-01-09 12:00:00", "isShowActivityBundle": true})"
+         "\nstart\ntap UIHome/btnStarGame\nwait 3\n"
+         "tap UISaleing/word_zorv_bundle_0006/btnBuy\nwait 1\ntap StoreSheet/buy\nwait 2\n");
+    UIControl& control = *UIControl::selfInstance;
+    const UIGame& board = *control.uIGame;
+    EXPECT_FALSE(board.btnRock->activeSelf());
+    play("tap uIPayResult/btnCalm\nwait 3\n");
+    EXPECT_FALSE(control.uIPayResult->GetDialogActiveSelf());
+    EXPECT_TRUE(board.btnHummer->activeSelf());
+    EXPECT_TRUE(board.btnRock->activeSelf());
+    ASSERT_TRUE(control.uITips->GetDialogActiveSelf());
+    EXPECT_EQ(control.uITips->type, UITips::AllBoosters);
 }
 
 } // namespace

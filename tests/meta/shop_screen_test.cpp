@@ -137,12 +137,12 @@ TEST_F(ShopScreenTest, AnOfferEndingWhileTheShopIsOpenLosesItsRowWithinASecond) 
 TEST_F(ShopScreenTest, ThePopUpShowsTheLiveOfferAndClosesWhenItEnds) {
     auto& sale = UISaleing::Build(*canvas);
     user().isShowActivityBundle = true;
-    user().Links().remote.OpenBundleActivity = false;
+    remoteValues().OpenBundleActivity = false;
     sale.CheckShowItem();
     EXPECT_FALSE(sale.GetDialogActiveSelf());
     EXPECT_TRUE(user().isShowActivityBundle); // nothing live: the flag stays
 
-    user().Links().remote.OpenBundleActivity = true;
+    remoteValues().OpenBundleActivity = true;
     starterOfferFor(TimeSpan::fromSeconds(5));
     sale.CheckShowItem();
     frames();

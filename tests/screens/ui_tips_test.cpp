@@ -1,3 +1,4 @@
+#include "board/board_pieces.h"
 #include "cloud/ui_rank.h"
 #include "meta/ui_butterfly.h"
 #include "screen_fixture.h"
@@ -50,6 +51,30 @@ TEST_F(TipsDialog, EachTypeShowsOnlyItsPanelAndTypeTwoNone) {
         EXPECT_TRUE(shownPanels().empty()) << type;
         close();
     }
+}
+
+// The coin word's examples stand in a row in the middle of their area, apart by their drawn width, and
+// leave with the tip.
+TEST_F(TipsDialog, ExampleCellsStandInACentredRowAndGoWithTheTip) {
+    board::registerBoardPieces(scene);
+    control->block = board::kBlockTemplate;
+    open(UITips::ExtraWordCoins);
+    engine::Node& source = *scene.instantiate(board::kBlockTemplate, canvas->node());
+    for (int i = 0; i < 3; ++i)
+        ASSERT_NE(tips->copyObj(source, 2.2f, {500.0f * static_cast<float>(i), 77}), nullptr);
+    const auto& row = tips->extraBlocksContent->children();
+    ASSERT_EQ(row.size(), 3u);
+    const float width = row[0]->localRect().size().x;
+    const float step = row[1]->rect.anchoredPosition.x - row[0]->rect.anchoredPosition.x;
+    EXPECT_FLOAT_EQ(step, width * 2.2f + 24);
+    EXPECT_FLOAT_EQ(row[2]->rect.anchoredPosition.x - row[1]->rect.anchoredPosition.x, step);
+    const float areaWidth = tips->extraBlocksContent->localRect().size().x;
+    EXPECT_FLOAT_EQ(row[0]->rect.anchoredPosition.x + row[2]->rect.anchoredPosition.x, areaWidth)
+        << "centred";
+    EXPECT_EQ(row[0]->rect.anchoredPosition.y, row[2]->rect.anchoredPosition.y);
+    close();
+    frame();
+    EXPECT_TRUE(tips->extraBlocksContent->children().empty());
 }
 
 TEST_F(TipsDialog, ClosingTheLeaderboardTipOpensTheLeaderboardAndFreesTheToken) {

@@ -111,7 +111,6 @@ void UIControl::readBox(std::string_view giftTable) {
         if (lines[i].find_first_not_of(" \t\r") == std::string_view::npos) continue;
         levelGifts.push_back(ParseGiftRow(lines[i]));
     }
-    GameUser::Links().levelGifts = levelGifts;
 }
 
 bool UIControl::readPrefabsParticale(std::string_view json) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/player/profile_links.h"
 #include "platform/clock.h"
 #include "platform/record.h"
 
@@ -10,6 +9,8 @@
 #include <string_view>
 #include <tuple>
 #include <vector>
+
+struct LevelGift;
 
 // The player profile: everything the game remembers about the player. One live instance, saved whole
 // as JSON into the digest-guarded store. Every field below is stored, in this order, except those
@@ -29,8 +30,6 @@ public:
 
     // The live profile. ReadFromLocal and SetMyInstance replace it: hold no reference across them.
     static GameUser& Instance();
-    // Links to the rest of the game, set by the app.
-    static ProfileLinks& Links();
 
     // Persistence.
     static void Save();

@@ -1,5 +1,7 @@
+#include "cloud/firebase_manager.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
+#include "foundation/player/profile_calls.h"
 #include "foundation/player/profile_dates.h"
 #include "foundation/player/profile_events.h"
 #include "meta/ui_activity_new_pupa.h"
@@ -102,8 +104,7 @@ void GameUser::startButterflyRun() {
 }
 
 bool GameUser::checkButterflyEvent() {
-    const auto& links = Links();
-    if (levelProcress < butterflyLockIndex || !links.remote.isactivity) return false;
+    if (levelProcress < butterflyLockIndex || !profile_calls::remote().isactivity) return false;
     const auto now = platform::Clock::current().now();
     const int day = profile_dates::weekday(now);
     const int plus1 = profile_dates::dayOfMonth(profile_dates::addDays(now, 1));
@@ -283,7 +284,7 @@ void GameUser::checkTreeLevel() {
 
 void GameUser::endContest() {
     isInChampionshipVidizOvi = false;
-    callLink(Links().clearLastContest);
+    profile_calls::clearLastContest();
     spellScore = 0;
     robotInfo.clear();
     Save();
@@ -294,7 +295,7 @@ void GameUser::startContest(int daysToMonday) {
     robotInfo.clear();
     spellEndTime = profile_dates::formatDateTime(
         profile_dates::midnight(profile_dates::addDays(platform::Clock::current().now(), daysToMonday)));
-    callLink(Links().initContestRobots);
+    profile_calls::initContestRobots();
     Save();
 }
 
@@ -303,7 +304,6 @@ void GameUser::CheckVidizOviEvent() {
     // below the limit) is still kept or ended.
     const bool mayStart = levelProcress >= spellLevelLimit;
     if (!mayStart && !isInChampionshipVidizOvi) return;
-    const auto& links = Links();
     const auto now = platform::Clock::current().now();
     const int day = profile_dates::weekday(now);
     if (day != Saturday && day != Sunday) {
@@ -314,17 +314,17 @@ void GameUser::CheckVidizOviEvent() {
         return;
     }
     const int daysToMonday = day == Saturday ? 2 : 1;
-    const bool switchOn = links.remote.open_spell_out_android;
+    const bool switchOn = profile_calls::remote().open_spell_out_android;
     if (isInChampionshipVidizOvi) {
         // An end time that does not read counts as passed, so the contest does not run for ever.
         auto end = profile_dates::parseDateTime(spellEndTime);
         if (end && now <= *end) {
-            callLink(links.initContestRobots);
+            profile_calls::initContestRobots();
             Save();
         } else if (!switchOn || !mayStart) {
             endContest();
         } else {
-            callLink(links.clearLastContest);
+            profile_calls::clearLastContest();
             startContest(daysToMonday);
         }
         return;
@@ -339,7 +339,7 @@ void GameUser::CheckVidizOviEvent() {
 
 bool GameUser::CheckCrossTipEvent() {
     const auto now = platform::Clock::current().now();
-    if (levelProcress < crossTipLevelLimit || !Links().remote.open_cross_tip_android ||
+    if (levelProcress < crossTipLevelLimit || !profile_calls::remote().open_cross_tip_android ||
         profile_dates::weekday(now) != Monday)
         return false;
     crossTipEndTime = profile_dates::formatDateTime(profile_dates::midnight(profile_dates::addDays(now, 1)));

@@ -1,4 +1,6 @@
+#include "cloud/firebase_manager.h"
 #include "foundation/player/game_user.h"
+#include "foundation/player/profile_calls.h"
 #include "foundation/player/profile_dates.h"
 #include "foundation/player/profile_events.h"
 #include "foundation/utils.h"
@@ -61,16 +63,16 @@ constexpr std::array<std::string_view, 4> kOldUserEvents{"start_game_1_day", "st
                                                          "start_game_7_day", "start_game_30_day"};
 
 struct OneDayTop {
-    double ProfileLinks::Remote::*threshold;
+    double FirebaseManager::*threshold;
     bool GameUser::*due;
     std::string_view name;
 };
 constexpr std::array<OneDayTop, 5> kOneDayTops{{
-    {&ProfileLinks::Remote::AdLTV_OneDay_Top10Percent, &GameUser::top10, "AdLTV_OneDay_Top10Percent"},
-    {&ProfileLinks::Remote::AdLTV_OneDay_Top20Percent, &GameUser::top20, "AdLTV_OneDay_Top20Percent"},
-    {&ProfileLinks::Remote::AdLTV_OneDay_Top30Percent, &GameUser::top30, "AdLTV_OneDay_Top30Percent"},
-    {&ProfileLinks::Remote::AdLTV_OneDay_Top40Percent, &GameUser::top40, "AdLTV_OneDay_Top40Percent"},
-    {&ProfileLinks::Remote::AdLTV_OneDay_Top50Percent, &GameUser::top50, "AdLTV_OneDay_Top50Percent"},
+    {&FirebaseManager::AdLTV_OneDay_Top10Percent, &GameUser::top10, "AdLTV_OneDay_Top10Percent"},
+    {&FirebaseManager::AdLTV_OneDay_Top20Percent, &GameUser::top20, "AdLTV_OneDay_Top20Percent"},
+    {&FirebaseManager::AdLTV_OneDay_Top30Percent, &GameUser::top30, "AdLTV_OneDay_Top30Percent"},
+    {&FirebaseManager::AdLTV_OneDay_Top40Percent, &GameUser::top40, "AdLTV_OneDay_Top40Percent"},
+    {&FirebaseManager::AdLTV_OneDay_Top50Percent, &GameUser::top50, "AdLTV_OneDay_Top50Percent"},
 }};
 
 int today() {
@@ -197,7 +199,7 @@ void GameUser::addAdsValue(long long _current, std::string_view _source, std::st
     adValue4 += a;
     // A value whose general text runs to 9 characters or more is booked as 0.
     const float v = generalText(a).size() >= kLongValueText ? 0.0f : a;
-    const auto& remote = Links().remote;
+    const FirebaseManager& remote = profile_calls::remote();
     if (remote.AF_AdRevenue) {
         AttributionEvent::LogAdRevenue("admob", "admob", v, "USD",
                                        {{"custom", "foo"}, {"custom_2", "bar"}, {"af_quantity", "1"}});

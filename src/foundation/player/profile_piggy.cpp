@@ -1,4 +1,6 @@
+#include "cloud/firebase_manager.h"
 #include "foundation/player/game_user.h"
+#include "foundation/player/profile_calls.h"
 #include "foundation/player/profile_dates.h"
 #include "foundation/utils.h"
 
@@ -85,7 +87,7 @@ void GameUser::textPiggyTimeMoney() {
 }
 
 std::string GameUser::checkPurchaseActivity() {
-    if (!Links().remote.OpenBundleActivity) return std::string{kNoOffer};
+    if (!profile_calls::remote().OpenBundleActivity) return std::string{kNoOffer};
     const platform::DateTime now = platform::Clock::current().now();
     if (testStartPack) {
         if (profile_dates::isUnset(EndStartPackTime)) return std::string{kNoOffer};

@@ -1,6 +1,7 @@
 #include "board/ui_game.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
+#include "foundation/player/profile_calls.h"
 #include "foundation/player/profile_dates.h"
 #include "foundation/player/profile_events.h"
 #include "foundation/utils.h"
@@ -14,6 +15,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 using profile_events::levelId;
 
@@ -198,7 +201,7 @@ void GameUser::booster(int& free, int cost, bool countFirst) {
         increaseMoney(cost);
     SendAppsflyerPromote();
     if (countFirst) profile_events::taAdd("booster_count", 1);
-    callLink(Links().refreshTopBar);
+    profile_calls::refreshTopBar();
     if (!countFirst) profile_events::taAdd("booster_count", 1);
     Save();
 }
@@ -219,7 +222,7 @@ void GameUser::increaseQuoteTip() {
     else
         increaseMoney(quoteTipCost);
     profile_events::taSet("quote_hint_num", quoteTips);
-    callLink(Links().refreshTopBar);
+    profile_calls::refreshTopBar();
     Save();
 }
 
@@ -280,12 +283,12 @@ bool unlockBoosters(GameUser& u) {
 
 void GameUser::unlockAllPromote() {
     if (firstShowRocket) return;
-    if (unlockBoosters(*this)) callLink(Links().refreshToolsOnClose, false);
+    if (unlockBoosters(*this)) profile_calls::refreshToolsOnClose(false);
     Save();
 }
 
 void GameUser::unlockActivityPromote() {
-    if (unlockBoosters(*this)) callLink(Links().refreshToolsOnClose, true);
+    if (unlockBoosters(*this)) profile_calls::refreshToolsOnClose(true);
 }
 
 // Level progress.
@@ -303,14 +306,14 @@ void GameUser::payGift(const LevelGift& row) {
     if (row.coin != 0) {
         addMoney(row.coin, "GameFreeGift");
         std::string text = (row.coin < kCoinTextPrefixBelow ? "x" : "") + std::to_string(row.coin);
-        callLink(Links().showLevelGift, 0, text, true);
+        profile_calls::showLevelGift(0, text, true);
         return;
     }
     for (const auto& item : kItems) {
         int amount = row.*(item.amount);
         if (amount == 0) continue;
         (this->*(item.credit))(amount);
-        callLink(Links().showLevelGift, item.icon, "  x" + std::to_string(amount), false);
+        profile_calls::showLevelGift(item.icon, "  x" + std::to_string(amount), false);
         return;
     }
 }
@@ -318,13 +321,13 @@ void GameUser::payGift(const LevelGift& row) {
 void GameUser::bookContestPoints(int points) {
     if (!isInChampionshipVidizOvi) return;
     spellScore += points;
-    callLink(Links().addContestPoints, points);
+    profile_calls::addContestPoints(points);
 }
 
 void GameUser::bookMetaDataUpload() {
     if (++uploadMetaDataLevelProgress < uploadMetaDataInterval) return;
     uploadMetaDataLevelProgress = 0;
-    callLink(Links().uploadMetaData);
+    profile_calls::uploadMetaData();
 }
 
 void GameUser::sendPointsProperties() {
@@ -336,8 +339,7 @@ void GameUser::sendPointsProperties() {
 
 void GameUser::passLevel(int level) {
     const int P = levelProcress;
-    const auto& links = Links();
-    const auto& gifts = links.levelGifts;
+    const auto& gifts = profile_calls::levelGifts();
     openGift = false;
     if (level == P) {
         auto now = platform::Clock::current().now();
@@ -406,13 +408,10 @@ void GameUser::passLevel(int level) {
             }
         }
 
-        if (links.pageOfLevel) {
-            auto [page, item] = links.pageOfLevel(N);
-            levelPage = static_cast<int>(page);
-            levelPageItemIndex = static_cast<int>(item);
-        }
+        if (const auto place = profile_calls::pageOfLevel(N))
+            std::tie(levelPage, levelPageItemIndex) = *place;
 
-        int words = links.answerCount ? links.answerCount() : 0;
+        const int words = profile_calls::answerCount();
         BrilliancePool = points(pointFactor(gifts, giftIndex), words == 0 ? kFewestAnswers : words);
         Brilliance = saturatingAdd(Brilliance, BrilliancePool);
         bookContestPoints(BrilliancePool);
@@ -434,7 +433,7 @@ void GameUser::passLevel(int level) {
         gift = {static_cast<float>(levelProcress - start), static_cast<float>(len)};
     }
 
-    callLink(links.refreshMonthRank);
+    profile_calls::refreshMonthRank();
     Save();
 }
 
@@ -445,11 +444,11 @@ void GameUser::quotePassLevel(bool oldLevel) {
     if (!oldLevel) bookMetaDataUpload();
     sendPointsProperties();
     Save();
-    callLink(Links().refreshMonthRank);
+    profile_calls::refreshMonthRank();
 }
 
 int GameUser::GetBrilliancePoolByLevel(int process) const {
-    const auto& gifts = Links().levelGifts;
+    const auto& gifts = profile_calls::levelGifts();
     // Beyond the table the last row serves, as it does for passLevel.
     int i = giftIndexAt(gifts, process, static_cast<int>(gifts.size()) - 1);
     int r = platform::Random::current().rangeInclusive(kRobotWordsMin, kRobotWordsMax);

@@ -293,11 +293,6 @@ GameUser& GameUser::Instance() {
     return *live();
 }
 
-ProfileLinks& GameUser::Links() {
-    static ProfileLinks links;
-    return links;
-}
-
 std::string GameUser::ToJson(const GameUser& user) {
     std::string out;
     out.reserve(8192);
