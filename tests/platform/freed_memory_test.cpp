@@ -9,6 +9,13 @@
 
 namespace {
 
+// The sanitizer's allocator, or another C library's, keeps its pages its own way.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+constexpr bool kHeapKeepsFreedPages = true;
+#else
+constexpr bool kHeapKeepsFreedPages = false;
+#endif
+
 double residentMb() {
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
@@ -21,11 +28,7 @@ double residentMb() {
 // Freed blocks below a live one stay with the allocator, which cannot shrink its heap past the live
 // block: only handing back the pages in the middle lowers the resident memory.
 TEST(FreedMemory, FreedBlocksUnderALiveOneLeaveTheProcess) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer has an allocator of its own";
-#elif !defined(__GLIBC__)
-    GTEST_SKIP() << "only the C library's allocator keeps freed pages";
-#else
+    if (!kHeapKeepsFreedPages) GTEST_SKIP() << "this allocator is not the C library's";
     constexpr std::size_t kBlock = 16 * 1024; // small enough to come from the heap, not a mapping
     constexpr int kBlocks = 4096;             // 64 MB
     std::vector<std::unique_ptr<char[]>> blocks;
@@ -38,5 +41,4 @@ TEST(FreedMemory, FreedBlocksUnderALiveOneLeaveTheProcess) {
     const double freed = residentMb();
     platform::returnFreedMemory();
     EXPECT_LT(residentMb(), freed - 48.0);
-#endif
 }
