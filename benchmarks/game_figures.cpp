@@ -113,9 +113,11 @@ void undrawn(int levels) {
     session.run("play " + std::to_string(first));
     const double at100 = residentMb("VmRSS");
     if (levels > first) session.run("play " + std::to_string(levels - first));
+    // Read before the frame report: its dump of the whole game is memory the game itself never takes.
+    const double atEnd = residentMb("VmRSS");
     report("play " + std::to_string(levels) + " without drawing", session.frames(), secondsSince(start));
-    std::cout << "resident: " << at100 << " MB after " << first << " levels, " << residentMb("VmRSS")
-              << " MB after " << levels << "\n";
+    std::cout << "resident: " << at100 << " MB after " << first << " levels, " << atEnd << " MB after "
+              << levels << "\n";
     std::cout << "font faces open: " << engine::Fonts::shared().openFaces() << "\n";
 }
 
@@ -126,8 +128,10 @@ void drawn(int levels) {
     report("loading, drawn", session.frames(), 0);
     const auto start = Clock::now();
     session.run("play " + std::to_string(levels));
+    const double atEnd = residentMb("VmRSS");
     report("play " + std::to_string(levels) + " drawn at 540x960", session.frames(), secondsSince(start));
-    std::cout << "peak resident with drawing: " << residentMb("VmHWM") << " MB\n";
+    std::cout << "peak resident with drawing: " << residentMb("VmHWM") << " MB, " << atEnd << " MB after "
+              << levels << " levels\n";
     std::cout << "font faces open: " << engine::Fonts::shared().openFaces() << "\n";
 }
 

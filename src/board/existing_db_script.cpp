@@ -25,6 +25,8 @@ std::string Word::ToString() const {
 }
 
 namespace {
+constexpr int kCacheKib = 256;
+
 std::filesystem::path placeDatabase(const std::filesystem::path& dataFolder,
                                     const std::filesystem::path& resources, std::string_view name) {
     std::filesystem::path path = dataFolder / name;
@@ -43,6 +45,9 @@ DataService::DataService(const std::filesystem::path& dataFolder, const std::fil
                          std::string_view name)
     : path_(placeDatabase(dataFolder, resources, name)),
       _connection(platform::sql::Database::open(path_, platform::sql::Open::ReadWriteCreate)) {
+    // A word is a few pages of an index away and read again from the system's file cache in
+    // microseconds; the default cache would keep up to 2 MB of a file that is only ever looked up.
+    _connection.exec(fmt::format("PRAGMA cache_size=-{}", kCacheKib));
     spdlog::debug("Final PATH: {}", path_.string());
 }
 

@@ -19,6 +19,7 @@
 #include "meta/time_gift_rewad.h"
 #include "meta/ui_gift_newhand.h"
 #include "meta/ui_saleing.h"
+#include "platform/freed_memory.h"
 #include "screens/ui_home.h"
 #include "screens/ui_net.h"
 #include "screens/ui_theme.h"
@@ -252,6 +253,9 @@ bool UIGame::Init(int process) {
     loadLevel(process, *level, theme);
     paintBoard(theme);
     startLevel(process);
+    // The last board is gone and this one laid out, in a frame that is long anyway: hand back the
+    // pages the allocator would otherwise keep from the busiest moments for the rest of the game.
+    platform::returnFreedMemory();
     return true;
 }
 
