@@ -27,6 +27,8 @@ void placeMainScreens(Game& game, engine::Node& main, UIControl& control) {
     // Below the bar's own place (7): the screens it sits over.
     control.uIHome = &UIHome::build(main);
     control.homeBgRect = control.uIHome->node().child("homeBg")->handle();
+    if (engine::Node* background = control.bgCanvas.get())
+        control.uIHome->background = &UIHome::buildBackground(*background);
     control.uILevel = &UILevel::build(main);
     control.uITipsBanner = &UITipsBanner::build(main);
     control.uIProtect = &UIProtect::build(main);

@@ -11,6 +11,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/shape.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
@@ -221,10 +222,9 @@ void UIHome::btnFBLoginClick() {
 // --- Showing ---------------------------------------------------------------------------------------
 
 void UIHome::BeforeShow() {
-    if (auto* c = control()) {
-        reloadTitleName(c->leveTitleBg, c->levelTitleFont, c->levelTitleFontLine);
-        c->PushStack("UIHome");
-    }
+    if (auto* c = control()) reloadTitleName(c->leveTitleBg, c->levelTitleFont, c->levelTitleFontLine);
+    setBackground(mLeftColor, mRightColor);
+    if (auto* c = control()) c->PushStack("UIHome");
     refreshPiggyBank();
     music(false);
     Init();
@@ -232,6 +232,12 @@ void UIHome::BeforeShow() {
         (this->*check)();
     if (auto* c = control(); c && c->uITop) c->uITop->UpdateMoney();
     UIDialog::BeforeShow();
+}
+
+void UIHome::setBackground(const Colour& first, const Colour& second) {
+    if (!background) return;
+    background->color = engine::Color{first.r, first.g, first.b, first.a};
+    background->color2 = engine::Color{second.r, second.g, second.b, second.a};
 }
 
 void UIHome::AfterShow() {
@@ -252,6 +258,7 @@ void UIHome::BeforeClose() {
 }
 
 void UIHome::AfterClose() {
+    setBackground(oriColorLeft, oriColorRight);
     if (auto* c = control()) c->PopStack("UIHome");
     UIDialog::AfterClose();
 }

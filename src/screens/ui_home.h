@@ -11,6 +11,7 @@ class Animator;
 class Button;
 class Image;
 class Node;
+class Shape;
 class Text;
 class Texture;
 } // namespace engine
@@ -41,6 +42,8 @@ public:
     bool isCrossTipPosterShow = false;
     Colour mLeftColor{0, 0, 0, 0}, mRightColor{0, 0, 0, 0};
     Colour oriColorLeft{0, 0, 0, 0}, oriColorRight{0, 0, 0, 0};
+    // The two-colour gradient of the background canvas, under every screen.
+    engine::Shape* background = nullptr;
     std::string piggyImageTest_A, piggyImageTest_B, piggyImageTest_A_Full, piggyImageTest_B_Full;
 
     // Controls and pieces, named in the scene after these fields.
@@ -125,9 +128,12 @@ public:
     static std::string thousands(int value);
 
     static UIHome& build(engine::Node& canvas);
+    // The gradient under every screen, on the background canvas.
+    static engine::Shape& buildBackground(engine::Node& canvas);
 
 private:
     static constexpr int kProgressLevel = -1;
     void setPiggyPicture(const std::string& picture);
+    void setBackground(const Colour& first, const Colour& second);
     void startLevel(bool buttonSound, int replayLevel);
 };

@@ -23,6 +23,12 @@ namespace palette = look::palette;
 namespace glyph = look::glyph;
 
 constexpr const char* kHomeScenery = "bg_image/mountains_2";
+// The background canvas's gradient: the home scenery's sky and forest while home shows, so that a
+// window wider than the scenery continues it; a quiet night blue behind the other screens.
+constexpr glm::vec4 kHomeTop{95 / 255.0f, 180 / 255.0f, 217 / 255.0f, 1},
+    kHomeBottom{33 / 255.0f, 65 / 255.0f, 78 / 255.0f, 1};
+constexpr glm::vec4 kAwayTop{42 / 255.0f, 58 / 255.0f, 94 / 255.0f, 1},
+    kAwayBottom{20 / 255.0f, 29 / 255.0f, 51 / 255.0f, 1};
 constexpr float kSide = 150;   // round side buttons
 constexpr float kSideX = 110;  // their centres from the screen's edges
 constexpr float kCircle = 560; // the brilliance circle
@@ -160,6 +166,15 @@ void buildTimelines(Node& root) {
 
 } // namespace
 
+engine::Shape& UIHome::buildBackground(Node& canvas) {
+    auto& gradient = kit::fill(canvas, "gradient").add<engine::Shape>();
+    gradient.gradient = engine::Gradient::Vertical;
+    gradient.color = engine::Color{kAwayTop.r, kAwayTop.g, kAwayTop.b, kAwayTop.a};
+    gradient.color2 = engine::Color{kAwayBottom.r, kAwayBottom.g, kAwayBottom.b, kAwayBottom.a};
+    gradient.raycastTarget = false;
+    return gradient;
+}
+
 UIHome& UIHome::build(Node& canvas) {
     Node& root = kit::root(canvas, "UIHome");
     Node& sceneryNode = kit::fill(root, "homeBg");
@@ -170,6 +185,10 @@ UIHome& UIHome::build(Node& canvas) {
     scenery.raycastTarget = false;
     Node& content = kit::fill(root, "content");
     auto& home = root.add<UIHome>();
+    home.mLeftColor = kHomeTop;
+    home.mRightColor = kHomeBottom;
+    home.oriColorLeft = kAwayTop;
+    home.oriColorRight = kAwayBottom;
     buildTitle(content);
     buildBrilliance(home, content);
     buildSides(home, content);

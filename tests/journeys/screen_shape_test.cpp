@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "engine/ui/shape.h"
 #include "foundation/app/ui_control.h"
 #include "live_game.h"
 #include "screens/ui_home.h"
@@ -166,6 +167,27 @@ TEST(ScreenShape, TheLaidOutScreenFollowsTheWindow) {
         EXPECT_FLOAT_EQ(UIControl::cameraLength, height);
         EXPECT_FLOAT_EQ(UIControl::cameraLengthWidth, 1700);
     }
+}
+
+engine::Color colourOf(const glm::vec4& c) {
+    return engine::Color{c.r, c.g, c.b, c.a};
+}
+
+// The background canvas's gradient fills whatever the screens leave of the window, a tablet's side
+// margins among them: in home's scenery colours while home shows, in its resting colours once it has
+// closed for a level.
+TEST(ScreenShape, TheBackgroundGradientFollowsHome) {
+    LiveGame game("shape-background", kTablet);
+    ASSERT_EQ(game.play(kHome), 0) << game.errors();
+    const UIHome& home = *UIControl::selfInstance->uIHome;
+    ASSERT_NE(home.background, nullptr);
+    EXPECT_TRUE(coversWindow(spanOf(home.background->node()), windowOf(kTablet)));
+    EXPECT_EQ(home.background->color, colourOf(home.mLeftColor));
+    EXPECT_EQ(home.background->color2, colourOf(home.mRightColor));
+    ASSERT_EQ(game.play("tap UIHome/btnStarGame\nwait 2\n"), 0) << game.errors();
+    EXPECT_EQ(home.background->color, colourOf(home.oriColorLeft));
+    EXPECT_EQ(home.background->color2, colourOf(home.oriColorRight));
+    EXPECT_NE(home.mLeftColor, home.oriColorLeft);
 }
 
 } // namespace
