@@ -78,7 +78,7 @@ void RankingItem::RefreshData(long long rank, int headIconIndex, const std::stri
     const bool medal = rank >= 1 && rank <= kMedals;
     titleImg->Set(medal ? static_cast<int>(rank - 1) : -1);
     rankTxt->node().setActive(!medal);
-    rankTxt->setText(rank > 0 ? UIRank::NumberUnit(static_cast<double>(rank)) : "-");
+    rankTxt->setText(rank > 0 ? std::to_string(rank) : "-");
     headIconImg->Set(headIconIndex);
     nameTxt->setText(name);
     scoreTxt->setText(score);

@@ -78,7 +78,7 @@ TEST(RankRows, MedalsRanksAndOtherPlayersPictures) {
         std::string text;
     };
     for (const Case& c :
-         {Case{1, true, ""}, Case{3, true, ""}, Case{4, false, "4"}, Case{12345, false, "12 K"}}) {
+         {Case{1, true, ""}, Case{3, true, ""}, Case{4, false, "4"}, Case{12345, false, "12345"}}) {
         row.RefreshData(c.rank, 99, "<b>Zed</b>", "1,000");
         EXPECT_EQ(row.titleImg->node().activeSelf(), c.medal) << c.rank;
         EXPECT_EQ(row.rankTxt->node().activeSelf(), !c.medal) << c.rank;
