@@ -167,6 +167,12 @@ void Game::quit() {
     impl_->device.quit();
 }
 
+void Game::restart() {
+    if (impl_->quitting) return;
+    restartRequested_ = true;
+    quit();
+}
+
 bool Game::ended() const {
     return impl_->quitting;
 }
