@@ -42,6 +42,7 @@ void placeAds(Game& game, UIControl& control) {
     if (!game.options().hiddenWindow) ads->system().onMoveTaskToBack = [&game] { game.window().minimize(); };
     // The developer tools quit after clearing the consent.
     ads->system().onQuit = [&game] { game.quit(); };
+    ads->system().onRestart = [&game] { game.restart(); };
     engine::Node* canvas = game.scene().root().find("adsCanvas");
     canvas->add<AdsKeeper>(std::move(ads));
     control.uIRate = &VelmorSDK::UIRate::Build(*canvas);

@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/assembly.h"
+#include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/render/painter.h"
@@ -35,6 +36,16 @@ private:
     platform::Device& device_;
 };
 
+// The scene draws from the device's source, so that the whole game has one chance, seeded at launch.
+class DeviceChance final : public engine::RandomSource {
+public:
+    explicit DeviceChance(platform::Random& random) : random_(random) {}
+    uint32_t nextU32() override { return static_cast<uint32_t>(random_.next() >> 32); }
+
+private:
+    platform::Random& random_;
+};
+
 platform::DeviceOptions deviceOptions(const GameOptions& options) {
     platform::DeviceOptions device;
     device.dataDir = options.launch.dataDir;
@@ -60,6 +71,7 @@ struct Game::Impl {
         : device(deviceOptions(options)), window(windowOptions(options)), input(scene),
           painter(scene, window.renderer()), deviceFrames(device) {
         window.renderer().textures().setRoot(device.resourceFolder().string());
+        scene.setRandom(std::make_unique<DeviceChance>(device.random()));
         scene.addSystem(input);
         scene.addSystem(deviceFrames);
         scene.addSystem(painter);
@@ -153,6 +165,12 @@ void Game::quit() {
     if (impl_->quitting) return;
     impl_->quitting = true;
     impl_->device.quit();
+}
+
+void Game::restart() {
+    if (impl_->quitting) return;
+    restartRequested_ = true;
+    quit();
 }
 
 bool Game::ended() const {

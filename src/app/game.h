@@ -52,6 +52,10 @@ public:
     // Saves and ends the game: no frame runs after it.
     void quit();
     bool ended() const;
+    // Ends the game as quit() does and asks whoever runs it to start it again with the same options,
+    // as the system's restart would.
+    void restart();
+    bool restartRequested() const { return restartRequested_; }
 
     engine::Scene& scene();
     engine::Input& input();
@@ -63,6 +67,7 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     bool started_ = false;
+    bool restartRequested_ = false;
     GameOptions options_;
 };
 

@@ -10,6 +10,7 @@ int run(int argc, char** argv) {
     CLI::App cli{"Letterwing, a word-puzzle game"};
     cli.set_version_flag("--version", "letterwing " LETTERWING_VERSION);
     letterwing::LaunchOptions options;
+    options.commandLine.assign(argv, argv + argc);
     std::string size;
     cli.add_option("--data-dir", options.dataDir, "Folder for the profile and preferences");
     cli.add_option("--cloud-dir", options.cloudDir, "Folder shared by local cloud services");

@@ -75,7 +75,8 @@ public:
 
     static constexpr int kNoKill = 99; // the script ended without being killed
 
-    bool devTools = false; // the developer tools in the scene, as with --dev-tools
+    bool devTools = false;  // the developer tools in the scene, as with --dev-tools
+    std::uint64_t seed = 1; // of the game's chance, as with --seed
 
 private:
     int run(const std::string& script, std::function<void()> kill) {
@@ -84,7 +85,7 @@ private:
         options.launch.dataDir = (folder_ / "data").string();
         options.launch.cloudDir = (folder_ / "cloud").string();
         options.launch.size = std::pair{540, 960};
-        options.seed = 1;
+        options.seed = seed;
         options.launch.devTools = devTools;
         playtest::GameHost host(options);
         playtest::DriverOptions driverOptions;

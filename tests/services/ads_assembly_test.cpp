@@ -5,6 +5,7 @@
 #include "foundation/app/ui_control.h"
 #include "foundation/local_store.h"
 #include "foundation/player/game_user.h"
+#include "foundation/singleton.h"
 #include "platform/device.h"
 #include "platform/local/ads_network.h"
 #include "platform/main_queue.h"
@@ -25,7 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 // The ad SDK assembled over a real device with the shipped remote values, in a scene driven frame by
-// frame and pressed through the engine's input.
+// frame and pressed through the engine's input. Its managers are placed in that scene, as in the game.
 class AdsAssemblyTest : public ::testing::Test {
 protected:
     static constexpr glm::ivec2 screen{540, 960};
@@ -33,6 +34,7 @@ protected:
     std::unique_ptr<platform::Device> device;
     engine::Scene scene;
     engine::Input input{scene};
+    foundation::SceneSingletonHost singletons{scene};
     std::unique_ptr<AdsAssembly> ads;
 
     void SetUp() override {
@@ -46,6 +48,7 @@ protected:
         device = std::make_unique<platform::Device>(options);
         foundation::LocalStore::bind(&device->preferences());
         GameUser::ResetForTests();
+        foundation::SingletonHost::bind(&singletons);
         VelmorSDK::AdSdk::Instance()->ClearRun();
         scene.addSystem(input);
         input.setScreen(screen);
@@ -53,6 +56,7 @@ protected:
     void TearDown() override {
         VelmorSDK::AdSdk::Instance()->ClearRun();
         ads.reset();
+        foundation::SingletonHost::bind(nullptr);
         platform::MainQueue::clear();
         foundation::LocalStore::bind(nullptr);
         GameUser::ResetForTests();

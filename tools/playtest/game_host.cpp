@@ -63,7 +63,27 @@ GameHost::~GameHost() {
 }
 
 void GameHost::ensureGame() {
-    if (!game_) game_ = std::make_unique<letterwing::Game>(options_);
+    if (game_) return;
+    game_ = std::make_unique<letterwing::Game>(options_);
+    applyRemote();
+}
+
+void GameHost::applyRemote() {
+    for (const auto& [key, value] : remote_) {
+        game_->device().cloudRemoteConfig().source().set(key, value);
+        game_->device().adRemoteConfig().source().set(key, value);
+    }
+}
+
+// As the system starts the program again: the same options, the clock going on from where it was, and
+// the profile as the last run left it in the data folder.
+void GameHost::restart() {
+    if (options_.clock) options_.clock = platform::Clock::current().now().format("yyyy-MM-dd HH:mm:ss.fff");
+    for (auto& event : game_->device().analytics().drain())
+        carriedEvents_.push_back(std::move(event));
+    game_.reset();
+    ensureGame();
+    game_->start();
 }
 
 std::string GameHost::setClock(std::string_view localTime) {
@@ -96,11 +116,10 @@ std::string GameHost::overrideRemote(std::string_view json) {
         if (!value.is_string()) return "remote value " + key + " must be a text";
         texts[key] = value.get<std::string>();
     }
+    for (auto& [key, value] : texts)
+        remote_[key] = std::move(value);
+    if (game_) applyRemote();
     ensureGame();
-    for (const auto& [key, value] : texts) {
-        game_->device().cloudRemoteConfig().source().set(key, value);
-        game_->device().adRemoteConfig().source().set(key, value);
-    }
     return {};
 }
 
@@ -120,6 +139,7 @@ bool GameHost::started() const {
 
 void GameHost::frame(bool draw) {
     game_->frame(1.0f / 60, draw);
+    if (game_->restartRequested()) restart();
 }
 
 bool GameHost::ended() const {
@@ -214,6 +234,8 @@ std::string GameHost::dump() {
     line["level"] = json::parse(letterwing::PlayProbe::levelJson(), nullptr, false);
     line["profile"] = json::parse(letterwing::PlayProbe::profileJson(), nullptr, false);
     json events = json::array();
+    for (const auto& record : std::exchange(carriedEvents_, {}))
+        events.push_back(json::parse(record, nullptr, false));
     for (const auto& record : game_->device().analytics().drain()) {
         events.push_back(json::parse(record, nullptr, false));
     }

@@ -3,7 +3,10 @@
 #include "app/game.h"
 #include "host.h"
 
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace playtest {
 
@@ -47,9 +50,13 @@ public:
 
 private:
     void ensureGame();
+    void applyRemote();
+    void restart();
 
     letterwing::GameOptions options_;
     std::string pendingProfile_;
+    std::map<std::string, std::string> remote_; // stands for the remote services, so it outlives a run
+    std::vector<std::string> carriedEvents_;    // sent by a run that restarted, not yet dumped
     std::unique_ptr<letterwing::Game> game_;
     struct ErrorSink;
     std::shared_ptr<ErrorSink> errors_;

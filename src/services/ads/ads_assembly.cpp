@@ -41,18 +41,6 @@ void dropGameOptsListener() {
                                                                       gameOptsListener);
     gameOptsListener = 0;
 }
-
-// The SDK's managers live outside the scene; this moves their timers with the frames and tells them
-// of pause and resume.
-class SdkFrames final : public engine::Component {
-public:
-    void update(float dt) override {
-        VelmorSDK::AdSdk::Instance()->update(dt);
-        InterstitalController::Instance()->update(dt);
-        VelmorGame::NotificationSender::Instance()->update(dt);
-    }
-    void onPause(bool paused) override { InterstitalController::Instance()->onPause(paused); }
-};
 } // namespace
 
 struct AdsAssembly::Parts {
@@ -67,7 +55,6 @@ AdsAssembly::AdsAssembly(engine::Scene& scene, platform::Device& device, const O
     : parts_(std::make_unique<Parts>()) {
     auto& root = scene.create("adsCanvas");
     root.add<engine::Canvas>().sortOrder = kAdCanvasOrder;
-    root.add<SdkFrames>();
     parts_->root = &root;
     parts_->mediation = std::make_unique<platform::LocalAdNetwork>("Mediation", root);
     parts_->second = std::make_unique<platform::LocalAdNetwork>("Second network", root);

@@ -20,7 +20,8 @@ class LocalNotifications;
 
 // The ad SDK and the platform services around it, put into the scene over the device: an ad canvas
 // above the game's, both local ad networks, the consent form, the system and the notification
-// scheduler, the start-up component and the loading cover.
+// scheduler, the start-up component and the loading cover. The SDK's managers are single instances
+// placed in the scene, whose frames alone move their timers.
 class AdsAssembly {
 public:
     struct Options {

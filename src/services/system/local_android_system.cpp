@@ -32,7 +32,11 @@ void LocalAndroidSystem::call(const std::string& method, const std::vector<std::
         opened.push_back(link);
         if (launch_) launch({kOpener, link});
     } else if (method == "RestartApp") {
-        restart();
+        if (auto restart = onRestart) {
+            restart();
+        } else {
+            spdlog::info("restart asked for; nothing runs the game again here");
+        }
     } else {
         throw std::runtime_error("no method " + method);
     }
@@ -62,16 +66,6 @@ bool LocalAndroidSystem::launch(const std::vector<std::string>& argv) const {
         return false;
     }
     return true;
-}
-
-void LocalAndroidSystem::restart() const {
-    if (!launch_) {
-        spdlog::info("restart asked for; not re-executed here");
-        return;
-    }
-    char* self[] = {const_cast<char*>("/proc/self/exe"), nullptr};
-    execv("/proc/self/exe", self);
-    spdlog::error("restart failed");
 }
 
 void LocalAndroidSystem::moveTaskToBack(bool) {

@@ -8,7 +8,7 @@
 
 // The system the desktop build runs on, as the game's Android code would see it: it reports itself as
 // Android, opens web, store and mail addresses through the desktop's opener without a shell, and
-// restarts by running its own program again.
+// leaves the restart to whoever runs the game, which starts it again with the same options.
 class LocalAndroidSystem final : public platform::AndroidSystem {
 public:
     // `supportMail` addresses the contact mail; `launch` false records links without opening them
@@ -27,6 +27,8 @@ public:
     std::function<std::string()> purposeConsents;
     // Ends the game's loop; bound by the app.
     std::function<void()> onQuit;
+    // Ends the game's loop so that it starts again; bound by the app.
+    std::function<void()> onRestart;
     // Puts the game's window out of the way; bound by the app when it has a window.
     std::function<void()> onMoveTaskToBack;
 
@@ -39,7 +41,6 @@ public:
 
 private:
     bool launch(const std::vector<std::string>& argv) const;
-    void restart() const;
 
     std::string supportMail_;
     bool launch_;
