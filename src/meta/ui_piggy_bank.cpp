@@ -10,7 +10,7 @@
 #include "foundation/message_bus.h"
 #include "foundation/player/game_user.h"
 #include "foundation/utils.h"
-#include "meta/shop/data_order.h"
+#include "meta/piggy_sale.h"
 #include "meta/shop/store_item.h"
 #include "screens/ui_home.h"
 #include "services/analytics/ga_event.h"
@@ -43,10 +43,6 @@ int characters(const engine::Text* text) {
 void playClick() {
     if (auto* music = VelmorGame::GameMusic::instance)
         music->playMusicSound(VelmorGame::GameMusic::BTN_CLICK);
-}
-// A bought bank is paid by its result; until then its offer must not run out.
-bool boughtAndUnpaid() {
-    return Sulvaro::DataOrder::Instance()->HasPendingOrderFor(Sulvaro::Products::Piggy);
 }
 
 } // namespace
@@ -118,6 +114,8 @@ void UIPiggyBank::refreshObj(int type) {
 }
 
 void UIPiggyBank::ShowSaleTime() {
+    // From Buy until the purchase is delivered or given up, the sale's clock stands still.
+    if (piggy_sale::frozen()) return;
     const auto now = VelmorGame::Utils::GetTimeStamp(true);
     if (now <= saleLastTime) return;
     saleLastTime = now;
@@ -127,10 +125,7 @@ void UIPiggyBank::ShowSaleTime() {
 std::string UIPiggyBank::GetTimeSaleText() {
     const int limit = GameUser::Instance().recoverPigTime;
     const int elapsed = VelmorGame::Utils::GetTimeStamp(true) - saleStarTime;
-    if (elapsed >= limit) {
-        if (boughtAndUnpaid()) return FormatTime2(0);
-        expire();
-    }
+    if (elapsed >= limit && piggy_sale::runOut()) expire();
     return FormatTime2(limit - elapsed % limit);
 }
 
