@@ -12,7 +12,7 @@ namespace {
 
 using nlohmann::json;
 
-// The device's clock in these journeys; a bank full since kFullSince has 72 hours from there.
+// The device's clock in these journeys, and how long a full bank is for sale.
 const std::string kClock = "clock 2027-01-07T12:00:00\n";
 constexpr int kNow = 1799323200; // 2027-01-07 12:00:00 UTC
 constexpr int kSaleTime = 259200;
@@ -211,7 +211,7 @@ TEST(EconomyRoad, TheCollectionBookOpensOnAMonday) {
 }
 
 // Winning the last level offers the way home, which ends there with nothing of the board left on the
-// name stack; home's button then leads nowhere further.
+// name stack; home's button then finds no level and comes back the same way.
 TEST(EconomyRoad, TheLastLevelEndsOnHome) {
     LiveGame game("last-level");
     ASSERT_EQ(game.play(R"(profile {"needGuide": false, "levelProcress": 20895})"
