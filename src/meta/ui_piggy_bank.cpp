@@ -114,8 +114,6 @@ void UIPiggyBank::refreshObj(int type) {
 }
 
 void UIPiggyBank::ShowSaleTime() {
-    // From Buy until the purchase is delivered or given up, the sale's clock stands still.
-    if (piggy_sale::frozen()) return;
     const auto now = VelmorGame::Utils::GetTimeStamp(true);
     if (now <= saleLastTime) return;
     saleLastTime = now;
@@ -125,7 +123,11 @@ void UIPiggyBank::ShowSaleTime() {
 std::string UIPiggyBank::GetTimeSaleText() {
     const int limit = GameUser::Instance().recoverPigTime;
     const int elapsed = VelmorGame::Utils::GetTimeStamp(true) - saleStarTime;
-    if (elapsed >= limit && piggy_sale::runOut()) expire();
+    if (elapsed >= limit) {
+        // From Buy until the purchase is delivered or given up, the ended sale holds at zero.
+        if (piggy_sale::frozen()) return FormatTime2(0);
+        expire();
+    }
     return FormatTime2(limit - elapsed % limit);
 }
 
