@@ -68,7 +68,6 @@ std::string gameId(int level) {
     return fmt::format("n{:06}", level);
 }
 
-// Leaving the board, or finding no level to play: the home screen in place of the board and its theme.
 } // namespace
 
 const std::vector<UIGame::Counter>& UIGame::counters() {
@@ -487,6 +486,7 @@ void UIGame::btnBackClick() {
     leaveForHome();
 }
 
+// Leaving the board, or finding no level to play: the home screen in place of the board and its theme.
 void UIGame::leaveForHome() {
     Close(true);
     UIControl* control = UIControl::selfInstance;
