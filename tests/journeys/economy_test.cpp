@@ -26,10 +26,10 @@ int money(const json& dump) {
     return dump["profile"]["GameMoney"].get<int>();
 }
 
-// A full bank whose sale ends `left` seconds after the clock above.
-std::string fullBank(int left) {
+// A full bank whose sale ends `left` seconds after the clock above, with `more` fields of the profile.
+std::string fullBank(int left, const std::string& more = "") {
     return R"(profile {"needGuide": false, "ShowPiggyBank": true, "piggyBankMoney": 1450, "StarPigCountTime": )" +
-           std::to_string(kNow - kSaleTime + left) + "}\n";
+           std::to_string(kNow - kSaleTime + left) + more + "}\n";
 }
 
 // The victory card shows the bank only once the bank has been introduced, and then opens it.
@@ -52,21 +52,35 @@ TEST(EconomyRoad, TheVictoryCardShowsThePiggyBankOnlyOnceItIsUnlocked) {
     EXPECT_EQ(dumps[0]["stack"].back(), "UIPiggyBank");
 }
 
-// The bank's sale ends while the store's sheet is open: the bank stays as it was when Buy was pressed.
+// The bank's sale ends while the store's sheet is open, over home and over the victory card: the bank
+// stays as it was when Buy was pressed.
 TEST(EconomyRoad, ABankWhoseSaleEndsWhileTheSheetIsOpenIsPaidInFull) {
-    Journey journey("piggy-sheet");
-    ASSERT_EQ(journey.play(kClock + fullBank(20) +
-                           "start\ntap UIHome/btnPiggyBank\nwait 1\ndump\ntap UIPiggyBank/btnBuy\nwait 25\n"
-                           "tap StoreSheet/buy\nwait 2\ndump\ntap uIPayResult/btnCalm\nwait 3\ndump\n"),
-              0)
-        << journey.errors();
-    const auto dumps = dumpsOf(journey);
-    ASSERT_EQ(dumps.size(), 3u);
-    EXPECT_EQ(dumps[1]["stack"].back(), "uIPayResult");
-    EXPECT_EQ(dumps[1]["profile"]["piggyBankMoney"], 1450);
-    EXPECT_EQ(money(dumps[2]), money(dumps[0]) + 1450);
-    EXPECT_EQ(dumps[2]["profile"]["piggyBankMoney"], 0);
-    EXPECT_EQ(dumps[2]["profile"]["piggyBankLevel"], 2);
+    struct Case {
+        const char* name;
+        std::string profile, open;
+    };
+    const std::string won = "dismiss\ntap UIHome/btnStarGame\nwait 2\nsolve\nwait 5\ndismiss\n";
+    const Case cases[] = {
+        {"home", fullBank(20), "tap UIHome/btnPiggyBank\n"},
+        {"victory", fullBank(40, R"(, "levelProcress": 40)"), won + "tap UIGame/piggyObj\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Journey journey(std::string{"piggy-sheet-"} + c.name);
+        ASSERT_EQ(journey.play(kClock + c.profile + "start\n" + c.open +
+                               "wait 1\ndump\ntap UIPiggyBank/btnBuy\nwait 45\n"
+                               "tap StoreSheet/buy\nwait 2\ndump\ntap uIPayResult/btnCalm\nwait 3\ndump\n"),
+                  0)
+            << journey.errors();
+        const auto dumps = dumpsOf(journey);
+        ASSERT_EQ(dumps.size(), 3u);
+        EXPECT_EQ(dumps[0]["profile"]["piggyBankMoney"], 1450);
+        EXPECT_EQ(dumps[1]["stack"].back(), "uIPayResult");
+        EXPECT_EQ(dumps[1]["profile"]["piggyBankMoney"], 1450);
+        EXPECT_EQ(money(dumps[2]), money(dumps[0]) + 1450);
+        EXPECT_EQ(dumps[2]["profile"]["piggyBankMoney"], 0);
+        EXPECT_EQ(dumps[2]["profile"]["piggyBankLevel"], 2);
+    }
 }
 
 // Cancelled, the sheet gives the bank back to its clock: an ended sale empties it.
