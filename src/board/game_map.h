@@ -68,6 +68,8 @@ public:
 
     // The level with 0-based index, or nothing: past the last chapter, or from a file that is missing.
     const GameLevel* GetGameLevelWithIndex(int index);
+    // Whether a chapter holds the 0-based level: false past the last level of the game.
+    bool HasLevel(int index) const { return chapterOfLevel(index + 1).has_value(); }
     void DoReadLevelJson(int pageIndex);
     std::string GetLevelJsonPath(int pageNum) const;
 

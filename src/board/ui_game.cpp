@@ -68,15 +68,6 @@ std::string gameId(int level) {
     return fmt::format("n{:06}", level);
 }
 
-// Leaving the board, or finding no level to play: the home screen in place of the board and its theme.
-void toHome(UIGame& board) {
-    board.Close(true);
-    UIControl* control = UIControl::selfInstance;
-    if (!control) return;
-    if (control->uITheme) control->uITheme->Close(true);
-    if (control->uIHome) control->uIHome->Show(true);
-}
-
 } // namespace
 
 const std::vector<UIGame::Counter>& UIGame::counters() {
@@ -246,7 +237,7 @@ bool UIGame::Init(int process) {
     if (!level) {
         // Past the last level or from a missing file: nothing to build.
         gameState = GameState::Pause;
-        toHome(*this);
+        leaveForHome();
         return false;
     }
     const LevelTheme theme = board::theme();
@@ -492,8 +483,17 @@ void UIGame::btnBackClick() {
     gameState = GameState::Pause;
     storeCounters();
     QuicklyAllblockOut(false, 1);
-    if (UIControl::selfInstance) UIControl::selfInstance->PopStack("UIGame");
-    toHome(*this);
+    leaveForHome();
+}
+
+// Leaving the board, or finding no level to play: the home screen in place of the board and its theme.
+void UIGame::leaveForHome() {
+    Close(true);
+    UIControl* control = UIControl::selfInstance;
+    if (!control) return;
+    control->PopStack("UIGame");
+    if (control->uITheme) control->uITheme->Close(true);
+    if (control->uIHome) control->uIHome->Show(true);
 }
 
 void UIGame::OpenTimeWardGift() {

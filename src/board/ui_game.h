@@ -306,6 +306,10 @@ public:
     engine::Node* coinGiftSource() const;
     void UiThemeChaptor();
     void starNext();
+    // The won level was the last of the game: Next leads home.
+    bool roadEnded() const;
+    // Closes the board and its background and opens home, the board's name off the stack.
+    void leaveForHome();
     int returnAnswerCount() const { return cheatAnswer ? static_cast<int>(cheatAnswer->size()) : 0; }
     void AddwordClickNum() { ++wordClickNum; }
     // Side buttons: the dictionary with the words found so far (counted), or with all answers.

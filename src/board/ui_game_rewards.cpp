@@ -11,6 +11,7 @@
 #include "foundation/belizer.h"
 #include "foundation/player/game_user.h"
 #include "foundation/utils.h"
+#include "meta/piggy_sale.h"
 #include "screens/ui_top.h"
 
 #include <algorithm>
@@ -318,7 +319,7 @@ void UIGame::updatePiggyBankText() {
     GameUser& user = GameUser::Instance();
     std::size_t k = 0;
     if (user.CheckBankIsFull()) {
-        if (VelmorGame::Utils::GetTimeStamp(true) - user.StarPigCountTime >= user.recoverPigTime) {
+        if (piggy_sale::runOut()) {
             // A full bank left long enough is emptied; its pictures stay as they were.
             user.resetPiggyBank();
             show(PiggyCoinObj, true);

@@ -132,7 +132,9 @@ void bonusCoins(Node& panel, UIGame& game) {
 void piggyBank(Node& panel, UIGame& game) {
     Node& piggy = sized(panel, "piggyObj", {360, kRowItem}, {0, kRowY});
     screens::kit::glassPlate(piggy, kRowItem / 2);
-    game.btnPiggBank = &piggy;
+    // Shown by the win once the bank has been introduced.
+    game.piggyObj = game.btnPiggBank = &piggy;
+    piggy.setActive(false);
     Node& pig = sized(piggy, "pig", {kRowItem, kRowItem}, {-115, 0});
     game.piggyImageBF = &look::icon(sized(pig, "piggyImageBF", {kRowItem, kRowItem}), "icon",
                                     screens::glyph::piggy, 110, palette::coral);

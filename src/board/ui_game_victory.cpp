@@ -346,6 +346,12 @@ void UIGame::VictoryInit() {
     space = board::fillVictoryPanel({brillanceText, BarText, btnNextText, VictoryText, barSize},
                                     Title ? Title->text() : "", SecTitle ? SecTitle->text() : "", isNew,
                                     giftOpen);
+    if (!giftOpen && btnNextText && roadEnded()) btnNextText->setText("HOME");
+}
+
+bool UIGame::roadEnded() const {
+    const GameMap* map = board::gameMap();
+    return map && !map->HasLevel(GameUser::Instance().levelProcress);
 }
 
 void UIGame::GiftOpenNext() {
@@ -394,7 +400,8 @@ void UIGame::btnNextClick() {
     if (!NextCanClick) return;
     NextCanClick = false;
     if (btnDictionary) btnDictionary->setActive(false);
-    if (GameMap* map = board::gameMap()) map->returnLevlInfo(GameUser::Instance().levelProcress);
+    GameMap* map = board::gameMap();
+    if (map && !roadEnded()) map->returnLevlInfo(GameUser::Instance().levelProcress);
     // Every exit plays on from where the timeline rested.
     aniPlay();
     needChapter = false;
@@ -435,6 +442,11 @@ bool UIGame::GiftCoinsFly() {
 }
 
 void UIGame::UiThemeChaptor() {
+    // Past the last level no chapter follows, and the background stays until home takes over.
+    if (roadEnded()) {
+        if (Mask) Mask->setActive(false);
+        return;
+    }
     std::optional<GameMap::SectionChange> change;
     GameMap* map = board::gameMap();
     if (map && nowlevel + 1 == GameUser::Instance().levelProcress) change = map->sectionChange(nowlevel);
@@ -458,6 +470,10 @@ void UIGame::starNext() {
         return;
     }
     sound("btn_click");
+    if (roadEnded()) {
+        leaveForHome();
+        return;
+    }
     Show(true);
     node().scene().routines().start(node(), InitNewGame(node().handle()));
 }

@@ -128,8 +128,9 @@ void UIButterfly::Init(int index) {
         pupas[i]->setActive(static_cast<int>(i) == type);
     refreshBar();
     EndDay = u.activityEndTime;
+    // The event's place keeps its book and explanation between runs of the event.
     for (auto* button : {btnButterflyMap, btnTreeLevel})
-        if (button) button->node().setActive(eventScene);
+        if (button) button->node().setActive(index == u.butterActicity);
     refreshTreeBar(false);
 }
 

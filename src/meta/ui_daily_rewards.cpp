@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/game_music.h"
+#include "foundation/game_save_data.h"
 #include "foundation/player/game_user.h"
 #include "foundation/player/profile_dates.h"
 #include "meta/reward_flight.h"
@@ -59,6 +60,13 @@ void UIDailyRewards::BeforeShow() {
     play("gift_open");
     if (giftAni) giftAni->setTrigger("Idle");
     if (btnGiftReward) btnGiftReward->ShowSelf();
+    // A box opened earlier and not collected opens again on the same reward.
+    const auto opened = GameSaveData::Instance()->Load<OpenedBox>(kOpenedBoxName);
+    if (opened && opened->box >= 0 && opened->box < kBoxes && opened->reward >= Hints &&
+        opened->reward <= Coins) {
+        openType = opened->reward;
+        openBox(opened->box);
+    }
 }
 
 void UIDailyRewards::AfterClose() {
@@ -73,12 +81,17 @@ void UIDailyRewards::btnOpenGiftClick(int type) {
     play("daily_gift_check");
     auto& user = GameUser::Instance();
     openType = RewardFor(user.levelProcress, node().scene().random().range(0, static_cast<int>(pool.size())));
+    GameSaveData::Instance()->Save(kOpenedBoxName, OpenedBox{type, openType});
+    openBox(type);
+    countStreak();
+    countDays();
+}
+
+void UIDailyRewards::openBox(int type) {
     showReward();
     if (giftAni) giftAni->setTrigger(kOpenings[static_cast<std::size_t>(type)]);
     canClick = false;
     canCollect = true;
-    countStreak();
-    countDays();
 }
 
 void UIDailyRewards::showReward() {
@@ -146,6 +159,7 @@ void UIDailyRewards::btnGiftRewardClick() {
         break;
     }
     user.saveDailyDay();
+    GameSaveData::Instance()->Save(kOpenedBoxName, OpenedBox{});
 }
 
 void UIDailyRewards::GiftBoxOpenSoundEvent() {

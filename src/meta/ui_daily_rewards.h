@@ -1,8 +1,11 @@
 #pragma once
 
 #include "foundation/ui_dialog.h"
+#include "platform/record.h"
 
 #include <array>
+#include <string_view>
+#include <tuple>
 
 namespace engine {
 class Animator;
@@ -37,6 +40,18 @@ public:
     bool canClick = false;
     bool canCollect = false;
 
+    // The box the day's draw opened, kept until its reward is collected, so that closing the dialog or
+    // the game draws nothing new.
+    struct OpenedBox {
+        int box = -1;
+        int reward = None;
+        static constexpr auto fields() {
+            using platform::field;
+            return std::tuple{field("box", &OpenedBox::box), field("reward", &OpenedBox::reward)};
+        }
+    };
+    static constexpr std::string_view kOpenedBoxName = "DailyGiftOpened";
+
     static UIDailyRewards& Build(engine::Node& parent);
 
     void btnOpenGiftClick(int type);
@@ -49,6 +64,7 @@ public:
     void AfterClose() override;
 
 private:
+    void openBox(int type);
     void showReward();
     void countStreak();
     void countDays();

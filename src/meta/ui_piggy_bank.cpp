@@ -10,7 +10,7 @@
 #include "foundation/message_bus.h"
 #include "foundation/player/game_user.h"
 #include "foundation/utils.h"
-#include "meta/shop/data_order.h"
+#include "meta/piggy_sale.h"
 #include "meta/shop/store_item.h"
 #include "screens/ui_home.h"
 #include "services/analytics/ga_event.h"
@@ -43,10 +43,6 @@ int characters(const engine::Text* text) {
 void playClick() {
     if (auto* music = VelmorGame::GameMusic::instance)
         music->playMusicSound(VelmorGame::GameMusic::BTN_CLICK);
-}
-// A bought bank is paid by its result; until then its offer must not run out.
-bool boughtAndUnpaid() {
-    return Sulvaro::DataOrder::Instance()->HasPendingOrderFor(Sulvaro::Products::Piggy);
 }
 
 } // namespace
@@ -128,7 +124,8 @@ std::string UIPiggyBank::GetTimeSaleText() {
     const int limit = GameUser::Instance().recoverPigTime;
     const int elapsed = VelmorGame::Utils::GetTimeStamp(true) - saleStarTime;
     if (elapsed >= limit) {
-        if (boughtAndUnpaid()) return FormatTime2(0);
+        // From Buy until the purchase is delivered or given up, the ended sale holds at zero.
+        if (piggy_sale::frozen()) return FormatTime2(0);
         expire();
     }
     return FormatTime2(limit - elapsed % limit);

@@ -12,10 +12,13 @@
 void UISaleing::CheckShowItem() {
     auto& user = GameUser::Instance();
     const UIShop::Offer* offer = UIShop::OfferFor(user.checkPurchaseActivity());
-    if (!offer) return;
-    OnCreate(Sulvaro::Catalogue()[static_cast<std::size_t>(offer->cataloguePosition)]);
-    Show(true);
-    user.isShowActivityBundle = false;
+    if (offer) {
+        OnCreate(Sulvaro::Catalogue()[static_cast<std::size_t>(offer->cataloguePosition)]);
+        Show(true);
+        user.isShowActivityBundle = false;
+    }
+    // The schedule's changes and the shown offer must outlast a restart.
+    GameUser::Save();
 }
 
 void UISaleing::OnCreate(const Sulvaro::StoreItem& data) {

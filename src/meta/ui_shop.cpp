@@ -121,7 +121,9 @@ void UIShop::setScrolling(bool on) {
 }
 
 void UIShop::CheckActivityPurchaser() {
+    // The schedule may have moved on an offer or started the next; either must outlast a restart.
     const Offer* offer = OfferFor(GameUser::Instance().checkPurchaseActivity());
+    GameUser::Save();
     if (!offer) {
         removeOfferRows();
         return;

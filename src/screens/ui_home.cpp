@@ -17,9 +17,9 @@
 #include "foundation/app/ui_control.h"
 #include "foundation/game_music.h"
 #include "foundation/player/game_user.h"
-#include "foundation/utils.h"
 #include "look/widgets.h"
 #include "meta/butterfly_entry.h"
+#include "meta/piggy_sale.h"
 #include "meta/profile_art.h"
 #include "meta/ui_academic_title.h"
 #include "meta/ui_activity1_poster.h"
@@ -469,7 +469,7 @@ void UIHome::refreshPiggyBank() {
     show(btnPiggyBank, u.ShowPiggyBank);
     if (!u.ShowPiggyBank) return;
     if (u.CheckBankIsFull()) {
-        if (VelmorGame::Utils::GetTimeStamp(true) - u.StarPigCountTime < u.recoverPigTime) {
+        if (!piggy_sale::runOut()) {
             show(piggyCoin, false);
             if (piggyText) piggyText->setText("FULL");
             if (pigAni) pigAni->setTrigger("pigHalt");

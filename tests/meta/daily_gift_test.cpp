@@ -66,10 +66,13 @@ TEST_F(DailyGiftTest, BoosterGiftsShowTheirCountAndGrantTwo) {
     for (const Case c : {Case{UIDailyRewards::Hints, &GameUser::promoteTip},
                          Case{UIDailyRewards::Hammers, &GameUser::promoteHummer}}) {
         SCOPED_TRACE(c.reward);
-        // Showings until a box draws the case's reward; the scene's chance is seeded.
-        for (int tries = 0; tries < 100 && gift->openType != c.reward; ++tries) {
+        // Showings until a box draws the case's reward; the scene's chance is seeded. A draw is kept
+        // until it is collected.
+        for (int tries = 0; tries < 100; ++tries) {
             gift->Show(false);
             gift->btnOpenGiftClick(tries % UIDailyRewards::kBoxes);
+            if (gift->openType == c.reward) break;
+            gift->btnGiftRewardClick();
         }
         ASSERT_EQ(gift->openType, c.reward);
         EXPECT_EQ(gift->promoteStateText->text(), "x2");

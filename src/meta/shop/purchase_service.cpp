@@ -6,6 +6,7 @@
 #include "platform/services/store.h"
 #include "services/analytics/ga_event.h"
 
+#include <algorithm>
 #include <spdlog/spdlog.h>
 
 namespace Sulvaro {
@@ -28,17 +29,32 @@ void answer(const platform::Store::Purchase& purchase) {
 }
 } // namespace
 
+PurchaseService* PurchaseService::running_ = nullptr;
+
 PurchaseService::PurchaseService(platform::Store& store) : store_(store) {
+    running_ = this;
     request_ = VelmorGame::PubSub::bus().AddListener<std::string>(
         EventDefine::PURCHASE_REQUEST, [this](const std::string& productId) { Request(productId); });
 }
 
 PurchaseService::~PurchaseService() {
+    if (running_ == this) running_ = nullptr;
     VelmorGame::PubSub::bus().RemoveListener<std::string>(EventDefine::PURCHASE_REQUEST, request_);
 }
 
 void PurchaseService::Request(const std::string& productId) {
-    store_.purchase(productId, answer);
+    asked_->push_back(productId);
+    store_.purchase(productId, [asked = std::weak_ptr(asked_)](const platform::Store::Purchase& purchase) {
+        if (auto list = asked.lock()) {
+            if (auto it = std::ranges::find(*list, purchase.productId); it != list->end()) list->erase(it);
+        }
+        answer(purchase);
+    });
+}
+
+bool PurchaseService::Underway(std::string_view productId) {
+    if (running_ && std::ranges::find(*running_->asked_, productId) != running_->asked_->end()) return true;
+    return DataOrder::Instance()->HasPendingOrderFor(productId);
 }
 
 platform::LocalStore::Describe PurchaseService::CatalogueDescription() {
