@@ -61,7 +61,7 @@ TEST_F(AnalyticsTest, AUserPropertyOfAnUnknownKindWritesNothing) {
     TAEvent::SendUserProps(static_cast<TAEventType>(7), "wealth", 1LL);
     TAEvent::SendUserProps(TAEventType::ADD, "wealth", 1LL);
     ASSERT_EQ(sink.calls.size(), 1u);
-    EXPECT_EQ(std::get<std::string>(sink.calls[0].params[1].second), "add");
+    EXPECT_EQ(sink.calls[0].op, analytics::Op::Add);
 }
 
 TEST_F(AnalyticsTest, AdEventsFillTheirSituation) {
