@@ -127,6 +127,15 @@ void AnalyticsBridge::record(const analytics::Call& call) {
     case Op::Dimension:
         services_.customDimension(values.integer("dimension"), values.text("value"));
         return;
+    case Op::CalibrateTime:
+        services_.calibrateTime();
+        return;
+    case Op::Login:
+        services_.login(call.name);
+        return;
+    case Op::AutoEvents:
+        services_.enableAutoEvents(values.integer("kinds"));
+        return;
     case Op::AdRevenue:
         services_.adRevenue(values.text("network"), values.number("revenue"), values.text("currency"),
                             toTexts(call.params, {"network", "revenue", "currency"}));

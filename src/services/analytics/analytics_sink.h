@@ -31,6 +31,9 @@ enum class Op {
     Business,          // game: "currency", "amount" in cents, "itemType", "itemId", "cartType"
     Dimension,         // game: "dimension" (01 to 03), "value"
     AdRevenue,         // attribution: "network", "revenue", "currency", the rest sent along
+    CalibrateTime,     // event: set the service's clock by a public time server
+    Login,             // event: the name is the account id
+    AutoEvents,        // event: "kinds" of automatic events to switch on
 };
 
 struct Call {

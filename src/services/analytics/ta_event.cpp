@@ -68,13 +68,19 @@ void TAEvent::ResetForTests() {
 void TAEvent::Init() {
     SetUserId();
     LoadEventConfig(false);
+    analytics::send({analytics::Service::Event,
+                     "auto_events",
+                     {{"kinds", static_cast<long long>(kAutoEvents)}},
+                     analytics::Op::AutoEvents});
     spdlog::debug("TAEvent automatic events on: {}", kAutoEvents);
 }
 
 // Reads the profile as stored: the controller reads it before this login.
 void TAEvent::SetUserId() {
+    analytics::send({analytics::Service::Event, "calibrate_time", {}, analytics::Op::CalibrateTime});
     DeviceID = deviceId();
     DistinctId = DeviceID;
+    analytics::send({analytics::Service::Event, DeviceID, {}, analytics::Op::Login});
     auto& user = GameUser::Instance();
     if (user.needGuide) user.isNewUser = true;
     analytics::send(
