@@ -95,18 +95,27 @@ TEST(Reports, AHintCarriesItsValueAndAnInterstitialIsReportedAsOne) {
     EXPECT_FALSE(findRecord(events, "game", "ADInterstitial:Open:admob", "design").is_null());
 }
 
-// Having looked at the friends' board once, a player who wins offline is not told of the failed friends
-// query behind the rank check: no leaderboard screen is open to report it.
-TEST(Reports, AFailedFriendsQueryWithNoBoardOpenEndsQuietly) {
-    Journey journey("reports-friends-offline");
-    const std::string script = signedInStart(50, 900, 200) +
-                               "tap UIOptions/btnClose\nwait 1\n"
-                               "tap UIHome/btnRank\ntap UIRank/btnNewBoard\nwait 3\n"
-                               "tap UIRankNew/alltime_friend_Btn\nwait 4\n"
-                               "tap UIRankNew/exit_btn\ntap UIRank/btnBack\nwait 1\n"
-                               "offline on\ntap UIHome/btnStarGame\nwait 1.5\nsolve\nwait 3\ndump\n";
-    ASSERT_EQ(journey.play(script), 0) << journey.errors();
-    const auto dumps = dumpsOf(journey);
+// A failed friends query is reported by the open friends' board that asked for it. Having looked at that
+// board once, a player who wins offline is not told of the failed query behind the rank check: no
+// leaderboard screen is open to report it.
+TEST(Reports, AFailedFriendsQueryIsReportedOnlyByTheOpenBoardThatAskedForIt) {
+    const std::string toBoards = signedInStart(50, 900, 200) +
+                                 "tap UIOptions/btnClose\nwait 1\n"
+                                 "tap UIHome/btnRank\ntap UIRank/btnNewBoard\nwait 3\n";
+    Journey asked("reports-friends-asked");
+    ASSERT_EQ(asked.play(toBoards + "offline on\ntap UIRankNew/alltime_friend_Btn\nwait 3\ndump\n"), 0)
+        << asked.errors();
+    const auto askedDumps = dumpsOf(asked);
+    ASSERT_EQ(askedDumps.size(), 1u);
+    EXPECT_TRUE(opened(askedDumps[0], "UINet")) << askedDumps[0]["open"];
+
+    Journey quiet("reports-friends-offline");
+    ASSERT_EQ(quiet.play(toBoards + "tap UIRankNew/alltime_friend_Btn\nwait 4\n"
+                                    "tap UIRankNew/exit_btn\ntap UIRank/btnBack\nwait 1\n"
+                                    "offline on\ntap UIHome/btnStarGame\nwait 1.5\nsolve\nwait 3\ndump\n"),
+              0)
+        << quiet.errors();
+    const auto dumps = dumpsOf(quiet);
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(dumps[0]["profile"]["checkTag"], 2) << "the win's check asked for the friends";
     EXPECT_FALSE(opened(dumps[0], "UINet")) << dumps[0]["open"];
