@@ -119,7 +119,7 @@ public:
 
     void update(float) override {
         winWatch.seed();
-        if (winWatch.newWin()) FirebaseDatabaseManager::Instance()->RankUpCheck();
+        if (winWatch.newWin()) FirebaseDatabaseManager::Instance()->RankUpCheckAfterWin();
         const bool offline = http.offline();
         if (offline == wasOffline_) return;
         wasOffline_ = offline;

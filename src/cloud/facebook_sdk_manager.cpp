@@ -181,12 +181,15 @@ void FacebookSDKManager::FBLogOut() {
     SwitchLoginStateCallBack(false);
 }
 
-void FacebookSDKManager::GetFBFriendInfoInGame(OnGetFriendInfo onGetFriendInfo) {
+void FacebookSDKManager::GetFBFriendInfoInGame(OnGetFriendInfo onGetFriendInfo,
+                                               std::function<void()> onFailed) {
     if (!isInitialized || !isLogin) return;
-    friendList_ = scene().routines().start(node(), FriendListRoutine(std::move(onGetFriendInfo)));
+    friendList_ =
+        scene().routines().start(node(), FriendListRoutine(std::move(onGetFriendInfo), std::move(onFailed)));
 }
 
-engine::Routine FacebookSDKManager::FriendListRoutine(OnGetFriendInfo onGetFriendInfo) {
+engine::Routine FacebookSDKManager::FriendListRoutine(OnGetFriendInfo onGetFriendInfo,
+                                                      std::function<void()> onFailed) {
     while (GameUser::Instance().facebookUserID.empty())
         co_await engine::NextFrame{};
     auto answer = std::make_shared<std::optional<std::pair<bool, std::string>>>();
@@ -197,8 +200,7 @@ engine::Routine FacebookSDKManager::FriendListRoutine(OnGetFriendInfo onGetFrien
     const engine::WaitUntil answered{[answer] { return answer->has_value(); }};
     co_await answered;
     if (!(*answer)->first) {
-        // The board stops waiting for friends that will not come.
-        if (auto* rank = boards()) rank->FriendsFailed();
+        if (onFailed) onFailed();
         co_return;
     }
     if (onGetFriendInfo) onGetFriendInfo((*answer)->second);

@@ -64,7 +64,8 @@ public:
     void FBLogin(OnLoginSuccessed onLoginSuccessed, OnLoginFailed onLoginFailed);
     void FBLogOut();
     void SwitchLoginStateCallBack(bool login);
-    void GetFBFriendInfoInGame(OnGetFriendInfo onGetFriendInfo);
+    // A failed or cancelled query ends quietly; `onFailed`, when given, lets the asker say so.
+    void GetFBFriendInfoInGame(OnGetFriendInfo onGetFriendInfo, std::function<void()> onFailed = {});
     void GetFriendInfoCallBack(const std::string& result);
     static std::vector<std::string> AnalyzeFriendData(const std::string& result);
     void StopFriendLoadRoutine();
@@ -81,7 +82,7 @@ private:
     void LoginFailedCallBack(bool isCancel, const std::string& errInfo);
     bool online() const;
     std::vector<LeadBoardData>* list(int index);
-    engine::Routine FriendListRoutine(OnGetFriendInfo onGetFriendInfo);
+    engine::Routine FriendListRoutine(OnGetFriendInfo onGetFriendInfo, std::function<void()> onFailed);
     engine::Routine MetaDataLoop(std::function<void()> then);
     engine::RoutineId friendList_ = 0;
     engine::RoutineId metaLoop_ = 0;

@@ -410,6 +410,12 @@ void FirebaseDatabaseManager::RankUpCheck() {
     }
 }
 
+void FirebaseDatabaseManager::RankUpCheckAfterWin() {
+    const auto& user = GameUser::Instance();
+    if (user.shouldShowLevelUpNotice && user.noticeLevel >= user.levelProcress) return;
+    RankUpCheck();
+}
+
 void FirebaseDatabaseManager::countRank(int board, bool world) {
     const CloudDatabase::Path path{std::string{tableName}, std::string{monthTableName},
                                    world ? std::string{worldTableName} : regionTableName};

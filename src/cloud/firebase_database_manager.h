@@ -67,6 +67,9 @@ public:
 
     // Whether the player rose on one monthly board since the last look; one board per call, in turn.
     void RankUpCheck();
+    // The check that follows a won level. It waits while an armed notice's level is still to be played,
+    // so that the notice lives until that level shows it.
+    void RankUpCheckAfterWin();
 
     void LoadData_WaitUpdate(int index);
     void Load_Month_Region_Data();

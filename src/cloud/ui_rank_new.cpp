@@ -263,7 +263,8 @@ void UIRankNew::DrawFriendData(int index) {
     cloud_kit::show(loadingObj, true);
     auto* social = FacebookSDKManager::Instance();
     social->GetFBFriendInfoInGame(
-        [social](const std::string& answer) { social->GetFriendInfoCallBack(answer); });
+        [social](const std::string& answer) { social->GetFriendInfoCallBack(answer); },
+        [this] { FriendsFailed(); });
 }
 
 void UIRankNew::ShowFriendLeadboard(int index) {
@@ -279,7 +280,9 @@ void UIRankNew::ShowFriendLeadboard(int index) {
 }
 
 void UIRankNew::FriendsFailed() {
-    if (!friendsBoard(curLeadBoardIndex)) return;
+    // Only the open screen, still on a friends' board, stops waiting for friends that will not come.
+    const bool open = UIControl::selfInstance && UIControl::selfInstance->InStack("UIRankNew");
+    if (!open || !friendsBoard(curLeadBoardIndex)) return;
     cloud_kit::show(loadingObj, false);
     FirebaseStorageManager::Instance()->OUtputError(FirebaseStorageManager::INTERNET_ERROR);
 }

@@ -8,16 +8,15 @@
 
 namespace {
 
-// Default of the setting "storage_salt" (17 characters); the settings file will supply it.
-constexpr std::string_view kDefaultSalt = "lw.f7Q2pX9mK4vT1z";
-static_assert(kDefaultSalt.size() == 17);
-
 constexpr std::string_view kPrefix = "key_";
+constexpr std::size_t kSaltLength = 17;
 
 } // namespace
 
-std::string_view Storage::salt() {
-    return kDefaultSalt;
+void Storage::UseSalt(std::string_view salt) {
+    if (salt.size() != kSaltLength)
+        spdlog::warn("Storage: the salt has {} characters, not {}", salt.size(), kSaltLength);
+    salt_ = salt;
 }
 
 std::string Storage::ValueKey(std::string_view type) {
@@ -35,7 +34,7 @@ std::string Storage::md5(std::string_view input) {
 }
 
 std::string Storage::Digest(std::string_view value) {
-    return foundation::SharedUtils::Md5Sum({salt(), value, salt()});
+    return foundation::SharedUtils::Md5Sum({salt_, value, salt_});
 }
 
 void Storage::WriteConfig(std::string_view type, std::string_view value) {

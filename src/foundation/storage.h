@@ -16,6 +16,8 @@ public:
     static void RemoveConfig(std::string_view type);
     static void RemoveAllConfig();
     static void Init(std::string_view iemi) { (void)iemi; }
+    // The salt of every digest, from the setting "storage_salt"; set before the profile is read.
+    static void UseSalt(std::string_view salt);
 
     // Keeps a text that could not be used (bad digest, not readable) beside the entry, so that
     // starting fresh loses nothing for good.
@@ -27,5 +29,5 @@ public:
     static std::string Digest(std::string_view value);
 
 private:
-    static std::string_view salt();
+    static inline std::string salt_;
 };

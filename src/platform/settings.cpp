@@ -29,10 +29,13 @@ std::string Settings::text(std::string_view key) const {
     return it == values_.end() ? std::string{} : it->second;
 }
 
-std::string Settings::url(std::string_view hostKey, std::string_view path) const {
-    const std::string host = text(hostKey);
+std::string hostUrl(std::string_view host, std::string_view path) {
     if (host.empty()) return {};
-    return "http://" + host + std::string{path};
+    return "http://" + std::string{host} + std::string{path};
+}
+
+std::string Settings::url(std::string_view hostKey, std::string_view path) const {
+    return hostUrl(text(hostKey), path);
 }
 
 } // namespace platform

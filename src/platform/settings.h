@@ -7,6 +7,10 @@
 
 namespace platform {
 
+// "http://<host><path>", or "" for an empty host. Every host setting is a bare name (and port), never
+// a URL, and every address on it is made here.
+std::string hostUrl(std::string_view host, std::string_view path);
+
 // The game's fixed settings (keys, salt, hosts, addresses, developer ids): one JSON object of texts in
 // data/settings.json. An empty host means the feature that needs it makes no request at all.
 class Settings {

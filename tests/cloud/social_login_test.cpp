@@ -220,8 +220,11 @@ TEST_F(SocialTest, WithoutFriendsSavesOnlyTheOwnRowAndAFailedQueryEndsTheWait) {
     accounts.delivery().setFailing(true);
     control->uIRankNew->curLeadBoardIndex = UIRankNew::MonthFriend;
     shown();
-    loadFriends();
-    EXPECT_EQ(shown(), FirebaseStorageManager::INTERNET_ERROR) << "the board waits no more";
+    bool failed = false;
+    manager().GetFBFriendInfoInGame([](const std::string&) {}, [&failed] { failed = true; });
+    seconds(2);
+    EXPECT_TRUE(failed) << "the asker hears of the failure";
+    EXPECT_EQ(shown(), "") << "the query itself says nothing";
 }
 
 TEST_F(SocialTest, AStoppedLoadLeavesTheNextOneFree) {

@@ -61,7 +61,7 @@ TEST_F(AnalyticsTest, AUserPropertyOfAnUnknownKindWritesNothing) {
     TAEvent::SendUserProps(static_cast<TAEventType>(7), "wealth", 1LL);
     TAEvent::SendUserProps(TAEventType::ADD, "wealth", 1LL);
     ASSERT_EQ(sink.calls.size(), 1u);
-    EXPECT_EQ(std::get<std::string>(sink.calls[0].params[1].second), "add");
+    EXPECT_EQ(sink.calls[0].op, analytics::Op::Add);
 }
 
 TEST_F(AnalyticsTest, AdEventsFillTheirSituation) {
@@ -81,7 +81,14 @@ TEST_F(AnalyticsTest, TheDeviceLoginFollowsTheStoredProfile) {
     TAEvent::SetUserId();
     EXPECT_FALSE(GameUser::Instance().isNewUser);
     EXPECT_FALSE(TAEvent::DeviceID.empty());
-    EXPECT_EQ(names(), (std::vector<std::string>{"IsNewUser", "new_device"}));
+    ASSERT_EQ(sink.calls.size(), 4u);
+    EXPECT_EQ(sink.calls[0].op, analytics::Op::CalibrateTime);
+    EXPECT_EQ(sink.calls[1].op, analytics::Op::Login);
+    EXPECT_EQ(sink.calls[1].name, TAEvent::DeviceID) << "the device's id is the account";
+    EXPECT_EQ(sink.calls[2].op, analytics::Op::SuperProperty);
+    EXPECT_EQ(sink.calls[2].name, "IsNewUser");
+    EXPECT_EQ(sink.calls[3].op, analytics::Op::FirstEvent);
+    EXPECT_EQ(sink.calls[3].name, "new_device");
     const std::string id = TAEvent::DeviceID;
     TAEvent::SetUserId();
     EXPECT_EQ(TAEvent::DeviceID, id); // kept across starts

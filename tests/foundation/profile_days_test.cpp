@@ -80,14 +80,15 @@ TEST_F(DaysTest, AdValuesBookTheirGeneralText) {
         long long micros;
         float booked;
     };
-    for (auto c : {Case{12345, 0.012345f}, Case{12, 0.000012f}, Case{123456, 0.123456f},
-                   Case{1234567, 1.234567f}, Case{-12345, 0.0f}}) {
+    for (auto c :
+         {Case{12345, 0.012345f}, Case{12, 0.000012f}, Case{123456, 0.123456f}, Case{1234567, 1.234567f},
+          Case{986, 0.000986f}, Case{987, 0.000987f}, Case{-12345, 0.0f}}) {
         user().daysValue = 0;
         user().eveyDayMoney.clear();
         user().addAdsValue(c.micros, "net", "banner");
         EXPECT_FLOAT_EQ(user().daysValue, c.booked) << c.micros;
     }
-    EXPECT_NEAR(user().adValue, 1.358035f, 1e-5) << "the day's value takes every impression, negative too";
+    EXPECT_NEAR(user().adValue, 1.360008f, 1e-5) << "the day's value takes every impression, negative too";
 }
 
 TEST_F(DaysTest, RevenueIsReportedInSteps) {

@@ -19,7 +19,11 @@ struct Consent {
 
 class StorageTest : public ::testing::Test {
 protected:
-    void SetUp() override { foundation::LocalStore::bind(&prefs); }
+    void SetUp() override {
+        foundation::LocalStore::bind(&prefs);
+        Storage::UseSalt(kSalt);
+    }
+    static constexpr const char* kSalt = "test.salt.1234567";
     void TearDown() override { foundation::LocalStore::bind(nullptr); }
     platform::MemoryPreferences prefs;
 };
@@ -29,7 +33,7 @@ TEST_F(StorageTest, ReadsBackWhatWasWrittenWithItsDigest) {
     EXPECT_EQ(Storage::ReadConfig("useInfo", ""), "{\"a\":1}");
     auto digest = prefs.getString("key_useInfo_s", "");
     EXPECT_EQ(digest.size(), 32u);
-    EXPECT_EQ(digest, Storage::md5(std::string{"lw.f7Q2pX9mK4vT1z"} + "{\"a\":1}" + "lw.f7Q2pX9mK4vT1z"));
+    EXPECT_EQ(digest, Storage::md5(std::string{kSalt} + "{\"a\":1}" + kSalt));
     EXPECT_TRUE(prefs.dirty()) << "the frame's end flush writes text and digest together";
 }
 

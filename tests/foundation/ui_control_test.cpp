@@ -2,6 +2,7 @@
 #include "engine/ui/canvas.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
+#include "foundation/storage.h"
 #include "meta/ui_piggy_bank.h"
 #include "platform/settings.h"
 #include "screens/ui_net.h"
@@ -176,9 +177,12 @@ TEST(ControlTables, PlacementsArePercentagesOfTheLaidOutScreen) {
     EXPECT_EQ(control.prefabsParticales.size(), 1u);
 }
 
-TEST_F(ControlTest, HostsAndKeysComeFromTheSettings) {
-    control.ApplySettings(platform::Settings::parse(
-        R"({"config_host": "cfg.example", "attribution_dev_key": "k", "store_test_product": "p"})"));
+TEST_F(ControlTest, HostsKeysAndTheSaltComeFromTheSettings) {
+    constexpr const char* kSalt = "another.salt.0001";
+    control.ApplySettings(
+        platform::Settings::parse(R"({"config_host": "cfg.example", "attribution_dev_key": "k", )"
+                                  R"("store_test_product": "p", "storage_salt": "another.salt.0001"})"));
+    EXPECT_EQ(Storage::Digest("{}"), Storage::md5(std::string{kSalt} + "{}" + kSalt));
     EXPECT_EQ(VelmorGame::TAEvent::defaultDomain, "cfg.example");
     EXPECT_EQ(UIControl::attributionKey, "k");
     EXPECT_EQ(control.testProductId, "p");

@@ -20,3 +20,8 @@ inline std::string signIn(bool newAccount) {
            (newAccount ? "tap UISocialAccounts/btnNewAccount\n" : "tap UISocialAccounts/btnAccount0\n") +
            "wait 3\n";
 }
+
+// A returning player with the cloud on, signed in with a new account from home; the options are open.
+inline std::string signedInStart(int level, int points, int coins) {
+    return "profile " + player(level, points, coins) + "\n" + kCloudOn + "\nstart\ndismiss\n" + signIn(true);
+}

@@ -92,8 +92,7 @@ TEST(CloudRoad, TwoPlayersMeetOnEveryBoard) {
 // The first sign-in pays 300 coins once; signing out and in again pays nothing.
 TEST(CloudRoad, TheFirstSignInPaysOnce) {
     Journey journey("cloud-login");
-    const std::string script = "profile " + player(70, 0, 200) + "\n" + kCloudOn + "\nstart\ndismiss\n" +
-                               signIn(true) +
+    const std::string script = signedInStart(70, 0, 200) +
                                "dump\ntap UIOptions/btnClose\nwait 1\n"
                                "tap UIHome/btnShowFBLogin\nwait 1\ntap UIHome/btnShowFBLogin\n"
                                "tap UISocialAccounts/btnAccount0\nwait 3\ndump\n";
@@ -304,9 +303,10 @@ TEST(CloudRoad, DeletionLeavesANewPlayer) {
 
 namespace {
 
-// Each newly won level checks one monthly board for a rise; a player whose row is not written yet
-// stands below everyone counted, which on an empty board is first, not rank 0.
-TEST(CloudRoad, EachWonLevelLooksForARise) {
+// A newly won level checks one monthly board for a rise; a player whose row is not written yet stands
+// below everyone counted, which on an empty board is first, not rank 0. The rise found then waits for
+// its level, and the next win leaves the boards unchecked.
+TEST(CloudRoad, AWonLevelLooksForARiseWhichThenWaitsForItsLevel) {
     Journey journey("cloud-rise");
     const std::string script = "profile " + player(20, 50, 200) + "\n" + kCloudOn +
                                "\nstart\nplay 1\nwait 1\ndump\nplay 1\nwait 1\ndump\n";
@@ -319,9 +319,10 @@ TEST(CloudRoad, EachWonLevelLooksForARise) {
     EXPECT_TRUE(first["shouldShowLevelUpNotice"].get<bool>());
     EXPECT_EQ(first["noticeTag"], 2);
     const json& second = dumps[1]["profile"];
-    EXPECT_EQ(second["targetIndex_MonthWorld"], 1);
-    EXPECT_EQ(second["noticeTag"], 3);
-    EXPECT_EQ(second["checkTag"], 1);
+    EXPECT_EQ(second["targetIndex_MonthWorld"], -1);
+    EXPECT_EQ(second["noticeTag"], 2);
+    EXPECT_EQ(second["noticeLevel"], first["noticeLevel"]);
+    EXPECT_EQ(second["checkTag"], 3);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "foundation/storage.h"
 #include "journey.h"
+#include "platform/settings.h"
 #include "platform/sqlite_preferences.h"
 
 #include <gtest/gtest.h>
@@ -19,10 +20,13 @@ const std::string kPlayOn = "play 2\nmonkey 300\ndump\n";
 constexpr const char* kBalances[] = {"GameMoney",     "quoteTips",      "promoteTip",   "promoteHummer",
                                      "promoteRocket", "piggyBankMoney", "levelProcress"};
 
-// The store's lines for a profile text signed as the game signs it.
+// The store's lines for a profile text signed as the game signs it, with the settings' salt.
 std::string signedProfile(const std::string& text) {
+    const auto settings = platform::Settings::load(std::filesystem::path{LETTERWING_BUILD_DATA_DIR} /
+                                                   platform::Settings::kFileName);
+    const std::string salt = settings.text("storage_salt");
     return std::string{"pref "} + kProfileKey + " " + text + "\npref " + kDigestKey + " " +
-           Storage::Digest(text) + "\n";
+           Storage::md5(salt + text + salt) + "\n";
 }
 
 std::optional<std::string> stored(const Journey& journey, const char* key) {

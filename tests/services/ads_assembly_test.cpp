@@ -16,6 +16,7 @@
 #include "services/ads/ads_assembly.h"
 #include "services/ads/gdpr_confirm.h"
 #include "services/ads/interstital_controller.h"
+#include "services/ads/remote_config_provider.h"
 #include "services/ads/sdk_control.h"
 #include "services/ads/self_ad.h"
 #include "services/dev/dev_toolkit.h"
@@ -249,14 +250,17 @@ TEST_F(AdsAssemblyTest, TheControllerReadsTheGameOptionsOnceTheConfigurationIsAn
 }
 
 // Self-promotion names this app in the referrers of its store links, and looks for its files on the
-// configuration host when the remote values give no addresses.
+// configuration host when the remote values give no addresses; the fallback table lives on the same
+// host, which the setting names bare, as the event analytics read it too.
 TEST_F(AdsAssemblyTest, SelfPromotionNamesThisAppAndFallsBackToTheConfigurationHost) {
     AdsAssembly::Options o;
     o.packageId = "test.package";
-    o.configHost = "http://config.test";
+    o.configHost = "config.test";
     o.launchDesktop = false;
     ads = std::make_unique<AdsAssembly>(scene, *device, o);
     EXPECT_EQ(VelmorSDK::SelfAd::conf_url(), "http://config.test/remote_config/conf/normal.conf");
+    EXPECT_EQ(VelmorSDK::RemoteConfigProvider::cdnUrl,
+              "http://config.test/velmor/service_remote_config/test.package.csv");
     VelmorSDK::SelfAdUnitData app;
     app.url = "market://details?id=app.garden";
     app.priority = 1;

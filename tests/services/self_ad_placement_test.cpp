@@ -31,7 +31,7 @@ protected:
         VelmorSDK::AssetDownloader::persistentDataPath = dir.string();
         VelmorSDK::AssetDownloader::http = &client;
         VelmorSDK::SelfAd::ownPackageId = "test.own";
-        VelmorSDK::SelfAd::configHost = server.url("");
+        VelmorSDK::SelfAd::configUrl = server.url("");
         readyId =
             VelmorGame::PubSub::bus().AddListener<>(SelfAdPlacement::AD_PLACEMENT_READY, [this] { ++ready; });
         for (const char* file :
@@ -41,7 +41,7 @@ protected:
     void TearDown() override {
         settle();
         VelmorGame::PubSub::bus().RemoveListener<>(SelfAdPlacement::AD_PLACEMENT_READY, readyId);
-        VelmorSDK::SelfAd::configHost.clear();
+        VelmorSDK::SelfAd::configUrl.clear();
         VelmorSDK::AssetDownloader::http = nullptr;
         fs::remove_all(dir);
         AdSdkTest::TearDown();

@@ -103,7 +103,7 @@ TEST_F(SelfAdTest, RemoteFileNamesThatLeaveTheirFolderAreRefused) {
 }
 
 TEST_F(SelfAdTest, NoHostMeansNoRequest) {
-    SelfAd::configHost.clear();
+    SelfAd::configUrl.clear();
     selfAd.Init("", "", "");
     settle();
     EXPECT_TRUE(selfAd.mConfUrl.empty());

@@ -5,6 +5,7 @@
 #include "foundation/app/ui_control.h"
 #include "foundation/message_bus.h"
 #include "foundation/player/game_user.h"
+#include "foundation/storage.h"
 #include "foundation/utils.h"
 #include "meta/butterfly/tree_base.h"
 #include "platform/clock.h"
@@ -187,6 +188,7 @@ void UIControl::OnAdConfigReady(const GameOpts& gameOpts) {
 }
 
 void UIControl::ApplySettings(const platform::Settings& settings) {
+    Storage::UseSalt(settings.text("storage_salt"));
     TAEvent::defaultDomain = settings.text("config_host");
     attributionKey = settings.text("attribution_dev_key");
     testProductId = settings.text("store_test_product");

@@ -79,9 +79,11 @@ int today() {
     return profile_dates::dayOfMonth(platform::Clock::current().now());
 }
 
-// The general text of a float with at most 7 significant digits ("0.012345", "1.2E-05").
-std::string generalText(float value) {
-    return fmt::format("{:.7G}", value);
+// The general text, with at most 7 significant digits, of an amount given in millionths ("0.012345",
+// "1.2E-05"). It is taken from the exact amount: the float's own error would lengthen 986 millionths to
+// 0.0009860001.
+std::string generalText(long long micros) {
+    return fmt::format("{:.7G}", static_cast<double>(micros) / kMicros);
 }
 
 void revenue(std::string_view name, double value) {
@@ -198,7 +200,7 @@ void GameUser::addAdsValue(long long _current, std::string_view _source, std::st
     adValue3 += a;
     adValue4 += a;
     // A value whose general text runs to 9 characters or more is booked as 0.
-    const float v = generalText(a).size() >= kLongValueText ? 0.0f : a;
+    const float v = generalText(_current).size() >= kLongValueText ? 0.0f : a;
     const FirebaseManager& remote = profile_calls::remote();
     if (remote.AF_AdRevenue) {
         AttributionEvent::LogAdRevenue("admob", "admob", v, "USD",

@@ -9,6 +9,7 @@
 #include "platform/local/ads_network.h"
 #include "platform/preferences.h"
 #include "platform/services/local_remote_config.h"
+#include "platform/settings.h"
 #include "services/ads/ad_config.h"
 #include "services/ads/ad_logic_manager.h"
 #include "services/ads/ad_reward_board.h"
@@ -77,12 +78,11 @@ AdsAssembly::AdsAssembly(engine::Scene& scene, platform::Device& device, const O
     SystemLink::system = parts_->system.get();
     ServiceRemoteConfig::service = &device.adRemoteConfig();
     ServiceRemoteConfig::appTime = [&scene] { return static_cast<float>(scene.time().unscaledTime); };
-    RemoteConfigProvider::cdnUrl = options.configHost.empty()
-                                       ? std::string{}
-                                       : options.configHost + kTablePath + options.packageId + ".csv";
+    RemoteConfigProvider::cdnUrl =
+        platform::hostUrl(options.configHost, kTablePath + options.packageId + ".csv");
     AdSdk::packageId = options.packageId;
     SelfAd::ownPackageId = options.packageId;
-    SelfAd::configHost = options.configHost;
+    SelfAd::configUrl = platform::hostUrl(options.configHost, "");
     AdSdk::appVersion = options.appVersion;
     VelmorGame::NotificationSender::scheduler = &parts_->notifications;
     AndroidBridge::callHander = parts_->system.get();
@@ -136,7 +136,7 @@ AdsAssembly::~AdsAssembly() {
     ServiceRemoteConfig::service = nullptr;
     ServiceRemoteConfig::appTime = nullptr;
     SelfAd::ownPackageId.clear();
-    SelfAd::configHost.clear();
+    SelfAd::configUrl.clear();
     VelmorGame::NotificationSender::scheduler = nullptr;
     AndroidBridge::callHander = nullptr;
     SDKControl::awaitServicesCore = nullptr;

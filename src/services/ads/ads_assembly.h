@@ -25,7 +25,8 @@ class LocalNotifications;
 class AdsAssembly {
 public:
     struct Options {
-        std::string packageId, appVersion, supportMail, configHost;
+        std::string packageId, appVersion, supportMail;
+        std::string configHost;    // the setting "config_host": a bare host, empty for none
         bool launchDesktop = true; // false: links are recorded, never opened
         bool devTools = false;     // the ad test switches and the frame rate in the scene
     };

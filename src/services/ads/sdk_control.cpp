@@ -26,12 +26,14 @@ using VelmorSDK::AdBase;
 using VelmorSDK::AdSdk;
 
 namespace {
-// Design event per ad event, and the event-analytics key sent before it.
+// Design event per ad event, and the event-analytics key sent before it with the ad's type.
 struct EventRow {
     AdBase::AdEvent event;
     const char* design;
     const char* taKey;
+    std::string_view adType = {};
 };
+using Names = VelmorGame::TAEvent;
 constexpr std::array<EventRow, 12> kEventRows = {{
     {AdBase::banner_loaded, "ADBanner:Loaded:{0}", nullptr},
     {AdBase::banner_failed, "ADBanner:Fail:{0}", nullptr},
@@ -39,12 +41,12 @@ constexpr std::array<EventRow, 12> kEventRows = {{
     {AdBase::interstitial_loaded, "ADInterstitial:Loaded:{0}", nullptr},
     {AdBase::interstitial_failed, "ADInterstitial:Fail:{0}", nullptr},
     {AdBase::interstitial_request, "ADInterstitial:Request:{0}", nullptr},
-    {AdBase::interstitial_opened, "ADInterstitial:Open:{0}", "ad_opened"},
+    {AdBase::interstitial_opened, "ADInterstitial:Open:{0}", "ad_opened", Names::AD_FULL},
     {AdBase::rewardvideo_loaded, "ADRewardVideo:Loaded:{0}", nullptr},
     {AdBase::rewardvideo_failed, "ADRewardVideo:Fail:{0}", nullptr},
     {AdBase::rewardvideo_request, "ADRewardVideo:Request:{0}", nullptr},
-    {AdBase::rewardvideo_opened, "ADRewardVideo:Open:{0}", "ad_opened"},
-    {AdBase::rewardvideo_finished, "ADRewardVideo:Finish:{0}", "ad_finished"},
+    {AdBase::rewardvideo_opened, "ADRewardVideo:Open:{0}", "ad_opened", Names::AD_REWARDED},
+    {AdBase::rewardvideo_finished, "ADRewardVideo:Finish:{0}", "ad_finished", Names::AD_REWARDED},
 }};
 
 // Ad-view events by adapter family: attribution event and its parameter value.
@@ -168,7 +170,7 @@ void SDKControl::OnAdSdkEventFire(AdBase* ad, AdBase::AdEvent e) {
                                 fmt::format("ad event stat name={};event={}", key, AdBase::EventName(e)));
     for (const auto& row : kEventRows) {
         if (row.event != e) continue;
-        if (row.taKey) VelmorGame::TAEvent::SendAdEvent(row.taKey, "rewardedVideo", key, shopSituation());
+        if (row.taKey) VelmorGame::TAEvent::SendAdEvent(row.taKey, row.adType, key, shopSituation());
         VelmorGame::GAEvent::Instance()->SendFlow(row.design, key, "", "");
     }
 }

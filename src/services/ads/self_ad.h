@@ -115,14 +115,14 @@ public:
     static constexpr const char* conf_path = "/remote_config/conf/normal.conf";
     static constexpr const char* icon_path = "/remote_config/icon/";
     static constexpr const char* pic_path = "/remote_config/pic/";
-    // The maker's configuration host for the defaults; empty: no default request.
-    static inline std::string configHost;
+    // The maker's configuration host for the defaults, as "http://<host>"; empty: no default request.
+    static inline std::string configUrl;
     // The default addresses on that host; empty without one.
     static std::string conf_url() { return OnHost(conf_path); }
     static std::string icon_url() { return OnHost(icon_path); }
     static std::string pic_url() { return OnHost(pic_path); }
     static std::string OnHost(const char* path) {
-        return configHost.empty() ? std::string{} : configHost + path;
+        return configUrl.empty() ? std::string{} : configUrl + path;
     }
 
     bool inited = false;

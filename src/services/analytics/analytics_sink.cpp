@@ -23,6 +23,12 @@ std::string toText(const Value& value) {
         value);
 }
 
+const Value* valueOf(const Properties& params, std::string_view key) {
+    for (const auto& [name, value] : params)
+        if (name == key) return &value;
+    return nullptr;
+}
+
 void setSink(Sink* sink) {
     current = sink;
 }

@@ -11,5 +11,6 @@ void AttributionEvent::LogAdRevenue(std::string_view network, std::string_view m
                                  {"revenue", revenue},
                                  {"currency", std::string{currency}}};
     params.insert(params.end(), extra.begin(), extra.end());
-    analytics::send({analytics::Service::Attribution, "ad_revenue", std::move(params)});
+    analytics::send(
+        {analytics::Service::Attribution, "ad_revenue", std::move(params), analytics::Op::AdRevenue});
 }

@@ -16,8 +16,8 @@ void log(std::string_view line) {
     Utils::DebugLog(EventDefine::DebugType::STAT_INFO, line);
 }
 
-void send(std::string name, analytics::Properties params = {}) {
-    analytics::send({analytics::Service::Game, std::move(name), std::move(params)});
+void send(analytics::Op op, std::string name, analytics::Properties params = {}) {
+    analytics::send({analytics::Service::Game, std::move(name), std::move(params), op});
 }
 
 // Stage of a level by the board's level / 500; levels 1501 to 2500 report S6.
@@ -36,11 +36,12 @@ constexpr ResourceFlow kSink{"sink", "GA ResourceEvent Cost: currency={};amount=
 void resource(const ResourceFlow& flow, std::string_view currency, int amount, std::string_view itemType,
               std::string_view itemId) {
     log(fmt::format(fmt::runtime(flow.line), currency, amount, itemType, itemId));
-    send("resource", {{"flow", std::string{flow.flow}},
-                      {"currency", std::string{currency}},
-                      {"amount", static_cast<long long>(amount)},
-                      {"itemType", std::string{itemType}},
-                      {"itemId", std::string{itemId}}});
+    send(analytics::Op::Resource, "resource",
+         {{"flow", std::string{flow.flow}},
+          {"currency", std::string{currency}},
+          {"amount", static_cast<long long>(amount)},
+          {"itemType", std::string{itemType}},
+          {"itemId", std::string{itemId}}});
 }
 
 } // namespace
@@ -79,44 +80,47 @@ long long GAEvent::Cents(float amount) {
 void GAEvent::SendProgression(int status) {
     const std::string id = Format("L{0:00000}", CurrentLevel());
     log(fmt::format("GA ProgressionEvent: status={};lid={}", status, id));
-    send("progression", {{"status", static_cast<long long>(status)}, {"level", id}});
+    send(analytics::Op::Progression, "progression",
+         {{"status", static_cast<long long>(status)}, {"level", id}});
 }
 
 void GAEvent::SendProgression(int status, int score) {
     const std::string id = SDKControl::instance ? SDKControl::instance->currentLevelId : std::string{};
     if (id.empty()) return;
     log(fmt::format("GA ProgressionEvent: status={};lid={};score={}", status, id, score));
-    send("progression", {{"status", static_cast<long long>(status)},
-                         {"level", Format("L{0:00000}", Utils::ParserInt(id, 0))},
-                         {"score", static_cast<long long>(score)}});
+    send(analytics::Op::Progression, "progression",
+         {{"status", static_cast<long long>(status)},
+          {"level", Format("L{0:00000}", Utils::ParserInt(id, 0))},
+          {"score", static_cast<long long>(score)}});
 }
 
 void GAEvent::SendSimple(std::string_view key) {
     log(fmt::format("GA DesignEvent: key={};", key));
-    send(std::string{key});
+    send(analytics::Op::Design, std::string{key});
 }
 
 void GAEvent::SendCustom(std::string_view key, float value) {
     const int level = CurrentLevel();
     log(fmt::format("GA DesignEvent: level={};key={};value={}", level, key, value));
-    send(Format(key, level), {{"value", static_cast<double>(value)}});
+    send(analytics::Op::Design, Format(key, level), {{"value", static_cast<double>(value)}});
 }
 
 void GAEvent::SendCustom(std::string_view key) {
     const int level = CurrentLevel();
     log(fmt::format("GA DesignEvent: level={};key={}", level, key));
-    send(Format(key, level));
+    send(analytics::Op::Design, Format(key, level));
 }
 
 void GAEvent::SendFlow(std::string_view key, std::string_view a, std::string_view b, std::string_view c) {
     const std::string name = Format(key, {std::string{a}, std::string{b}, std::string{c}});
-    send(name);
+    send(analytics::Op::Design, name);
     log(fmt::format("GA DesignEvent: flow:key={}", name));
 }
 
 void GAEvent::SetTag(int index, std::string_view tag) {
     const std::string_view dimension = index == 1 ? "01" : index == 2 ? "02" : "03";
-    send("custom_dimension", {{"dimension", std::string{dimension}}, {"value", std::string{tag}}});
+    send(analytics::Op::Dimension, "custom_dimension",
+         {{"dimension", std::string{dimension}}, {"value", std::string{tag}}});
 }
 
 void GAEvent::GetResource(std::string_view currency, int amount, std::string_view itemType,
@@ -133,11 +137,12 @@ void GAEvent::SendPurchase(float amount, std::string_view purduceName, std::stri
                            std::string_view itemType) {
     log(fmt::format("GA BusinessEvent amount={};itemType={};itemId={};cartType={}", amount, itemId,
                     purduceName, itemType));
-    send("business", {{"currency", std::string{"USD"}},
-                      {"amount", Cents(amount)},
-                      {"itemType", std::string{itemId}},
-                      {"itemId", std::string{purduceName}},
-                      {"cartType", std::string{itemType}}});
+    send(analytics::Op::Business, "business",
+         {{"currency", std::string{"USD"}},
+          {"amount", Cents(amount)},
+          {"itemType", std::string{itemId}},
+          {"itemId", std::string{purduceName}},
+          {"cartType", std::string{itemType}}});
 }
 
 std::string_view GAEvent::StageTemplate(bool start) {
@@ -159,13 +164,13 @@ std::string_view GAEvent::StageTemplate(bool start) {
 void GAEvent::SendStartNewLevel() {
     const auto templ = StageTemplate(true);
     log(fmt::format("GA DesignEvent: level={};key={}", CurrentLevel(), templ));
-    send(Format(templ, CurrentLevel()));
+    send(analytics::Op::Design, Format(templ, CurrentLevel()));
 }
 
 void GAEvent::SendCompleteNewLevel() {
     const auto templ = StageTemplate(false);
     log(fmt::format("GA DesignEvent: level={};key={}", CurrentLevel(), templ));
-    send(Format(templ, CurrentLevel()));
+    send(analytics::Op::Design, Format(templ, CurrentLevel()));
 }
 
 } // namespace VelmorGame

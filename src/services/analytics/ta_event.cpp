@@ -16,11 +16,18 @@ namespace VelmorGame {
 namespace {
 
 constexpr std::string_view kDeviceIdKey = "ta_device_id";
-constexpr std::array<std::string_view, 3> kTypeNames{"once", "add", "set"};
+// How each kind of write reaches the service: a user property, and a keyed event.
+struct TypeOps {
+    analytics::Op property;
+    analytics::Op event;
+};
+constexpr std::array<TypeOps, 3> kTypeOps{{{analytics::Op::SetOnce, analytics::Op::FirstEvent},
+                                           {analytics::Op::Add, analytics::Op::UpdatableEvent},
+                                           {analytics::Op::Set, analytics::Op::OverwritableEvent}}};
 
-std::string_view typeName(TAEventType type) {
+const TypeOps* opsOf(TAEventType type) {
     const auto i = static_cast<std::size_t>(type);
-    return i < kTypeNames.size() ? kTypeNames[i] : std::string_view{};
+    return i < kTypeOps.size() ? &kTypeOps[i] : nullptr;
 }
 
 // The device's id for the service, made once and kept in the store.
@@ -61,17 +68,23 @@ void TAEvent::ResetForTests() {
 void TAEvent::Init() {
     SetUserId();
     LoadEventConfig(false);
+    analytics::send({analytics::Service::Event,
+                     "auto_events",
+                     {{"kinds", static_cast<long long>(kAutoEvents)}},
+                     analytics::Op::AutoEvents});
     spdlog::debug("TAEvent automatic events on: {}", kAutoEvents);
 }
 
 // Reads the profile as stored: the controller reads it before this login.
 void TAEvent::SetUserId() {
+    analytics::send({analytics::Service::Event, "calibrate_time", {}, analytics::Op::CalibrateTime});
     DeviceID = deviceId();
     DistinctId = DeviceID;
+    analytics::send({analytics::Service::Event, DeviceID, {}, analytics::Op::Login});
     auto& user = GameUser::Instance();
     if (user.needGuide) user.isNewUser = true;
     analytics::send(
-        {analytics::Service::User, "IsNewUser", {{"value", user.isNewUser}, {"type", std::string{"super"}}}});
+        {analytics::Service::User, "IsNewUser", {{"value", user.isNewUser}}, analytics::Op::SuperProperty});
     SendDevdiceOnceEvent(NEW_DEVICE,
                          {{std::string{DEVICE_ID}, DeviceID}, {std::string{FIRST_SDK_READY}, 1LL}});
     spdlog::debug("TAEvent uuid = {}", DeviceID);
@@ -121,11 +134,10 @@ void TAEvent::SendUserProps(TAEventType type, std::string_view key, analytics::V
     if (!IsEventEnabled(key)) return;
     spdlog::debug("TAEvent SendUserProps type = {}; key = {}; value = {}", static_cast<int>(type), key,
                   analytics::toText(value));
-    const auto name = typeName(type);
-    if (name.empty()) return;
-    analytics::send({analytics::Service::User,
-                     std::string{key},
-                     {{"value", std::move(value)}, {"type", std::string{name}}}});
+    const TypeOps* ops = opsOf(type);
+    if (!ops) return;
+    analytics::send(
+        {analytics::Service::User, std::string{key}, {{"value", std::move(value)}}, ops->property});
 }
 
 void TAEvent::SendSimpleEvent(std::string_view key, std::string_view) {
@@ -146,11 +158,10 @@ void TAEvent::SendGlobalEvent(TAEventType type, std::string_view key, analytics:
     if (!IsEventEnabled(key)) return;
     spdlog::debug("TAEvent SendGlobalEvent eventName = {}; type = {}", key, static_cast<int>(type));
     logPairs("SendGlobalEvent", key, prop);
-    const auto name = typeName(type);
-    if (name.empty()) return;
-    prop.emplace_back("event_kind", std::string{name}); // first, updatable or overwritable
-    prop.emplace_back("event_id", std::string{key});
-    analytics::send({analytics::Service::Event, std::string{key}, std::move(prop)});
+    const TypeOps* ops = opsOf(type);
+    if (!ops) return;
+    // The event's key is its id.
+    analytics::send({analytics::Service::Event, std::string{key}, std::move(prop), ops->event});
 }
 
 void TAEvent::SendDevdiceOnceEvent(std::string_view key, analytics::Properties prop, std::string_view appId) {
