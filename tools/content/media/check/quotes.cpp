@@ -102,6 +102,22 @@ bool shownElsewhere(const std::string& answer, const std::vector<std::string>& w
     return false;
 }
 
+// Two quotes of one author that share three words of four letters or more, and most of the shorter
+// one's, tell one saying twice.
+bool retold(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    auto sense = [](const std::vector<std::string>& words) {
+        std::set<std::string> out;
+        for (const auto& w : words)
+            if (w.size() >= 4) out.insert(lower(w));
+        return out;
+    };
+    std::set<std::string> x = sense(a), y = sense(b);
+    std::size_t shared = 0;
+    for (const auto& w : x)
+        shared += y.count(w);
+    return shared >= 3 && shared * 5 >= 3 * std::min(x.size(), y.size());
+}
+
 struct Level {
     std::string text, author;
     std::vector<std::string> answers, wheels;
@@ -228,6 +244,7 @@ void checkQuotes(Context& c) {
     c.expect(!authors.empty(), "the author table is empty");
     std::size_t previousBlanks = 0;
     std::map<std::size_t, std::set<std::string>> chapterAuthors;
+    std::map<std::string, std::vector<std::size_t>> byAuthor;
     for (std::size_t n = 0; n < levels.size(); ++n) {
         const Level& l = levels[n];
         std::string where = fmt::format("quote level {}", n);
@@ -239,6 +256,11 @@ void checkQuotes(Context& c) {
         const auto words = wordsOf(l.text);
         for (const auto& a : l.answers)
             c.expect(!shownElsewhere(a, words), fmt::format("{}: the quote gives away {}", where, a));
+        auto& earlier = byAuthor[l.author];
+        for (std::size_t m : earlier)
+            c.expect(!retold(words, wordsOf(levels[m].text)),
+                     fmt::format("{}: retells quote level {}", where, m));
+        earlier.push_back(n);
         c.expect(texts.insert(lower(l.text)).second, where + ": quote repeated");
         c.expect(l.answers.size() >= previousBlanks, where + ": fewer blanks than the level before");
         previousBlanks = l.answers.size();

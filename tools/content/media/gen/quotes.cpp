@@ -343,6 +343,36 @@ std::set<std::string> readFingerprints(const std::filesystem::path& file) {
     return list;
 }
 
+// The words of four letters or more that carry a quote's sense.
+std::set<std::string> sense(const std::string& text) {
+    constexpr std::size_t kMinSense = 4;
+    std::set<std::string> out;
+    for (const auto& t : tokens(text))
+        if (t.word.size() >= kMinSense) out.insert(lower(t.word));
+    return out;
+}
+
+// The files often tell one saying twice in other words ("never let my schooling interfere with" and
+// "get in the way of"); of an author's quotes that share most of their sense, the best one stays.
+void dropRetellings(std::vector<Quote>& quotes) {
+    constexpr std::size_t kMinShared = 3;
+    constexpr double kShare = 0.6;
+    std::map<std::string, std::vector<std::set<std::string>>> told;
+    std::erase_if(quotes, [&](const Quote& q) {
+        auto words = sense(q.text);
+        for (const auto& other : told[q.author]) {
+            std::size_t shared = static_cast<std::size_t>(std::count_if(
+                words.begin(), words.end(), [&](const std::string& w) { return other.contains(w); }));
+            if (shared >= kMinShared &&
+                static_cast<double>(shared) >=
+                    kShare * static_cast<double>(std::min(words.size(), other.size())))
+                return true;
+        }
+        told[q.author].push_back(std::move(words));
+        return false;
+    });
+}
+
 double scoreOf(const Quote& q, int source, const Words& words,
                const std::map<std::string, int>& authorCounts) {
     auto list = tokens(q.text);
@@ -403,6 +433,7 @@ Corpus readCorpus(const QuoteOptions& o, const Words& words) {
     std::sort(corpus.quotes.begin(), corpus.quotes.end(), [](const Quote& a, const Quote& b) {
         return a.score != b.score ? a.score > b.score : a.key < b.key;
     });
+    dropRetellings(corpus.quotes);
     return corpus;
 }
 
