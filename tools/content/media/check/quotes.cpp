@@ -46,12 +46,13 @@ std::set<std::string> wordList(const Context& c, const std::vector<std::string>&
 // The words that must never reach a family game, whatever the generator's own lists say: lewd, cruel,
 // partisan or boozy words, and words that sneer at a group of people.
 const std::set<std::string> kNever = {
-    "sex",        "sexy",     "damn",     "hell",     "kill",   "killed",      "murder",   "suicide",
-    "drunk",      "naked",    "bastard",  "bastards", "bitch",  "crap",        "stupid",   "idiot",
-    "republican", "democrat", "computer", "software", "unix",   "beer",        "whiskey",  "perversion",
-    "pervert",    "obscene",  "incest",   "bugs",     "debug",  "programmers", "asshole",  "butt",
-    "wench",      "hag",      "harlot",   "slut",     "bimbo",  "spinster",    "mistress", "adultery",
-    "nigger",     "negro",    "savages",  "cripple",  "retard", "midget",      "dago",     "kike"};
+    "sex",     "sexy",        "damn",       "hell",     "kill",     "killed",   "murder",
+    "suicide", "drunk",       "naked",      "bastard",  "bastards", "bitch",    "crap",
+    "stupid",  "idiot",       "republican", "democrat", "computer", "software", "unix",
+    "beer",    "whiskey",     "perversion", "pervert",  "obscene",  "incest",   "bugs",
+    "debug",   "programmers", "asshole",    "butt",     "wench",    "hag",      "harlot",
+    "slut",    "bimbo",       "spinster",   "mistress", "adultery", "nigger",   "negro",
+    "savages", "cripple",     "retard",     "midget",   "dago",     "kike",     "nipple"};
 
 // The full forms of the author table: the first name of each line, "#" lines and blank lines skipped.
 std::set<std::string> authorTable(const Context& c) {

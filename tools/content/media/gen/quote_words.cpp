@@ -58,12 +58,13 @@ constexpr std::string_view kBlocked[] = {
     "cheating",   "affair",      "affairs",      "impotently", "concentration", "lecher",      "seductive",
     "mistresses", "programmers", "libertine",    "ludes",      "incest",        "pregnant",    "penicillin",
     "sucking",    "sterilized",  "divorce",      "divorces",   "alimony",       "bigamy",      "harem",
-    "brothel",    "butt",        "asshole",      "wench",      "hag",           "harlot"};
+    "brothel",    "butt",        "asshole",      "wench",      "hag",           "harlot",      "nipple",
+    "nipples",    "hangman"};
 
 // Phrases that are lewd or cruel though each word is innocent.
 constexpr std::string_view kBlockedPhrases[] = {
-    "sleep with", "slept with",  "sleeping with", "go to bed",
-    "drop acid",  "contract on", "little girls",  "forces the opportunity"};
+    "sleep with",   "slept with",   "sleeping with", "go to bed",    "drop acid",
+    "flowing bowl", "crack of ice", "contract on",   "little girls", "forces the opportunity"};
 
 constexpr std::string_view kBlockedAuthors[] = {
     "Anonymous", "Unknown", "Law", "Rule", "Rules", "Principle", "Corollary", "Axiom", "Theorem", "Postulate",
