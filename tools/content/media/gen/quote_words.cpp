@@ -62,9 +62,10 @@ constexpr std::string_view kBlocked[] = {
     "nipples",    "hangman"};
 
 // Phrases that are lewd or cruel though each word is innocent.
-constexpr std::string_view kBlockedPhrases[] = {
-    "sleep with",   "slept with",   "sleeping with", "go to bed",    "drop acid",
-    "flowing bowl", "crack of ice", "contract on",   "little girls", "forces the opportunity"};
+constexpr std::string_view kBlockedPhrases[] = {"sleep with",   "slept with",     "sleeping with",
+                                                "go to bed",    "drop acid",      "flowing bowl",
+                                                "crack of ice", "up your behind", "second coming",
+                                                "contract on",  "little girls",   "forces the opportunity"};
 
 constexpr std::string_view kBlockedAuthors[] = {
     "Anonymous", "Unknown", "Law", "Rule", "Rules", "Principle", "Corollary", "Axiom", "Theorem", "Postulate",

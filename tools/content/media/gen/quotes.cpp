@@ -89,6 +89,8 @@ bool plainProse(const std::string& text) {
         if (!isLetter(c) && std::string_view(" ,.;!?'\"-").find(c) == std::string_view::npos) return false;
     if (text.find("..") != std::string::npos || text.find("--") != std::string::npos) return false;
     if (std::count(text.begin(), text.end(), '"') % 2 != 0) return false;
+    // A quotation inside the quotation, with its own attribution, reads as a garble in the game.
+    if (text.find(std::string("\" ") + std::string(kEmDash)) != std::string::npos) return false;
     return true;
 }
 
@@ -630,7 +632,9 @@ std::vector<Pick> planLevels(const std::vector<std::size_t>& capacity, const std
     for (std::size_t k = 1; k <= kMaxBlanks; ++k)
         levels.insert(levels.end(), bands[k].begin(), bands[k].end());
     if (static_cast<int>(levels.size()) != kQuoteLevels)
-        throw std::runtime_error(fmt::format("only {} quotes fit the levels", levels.size()));
+        throw std::runtime_error(
+            fmt::format("only {} quotes fit the levels: read more of the quotations waiting and list them",
+                        levels.size()));
     return levels;
 }
 
