@@ -13,6 +13,7 @@
 #include "look/palette.h"
 #include "meta/ui_shop.h"
 #include "quote/letter_plate.h"
+#include "quote/quote_level_data.h"
 #include "quote/quote_pieces.h"
 #include "quote/ui_quote_game.h"
 #include "quote/ui_quote_top.h"
@@ -109,8 +110,12 @@ TEST_F(QuoteScreen, BuildsTheLevelAskedForWithinTheLevelSpace) {
     game->InitGameField(4);
     EXPECT_EQ(game->gameState, QuoteGameState::PLAY);
     EXPECT_TRUE(game->_isInOldLevel);
-    EXPECT_EQ(game->_curAnswerQuote, "All generalizations are false, including this one.");
-    EXPECT_EQ(game->_curAnsweList, (std::vector<std::string>{"false"}));
+    // Level 4 is the first record of the large file, whatever the quote it holds.
+    std::vector<std::string> shipped;
+    for (const std::string& entry : store.Level(4)->d)
+        shipped.push_back(ParseBlank(entry).answer);
+    EXPECT_EQ(game->_curAnsweList, shipped);
+    EXPECT_NE(game->_curAnswerQuote.find(shipped.front()), std::string::npos);
     EXPECT_EQ(game->levelText->text(), "QUOTE 5");
     EXPECT_EQ(game->nextLevelText->text(), "QUOTE 6");
     EXPECT_EQ(game->_blankIndex, 0);

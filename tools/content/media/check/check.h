@@ -8,7 +8,7 @@
 namespace check {
 
 struct Context {
-    std::filesystem::path data, plan, scowl;
+    std::filesystem::path data, plan, scowl, authors;
     int failures = 0;
     void fail(const std::string& what);
     void expect(bool ok, const std::string& what) {

@@ -1,4 +1,5 @@
-// media_check --data DIR --plan FILE --scowl DIR: checks the quotes, tables, scenery and sounds.
+// media_check --data DIR --plan FILE --scowl DIR --authors FILE: checks the quotes, tables, scenery and
+// sounds.
 #include "check.h"
 
 #include <cmath>
@@ -69,9 +70,9 @@ int main(int argc, char** argv) {
     std::map<std::string, std::string> args;
     for (int i = 1; i + 1 < argc; i += 2)
         args[argv[i]] = argv[i + 1];
-    check::Context c{args["--data"], args["--plan"], args["--scowl"]};
-    if (c.data.empty() || c.plan.empty() || c.scowl.empty()) {
-        std::fprintf(stderr, "usage: media_check --data DIR --plan FILE --scowl DIR\n");
+    check::Context c{args["--data"], args["--plan"], args["--scowl"], args["--authors"]};
+    if (c.data.empty() || c.plan.empty() || c.scowl.empty() || c.authors.empty()) {
+        std::fprintf(stderr, "usage: media_check --data DIR --plan FILE --scowl DIR --authors FILE\n");
         return 2;
     }
     for (auto step : {check::checkTables, check::checkQuotes, check::checkScenery, check::checkSound}) {

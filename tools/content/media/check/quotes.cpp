@@ -4,13 +4,14 @@
 #include <algorithm>
 #include <cctype>
 #include <fmt/format.h>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 
 namespace check {
 namespace {
 
-constexpr std::size_t kGuide = 4, kLevels = 2000, kMaxText = 150, kMaxBlanks = 5;
+constexpr std::size_t kGuide = 4, kLevels = 2000, kMaxText = 150, kMaxBlanks = 5, kChapterSize = 8;
 
 // A segment is a blank marker when it is a whole number, with an optional sign and white space around.
 bool isMarker(const std::string& s) {
@@ -42,12 +43,81 @@ std::set<std::string> wordList(const Context& c, const std::vector<std::string>&
     return words;
 }
 
-// The words that must never reach a family game, whatever the generator's own lists say.
-const std::set<std::string> kNever = {"sex",      "sexy",    "damn",  "hell",       "kill",       "killed",
-                                      "murder",   "suicide", "drunk", "naked",      "bastard",    "bitch",
-                                      "crap",     "stupid",  "idiot", "republican", "democrat",   "computer",
-                                      "software", "unix",    "beer",  "whiskey",    "perversion", "pervert",
-                                      "obscene",  "incest",  "bugs",  "debug",      "programmers"};
+// The words that must never reach a family game, whatever the generator's own lists say: lewd, cruel,
+// partisan or boozy words, and words that sneer at a group of people.
+const std::set<std::string> kNever = {
+    "sex",     "sexy",        "damn",       "hell",     "kill",     "killed",   "murder",
+    "suicide", "drunk",       "naked",      "bastard",  "bastards", "bitch",    "crap",
+    "stupid",  "idiot",       "republican", "democrat", "computer", "software", "unix",
+    "beer",    "whiskey",     "perversion", "pervert",  "obscene",  "incest",   "bugs",
+    "debug",   "programmers", "asshole",    "butt",     "wench",    "hag",      "harlot",
+    "slut",    "bimbo",       "spinster",   "mistress", "adultery", "nigger",   "negro",
+    "savages", "cripple",     "retard",     "midget",   "dago",     "kike",     "nipple"};
+
+// The full forms of the author table: the first name of each line, "#" lines and blank lines skipped.
+std::set<std::string> authorTable(const Context& c) {
+    std::set<std::string> names;
+    for (const auto& line : lines(slurp(c.authors))) {
+        std::size_t start = line.find_first_not_of(' ');
+        if (start == std::string::npos || line[start] == '#') continue;
+        std::size_t bar = line.find('|');
+        std::string name = line.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+        while (!name.empty() && name.back() == ' ')
+            name.pop_back();
+        names.insert(name);
+    }
+    return names;
+}
+
+// The words of a text as written, an inner apostrophe kept ("don't").
+std::vector<std::string> wordsOf(const std::string& text) {
+    std::vector<std::string> out;
+    std::string word;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        char ch = i < text.size() ? text[i] : ' ';
+        bool inner = ch == '\'' && !word.empty() && i + 1 < text.size() &&
+                     std::isalpha(static_cast<unsigned char>(text[i + 1]));
+        if (std::isalpha(static_cast<unsigned char>(ch)) || inner) {
+            word += ch;
+        } else if (!word.empty()) {
+            out.push_back(word);
+            word.clear();
+        }
+    }
+    return out;
+}
+
+// True when another word of the quote shows the answer: the same word, a longer word that begins with
+// it ("wants" for "want"), or its stem less an ending of one or two letters ("want" for "wanted").
+bool shownElsewhere(const std::string& answer, const std::vector<std::string>& words) {
+    std::string a = lower(answer);
+    int itself = 0;
+    for (const auto& written : words) {
+        std::string w = lower(written);
+        if (w == a && itself++ == 0) continue;
+        bool longer = w.size() >= a.size() && w.compare(0, a.size(), a) == 0;
+        bool stem = w.size() >= 3 && w.size() < a.size() && a.size() - w.size() <= 2 &&
+                    a.compare(0, w.size(), w) == 0;
+        if (longer || stem) return true;
+    }
+    return false;
+}
+
+// Two quotes of one author that share three words of four letters or more, and most of the shorter
+// one's, tell one saying twice.
+bool retold(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    auto sense = [](const std::vector<std::string>& words) {
+        std::set<std::string> out;
+        for (const auto& w : words)
+            if (w.size() >= 4) out.insert(lower(w));
+        return out;
+    };
+    std::set<std::string> x = sense(a), y = sense(b);
+    std::size_t shared = 0;
+    for (const auto& w : x)
+        shared += y.count(w);
+    return shared >= 3 && shared * 5 >= 3 * std::min(x.size(), y.size());
+}
 
 struct Level {
     std::string text, author;
@@ -141,20 +211,10 @@ std::vector<std::string> spellingLists(const Context& c) {
 // Each word of the quote is spelled right and fit to show; a possessive counts as its word.
 void checkQuoteWords(Context& c, const std::string& text, const std::string& where,
                      const std::set<std::string>& known) {
-    std::string word;
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-        char ch = i < text.size() ? text[i] : ' ';
-        bool inner = ch == '\'' && !word.empty() && i + 1 < text.size() &&
-                     std::isalpha(static_cast<unsigned char>(text[i + 1]));
-        if (std::isalpha(static_cast<unsigned char>(ch)) || inner) {
-            word += ch;
-            continue;
-        }
-        if (word.empty()) continue;
+    for (const auto& word : wordsOf(text)) {
         std::string w = lower(word), base = w.ends_with("'s") ? w.substr(0, w.size() - 2) : w;
         c.expect(known.contains(w) || known.contains(base), fmt::format("{}: unknown word {}", where, word));
         c.expect(!kNever.contains(base), fmt::format("{}: unfit word {}", where, word));
-        word.clear();
     }
 }
 
@@ -181,10 +241,27 @@ void checkQuotes(Context& c) {
                                "american-words.10", "american-words.20", "american-words.35"});
     auto known = wordList(c, spellingLists(c));
     std::set<std::string> texts;
+    const std::set<std::string> authors = authorTable(c);
+    c.expect(!authors.empty(), "the author table is empty");
     std::size_t previousBlanks = 0;
+    std::map<std::size_t, std::set<std::string>> chapterAuthors;
+    std::map<std::string, std::vector<std::size_t>> byAuthor;
     for (std::size_t n = 0; n < levels.size(); ++n) {
         const Level& l = levels[n];
         std::string where = fmt::format("quote level {}", n);
+        c.expect(l.author.empty() || authors.contains(l.author),
+                 fmt::format("{}: author {} is not in the author table", where, l.author));
+        std::size_t chapter = (n + kGuide) / kChapterSize;
+        c.expect(chapterAuthors[chapter].insert(l.author).second,
+                 fmt::format("quote chapter {}: {} twice", chapter, l.author));
+        const auto words = wordsOf(l.text);
+        for (const auto& a : l.answers)
+            c.expect(!shownElsewhere(a, words), fmt::format("{}: the quote gives away {}", where, a));
+        auto& earlier = byAuthor[l.author];
+        for (std::size_t m : earlier)
+            c.expect(!retold(words, wordsOf(levels[m].text)),
+                     fmt::format("{}: retells quote level {}", where, m));
+        earlier.push_back(n);
         c.expect(texts.insert(lower(l.text)).second, where + ": quote repeated");
         c.expect(l.answers.size() >= previousBlanks, where + ": fewer blanks than the level before");
         previousBlanks = l.answers.size();

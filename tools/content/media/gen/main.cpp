@@ -45,8 +45,10 @@ const std::map<std::string, std::function<void(const Options&)>>& topics() {
          }},
         {"quotes",
          [](const Options& o) {
-             media::makeQuotes(
-                 {need(o, "out"), need(o, "fortunes"), need(o, "scowl"), words(need(o, "sources"))});
+             media::makeQuotes({need(o, "out"), need(o, "fortunes"), need(o, "scowl"), need(o, "dictionary"),
+                                need(o, "authors"), need(o, "read"),
+                                o.contains("review") ? o.at("review") : std::string(),
+                                words(need(o, "sources"))});
          }},
         {"scenery",
          [](const Options& o) {

@@ -58,12 +58,14 @@ constexpr std::string_view kBlocked[] = {
     "cheating",   "affair",      "affairs",      "impotently", "concentration", "lecher",      "seductive",
     "mistresses", "programmers", "libertine",    "ludes",      "incest",        "pregnant",    "penicillin",
     "sucking",    "sterilized",  "divorce",      "divorces",   "alimony",       "bigamy",      "harem",
-    "brothel"};
+    "brothel",    "butt",        "asshole",      "wench",      "hag",           "harlot",      "nipple",
+    "nipples",    "hangman"};
 
 // Phrases that are lewd or cruel though each word is innocent.
-constexpr std::string_view kBlockedPhrases[] = {
-    "sleep with",  "slept with",   "sleeping with",         "go to bed",
-    "contract on", "little girls", "forces the opportunity"};
+constexpr std::string_view kBlockedPhrases[] = {"sleep with",   "slept with",     "sleeping with",
+                                                "go to bed",    "drop acid",      "flowing bowl",
+                                                "crack of ice", "up your behind", "second coming",
+                                                "contract on",  "little girls",   "forces the opportunity"};
 
 constexpr std::string_view kBlockedAuthors[] = {
     "Anonymous", "Unknown", "Law", "Rule", "Rules", "Principle", "Corollary", "Axiom", "Theorem", "Postulate",
@@ -72,6 +74,21 @@ constexpr std::string_view kBlockedAuthors[] = {
     // Whose lines in the files are computing jokes.
     "Lehenbauer", "Wirth", "Perlis", "Finkel", "Stallman", "Salzenberg", "Zoso", "Fred Brooks",
     "Frederick Brooks Jr", "Eric S. Raymond", "Eric Raymond", "E. C. Berkeley"};
+
+// Words that name a group of people. A quotation with one of them is kept only when it has been read
+// and found not to make the group its butt.
+constexpr std::string_view kGroupWords[] = {
+    "woman",      "women",    "womanhood", "wife",       "wives",     "girl",      "girls",      "girlfriend",
+    "lady",       "ladies",   "female",    "females",    "feminine",  "husband",   "husbands",   "bride",
+    "brides",     "blonde",   "blondes",   "maid",       "maids",     "maiden",    "spinster",   "housewife",
+    "housewives", "widow",    "widows",    "mistresses", "men",       "male",      "males",      "bachelor",
+    "bachelors",  "jew",      "jews",      "jewish",     "negro",     "irish",     "irishman",   "scot",
+    "scots",      "scotch",   "scotsman",  "french",     "frenchman", "frenchmen", "englishman", "englishmen",
+    "german",     "germans",  "italian",   "italians",   "chinese",   "japanese",  "russian",    "russians",
+    "mexican",    "mexicans", "polish",    "indian",     "indians",   "gypsy",     "gypsies",    "eskimo",
+    "arab",       "arabs",    "dutch",     "swede",      "swedes",    "canadian",  "canadians",  "blind",
+    "deaf",       "cripple",  "crippled",  "dwarf",      "savage",    "savages",   "foreigner",  "foreigners",
+    "natives",    "elderly",  "teenager",  "teenagers"};
 
 // Words too plain to make a puzzle of, or that any sentence would fit.
 constexpr std::string_view kStop[] = {
@@ -137,6 +154,12 @@ bool blockedPhrase(const std::string& lowerText) {
 bool blockedAuthorWord(const std::string& word) {
     for (auto b : kBlockedAuthors)
         if (word == b) return true;
+    return false;
+}
+
+bool namesAGroup(const std::string& lowerWord) {
+    for (auto g : kGroupWords)
+        if (lowerWord == g) return true;
     return false;
 }
 

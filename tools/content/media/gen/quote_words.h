@@ -29,6 +29,8 @@ bool blockedWord(const std::string& lowerWord);
 bool blockedAuthorWord(const std::string& word);
 // True when the lower-case text holds a phrase unfit for the game.
 bool blockedPhrase(const std::string& lowerText);
+// True for a word that names a group of people ("women", "Frenchmen").
+bool namesAGroup(const std::string& lowerWord);
 bool isStopWord(const std::string& lowerWord);
 
 } // namespace media
