@@ -4,6 +4,7 @@
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
 #include "foundation/utils.h"
+#include "screens/ui_theme.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -136,7 +137,11 @@ LevelTheme GameMap::levelTheme(int level) const {
 }
 
 void GameMap::returnLevlInfo(int level) {
-    if (UIControl* control = UIControl::selfInstance) board::toControl(levelTheme(level), *control);
+    UIControl* control = UIControl::selfInstance;
+    if (!control) return;
+    const LevelTheme theme = levelTheme(level);
+    board::toControl(theme, *control);
+    UITheme::ReadAhead(theme.useImagePath, theme.useImageNextPath);
 }
 
 std::string GameMap::GetLevelJsonPath(int pageNum) const {

@@ -4,6 +4,7 @@
 #include "board/ui_game.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/shape.h"
@@ -36,12 +37,20 @@ const PrefabsParticale* placementOf(const std::string& name) {
 } // namespace
 
 void UITheme::Init(const std::string& path1, const std::string& path2, const std::string& particale) {
-    if (gameBkg) gameBkg->setSprite("bg_image/" + path1);
-    if (nextBkg) nextBkg->setSprite("bg_image/" + path2);
+    if (gameBkg) gameBkg->setSprite(kPictures + path1);
+    if (nextBkg) nextBkg->setSprite(kPictures + path2);
     clearParticale();
     InitPriticale(particale);
     if (const LevelMap* chapter = LevelIndex::chapter(GameUser::Instance().levelPage))
         setGradient(chapter->leftColor, chapter->rightColor);
+}
+
+void UITheme::ReadAhead(const std::string& path1, const std::string& path2) {
+    engine::Renderer* renderer = engine::Renderer::current();
+    if (!renderer) return;
+    for (const std::string* path : {&path1, &path2}) {
+        if (!path->empty()) renderer->textures().prefetch(kPictures + *path);
+    }
 }
 
 void UITheme::setGradient(const Colour& first, const Colour& second) {

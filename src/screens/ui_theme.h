@@ -21,6 +21,7 @@ public:
     static constexpr float kBlendSpeed = 2; // the blend lasts half a second
     static constexpr float kTabletWidth = 1700;
     static constexpr const char* kEffects = "Prefabs/Particle effects/";
+    static constexpr const char* kPictures = "bg_image/";
 
     engine::Image* gameBkg = nullptr;
     engine::Image* nextBkg = nullptr;
@@ -36,6 +37,8 @@ public:
     engine::Animator* animator = nullptr;
 
     void Init(const std::string& path1, const std::string& path2, const std::string& particale);
+    // Decodes a section's pictures on a worker, so that the frame which shows them need not.
+    static void ReadAhead(const std::string& path1, const std::string& path2);
     void levelPassAni(const std::string& _nextParticale);
     void colorTween();
     void aniEnd();

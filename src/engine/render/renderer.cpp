@@ -7,6 +7,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fmt/format.h>
 #include <glm/vector_relational.hpp>
@@ -202,6 +203,78 @@ void TextureCache::beginFrame(long long frame, glm::ivec2 window) {
     }
 }
 
+namespace {
+
+PixelRect unite(const PixelRect& a, const PixelRect& b) {
+    if (a.w <= 0 || a.h <= 0) return b;
+    int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+constexpr std::uint32_t kClearWhite = 0x00ffffffu; // blends to nothing, and tints cleanly at the edges
+
+} // namespace
+
+GlyphPage::GlyphPage(SDL_Renderer* renderer, int size)
+    : renderer_(renderer), size_(size),
+      pixels_(static_cast<size_t>(size) * static_cast<size_t>(size), kClearWhite) {
+    textures_[0] = make();
+}
+
+std::unique_ptr<Texture> GlyphPage::make() const {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size_, size_);
+    if (!texture) {
+        spdlog::error("Cannot create a glyph page: {}", SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(texture, nullptr, pixels_.data(), size_ * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return std::make_unique<Texture>(texture, glm::ivec2{size_, size_});
+}
+
+// The texture to write to: one that neither this frame nor the last has drawn with, if there is one.
+int GlyphPage::target(long long frame) const {
+    auto idle = [&](int i) { return textures_[i] && textures_[i]->lastDrawn() < frame - 1; };
+    if (idle(current_) || pixels_.empty()) return current_;
+    const int other = 1 - current_;
+    return !textures_[other] || idle(other) ? other : current_;
+}
+
+void GlyphPage::write(const PixelRect& at, const void* pixels, int pitch, long long frame) {
+    if (pixels_.empty()) return; // sealed
+    const auto* from = static_cast<const unsigned char*>(pixels);
+    for (int row = 0; row < at.h; ++row)
+        std::memcpy(&pixels_[static_cast<size_t>(at.y + row) * static_cast<size_t>(size_) +
+                             static_cast<size_t>(at.x)],
+                    from + static_cast<std::ptrdiff_t>(row) * pitch, static_cast<size_t>(at.w) * 4);
+    for (PixelRect& stale : stale_)
+        stale = unite(stale, at);
+    const int to = target(frame);
+    if (!textures_[to]) {
+        textures_[to] = make(); // made from every pixel so far
+        stale_[to] = {};
+    }
+    if (!textures_[to]) return;
+    const PixelRect& part = stale_[to];
+    if (part.w > 0 && part.h > 0) {
+        SDL_Rect rect{part.x, part.y, part.w, part.h};
+        SDL_UpdateTexture(
+            textures_[to]->raw(), &rect,
+            &pixels_[static_cast<size_t>(part.y) * static_cast<size_t>(size_) + static_cast<size_t>(part.x)],
+            size_ * 4);
+    }
+    stale_[to] = {};
+    current_ = to;
+}
+
+void GlyphPage::seal() {
+    textures_[1 - current_].reset();
+    std::vector<std::uint32_t>().swap(pixels_);
+}
+
 GlyphAtlas::~GlyphAtlas() = default;
 
 bool GlyphAtlas::place(glm::ivec2 size, glm::ivec2& at) {
@@ -218,17 +291,10 @@ bool GlyphAtlas::place(glm::ivec2 size, glm::ivec2& at) {
                 retired_.push_back(std::move(page));
             pages_.clear();
         }
-        SDL_Texture* page = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                              atlasPageSize, atlasPageSize);
-        if (!page) {
-            spdlog::error("Cannot create a glyph page: {}", SDL_GetError());
-            return false;
-        }
-        std::vector<Uint32> blank(static_cast<size_t>(atlasPageSize) * atlasPageSize, 0x00ffffffu);
-        SDL_UpdateTexture(page, nullptr, blank.data(), atlasPageSize * 4);
-        SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(page, SDL_ScaleModeLinear);
-        pages_.push_back(std::make_unique<Texture>(page, glm::ivec2{atlasPageSize, atlasPageSize}));
+        if (!pages_.empty()) pages_.back()->seal();
+        auto page = std::make_unique<GlyphPage>(renderer_, atlasPageSize);
+        if (!page->texture()) return false;
+        pages_.push_back(std::move(page));
         cursor_ = {0, 0};
         shelfHeight_ = 0;
     }
@@ -261,10 +327,9 @@ const Glyph* GlyphAtlas::get(Font& font, char32_t codepoint) {
         glm::ivec2 at;
         glm::ivec2 size{x1 - x0 + 1, y1 - y0 + 1};
         if (x1 >= x0 && place(size + atlasPadding, at)) {
-            const Texture* page = pages_.back().get();
-            SDL_Rect target{at.x, at.y, size.x, size.y};
-            SDL_UpdateTexture(page->raw(), &target, pixels + static_cast<std::ptrdiff_t>(y0) * pitch + x0,
-                              surface->pitch);
+            GlyphPage* page = pages_.back().get();
+            page->write({at.x, at.y, size.x, size.y}, pixels + static_cast<std::ptrdiff_t>(y0) * pitch + x0,
+                        surface->pitch, frame_);
             int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
             TTF_GlyphMetrics32(font.raw(), codepoint, &minx, &maxx, &miny, &maxy, &advance);
             float inv = 1.0f / atlasPageSize;
@@ -304,8 +369,8 @@ glm::ivec2 Renderer::outputSize() const {
 
 void Renderer::clear(const Color& c) {
     Fonts::shared().endFrame(); // the frame's texts are laid out and drawn after this
-    glyphs_.endFrame();
-    textures_.beginFrame(++frame_, outputSize());
+    glyphs_.beginFrame(++frame_);
+    textures_.beginFrame(frame_, outputSize());
     clips_.clear();
     applyClip();
     SDL_SetRenderDrawColor(renderer_, channel(c.r), channel(c.g), channel(c.b), channel(c.a));

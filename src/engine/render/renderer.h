@@ -4,6 +4,7 @@
 #include "engine/render/fonts.h"
 #include "engine/render/geometry.h"
 
+#include <array>
 #include <cstdint>
 #include <future>
 #include <glm/vec2.hpp>
@@ -50,8 +51,9 @@ struct PixelRect {
 
 // A rasterised glyph in an atlas page. Offsets are in pixels from the pen on the baseline, y down, at the
 // face's own size (see Font::scale).
+class GlyphPage;
 struct Glyph {
-    const Texture* page = nullptr;
+    const GlyphPage* page = nullptr;
     UvRect uv;
     glm::vec2 offset{0, 0};
     glm::vec2 size{0, 0};
@@ -111,6 +113,32 @@ private:
     std::map<std::string, std::future<std::unique_ptr<Decoded>>, std::less<>> prefetched_;
 };
 
+// A page of glyphs. Writing to a texture that queued drawing still reads makes the driver finish that
+// drawing first, and the last frame's drawing may still run when the next frame starts. So the page
+// that still fills keeps its pixels here and has two textures that take turns: new glyphs are written
+// to the one that the last frame did not draw with, which then serves.
+class GlyphPage {
+public:
+    GlyphPage(SDL_Renderer* renderer, int size);
+    // Null when the driver could not make the texture.
+    const Texture* texture() const { return textures_[current_].get(); }
+    // Writes `pixels` (ARGB, `pitch` bytes a row) at `at`, in `frame`.
+    void write(const PixelRect& at, const void* pixels, int pitch, long long frame);
+    // No more glyphs will come: one texture and no copy of the pixels are enough.
+    void seal();
+
+private:
+    std::unique_ptr<Texture> make() const;
+    int target(long long frame) const;
+
+    SDL_Renderer* renderer_;
+    int size_;
+    std::vector<std::uint32_t> pixels_;
+    std::array<std::unique_ptr<Texture>, 2> textures_;
+    std::array<PixelRect, 2> stale_; // what each texture still lacks
+    int current_ = 0;
+};
+
 // Glyphs rendered white at their real pixel size, packed into shared pages; text tints them.
 class GlyphAtlas {
 public:
@@ -118,16 +146,20 @@ public:
     ~GlyphAtlas();
     const Glyph* get(Font& font, char32_t codepoint);
     size_t pageCount() const { return pages_.size(); }
-    // Frees the pages given up during the frame; meshes of that frame may still have used them.
-    void endFrame() { retired_.clear(); }
+    // Frees the pages given up during the last frame, whose meshes may have used them.
+    void beginFrame(long long frame) {
+        retired_.clear();
+        frame_ = frame;
+    }
 
 private:
     bool place(glm::ivec2 size, glm::ivec2& at);
     SDL_Renderer* renderer_;
-    std::vector<std::unique_ptr<Texture>> pages_;
-    std::vector<std::unique_ptr<Texture>> retired_;
+    std::vector<std::unique_ptr<GlyphPage>> pages_;
+    std::vector<std::unique_ptr<GlyphPage>> retired_;
     glm::ivec2 cursor_{0, 0};
     int shelfHeight_ = 0;
+    long long frame_ = 0;
     // By face: sizes that share a face share its bitmaps, also after it was closed and opened again.
     std::map<std::tuple<std::uint32_t, char32_t>, Glyph> glyphs_;
 };

@@ -57,6 +57,16 @@ void findCover(Node& node, const DrawContext& parent, const PixelRect& window, c
     }
 }
 
+// Readies every graphic that painting may reach, masked ones too.
+void warmNode(Node& node, const DrawContext& parent) {
+    if (!node.activeSelf()) return;
+    DrawContext context{parent.renderer, parent.toPixels, groupAlpha(node, parent.alpha)};
+    if (context.alpha <= 0.0f) return;
+    eachGraphic(node, [&](Graphic& graphic) { graphic.warm(context); });
+    for (auto& child : node.children())
+        warmNode(*child, {context.renderer, context.toPixels * child->localMatrix(), context.alpha});
+}
+
 // Paints in tree order; until `cover` is reached, graphics are hidden by it and skipped.
 void paintNode(Node& node, const glm::mat4& toPixels, float alpha, Renderer& renderer,
                const Graphic*& cover) {
@@ -159,7 +169,9 @@ bool Canvas::prepare(Renderer& renderer) {
     resize(window);
     prepared_ = true;
     cover_ = nullptr;
-    findCover(node(), {renderer, toPixels(node()), 1.0f}, {0, 0, window.x, window.y}, cover_);
+    const DrawContext context{renderer, toPixels(node()), 1.0f};
+    findCover(node(), context, {0, 0, window.x, window.y}, cover_);
+    warmNode(node(), context);
     return cover_ != nullptr;
 }
 

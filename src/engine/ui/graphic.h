@@ -33,6 +33,9 @@ public:
     Rect rect() const { return node().localRect(); }
 
     virtual void draw(DrawContext& context);
+    // Readies, before any drawing of the frame, what drawing will write to the renderer's shared
+    // pages: a page changed under queued drawing makes the driver finish that drawing first.
+    virtual void warm(DrawContext&) {}
     // Whether drawing now would hide every pixel of `window`, so that nothing below need be drawn.
     virtual bool hides(const DrawContext&, const PixelRect&) const { return false; }
     // Whether a point in the node's own space hits this graphic.

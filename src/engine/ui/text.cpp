@@ -24,6 +24,7 @@ const TextLayout& Text::layout() const {
     Rect r = rect();
     if (laidMin_ != r.min || laidMax_ != r.max || laidText_ != text_ || !(laidSettings_ == settings)) {
         layout_ = layoutText(text_, settings, r.min, r.max);
+        ++layoutVersion_;
         laidText_ = text_;
         laidSettings_ = settings;
         laidMin_ = r.min;
@@ -46,6 +47,25 @@ glm::vec2 Text::preferredSize(float width) const {
     return preferredTextSize(text_, settings, width);
 }
 
+Text::PlacedGlyph Text::glyphOf(const LaidChar& c, float pixelsPerUnit, Renderer& renderer) const {
+    int px = rasterSize(c.size * pixelsPerUnit);
+    FontStyle style = c.family == FontFamily::Emoji ? FontStyle::Normal : c.style;
+    Font* font = Fonts::shared().get(c.family, style, px);
+    if (!font) return {};
+    return {renderer.glyphs().get(*font, c.codepoint), static_cast<float>(c.size) / px * font->scale()};
+}
+
+void Text::warm(DrawContext& context) {
+    const TextLayout& laid = layout();
+    const float ppu = context.pixelsPerUnit();
+    if (warmedVersion_ == layoutVersion_ && warmedPixelsPerUnit_ == ppu) return;
+    for (const LaidChar& c : laid.chars) {
+        if (c.codepoint != U' ' && c.codepoint != U'\n') glyphOf(c, ppu, context.renderer);
+    }
+    warmedVersion_ = layoutVersion_;
+    warmedPixelsPerUnit_ = ppu;
+}
+
 void Text::draw(DrawContext& context) {
     const TextLayout& laid = layout();
     if (laid.chars.empty()) return;
@@ -54,19 +74,14 @@ void Text::draw(DrawContext& context) {
     std::map<const Texture*, Mesh> pages;
     for (const LaidChar& c : laid.chars) {
         if (c.codepoint == U' ' || c.codepoint == U'\n') continue;
-        int px = rasterSize(c.size * ppu);
-        FontStyle style = c.family == FontFamily::Emoji ? FontStyle::Normal : c.style;
-        Font* font = Fonts::shared().get(c.family, style, px);
-        if (!font) continue;
-        const Glyph* glyph = context.renderer.glyphs().get(*font, c.codepoint);
-        if (!glyph || !glyph->page) continue;
-        float unit = static_cast<float>(c.size) / px * font->scale(); // canvas units per bitmap pixel
+        const auto [glyph, unit] = glyphOf(c, ppu, context.renderer);
+        if (!glyph || !glyph->page || !glyph->page->texture()) continue;
         glm::vec2 topLeft{c.pen.x + glyph->offset.x * unit, c.pen.y - glyph->offset.y * unit};
         glm::vec2 size = glyph->size * unit;
         Color color = c.tagged ? c.color * tint : base;
         if (c.tagged) color.a *= context.alpha;
         if (c.family == FontFamily::Emoji) color = Color::white().withAlpha(base.a); // keeps its own colours
-        Mesh& mesh = pages[glyph->page];
+        Mesh& mesh = pages[glyph->page->texture()];
         size_t first = mesh.vertices.size();
         addQuad(mesh, {topLeft.x, topLeft.y - size.y}, {topLeft.x + size.x, topLeft.y}, glyph->uv, color);
         mesh.transform(context.toPixels, first);

@@ -9,6 +9,9 @@
 
 namespace engine {
 
+struct Glyph;
+class Renderer;
+
 // A text label laid out in its node's rectangle. Glyphs are rasterised at the size they cover on screen,
 // so text stays sharp at any window size. `color` is the text's colour; colour tags override it.
 class Text : public Graphic, public LayoutSource {
@@ -28,12 +31,23 @@ public:
     glm::vec2 preferredSize(float width) const override;
 
     void draw(DrawContext& context) override;
+    void warm(DrawContext& context) override;
 
 protected:
     const Texture* build(Mesh&, DrawContext&) override { return nullptr; }
 
 private:
+    struct PlacedGlyph {
+        const Glyph* glyph = nullptr;
+        float unit = 0; // canvas units per bitmap pixel
+    };
+    PlacedGlyph glyphOf(const LaidChar& c, float pixelsPerUnit, Renderer& renderer) const;
+
     std::string text_;
+    // What the last warm readied, so that an unchanged label costs nothing.
+    unsigned warmedVersion_ = 0;
+    float warmedPixelsPerUnit_ = 0;
+    mutable unsigned layoutVersion_ = 0;
     mutable TextLayout layout_;
     mutable std::string laidText_;
     mutable TextSettings laidSettings_;

@@ -118,6 +118,38 @@ TEST_F(RendererTest, GlyphsAreRasterisedOnceAtTheirPixelSize) {
     EXPECT_EQ(renderer.glyphs().get(*small, U' ')->page, nullptr);
 }
 
+// A glyph added while the driver may still draw the last frame goes to the page's other texture, which
+// must then hold the page's earlier glyphs too; the texture that only the frame before last drew with
+// is free again.
+TEST_F(RendererTest, NewGlyphsGoToThePageTextureTheLastFrameDidNotDrawWith) {
+    Font* font = Fonts::shared().get(FontFamily::Interface, FontStyle::Bold, 80);
+    ASSERT_TRUE(font);
+    const Color black{0, 0, 0, 1};
+    auto drawGlyph = [&](const Glyph& glyph) {
+        Mesh mesh;
+        addQuad(mesh, {100, 100}, {300, 300}, glyph.uv, Color::white());
+        renderer.draw(mesh, glyph.page->texture());
+    };
+    renderer.clear(black);
+    const Glyph* first = renderer.glyphs().get(*font, U'I');
+    ASSERT_TRUE(first->page && first->page->texture());
+    const Texture* drawnFirst = first->page->texture();
+    drawGlyph(*first);
+
+    renderer.clear(black);
+    const Glyph* second = renderer.glyphs().get(*font, U'L');
+    EXPECT_EQ(second->page, first->page);
+    EXPECT_NE(second->page->texture(), drawnFirst);
+    drawGlyph(*first);
+    const std::string file = (dir / "glyph.png").string();
+    ASSERT_TRUE(renderer.savePng(file));
+    EXPECT_GT(pixelOf(file, 200, 200).r, 200); // the bar of the I, from the other texture
+
+    renderer.clear(black);
+    renderer.glyphs().get(*font, U'T');
+    EXPECT_EQ(first->page->texture(), drawnFirst);
+}
+
 TEST_F(RendererTest, SizesOfABitmapFaceShareOneFaceAndItsGlyphs) {
     Fonts fonts;
     Font* small = fonts.get(FontFamily::Emoji, FontStyle::Normal, 24);
