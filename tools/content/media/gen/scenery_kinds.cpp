@@ -168,9 +168,16 @@ ThemeColours themeColours(const Background& bg) {
         while (contrast(t.cell, kWhite) < 3.2 || contrast(t.cell, behind) < kCellOnScenery)
             t.cell = t.cell.mix(c("#000000"), 0.08);
     }
-    t.circle = bg.landNear.mix(kInk, 0.45);
-    while (contrast(t.circle, kWhite) < 5.0)
-        t.circle = t.circle.mix(c("#000000"), 0.1);
+    // The board paints the wheel's letters black when the wheel's red is full and white otherwise:
+    // day scenery gets a light wheel of full red, tinted by its land, dusk and night a dark one.
+    if (behind.luminance() < kDarkScenery) {
+        t.circle = bg.landNear.mix(kInk, 0.45);
+        while (contrast(t.circle, kWhite) < 5.0)
+            t.circle = t.circle.mix(c("#000000"), 0.1);
+    } else {
+        t.circle = kCream.mix(bg.landNear, 0.14);
+        t.circle.r = 1;
+    }
     t.greeting = t.cell.mix(kInk, 0.25);
     while (contrast(t.greeting, kWhite) < 3.5)
         t.greeting = t.greeting.mix(kInk, 0.15);
