@@ -60,15 +60,15 @@ constexpr float kLetterRectPerScale = 1 / 0.0016f;
 constexpr int kWheelStartAngle = 90;
 constexpr int kCountWrap = 3601;
 constexpr float kWheelAlpha = 0.7f;
-
-engine::Color toColor(Colour c) {
-    return {c.r, c.g, c.b, c.a};
-}
 constexpr float kTwinDistance = 1e-10f;
 constexpr float kTipLetterStep = 76, kTipLetterPad = 50, kTipLetterHeight = 120;
 constexpr int kProgressionStart = 1;
 constexpr int kAllToolsAfter = 82; // past this progress the hammer and the rocket are always on the board
 constexpr int kIntroDone = -100;
+
+engine::Color toColor(Colour c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 std::string gameId(int level) {
     return fmt::format("n{:06}", level);

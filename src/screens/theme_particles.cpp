@@ -6,7 +6,7 @@
 #include "screens/layout_kit.h"
 #include "screens/ui_theme.h"
 
-#include <array>
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <string>
 #include <vector>
@@ -145,7 +145,8 @@ const std::vector<Effect>& effects() {
     return all;
 }
 
-Node& buildEffect(Node& parent, const Effect& effect) {
+// Each emitter has a seed of its own: scenery must not move what the game draws from the scene's source.
+Node& buildEffect(Node& parent, const Effect& effect, uint64_t seed) {
     Node& root = kit::fill(parent, effect.name);
     Node& content = kit::fill(root, "content");
     kit::fill(content, "still"); // nothing stands still in these effects
@@ -153,7 +154,7 @@ Node& buildEffect(Node& parent, const Effect& effect) {
     for (std::size_t k = 0; k < effect.spots.size(); ++k) {
         Node& emitter = kit::place(emitters, "emitter" + std::to_string(k), {0, 0});
         emitter.rect.anchoredPosition = effect.spots[k] * kReference * 0.01f;
-        emitter.add<engine::ParticleSystem>(effect.settings);
+        emitter.add<engine::ParticleSystem>(effect.settings, seed + k);
         emitter.add<engine::CanvasParticles>();
     }
     return root;
@@ -162,9 +163,14 @@ Node& buildEffect(Node& parent, const Effect& effect) {
 } // namespace
 
 void registerThemeParticles(engine::Scene& scene) {
-    for (const Effect& effect : effects())
-        scene.registerTemplate(std::string(UITheme::kEffects) + effect.name,
-                               [&effect](Node& parent) -> Node& { return buildEffect(parent, effect); });
+    constexpr uint64_t kSeedsPerEffect = 16;
+    uint64_t seed = 1;
+    for (const Effect& effect : effects()) {
+        scene.registerTemplate(
+            std::string(UITheme::kEffects) + effect.name,
+            [&effect, seed](Node& parent) -> Node& { return buildEffect(parent, effect, seed); });
+        seed += kSeedsPerEffect;
+    }
 }
 
 } // namespace screens

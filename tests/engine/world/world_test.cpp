@@ -289,3 +289,17 @@ TEST(ParticleSystem, APrewarmedEffectStartsAsIfItHadBeenRunningAndStartsFullAgai
     node.setActive(true);
     EXPECT_NEAR(static_cast<float>(system.emitter.particles().size()), 24, 1);
 }
+
+TEST(ParticleSystem, WithItsOwnSeedItLeavesTheScenesRandomSourceAlone) {
+    enum class Seed { NoEmitter, Own, Scene };
+    auto nextDraw = [](Seed seed) {
+        Scene scene;
+        scene.setRandom(std::make_unique<SeededRandom>(9));
+        Node& node = scene.create("Glow");
+        if (seed == Seed::Own) node.add<ParticleSystem>(ParticleSettings{}, 77);
+        if (seed == Seed::Scene) node.add<ParticleSystem>(ParticleSettings{});
+        return scene.random().nextU32();
+    };
+    EXPECT_EQ(nextDraw(Seed::Own), nextDraw(Seed::NoEmitter));
+    EXPECT_NE(nextDraw(Seed::Scene), nextDraw(Seed::NoEmitter));
+}
