@@ -171,7 +171,8 @@ ThemeColours themeColours(const Background& bg) {
     // The board paints the wheel's letters black when the wheel's red is full and white otherwise:
     // day scenery gets a light wheel of full red, tinted by its land, dusk and night a dark one.
     if (behind.luminance() < kDarkScenery) {
-        t.circle = bg.landNear.mix(kInk, 0.45);
+        // Lifted towards the violet of the look, so that blank cells in it show against a dark sky.
+        t.circle = bg.landNear.mix(kInk, 0.3).mix(kViolet, 0.35);
         while (contrast(t.circle, kWhite) < 5.0)
             t.circle = t.circle.mix(c("#000000"), 0.1);
     } else {
