@@ -145,8 +145,8 @@ TEST(BoardTheme, CellsWheelAndLettersTakeTheirSectionsColoursAndChaptersDiffer) 
 
 TEST(BoardTheme, EachSectionsEffectRunsBehindTheBoardWhereTheParticleTableSays) {
     const auto placements = nlohmann::json::parse(textOf("MapData/PrefabParticale.json"));
-    // A sea, a desert and a snow section.
-    for (int level : {20, 100, 160}) {
+    // A section of each kind of scenery, from mountains to the tropics.
+    for (int level : {4, 20, 64, 100, 160, 188, 248, 308, 368, 428}) {
         SCOPED_TRACE("level " + std::to_string(level));
         const Section want = sectionOf(level);
         LiveGame game("theme-effect-" + std::to_string(level));
