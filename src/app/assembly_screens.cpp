@@ -5,6 +5,7 @@
 #include "meta/ui_piggy_bank.h"
 #include "platform/device.h"
 #include "platform/settings.h"
+#include "screens/theme_particles.h"
 #include "screens/ui_email.h"
 #include "screens/ui_home.h"
 #include "screens/ui_level.h"
@@ -20,6 +21,7 @@ namespace letterwing {
 
 void placeMainScreens(Game& game, engine::Node& main, UIControl& control) {
     // Below the guide's place for the top bar (3): the board's background and the board.
+    screens::registerThemeParticles(game.scene());
     control.uITheme = &UITheme::build(main);
     placeBoard(game, main, control);
     placeGuide(main, control);

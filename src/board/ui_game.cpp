@@ -1,11 +1,11 @@
 #include "board/ui_game.h"
 
 #include "board/block.h"
-#include "board/board_pieces.h"
 #include "board/board_shared.h"
 #include "board/game_letter.h"
 #include "board/game_map.h"
 #include "board/ui_dictionary.h"
+#include "board/ui_game_calls.h"
 #include "cloud/ui_side_bubble_tip.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene.h"
@@ -24,6 +24,7 @@
 #include "screens/ui_net.h"
 #include "screens/ui_theme.h"
 #include "screens/ui_tips.h"
+#include "screens/ui_tips_banner.h"
 #include "screens/ui_top.h"
 #include "services/analytics/ga_event.h"
 #include "services/analytics/ta_event.h"
@@ -58,11 +59,16 @@ constexpr float kCellGrowTime = 0.4f;
 constexpr float kLetterRectPerScale = 1 / 0.0016f;
 constexpr int kWheelStartAngle = 90;
 constexpr int kCountWrap = 3601;
+constexpr float kWheelAlpha = 0.7f;
 constexpr float kTwinDistance = 1e-10f;
 constexpr float kTipLetterStep = 76, kTipLetterPad = 50, kTipLetterHeight = 120;
 constexpr int kProgressionStart = 1;
 constexpr int kAllToolsAfter = 82; // past this progress the hammer and the rocket are always on the board
 constexpr int kIntroDone = -100;
+
+engine::Color toColor(Colour c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 std::string gameId(int level) {
     return fmt::format("n{:06}", level);
@@ -193,6 +199,13 @@ void UIGame::loadLevel(int process, const GameLevel& level, const LevelTheme& th
     if (ban3Obj) ban3Obj->setActive(ban3);
 }
 
+UIGame::BoardPaint UIGame::paintOf(const LevelTheme& theme) {
+    const Colour wheel{theme.useCircleColor.r, theme.useCircleColor.g, theme.useCircleColor.b, kWheelAlpha};
+    // Black reads on a wheel of full red, which the light wheels have; white on any other.
+    const float grey = wheel.r >= 1.0f ? 0.0f : 1.0f;
+    return {wheel, {grey, grey, grey, 1}};
+}
+
 // Tools, colours, then the grid and the wheel for the loaded level.
 void UIGame::paintBoard(const LevelTheme& theme) {
     UpdatePromote();
@@ -202,14 +215,17 @@ void UIGame::paintBoard(const LevelTheme& theme) {
     offectX = static_cast<float>(areaWidth - 1) * scale * 50;
     offectY = static_cast<float>(areaLength - 1) * scale * 50;
     updateTipLetter();
-    const board::BoardLook& look = board::boardLook();
-    if (useCircle) useCircle->color = {look.wheel.r, look.wheel.g, look.wheel.b, look.wheel.a};
+    const BoardPaint paint = paintOf(theme);
+    if (tipLetterBg) tipLetterBg->color = toColor(theme.useLevelColor);
+    if (UITipsBanner* banner = board::tipsBanner(); banner && banner->bkg)
+        if (auto* ground = banner->bkg->get<engine::Graphic>())
+            ground->color = toColor(theme.useTipsBannerColor);
+    if (useCircle) useCircle->color = toColor(paint.wheel);
     creFlyTextColor = theme.useTextColor;
-    if (tipLetterText)
-        tipLetterText->color = {creFlyTextColor.r, creFlyTextColor.g, creFlyTextColor.b, creFlyTextColor.a};
+    if (tipLetterText) tipLetterText->color = toColor(creFlyTextColor);
     comboColour = theme.useGreetingColorLeft;
-    buildCells(theme, scale);
-    buildWheel(theme, look.wheelLetter);
+    buildCells(theme, paint, scale);
+    buildWheel(theme, paint.grey);
 }
 
 void UIGame::startLevel(int process) {
@@ -250,12 +266,11 @@ bool UIGame::Init(int process) {
     return true;
 }
 
-void UIGame::buildCells(const LevelTheme& theme, float scale) {
+void UIGame::buildCells(const LevelTheme& theme, const BoardPaint& paint, float scale) {
     const int count = static_cast<int>(levelData->size());
     blocks = board::takeBlocks(count);
     blocks.resize(std::min<std::size_t>(blocks.size(), levelData->size()));
     const float frame = node().scene().time().smoothDeltaTime;
-    const board::BoardLook& look = board::boardLook();
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         Block& cell = *blocks[i];
         engine::Node& n = cell.node();
@@ -264,9 +279,8 @@ void UIGame::buildCells(const LevelTheme& theme, float scale) {
         n.rect.anchoredPosition = {scale * pos.x * kUnitsPerCell - offectX,
                                    offectY - scale * pos.y * kUnitsPerCell};
         const bool coin = std::find(speciladData->begin(), speciladData->end(), pos) != speciladData->end();
-        cell.Init(pos, (*answerList)[i], coin, theme.useLevelColor, static_cast<int>(i), scale,
-                  look.blankCell, look.blankCell, theme.useTextColor, look.shownLetter, look.shownLetter,
-                  count);
+        cell.Init(pos, (*answerList)[i], coin, theme.useLevelColor, static_cast<int>(i), scale, paint.wheel,
+                  paint.grey, theme.useTextColor, paint.grey, paint.grey, count);
         for (std::size_t j = 0; j < i; ++j) {
             glm::vec2 d = blocks[j]->Findpos - pos;
             if (glm::dot(d, d) >= kTwinDistance) continue;

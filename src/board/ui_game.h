@@ -50,6 +50,7 @@ public:
     engine::Node* blockParent = nullptr;
     engine::Node* TipLetterParent = nullptr;
     engine::Node* TipLetter = nullptr;
+    engine::Graphic* tipLetterBg = nullptr; // the word display's ground, in the chapter's level colour
     engine::Text* tipLetterText = nullptr;
     engine::Node* tipLetterTextRect = nullptr;
     engine::Node* TouchPos = nullptr;
@@ -396,7 +397,12 @@ private:
     void loadLevel(int process, const GameLevel& level, const LevelTheme& theme);
     void paintBoard(const LevelTheme& theme);
     void startLevel(int process);
-    void buildCells(const LevelTheme& theme, float scale);
+    // The wheel's colour, which blank cells share, and the grey that reads on it.
+    struct BoardPaint {
+        Colour wheel, grey;
+    };
+    static BoardPaint paintOf(const LevelTheme& theme);
+    void buildCells(const LevelTheme& theme, const BoardPaint& paint, float scale);
     void buildWheel(const LevelTheme& theme, Colour grey);
     void resumeSaved();
     void clearResumeSlot();

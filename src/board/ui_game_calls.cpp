@@ -10,6 +10,7 @@
 #include "meta/ui_shop.h"
 #include "screens/flight_pieces.h"
 #include "screens/ui_coin_eff.h"
+#include "screens/ui_tips_banner.h"
 #include "screens/ui_top.h"
 #include "services/ads/ui_rate.h"
 
@@ -26,6 +27,11 @@ UICoinEff* coinEffects() {
 }
 
 } // namespace
+
+UITipsBanner* tipsBanner() {
+    UIControl* c = control();
+    return c ? c->uITipsBanner : nullptr;
+}
 
 std::vector<engine::Node*> takeFlyTexts(int n) {
     std::vector<engine::Node*> nodes;

@@ -6,6 +6,7 @@
 
 class Block;
 class UIGame;
+class UITipsBanner;
 namespace engine {
 class Node;
 } // namespace engine
@@ -30,6 +31,7 @@ void pupaFly(UIGame& game, Block& cell);
 bool victoryPupaFlights();
 void victoryPupaFly(glm::vec3 from, glm::vec3 to, bool isStar, float delay, int type, int index, bool isEnd);
 
+UITipsBanner* tipsBanner();
 void rankUpBubble(int state);
 // The shop, opened when a tool cannot be paid; `closed` runs when it closes.
 void openShop(std::function<void()> closed);

@@ -61,6 +61,7 @@ void header(Node& root, UIGame& game) {
 void wordDisplay(Node& root, UIGame& game) {
     const layout::WordPill pill = layout::wordPill(root);
     game.TipLetter = pill.box;
+    game.tipLetterBg = pill.bg;
     game.tipLetterTextRect = pill.textRect;
     game.tipLetterText = pill.text;
     game.TipAni = pill.ani;

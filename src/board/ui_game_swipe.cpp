@@ -107,14 +107,6 @@ bool UIGame::isBonusWord(const std::string& word) const {
            !(ban3 && word.size() == kShortWord) && wordList() && wordList()->isWord(word);
 }
 
-namespace {
-
-UITipsBanner* tipsBanner() {
-    return UIControl::selfInstance ? UIControl::selfInstance->uITipsBanner : nullptr;
-}
-
-} // namespace
-
 void UIGame::wrongOrRepeated(const std::string& word) {
     if (word.empty()) return;
     GameUser& user = GameUser::Instance();
@@ -122,7 +114,7 @@ void UIGame::wrongOrRepeated(const std::string& word) {
         trigger(TipAni, "Wrong");
         // A three-letter word on a board that bans them is told why, not only shaken.
         if (ban3 && word.size() == kShortWord)
-            if (UITipsBanner* banner = tipsBanner()) banner->starNo3Word();
+            if (UITipsBanner* banner = board::tipsBanner()) banner->starNo3Word();
         wrongWordTime = wrongWordTime + 1 > kCountWrap ? 1 : wrongWordTime + 1;
         user.SendAppsflyerWrong();
         user.addWrongWord();
@@ -131,7 +123,7 @@ void UIGame::wrongOrRepeated(const std::string& word) {
     }
     // The first repeat of a bonus word only shakes; from the second on the banner says so.
     if (repeatExtraWord > 0)
-        if (UITipsBanner* banner = tipsBanner()) banner->starRepeat();
+        if (UITipsBanner* banner = board::tipsBanner()) banner->starRepeat();
     trigger(TipAni, "Repeat");
     trigger(btnExtraAni, "Repeat");
     ++repeatExtraWord;

@@ -23,7 +23,12 @@ void ParticleSystem::awake() {
 }
 
 void ParticleSystem::onEnable() {
-    if (settings().playOnAwake) play();
+    if (!settings().playOnAwake) return;
+    play();
+    // Steps of a few frames each: enough for smooth lifetimes, cheap for an effect of many seconds.
+    constexpr float kPrewarmStep = 1.0f / 15;
+    for (float run = 0; run < settings().prewarm; run += kPrewarmStep)
+        emitter.advance(kPrewarmStep, toSimulation());
 }
 
 } // namespace engine

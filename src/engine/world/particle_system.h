@@ -17,6 +17,11 @@ class ParticleSystem : public Component {
 public:
     ParticleSystem() = default;
     explicit ParticleSystem(ParticleSettings settings) { emitter.settings = std::move(settings); }
+    // With its own seed it leaves the scene's random source alone, so that a decoration draws nothing that
+    // the rest of the scene would have drawn.
+    ParticleSystem(ParticleSettings settings, uint64_t seed) : ParticleSystem(std::move(settings)) {
+        setSeed(seed);
+    }
 
     ParticleEmitter emitter;
     ParticleSettings& settings() { return emitter.settings; }

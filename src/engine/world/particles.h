@@ -39,6 +39,7 @@ struct ParticleSettings {
     float duration = 1.0f;
     bool looping = true;
     bool playOnAwake = true;
+    float prewarm = 0.0f; // seconds run at once when it plays on awake, so a looping effect starts full
     int maxParticles = 200;
     float rate = 10.0f; // particles a second
     std::vector<Burst> bursts;

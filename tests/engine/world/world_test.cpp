@@ -7,6 +7,7 @@
 #include "engine/world/trigger.h"
 #include "engine/world/world_draw.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 #include <string>
@@ -264,4 +265,41 @@ TEST(ParticleSystem, SwitchedOffItClearsAndSwitchedOnItStartsOver) {
     EXPECT_FALSE(idle.alive());
     idle.emit(3);
     EXPECT_EQ(idle.emitter.particles().size(), 3u);
+}
+
+TEST(ParticleSystem, APrewarmedEffectStartsAsIfItHadBeenRunningAndStartsFullAgainWhenSwitchedOn) {
+    Scene scene;
+    Node& node = scene.create("Snow");
+    ParticleSettings snow;
+    snow.rate = 4;
+    snow.lifetime = {10, 10};
+    snow.prewarm = 6;
+    auto& system = node.add<ParticleSystem>(snow);
+    // Six seconds at four a second, the oldest born about six seconds ago.
+    auto oldest = [&system] {
+        float age = 0;
+        for (const auto& p : system.emitter.particles())
+            age = std::max(age, p.age);
+        return age;
+    };
+    EXPECT_NEAR(static_cast<float>(system.emitter.particles().size()), 24, 1);
+    EXPECT_GT(oldest(), 5.5f);
+    EXPECT_TRUE(system.emitter.emitting());
+    node.setActive(false);
+    node.setActive(true);
+    EXPECT_NEAR(static_cast<float>(system.emitter.particles().size()), 24, 1);
+}
+
+TEST(ParticleSystem, WithItsOwnSeedItLeavesTheScenesRandomSourceAlone) {
+    enum class Seed { NoEmitter, Own, Scene };
+    auto nextDraw = [](Seed seed) {
+        Scene scene;
+        scene.setRandom(std::make_unique<SeededRandom>(9));
+        Node& node = scene.create("Glow");
+        if (seed == Seed::Own) node.add<ParticleSystem>(ParticleSettings{}, 77);
+        if (seed == Seed::Scene) node.add<ParticleSystem>(ParticleSettings{});
+        return scene.random().nextU32();
+    };
+    EXPECT_EQ(nextDraw(Seed::Own), nextDraw(Seed::NoEmitter));
+    EXPECT_NE(nextDraw(Seed::Scene), nextDraw(Seed::NoEmitter));
 }

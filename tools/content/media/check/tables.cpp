@@ -92,9 +92,9 @@ void themeTable(Context& c, const std::vector<std::vector<int>>& counts,
             c.expect(particles.contains(cell[b + 2]), at + ": particle effect has no placement");
             c.expect(exists(c, "bg_image/" + cell[b + 3] + ".jpg"), at + ": background missing");
             c.expect(contrastOf(cellColour, text) >= 3.0, at + ": cell text unreadable");
-            // Wheel letters are white unless the wheel's red is full, so the wheel must be dark.
-            c.expect(contrastOf(circle, kWhite) >= 4.5 && circle.substr(0, 2) != "FF",
-                     at + ": wheel letters unreadable");
+            // Wheel letters are black on a wheel whose red is full, white on any other.
+            const std::string letters = circle.substr(0, 2) == "FF" ? "000000" : kWhite;
+            c.expect(contrastOf(circle, letters) >= 4.5, at + ": wheel letters unreadable");
             c.expect(contrastOf(greeting, kWhite) >= 3.0, at + ": praise banner unreadable");
             c.expect(contrastOf(tips, kWhite) >= 4.5, at + ": tips banner unreadable");
         }

@@ -155,7 +155,7 @@ ThemeColours themeColours(const Background& bg) {
     ThemeColours t;
     // The cell colour leans to the warm accent of the look, shifted towards the land so that each
     // scenery has its own; the wheel, banners and tips are darkened land so white text reads on them.
-    t.cell = kCoral.mix(bg.landNear, 0.25 + 0.05 * bg.variant).mix(kViolet, bg.sky.night ? 0.3 : 0.0);
+    t.cell = kCoral.mix(bg.landNear, 0.16 + 0.04 * bg.variant).mix(kViolet, bg.sky.night ? 0.3 : 0.0);
     // Roughly what shows behind the board: the lower sky and the far ridges.
     Colour behind = bg.sky.middle.mix(bg.sky.bottom, 0.5).mix(bg.landFar, 0.3);
     if (behind.luminance() < kDarkScenery) {
@@ -165,12 +165,20 @@ ThemeColours themeColours(const Background& bg) {
             t.cell = t.cell.mix(kCream, 0.12);
     } else {
         t.text = kWhite;
-        while (contrast(t.cell, kWhite) < 3.2 || contrast(t.cell, behind) < kCellOnScenery)
+        while (contrast(t.cell, kWhite) < 3.0 || contrast(t.cell, behind) < kCellOnScenery)
             t.cell = t.cell.mix(c("#000000"), 0.08);
     }
-    t.circle = bg.landNear.mix(kInk, 0.45);
-    while (contrast(t.circle, kWhite) < 5.0)
-        t.circle = t.circle.mix(c("#000000"), 0.1);
+    // The board paints the wheel's letters black when the wheel's red is full and white otherwise:
+    // day scenery gets a light wheel of full red, tinted by its land, dusk and night a dark one.
+    if (behind.luminance() < kDarkScenery) {
+        // Lifted towards the violet of the look, so that blank cells in it show against a dark sky.
+        t.circle = bg.landNear.mix(kInk, 0.3).mix(kViolet, 0.35);
+        while (contrast(t.circle, kWhite) < 5.0)
+            t.circle = t.circle.mix(c("#000000"), 0.1);
+    } else {
+        t.circle = kCream.mix(bg.landNear, 0.14);
+        t.circle.r = 1;
+    }
     t.greeting = t.cell.mix(kInk, 0.25);
     while (contrast(t.greeting, kWhite) < 3.5)
         t.greeting = t.greeting.mix(kInk, 0.15);
