@@ -36,6 +36,10 @@ void placeSound(engine::Scene& scene, engine::Audio& audio) {
     scene.create("GameMusic").add(std::move(music));
 
     scene.create("AudioSourcePool").add<AudioSourcePool>();
+    // Looked up at once: a manager first found here is forgotten with this game, even one that nothing
+    // asked for before its scene went, so the next game in the process finds its own.
+    DataSetting::Instance();
+    AudioSourcePool::Instance();
 }
 
 } // namespace letterwing

@@ -49,7 +49,12 @@ engine::Button& switchButton(Node& panel, const std::string& name, int i, char32
     shape.color = palette::second;
     on = &kit::fill(node, "open");
     look::icon(*on, "glyph", onGlyph, kSwitch * 0.55f, palette::white);
+    // Off is a pale disc over the violet one, so that a switch reads as off at a glance.
     off = &kit::fill(node, "close");
+    auto& offDisc = off->add<engine::Shape>();
+    offDisc.circle = true;
+    offDisc.color = palette::creamShade;
+    offDisc.raycastTarget = false;
     look::icon(*off, "glyph", offGlyph, kSwitch * 0.55f, palette::inkSoft);
     auto& button = node.add<engine::Button>();
     button.targetGraphic = &shape;
