@@ -33,6 +33,8 @@ struct Heard {
     bool has(const std::string& item) const {
         return std::find(items.begin(), items.end(), item) != items.end();
     }
+    // The clip that played last, or nothing.
+    std::string lastClip() const { return clips.empty() ? std::string{} : clips.back().first; }
     std::optional<double> clip(const std::string& name) const {
         for (const auto& [clip, volume] : clips)
             if (clip == name) return volume;
@@ -80,9 +82,9 @@ TEST(Sound, TheSettingsAreSavedAtStartAndEachScreenHasItsMusic) {
     EXPECT_EQ(heard[1].clip(kHome), 1.0);
     EXPECT_TRUE(heard[1].has("btn_click"));
     EXPECT_TRUE(heard[2].has("btn_star"));
-    EXPECT_EQ(heard[2].clips.back().first, kGame);
-    EXPECT_EQ(heard[3].clips.back().first, kHome);
-    EXPECT_EQ(heard[4].clips.back().first, kGame) << "quote mode plays the game's music";
+    EXPECT_EQ(heard[2].lastClip(), kGame);
+    EXPECT_EQ(heard[3].lastClip(), kHome);
+    EXPECT_EQ(heard[4].lastClip(), kGame) << "quote mode plays the game's music";
 
     const auto settings = storedSettings(journey);
     ASSERT_TRUE(settings);
@@ -95,7 +97,7 @@ TEST(Sound, TheSettingsAreSavedAtStartAndEachScreenHasItsMusic) {
 TEST(Sound, TheGuideAndAButterflyPlacePlayTheirMusic) {
     Journey guide("sound-guide");
     ASSERT_EQ(guide.play("start\nwait 1.5\ndump\n"), 0) << guide.errors();
-    EXPECT_EQ(heardIn(guide).at(0).clips.back().first, kGame);
+    EXPECT_EQ(heardIn(guide).at(0).lastClip(), kGame);
 
     Journey place("sound-place");
     ASSERT_EQ(place.play("clock 2027-01-05T12:00:00\n"
@@ -107,8 +109,8 @@ TEST(Sound, TheGuideAndAButterflyPlacePlayTheirMusic) {
         << place.errors();
     const auto heard = heardIn(place);
     ASSERT_EQ(heard.size(), 2u);
-    EXPECT_EQ(heard[0].clips.back().first, kButterflyThree);
-    EXPECT_EQ(heard[1].clips.back().first, kHome) << "leaving the place for home";
+    EXPECT_EQ(heard[0].lastClip(), kButterflyThree);
+    EXPECT_EQ(heard[1].lastClip(), kHome) << "leaving the place for home";
 }
 
 // Each letter of a swipe rises in pitch; each outcome of a word has its own sound, and the win and
