@@ -17,7 +17,7 @@ using engine::Node;
 namespace kit = screens::kit;
 namespace palette = look::palette;
 
-constexpr glm::vec2 kPanel{1040, 1460};
+constexpr glm::vec2 kPanel{1040, 1380}; // the rows, and room below them for the social id
 constexpr float kRow = 150;
 constexpr float kFirstRow = -230;
 constexpr float kSwitch = 120;
