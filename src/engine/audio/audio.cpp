@@ -25,6 +25,7 @@ constexpr int kChannels = 2;
 constexpr int kChunkFrames = 512; // small buffer: effects start within about 12 ms
 constexpr int kInitialMixChannels = 16;
 constexpr std::array<const char*, 3> kExtensions{".ogg", ".wav", ".mp3"};
+constexpr int kStealFadeMs = 15;
 constexpr std::size_t kHeardKept = 4096; // nobody may read them: the oldest go
 
 struct ChunkFree {
@@ -201,7 +202,8 @@ bool Audio::Impl::makeRoom(const ItemState& item) {
         }
         if (busy < item.def.voices) return true;
         if (!item.def.steal) return false;
-        Mix_HaltChannel(oldest);
+        // A short fade rather than a cut, which would click; the copy no longer counts as one of the item's.
+        Mix_FadeOutChannel(oldest, kStealFadeMs);
         channels[static_cast<size_t>(oldest)].owner = nullptr;
     }
 }
