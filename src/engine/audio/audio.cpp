@@ -185,7 +185,7 @@ float Audio::Impl::gainOf(const ItemState& item) const {
     return item.def.volume * item.volume * item.gain.value() * categoryGainOf(item);
 }
 
-// Keeps the item's copies within its voices: stops the oldest, or says no when the item does not steal.
+// Keeps the item's copies within its voices: fades the oldest out, or says no when the item does not steal.
 bool Audio::Impl::makeRoom(const ItemState& item) {
     if (item.def.voices <= 0 || !device) return true;
     auto sameVoice = [&item](const ItemState* other) {

@@ -86,7 +86,7 @@ public:
     int timesAsked(std::string_view name) const;
     // What went into the mix since the last call, in order: each effect once per play with a gain above
     // 0, the music once per clip at the loudest it played unmuted and unpaused. A run without a device
-    // mixes nothing, yet tells what it would have heard.
+    // mixes nothing, yet tells what it would have heard, every play counted since no voice is busy.
     std::vector<Heard> takeHeard();
     void fadeItem(std::string_view name, float target, float seconds);
     float itemGain(std::string_view name) const;
