@@ -140,6 +140,53 @@ TEST(Sound, ASwipeRisesAndEachWordTheWinAndTheCoinsAreHeard) {
     EXPECT_EQ(heard[4].clip(kGame), 1.0) << "the effects play over the music";
 }
 
+// The rewards around the board are heard as they are paid: the daily gift's box and coins, the piggy
+// bank's coins, a hatch and its merge, the tools.
+TEST(Sound, GiftsPiggyBankHatchAndToolsAreHeard) {
+    struct Case {
+        const char* name;
+        std::string script;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"daily-gift",
+         "clock 2027-01-05T09:00:00\n" + kReturning +
+             "tap UIHome/btnDailyGift\nwait 2\ntap UIDailyRewards/box1\nwait 2\n"
+             "tap UIDailyRewards/btnGiftReward\nwait 3\ndump\n",
+         {"gift_open", "daily_gift_check", "gift_box_open", "ui_coin_single"}},
+        {"piggy-bank",
+         R"(profile {"needGuide": false, "levelProcress": 31})"
+         "\nstart\ndismiss\ntap UIHome/btnStarGame\nwait 1.5\nsolve\nwait 3\ndismiss\nwait 3\ndump\n",
+         {"piggycoin", "bill_win_progress_bar"}},
+        {"hatch",
+         "clock 2027-01-05T12:00:00\n"
+         R"(profile {"needGuide": false, "levelProcress": 80, "NewActivitySaveDay": [7, 6], )"
+         R"("InActivityCollectPupa": 12, "ActivityCollectButterfly": 2, "pupaCount": 52, "nextButterId": 9, )"
+         R"("butterflyId": [0, 1, 2, 3, 4, 5], "butterflyKind": [0, 1, 2, 0, 1, 2], )"
+         R"("butterflyLevel": [0, 0, 0, 1, 1, 1], "butterflyName": ["", "", "", "", "", ""]})"
+         "\nstart\ntap UIHome/butterflyIcon\nwait 1\ntap UIActivityNewPupa/btnHatch\n"
+         "tap UIActivityButterfly_Merge/btnMerge\nwait 3\ndump\n",
+         {"butter_hatch", "butterfly_merge"}},
+        {"tools",
+         R"(profile {"needGuide": false, "levelProcress": 9, "GameMoney": 2000, "promoteTip": 0, )"
+         R"("promoteHummer": 0, "promoteRocket": 0, "firstShowHummer": true, "firstShowRocket": true})"
+         "\nstart\ndismiss\ntap UIHome/btnStarGame\nwait 1.5\ntap UIGame/btnTip\nwait 1\n"
+         "tap UIGame/btnChange\nwait 1\ntap UIGame/btnHummer\nwait 0.3\ntap HummerMask/cells/Block\nwait 2\n"
+         "tap UIGame/btnRock\nwait 2\ndump\n",
+         {"hint", "hint_thunder", "btn_click", "hint_hammer_arrow_tap", "hint_rocket_launch",
+          "hint_rocket_reveal", "hint_rocket_explode"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Journey journey(std::string{"sound-"} + c.name);
+        ASSERT_EQ(journey.play(c.script), 0) << journey.errors();
+        const auto heard = heardIn(journey);
+        ASSERT_EQ(heard.size(), 1u);
+        for (const std::string& item : c.heard)
+            EXPECT_TRUE(heard[0].has(item)) << item << " in " << json(heard[0].items);
+    }
+}
+
 // The music slider sets the loudness at once and after a restart, without changing or restarting the
 // clip; each switch silences what it switches at once and after a restart, and on again brings it back.
 TEST(Sound, TheSlidersAndSwitchesHoldAtOnceAndAfterARestart) {
