@@ -99,7 +99,7 @@ GameServicesPtr assembleScene(Game& game) {
     foundation::SingletonHost::bind(services->singletons.get());
     VelmorSDK::PubSub::PlaceHelper(scene);
     VelmorGame::PubSub::PlaceHelper(scene);
-    scene.create("Sound").add<engine::AudioDriver>(services->audio);
+    placeSound(scene, services->audio);
     TouchBase::BindInput(game.input(), scene);
 
     engine::Node& background = addCanvas(scene, kBackground);

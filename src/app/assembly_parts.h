@@ -3,6 +3,7 @@
 class UIControl;
 
 namespace engine {
+class Audio;
 class Node;
 class Scene;
 } // namespace engine
@@ -10,6 +11,9 @@ class Scene;
 namespace letterwing {
 
 class Game;
+
+// The settings, the music and the sound pool, with the audio controller's items; before anything plays.
+void placeSound(engine::Scene& scene, engine::Audio& audio);
 
 // The main canvas's screens in drawing order. The top bar's moves between sibling places 3, 7, 20
 // and 30 depend on this order: the board and its background stay below 3, pop-ups sit above 7.

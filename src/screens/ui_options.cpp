@@ -120,6 +120,7 @@ struct Channel {
     engine::Node* on;
     engine::Node* off;
     engine::Slider* slider;
+    bool (DataSetting::*isOn)();
     void (DataSetting::*setOn)(bool);
     void (DataSetting::*setVolume)(float);
     void (*change)();
@@ -136,20 +137,32 @@ void flip(const Channel& c) {
     VelmorGame::playClick();
 }
 
+// Only a change of the switch reaches it: switching music on starts its clip again, which a drag
+// must not do at every step.
 void slide(const Channel& c, float value) {
-    looks(c.on, c.off, value != 0);
-    (settings().*c.setOn)(value != 0);
+    const bool on = value != 0;
+    looks(c.on, c.off, on);
+    if (on != (settings().*c.isOn)()) (settings().*c.setOn)(on);
     (settings().*c.setVolume)(value);
     c.change();
 }
 
 Channel music(const UIOptions& o) {
-    return {
-        o.gameMusicOpen, o.gameMusicCLose, o.MusicSlider, &DataSetting::SetMusic, &DataSetting::setMusicValue,
-        changeMusic};
+    return {o.gameMusicOpen,
+            o.gameMusicCLose,
+            o.MusicSlider,
+            &DataSetting::GetMusic,
+            &DataSetting::SetMusic,
+            &DataSetting::setMusicValue,
+            changeMusic};
 }
 Channel sound(const UIOptions& o) {
-    return {o.soundOpen, o.soundClose, o.SoundSlider, &DataSetting::SetGameSound, &DataSetting::setSoundValue,
+    return {o.soundOpen,
+            o.soundClose,
+            o.SoundSlider,
+            &DataSetting::GetGameSound,
+            &DataSetting::SetGameSound,
+            &DataSetting::setSoundValue,
             changeSound};
 }
 

@@ -17,7 +17,7 @@ using engine::Node;
 namespace kit = screens::kit;
 namespace palette = look::palette;
 
-constexpr glm::vec2 kPanel{1040, 1460};
+constexpr glm::vec2 kPanel{1040, 1380}; // the rows, and room below them for the social id
 constexpr float kRow = 150;
 constexpr float kFirstRow = -230;
 constexpr float kSwitch = 120;
@@ -49,7 +49,12 @@ engine::Button& switchButton(Node& panel, const std::string& name, int i, char32
     shape.color = palette::second;
     on = &kit::fill(node, "open");
     look::icon(*on, "glyph", onGlyph, kSwitch * 0.55f, palette::white);
+    // Off is a pale disc over the violet one, so that a switch reads as off at a glance.
     off = &kit::fill(node, "close");
+    auto& offDisc = off->add<engine::Shape>();
+    offDisc.circle = true;
+    offDisc.color = palette::creamShade;
+    offDisc.raycastTarget = false;
     look::icon(*off, "glyph", offGlyph, kSwitch * 0.55f, palette::inkSoft);
     auto& button = node.add<engine::Button>();
     button.targetGraphic = &shape;

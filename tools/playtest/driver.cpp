@@ -7,6 +7,7 @@
 #include <istream>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <thread>
 
 namespace playtest {
 namespace {
@@ -146,6 +147,13 @@ Driver::Driver(Host& host, DriverOptions options, std::ostream& out)
 
 std::string Driver::frame() {
     if (host_.ended()) return {}; // a game that has quit runs no more frames
+    if (options_.realTime) {
+        const auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<float>(kFrameSeconds));
+        // A frame that ran late does not make the following ones hurry.
+        nextFrame_ = std::max(nextFrame_ + step, std::chrono::steady_clock::now());
+        std::this_thread::sleep_until(nextFrame_);
+    }
     const auto before = std::chrono::steady_clock::now();
     host_.frame(options_.drawEveryFrame);
     const auto after = std::chrono::steady_clock::now();

@@ -3,6 +3,7 @@
 #include "host.h"
 #include "script.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -20,6 +21,8 @@ struct DriverOptions {
     std::function<void()> kill;
     // Asked after every frame: true ends the command under way, and the script, as a failure.
     std::function<bool()> stopRequested;
+    // Frames at the game's own pace rather than as fast as they run, so that its sound can be listened to.
+    bool realTime = false;
 };
 
 // Carries out script commands on a host as a player would, by pointer and key events only.
@@ -82,6 +85,7 @@ private:
     long long totalFrames_ = 0;
     long long monkeyInputs_ = 0;
     FrameTimes frameMillis_; // since the last dump
+    std::chrono::steady_clock::time_point nextFrame_{};
 };
 
 // Whether a node's full path is one that `query` names: the query's names appear in the path in order,

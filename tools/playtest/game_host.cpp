@@ -2,16 +2,19 @@
 
 #include "app/play_probe.h"
 #include "driver.h"
+#include "engine/audio/audio.h"
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/render/window.h"
 #include "engine/ui/canvas.h"
+#include "foundation/game_music.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "platform/services/local_analytics.h"
 #include "platform/services/local_remote_config.h"
 
+#include <cmath>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -36,6 +39,23 @@ const engine::Node* findByPath(const engine::Node& node, std::string_view query)
         if (const auto* found = findByPath(*child, query)) return found;
     }
     return nullptr;
+}
+
+// What the game's audio mixed since the last dump: each effect or file once per play, the music once
+// per clip at its loudest.
+nlohmann::json heardSound() {
+    using Kind = engine::Heard::Kind;
+    nlohmann::json sound{{"device", false}, {"heard", nlohmann::json::array()}};
+    engine::Audio* audio = VelmorGame::GameMusic::audio;
+    if (!audio) return sound;
+    sound["device"] = audio->hasDevice();
+    for (const engine::Heard& heard : audio->takeHeard()) {
+        const char* kind = heard.kind == Kind::Music ? "clip" : heard.kind == Kind::File ? "file" : "item";
+        // Two decimals: what a listener could tell apart.
+        sound["heard"].push_back(
+            {{kind, heard.name}, {"volume", std::round(static_cast<double>(heard.volume) * 100) / 100}});
+    }
+    return sound;
 }
 
 } // namespace
@@ -240,6 +260,7 @@ std::string GameHost::dump() {
         events.push_back(json::parse(record, nullptr, false));
     }
     line["events"] = std::move(events);
+    line["sound"] = heardSound();
     return line.dump();
 }
 

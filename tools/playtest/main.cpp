@@ -39,12 +39,14 @@ int play(int argc, char** argv) {
     std::string size = "540x960";
     std::uint64_t seed = 1;
     bool draw = false;
+    bool realTime = false;
     std::string script;
     cli.add_option("--data-dir", options.launch.dataDir, "Data folder (default: a fresh temporary folder)");
     cli.add_option("--cloud-dir", options.launch.cloudDir, "Folder shared by local cloud services");
     cli.add_option("--size", size, "Window size as WxH");
     cli.add_option("--seed", seed, "Seed of the game's random source");
     cli.add_flag("--draw", draw, "Draw every frame, not only for shot");
+    cli.add_flag("--real-time", realTime, "Run frames at 60 a second, to listen to the game's sound");
     cli.add_flag("--dev-tools", options.launch.devTools, "Place the developer tools in the scene");
     cli.add_option("SCRIPT", script, "Commands, one a line (default: standard input)");
     CLI11_PARSE(cli, argc, argv);
@@ -82,6 +84,7 @@ int play(int argc, char** argv) {
         playtest::GameHost host(options);
         playtest::DriverOptions driverOptions;
         driverOptions.drawEveryFrame = draw;
+        driverOptions.realTime = realTime;
         driverOptions.seed = seed;
         driverOptions.stopRequested = [] { return letterwing::stopSignal() != 0; };
         playtest::Driver driver(host, driverOptions, std::cout);

@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <spdlog/spdlog.h>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -23,6 +25,8 @@ constexpr int kChannels = 2;
 constexpr int kChunkFrames = 512; // small buffer: effects start within about 12 ms
 constexpr int kInitialMixChannels = 16;
 constexpr std::array<const char*, 3> kExtensions{".ogg", ".wav", ".mp3"};
+constexpr int kStealFadeMs = 15;
+constexpr std::size_t kHeardKept = 4096; // nobody may read them: the oldest go
 
 struct ChunkFree {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
@@ -36,6 +40,14 @@ using MusicPtr = std::unique_ptr<Mix_Music, MusicFree>;
 int mixVolume(float gain) {
     return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
+
+struct ItemState;
+
+// What a mixing channel plays now: the item it was started for (none for a plain file) and when.
+struct Channel {
+    const ItemState* owner = nullptr;
+    std::uint64_t started = 0;
+};
 
 struct ItemState {
     SoundItem def;
@@ -59,7 +71,9 @@ struct Audio::Impl {
     std::map<std::string, ChunkPtr, std::less<>> chunks; // by resource path; empty without a device
     std::set<std::string, std::less<>> known;            // files found in a silent run
     std::set<std::string, std::less<>> reported;         // missing names already logged
-    std::vector<const ItemState*> channelOwner;          // the item a channel last played for
+    std::vector<Channel> channels;                       // by mixing channel
+    std::uint64_t started = 0;                           // plays started so far, to find the oldest
+    std::vector<Heard> heard;                            // since the last takeHeard
     Fader musicGain{1.0f};
     MusicPtr music;
     MusicSource source;
@@ -69,9 +83,13 @@ struct Audio::Impl {
     void reportOnce(std::string_view what, std::string_view name);
     std::optional<std::filesystem::path> resolve(std::string_view path);
     Mix_Chunk* chunk(std::string_view path, bool& found);
-    int playChunk(Mix_Chunk* chunk, bool loop, float gain);
+    int playChunk(Mix_Chunk* chunk, bool loop, float gain, const ItemState* owner);
     float gainOf(const ItemState& item) const;
+    float categoryGainOf(const ItemState& item) const;
     template <class F> void forChannels(const ItemState& item, F&& f) const;
+    bool makeRoom(const ItemState& item);
+    void hear(Heard::Kind kind, std::string_view name, float volume);
+    void hearMusic();
     void applyItem(const ItemState& item) const;
     ItemState* item(std::string_view name);
 };
@@ -88,7 +106,7 @@ void Audio::Impl::open() {
         return;
     }
     device = true;
-    channelOwner.assign(static_cast<size_t>(Mix_AllocateChannels(kInitialMixChannels)), nullptr);
+    channels.assign(static_cast<size_t>(Mix_AllocateChannels(kInitialMixChannels)), Channel{});
 }
 
 void Audio::Impl::close() {
@@ -142,11 +160,10 @@ Mix_Chunk* Audio::Impl::chunk(std::string_view path, bool& found) {
     return chunks.emplace(std::string(path), std::move(loaded)).first->second.get();
 }
 
-int Audio::Impl::playChunk(Mix_Chunk* sound, bool loop, float gain) {
+int Audio::Impl::playChunk(Mix_Chunk* sound, bool loop, float gain, const ItemState* owner) {
     int channel = Mix_PlayChannel(-1, sound, loop ? -1 : 0);
     if (channel < 0) { // every channel busy: the pool grows to what overlaps
-        channelOwner.resize(
-            static_cast<size_t>(Mix_AllocateChannels(static_cast<int>(channelOwner.size()) * 2)));
+        channels.resize(static_cast<size_t>(Mix_AllocateChannels(static_cast<int>(channels.size()) * 2)));
         channel = Mix_PlayChannel(-1, sound, loop ? -1 : 0);
     }
     if (channel < 0) {
@@ -155,19 +172,64 @@ int Audio::Impl::playChunk(Mix_Chunk* sound, bool loop, float gain) {
     }
     Mix_Volume(channel, mixVolume(gain));
     if (paused) Mix_Pause(channel);
+    channels[static_cast<size_t>(channel)] = Channel{owner, ++started};
     return channel;
 }
 
-float Audio::Impl::gainOf(const ItemState& item) const {
+float Audio::Impl::categoryGainOf(const ItemState& item) const {
     auto category = categories.find(item.def.category);
-    float categoryGain = category == categories.end() ? 1.0f : category->second.value();
-    return item.def.volume * item.volume * item.gain.value() * categoryGain;
+    return category == categories.end() ? 1.0f : category->second.value();
+}
+
+float Audio::Impl::gainOf(const ItemState& item) const {
+    return item.def.volume * item.volume * item.gain.value() * categoryGainOf(item);
+}
+
+// Keeps the item's copies within its voices: fades the oldest out, or says no when the item does not steal.
+bool Audio::Impl::makeRoom(const ItemState& item) {
+    if (item.def.voices <= 0 || !device) return true;
+    auto sameVoice = [&item](const ItemState* other) {
+        if (!other) return false;
+        return item.def.category.empty() ? other == &item : other->def.category == item.def.category;
+    };
+    for (;;) {
+        int busy = 0, oldest = -1;
+        for (size_t c = 0; c < channels.size(); ++c) {
+            if (!sameVoice(channels[c].owner) || !Mix_Playing(static_cast<int>(c))) continue;
+            ++busy;
+            if (oldest < 0 || channels[c].started < channels[static_cast<size_t>(oldest)].started)
+                oldest = static_cast<int>(c);
+        }
+        if (busy < item.def.voices) return true;
+        if (!item.def.steal) return false;
+        // A short fade rather than a cut, which would click; the copy no longer counts as one of the item's.
+        Mix_FadeOutChannel(oldest, kStealFadeMs);
+        channels[static_cast<size_t>(oldest)].owner = nullptr;
+    }
+}
+
+void Audio::Impl::hear(Heard::Kind kind, std::string_view name, float volume) {
+    if (volume <= 0.0f) return;
+    if (heard.size() >= kHeardKept) heard.erase(heard.begin());
+    heard.push_back(Heard{kind, std::string(name), std::min(volume, 1.0f)});
+}
+
+// The music counts once per clip between two readings, at the loudest it was.
+void Audio::Impl::hearMusic() {
+    float volume = source.mute() ? 0.0f : source.volume();
+    if (!source.playing() || volume <= 0.0f) return;
+    auto same = [this](const Heard& h) { return h.kind == Heard::Kind::Music && h.name == source.clip(); };
+    if (auto it = std::find_if(heard.begin(), heard.end(), same); it != heard.end()) {
+        it->volume = std::max(it->volume, volume);
+        return;
+    }
+    hear(Heard::Kind::Music, source.clip(), volume);
 }
 
 template <class F> void Audio::Impl::forChannels(const ItemState& item, F&& f) const {
     if (!device) return;
-    for (size_t channel = 0; channel < channelOwner.size(); ++channel) {
-        if (channelOwner[channel] == &item && Mix_Playing(static_cast<int>(channel)))
+    for (size_t channel = 0; channel < channels.size(); ++channel) {
+        if (channels[channel].owner == &item && Mix_Playing(static_cast<int>(channel)))
             f(static_cast<int>(channel));
     }
 }
@@ -220,7 +282,8 @@ bool Audio::loadItems(std::string_view path) {
         if (!row.is_object() || !row.contains("name") || !row["name"].is_string()) continue;
         auto name = row["name"].get<std::string>();
         addItem(SoundItem{name, row.value("path", name), row.value("volume", 1.0f), row.value("loop", false),
-                          row.value("category", std::string())});
+                          row.value("category", std::string()), row.value("voices", 0),
+                          row.value("steal", true)});
     }
     return true;
 }
@@ -236,6 +299,7 @@ bool Audio::play(std::string_view name, float volume, float fadeInSeconds) {
     bool found = false;
     Mix_Chunk* sound = impl_->chunk(item->def.path, found);
     if (!found) return false;
+    if (!impl_->makeRoom(*item)) return true; // its voices are busy: let go, as asked
     item->volume = volume;
     item->stopAtEnd = false;
     if (fadeInSeconds > 0.0f) {
@@ -244,10 +308,13 @@ bool Audio::play(std::string_view name, float volume, float fadeInSeconds) {
     } else {
         item->gain.set(1.0f);
     }
-    if (!sound) return true; // silent run
-    int channel = impl_->playChunk(sound, item->def.loop, impl_->gainOf(*item));
-    if (channel < 0) return false;
-    impl_->channelOwner[static_cast<size_t>(channel)] = item;
+    const float heardGain = item->def.volume * volume * impl_->categoryGainOf(*item);
+    if (!sound) { // silent run
+        impl_->hear(Heard::Kind::Item, name, heardGain);
+        return true;
+    }
+    if (impl_->playChunk(sound, item->def.loop, impl_->gainOf(*item), item) < 0) return false;
+    impl_->hear(Heard::Kind::Item, name, heardGain);
     return true;
 }
 
@@ -283,6 +350,10 @@ bool Audio::isPlaying(std::string_view name) const {
 int Audio::timesAsked(std::string_view name) const {
     auto it = impl_->items.find(name);
     return it == impl_->items.end() ? 0 : it->second.asked;
+}
+
+std::vector<Heard> Audio::takeHeard() {
+    return std::exchange(impl_->heard, {});
 }
 
 void Audio::fadeItem(std::string_view name, float target, float seconds) {
@@ -326,10 +397,13 @@ bool Audio::isPrepared(std::string_view path) const {
 bool Audio::playFile(std::string_view path, float volume) {
     bool found = false;
     Mix_Chunk* sound = impl_->chunk(path, found);
-    if (!sound) return found;
-    int channel = impl_->playChunk(sound, false, volume);
-    if (channel >= 0) impl_->channelOwner[static_cast<size_t>(channel)] = nullptr;
-    return channel >= 0;
+    if (!sound) {
+        if (found) impl_->hear(Heard::Kind::File, path, volume); // silent run
+        return found;
+    }
+    if (impl_->playChunk(sound, false, volume, nullptr) < 0) return false;
+    impl_->hear(Heard::Kind::File, path, volume);
+    return true;
 }
 
 MusicSource& Audio::music() {
@@ -373,6 +447,7 @@ void Audio::update(float dt) {
         impl_->musicGain.advance(dt);
         impl_->source.apply();
     }
+    impl_->hearMusic();
 }
 
 // Music.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -16,6 +17,18 @@ struct SoundItem {
     float volume = 1.0f;
     bool loop = false;
     std::string category{}; // items of one category share a gain that can be faded
+    // How many copies may sound at once, counted over the item's category when it has one (0: no
+    // limit). Beyond it the oldest copy stops for the new one, or with `steal` off the new play is let go.
+    int voices = 0;
+    bool steal = true;
+};
+
+// A sound that reached the mix: an item, a sound file or the music's clip, with the gain it got.
+struct Heard {
+    enum class Kind { Item, File, Music };
+    Kind kind = Kind::Item;
+    std::string name{};
+    float volume = 0.0f;
 };
 
 class Audio;
@@ -71,6 +84,10 @@ public:
     bool isPlaying(std::string_view name) const;
     // How many times the item was asked to play, heard or not: what a silent run can tell of its sound.
     int timesAsked(std::string_view name) const;
+    // What went into the mix since the last call, in order: each effect once per play with a gain above
+    // 0, the music once per clip at the loudest it played unmuted and unpaused. A run without a device
+    // mixes nothing, yet tells what it would have heard, every play counted since no voice is busy.
+    std::vector<Heard> takeHeard();
     void fadeItem(std::string_view name, float target, float seconds);
     float itemGain(std::string_view name) const;
     void fadeCategory(std::string_view category, float target, float seconds);

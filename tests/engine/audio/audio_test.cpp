@@ -246,3 +246,61 @@ TEST_F(AudioTest, TheDriverFadesByRealTimeAndPausesWithTheGame) {
     scene.setPaused(false);
     EXPECT_FALSE(audio.paused());
 }
+
+TEST_F(AudioTest, VoicesStealTheOldestCopyOrLetTheNewPlayGo) {
+    engine::Audio audio(root);
+    ASSERT_TRUE(audio.hasDevice());
+    audio.addItem({.name = "low", .path = "Sound/loop", .category = "chain", .voices = 2});
+    audio.addItem({.name = "high", .path = "Sound/loop", .category = "chain", .voices = 2});
+    audio.addItem({.name = "coin", .path = "Sound/loop", .voices = 1, .steal = false});
+
+    audio.play("low");
+    audio.play("high");
+    audio.play("high"); // the chain is full: the oldest of its copies gives way
+    EXPECT_FALSE(audio.isPlaying("low"));
+    EXPECT_TRUE(audio.isPlaying("high"));
+
+    EXPECT_TRUE(audio.play("coin"));
+    EXPECT_TRUE(audio.play("coin")); // let go while the first still sounds
+    EXPECT_EQ(audio.timesAsked("coin"), 2);
+    int coins = 0;
+    for (const auto& heard : audio.takeHeard())
+        coins += heard.name == "coin";
+    EXPECT_EQ(coins, 1);
+}
+
+TEST_F(AudioTest, TheMixTellsWhatWasHeardOnceAndAtWhatGain) {
+    engine::Audio audio(root);
+    audio.addItem({.name = "click", .path = "Sound/click", .volume = 0.5f, .category = "ui"});
+    audio.fadeCategory("ui", 0.5f, 0.0f);
+    audio.play("click", 0.8f);
+    audio.play("click", 0.0f); // asked at no volume: not heard
+    audio.playFile("Sound/click.wav", 0.25f);
+    auto& music = audio.music();
+    music.setClip("Sound/loop");
+    music.setVolume(0.3f);
+    music.play();
+    audio.update(0.1f);
+    music.setVolume(0.6f);
+    audio.update(0.1f);
+    const auto heard = audio.takeHeard();
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard[0].kind, engine::Heard::Kind::Item);
+    EXPECT_FLOAT_EQ(heard[0].volume, 0.2f); // item 0.5 x asked 0.8 x category 0.5
+    EXPECT_EQ(heard[1].kind, engine::Heard::Kind::File);
+    EXPECT_EQ(heard[1].name, "Sound/click.wav");
+    EXPECT_EQ(heard[2].kind, engine::Heard::Kind::Music);
+    EXPECT_EQ(heard[2].name, "Sound/loop");
+    EXPECT_FLOAT_EQ(heard[2].volume, 0.6f) << "the loudest it played";
+
+    // Muted or paused, the music is not heard; taken once, the list starts afresh.
+    music.setMute(true);
+    audio.update(0.1f);
+    music.setMute(false);
+    audio.setPaused(true);
+    audio.update(0.1f);
+    EXPECT_TRUE(audio.takeHeard().empty());
+    audio.setPaused(false);
+    audio.update(0.1f);
+    EXPECT_EQ(audio.takeHeard().size(), 1u);
+}

@@ -19,7 +19,7 @@ namespace {
 constexpr int kRate = 44100;
 constexpr double kPi = 3.14159265358979;
 constexpr double kEffectPeak = 0.7; // about -3 dBFS
-constexpr double kMusicRms = 0.08;  // about -22 dBFS, soft under the game
+constexpr double kMusicRms = 0.063; // about -24 dBFS, soft under the effects
 constexpr double kMusicPeakLimit = 0.89;
 
 enum class Shape { Sine, Triangle, Bell, Noise };
