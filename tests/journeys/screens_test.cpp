@@ -1,0 +1,64 @@
+#include "foundation/app/ui_control.h"
+#include "foundation/player/game_user.h"
+#include "journey.h"
+#include "live_game.h"
+#include "screens/ui_top.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using nlohmann::json;
+
+// Whether a press on the top bar's shop button would reach it, or something lies over it.
+bool shopTakesPress(const LiveGame& game) {
+    const auto at = game.host().centreOf("UITop/btnShop");
+    const auto hit = at ? game.host().nodeAt(*at) : std::nullopt;
+    return hit && playtest::pathReaches(*hit, "UITop/btnShop");
+}
+
+int shownMoney() {
+    return UIControl::selfInstance->uITop->shownMoney();
+}
+
+long eventsNamed(const json& dump, const std::string& name) {
+    return std::count_if(dump["events"].begin(), dump["events"].end(),
+                         [&name](const json& event) { return event["name"] == name; });
+}
+
+// The lesson keeps the bar under its dimming: its shop takes no press. Leaving by the back button puts
+// the bar back over home, where the newcomer can shop.
+TEST(GuideTopBar, LiesUnderTheLessonAndComesBackOverHomeWhenTheGuideIsLeft) {
+    LiveGame game("guide-top-bar");
+    ASSERT_EQ(game.play("start\nwait 2\n"), 0) << game.errors();
+    EXPECT_FALSE(shopTakesPress(game)) << "the shop opens over the lesson";
+    ASSERT_EQ(game.play("tap UIGameGuide/btnBack\nwait 1\ntap UITop/btnShop\nwait 1\n"), 0) << game.errors();
+    const auto& stack = UIControl::selfInstance->UIStack;
+    ASSERT_FALSE(stack.empty());
+    EXPECT_EQ(stack.back(), "UIShop");
+}
+
+// A guided level that opens a gift: its coins fly to the bar, which counts up only as they land, and the
+// board that follows starts its level once.
+TEST(GuideTopBar, AGuideGiftCountsUpAsItsCoinsLandAndTheBoardStartsOnce) {
+    LiveGame game("guide-gift");
+    ASSERT_EQ(game.play("start\nwait 1\n"), 0) << game.errors();
+    // The shipped table has no gift at the first level: the guide's gift road needs one there.
+    UIControl::selfInstance->levelGifts.front().level = 1;
+    ASSERT_EQ(game.play("swipe WHO\nwait 1\nswipe HOW\ndump\n"), 0) << game.errors();
+    const int before = shownMoney();
+    ASSERT_EQ(game.play("tap UIGameGuide/btnNext\nwait 0.5\n"), 0) << game.errors();
+    EXPECT_GT(GameUser::Instance().GameMoney, before) << "the gift is paid at Next";
+    EXPECT_EQ(shownMoney(), before) << "the bar shows the gift before its coins land";
+    ASSERT_EQ(game.play("wait 4\ndump\n"), 0) << game.errors();
+    EXPECT_EQ(shownMoney(), GameUser::Instance().GameMoney);
+
+    const std::vector<json> seen = dumpsOf(game);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(eventsNamed(seen[1], "game_start"), 1);
+    EXPECT_EQ(seen[1]["stack"], json::array({"UIGame", "UITips"}));
+}
+
+} // namespace
