@@ -1,3 +1,4 @@
+#include "board/ui_game.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
 #include "journey.h"
@@ -59,6 +60,34 @@ TEST(GuideTopBar, AGuideGiftCountsUpAsItsCoinsLandAndTheBoardStartsOnce) {
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(eventsNamed(seen[1], "game_start"), 1);
     EXPECT_EQ(seen[1]["stack"], json::array({"UIGame", "UITips"}));
+}
+
+// The victory that unlocks the quotes leads, with every unlocked quote played, to the chapter list; its
+// locked row leads back to the board, which opens on its next level with the old victory put away.
+TEST(QuoteChapterList, LeadsFromTheVictoryBackToTheBoardsNextLevel) {
+    LiveGame game("quote-to-classic");
+    ASSERT_EQ(game.play(R"(profile {"needGuide": false, "levelProcress": 21, "quoteLevelProcess": 4, )"
+                        R"("quoteNeedGuide": false})"
+                        "\nstart\ndismiss\ntap UIHome/btnStarGame\nwait 2\nsolve\nwait 4\ndismiss\n"
+                        "tap UIGame/uIGameQuoteBtn\nwait 1\ndump\ntap UILevels_Challenge/btnClassic\n"
+                        "wait 2\ndump\n"),
+              0)
+        << game.errors();
+    const std::vector<json> seen = dumpsOf(game);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0]["stack"].back(), "UILevelChallenge");
+    EXPECT_EQ(seen[1]["stack"].back(), "UIGame");
+    EXPECT_EQ(eventsNamed(seen[1], "game_start"), 1);
+    const auto& events = seen[1]["events"];
+    const auto back = std::find_if(events.begin(), events.end(),
+                                   [](const json& event) { return event["name"] == "quote_to_classic"; });
+    ASSERT_NE(back, events.end());
+    EXPECT_EQ((*back)["params"]["start_type"], "quote_level_page");
+    EXPECT_EQ((*back)["params"]["cur_quote_levels_process"], "n000004");
+    const engine::Node& board = UIControl::selfInstance->uIGame->node();
+    EXPECT_EQ(UIControl::selfInstance->uIGame->nowlevel, 22);
+    EXPECT_FALSE(board.find("victory")->activeInHierarchy())
+        << "the last level's victory lies over the board";
 }
 
 } // namespace
