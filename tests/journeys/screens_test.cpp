@@ -1,4 +1,5 @@
 #include "board/ui_game.h"
+#include "engine/ui/canvas.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
 #include "journey.h"
@@ -22,6 +23,21 @@ bool shopTakesPress(const LiveGame& game) {
 
 int shownMoney() {
     return UIControl::selfInstance->uITop->shownMoney();
+}
+
+struct ScreenBox {
+    glm::vec2 min, max;
+};
+
+ScreenBox onScreen(const engine::Node& node) {
+    const engine::Canvas& canvas = *engine::Canvas::of(node);
+    const engine::Rect rect = node.localRect();
+    const glm::vec2 a = canvas.toScreen(node, rect.min), b = canvas.toScreen(node, rect.max);
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+bool overlap(const ScreenBox& a, const ScreenBox& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
 long eventsNamed(const json& dump, const std::string& name) {
@@ -88,6 +104,25 @@ TEST(QuoteChapterList, LeadsFromTheVictoryBackToTheBoardsNextLevel) {
     EXPECT_EQ(UIControl::selfInstance->uIGame->nowlevel, 22);
     EXPECT_FALSE(board.find("victory")->activeInHierarchy())
         << "the last level's victory lies over the board";
+}
+
+// On a butterfly-event Tuesday the victory card shows the level's pupae leaving for the butterfly; the
+// pupa shares the card with nothing else.
+TEST(VictoryCard, ThePupaStandsClearOfEverythingElseOnTheCard) {
+    LiveGame game("victory-pupa");
+    ASSERT_EQ(game.play("clock 2027-01-05T12:00:00\n"
+                        R"(profile {"needGuide": false, "levelProcress": 80, "OpenActivityLevelIndex": 10})"
+                        "\nstart\ndismiss\ntap UIHome/btnStarGame\nwait 2\ndismiss\nsolve\nwait 5\n"),
+              0)
+        << game.errors();
+    const UIGame& board = *UIControl::selfInstance->uIGame;
+    ASSERT_NE(board.victoryPupa, nullptr);
+    ASSERT_TRUE(board.victoryPupa->activeInHierarchy()) << "no event on the card";
+    const ScreenBox pupa = onScreen(*board.victoryPupa);
+    for (const auto& item : board.victoryPupa->parent()->children()) {
+        if (item.get() == board.victoryPupa || !item->activeInHierarchy()) continue;
+        EXPECT_FALSE(overlap(pupa, onScreen(*item))) << "the pupa lies over " << item->name();
+    }
 }
 
 } // namespace
