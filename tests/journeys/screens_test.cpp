@@ -1,4 +1,5 @@
 #include "board/ui_game.h"
+#include "cloud/ui_pvp.h"
 #include "engine/ui/canvas.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
@@ -8,7 +9,9 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <numeric>
 
 namespace {
 
@@ -122,6 +125,50 @@ TEST(VictoryCard, ThePupaStandsClearOfEverythingElseOnTheCard) {
     for (const auto& item : board.victoryPupa->parent()->children()) {
         if (item.get() == board.victoryPupa || !item->activeInHierarchy()) continue;
         EXPECT_FALSE(overlap(pupa, onScreen(*item))) << "the pupa lies over " << item->name();
+    }
+}
+
+// The contest's prize chest shows only what the final place won, each line of prizes centred under the
+// chest, so that a place without rockets or bees leaves no gap where they would stand.
+TEST(ContestPrize, ShowsEachPlacesPrizesInCentredLines) {
+    struct Place {
+        const char* profile;
+        std::size_t prizes;
+    };
+    const Place places[] = {
+        {R"("lastSpellIndex": 0, "rocketGiftNum": 2, "hammerGiftNum": 3, "hintGiftNum": 5, )"
+         R"("beeGiftNum": 10, "coinGiftNum": 500)",
+         5},
+        {R"("lastSpellIndex": 1, "hammerGiftNum": 2, "hintGiftNum": 3, "beeGiftNum": 5, "coinGiftNum": 300)",
+         4},
+        {R"("lastSpellIndex": 3, "hintGiftNum": 2, "coinGiftNum": 100)", 2},
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.profile);
+        LiveGame game("contest-prize");
+        ASSERT_EQ(game.play(std::string(R"(profile {"needGuide": false, "levelProcress": 40, )"
+                                        R"("shouldShowSpellEndPoster": true, )") +
+                            place.profile + "}\nstart\nwait 2\ntap UIPVP_PostEnd/Continue_Btn\nwait 2.5\n"),
+                  0)
+            << game.errors();
+        const UIPVP_Reawards& prize = *UIControl::selfInstance->uIPVP_Reawards;
+        ASSERT_TRUE(prize.node().activeInHierarchy());
+        const float centre =
+            onScreen(*prize.rectTransform).min.x / 2 + onScreen(*prize.rectTransform).max.x / 2;
+        std::map<int, std::vector<float>> lines; // the shown prizes' centres by line
+        for (const engine::Node* item :
+             {prize.rocketObj, prize.hammerObj, prize.hintObj, prize.beeObj, prize.bundleCoin}) {
+            if (!item->activeInHierarchy()) continue;
+            const ScreenBox box = onScreen(*item);
+            lines[static_cast<int>(box.min.y + box.max.y) / 2].push_back((box.min.x + box.max.x) / 2);
+        }
+        std::size_t shown = 0;
+        for (const auto& [line, xs] : lines) {
+            shown += xs.size();
+            const float middle = std::accumulate(xs.begin(), xs.end(), 0.0f) / static_cast<float>(xs.size());
+            EXPECT_NEAR(middle, centre, 2) << "a gap in the line at " << line;
+        }
+        EXPECT_EQ(shown, place.prizes);
     }
 }
 
