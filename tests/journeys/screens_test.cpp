@@ -1,10 +1,12 @@
 #include "board/ui_game.h"
 #include "cloud/ui_pvp.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/list_view.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
 #include "journey.h"
 #include "live_game.h"
+#include "screens/ui_level.h"
 #include "screens/ui_top.h"
 
 #include <algorithm>
@@ -170,6 +172,21 @@ TEST(ContestPrize, ShowsEachPlacesPrizesInCentredLines) {
         }
         EXPECT_EQ(shown, place.prizes);
     }
+}
+
+// A player of the first chapter opens level select on it, under the screen's "LEVELS" heading.
+TEST(LevelSelectHeading, ShowsAboveTheFirstChapterWhenTheListOpensThere) {
+    LiveGame game("level-heading");
+    ASSERT_EQ(game.play(R"(profile {"needGuide": false, "levelProcress": 5})"
+                        "\nstart\ndismiss\ntap btnLevel\nwait 1.5\n"),
+              0)
+        << game.errors();
+    const UILevel& level = *UIControl::selfInstance->uILevel;
+    ASSERT_TRUE(level.LevelTitleName->activeInHierarchy());
+    const ScreenBox heading = onScreen(*level.LevelTitleName);
+    const ScreenBox view = onScreen(level.scrollRect->node());
+    EXPECT_GE(heading.min.y, view.min.y) << "the heading lies above the list's view";
+    EXPECT_LE(heading.max.y, view.max.y);
 }
 
 } // namespace
