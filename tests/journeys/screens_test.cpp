@@ -2,10 +2,13 @@
 #include "cloud/ui_pvp.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/list_view.h"
+#include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
 #include "foundation/player/game_user.h"
 #include "journey.h"
 #include "live_game.h"
+#include "quote/ui_quote_game.h"
+#include "quote/ui_quote_top.h"
 #include "screens/ui_level.h"
 #include "screens/ui_top.h"
 
@@ -187,6 +190,24 @@ TEST(LevelSelectHeading, ShowsAboveTheFirstChapterWhenTheListOpensThere) {
     const ScreenBox view = onScreen(level.scrollRect->node());
     EXPECT_GE(heading.min.y, view.min.y) << "the heading lies above the list's view";
     EXPECT_LE(heading.max.y, view.max.y);
+}
+
+// The quote screen's coin bar, like the board's, keeps its digits clear of its coin.
+TEST(QuoteCoinBar, KeepsItsDigitsClearOfTheCoin) {
+    LiveGame game("quote-coin-bar");
+    ASSERT_EQ(game.play(R"(profile {"needGuide": false, "levelProcress": 40, "quoteLevelProcess": 5, )"
+                        R"("quoteNeedGuide": false, "GameMoney": 12345})"
+                        "\nstart\ndismiss\ntap UIHome/btnShowQuote\nwait 2\n"),
+              0)
+        << game.errors();
+    const UIQuoteTop& bar = *UIControl::selfInstance->uiQuoteGame->quoteTop;
+    ASSERT_TRUE(bar.CoinBar->activeInHierarchy());
+    EXPECT_EQ(bar.moneyText->text(), "12345");
+    const auto first = bar.moneyText->characterQuad(0);
+    ASSERT_TRUE(first.has_value());
+    const engine::Canvas& canvas = *engine::Canvas::of(bar.moneyText->node());
+    const float digitsStart = canvas.toScreen(bar.moneyText->node(), first->min).x;
+    EXPECT_GT(digitsStart, onScreen(*bar.CoinBar->child("coin")).max.x) << "the digits start under the coin";
 }
 
 } // namespace
