@@ -1,4 +1,5 @@
 #include "board/ui_game.h"
+#include "cloud/ui_delete_confirm_delete_data.h"
 #include "cloud/ui_pvp.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/list_view.h"
@@ -208,6 +209,21 @@ TEST(QuoteCoinBar, KeepsItsDigitsClearOfTheCoin) {
     const engine::Canvas& canvas = *engine::Canvas::of(bar.moneyText->node());
     const float digitsStart = canvas.toScreen(bar.moneyText->node(), first->min).x;
     EXPECT_GT(digitsStart, onScreen(*bar.CoinBar->child("coin")).max.x) << "the digits start under the coin";
+}
+
+// The last step of deleting counts down to the deletion: its title says the data is being deleted, while
+// the player's progress is still there.
+TEST(DeleteCountdown, IsTitledForTheDeletionToCome) {
+    LiveGame game("delete-countdown");
+    ASSERT_EQ(game.play(R"(profile {"needGuide": false, "levelProcress": 40})"
+                        "\nstart\ndismiss\ntap UIHome/btnSetting\nwait 1\ntap UIOptions/btnQuit\nwait 1\n"
+                        "tap UIDeleteConfirm/btnYes\nwait 1\ntap UIDeleteConfirmYES/btnOK\nwait 1.5\n"),
+              0)
+        << game.errors();
+    const engine::Node& countdown = UIControl::selfInstance->uIDeleteConfirmDeleteData->node();
+    ASSERT_TRUE(countdown.activeInHierarchy());
+    EXPECT_EQ(countdown.find("panel/title/text/label")->get<engine::Text>()->text(), "DELETING DATA");
+    EXPECT_EQ(GameUser::Instance().levelProcress, 40) << "the data is not gone yet";
 }
 
 } // namespace
