@@ -20,23 +20,24 @@
 namespace letterwing {
 
 void placeMainScreens(Game& game, engine::Node& main, UIControl& control) {
-    // Below the guide's place for the top bar (3): the board's background and the board.
     screens::registerThemeParticles(game.scene());
+    // Three screens below the guide, so that the bar moved to the guide's place (3) lies under the
+    // guide's overlays: the board's background, the board and its praise banners.
     control.uITheme = &UITheme::build(main);
     placeBoard(game, main, control);
-    placeGuide(main, control);
     placePraise(main, control);
-    // Below the bar's own place (7): the screens it sits over.
+    placeGuide(main, control);
+    // Seven screens below the bar's own place (7): those it sits over.
     control.uIHome = &UIHome::build(main);
     control.homeBgRect = control.uIHome->node().child("homeBg")->handle();
     if (engine::Node* background = control.bgCanvas.get())
         control.uIHome->background = &UIHome::buildBackground(*background);
     control.uILevel = &UILevel::build(main);
     control.uITipsBanner = &UITipsBanner::build(main);
-    control.uIProtect = &UIProtect::build(main);
-    control.uICrossTip_Poster = &UICrossTip_Poster::build(main);
     control.uITop = &UITop::build(main);
     // Above the bar: pop-ups, then loading over everything.
+    control.uIProtect = &UIProtect::build(main);
+    control.uICrossTip_Poster = &UICrossTip_Poster::build(main);
     control.uIOptions = &UIOptions::build(main);
     const platform::Settings& settings = game.device().settings();
     control.uIOptions->privacyPolicyUrl = settings.text("privacy_policy");

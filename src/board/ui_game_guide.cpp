@@ -72,20 +72,20 @@ UIGameGuide* alive(const engine::NodeHandle& self) {
     return self ? self->get<UIGameGuide>() : nullptr;
 }
 
-// Over the guide's victory panel and the screens below the pop-ups.
-constexpr int kTopOverVictory = 7;
+// The bar leaves its place under the guide's overlays for its own, over home and the board, however the
+// guide ends: won, left by its back button, or with no level to play.
+void raiseTop() {
+    UIControl* control = UIControl::selfInstance;
+    if (control && control->uITop) control->uITop->topTotop(UITop::kNormalIndex);
+}
 
 // The guided level left or not there: the home screen in place of the board background.
 void toHome() {
     UIControl* control = UIControl::selfInstance;
     if (!control) return;
+    raiseTop();
     if (control->uITheme) control->uITheme->Close(true);
     if (control->uIHome) control->uIHome->Show(true);
-}
-
-void raiseTop() {
-    UIControl* control = UIControl::selfInstance;
-    if (control && control->uITop) control->uITop->topTotop(kTopOverVictory);
 }
 
 } // namespace

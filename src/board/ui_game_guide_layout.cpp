@@ -117,7 +117,9 @@ void board(Node& root, UIGameGuide& guide) {
     Node& mask = sized(*guide.blockParent, "guideMask", {kMaskReach, kMaskReach});
     auto& dim = mask.add<engine::Shape>();
     dim.color = palette::dim.withAlpha(0);
-    dim.raycastTarget = false;
+    // The dim takes the presses meant for what it covers, the top bar's shop among them: the lesson
+    // is swiped, and only its own back button leaves it.
+    dim.raycastTarget = true;
     mask.setActive(false);
     guide.guideMask = &mask;
 }

@@ -202,7 +202,7 @@ void UIGameGuide::btnNextClick() {
     if (giftOpen) {
         user.addMoney(user.DailyGetMoney, "DailyGift");
         UiThemeChaptor();
-        board::updateTop();
+        // The bar counts up to the new balance as the first coin lands.
         UIControl* control = UIControl::selfInstance;
         if (control && control->uICoinEff && GiftImage) {
             control->uICoinEff->Init();

@@ -314,10 +314,12 @@ std::shared_ptr<Clip> victoryLeave(const char* name) {
     return clip;
 }
 
-// Into the quote mode: the whole board fades away, then hides.
+// Into the quote mode: the whole board fades away, then hides, its victory panel with it, so that a
+// board that comes back from the quotes opens on its next level.
 std::shared_ptr<Clip> toQuote(const char* name) {
     auto clip = std::make_shared<Clip>(name, 0.3f);
     clip->value("", {{0, {1, 0, 0}}, {0.3f, {0, 0, 0}}}, layout::fadeGroup)
+        .active("victory", {{0, true}, {0.3f, false}})
         .event(0.3f, "victoryToQuoteAniEnd");
     return clip;
 }

@@ -27,6 +27,8 @@ namespace palette = look::palette;
 
 constexpr float kRowY = -265;
 constexpr float kRowItem = 130;
+constexpr float kButterflyX = 400;
+constexpr float kVictoryPupaHeight = 80;
 constexpr int kPigCoins = 11;
 constexpr int kPigCoinsPerRow = 4;
 constexpr float kDisc = 260;
@@ -173,7 +175,7 @@ void piggyBank(Node& panel, UIGame& game) {
 
 // The butterfly that takes the level's pupae at the win; its button stays masked until they land.
 void victoryEvent(Node& panel, UIGame& game) {
-    Node& butterfly = sized(panel, "victoryButterfly", {kRowItem, kRowItem}, {400, kRowY});
+    Node& butterfly = sized(panel, "victoryButterfly", {kRowItem, kRowItem}, {kButterflyX, kRowY});
     game.victoryButterfly = &butterfly;
     // The way into the event; the mask above it takes presses until the pupae have landed.
     Node& button = layout::stretched(butterfly, "btnButterfly");
@@ -187,10 +189,20 @@ void victoryEvent(Node& panel, UIGame& game) {
     shade.circle = true;
     shade.color = palette::dim;
     game.activityBtnMask = &mask;
-    // The level's pupae leave from here, drawn as the kind the event gives today.
-    Node& icon = pupa::Build(panel, 80).node();
+    // The level's pupae leave from here, drawn as the kind the event gives today: in the row beside the
+    // butterfly they fly to, clear of the points above and the piggy bank's plate.
+    pupa& victoryPupa = pupa::Build(panel, kVictoryPupaHeight);
+    // The count stands under the pupa in ink, readable on the card as the butterfly's time is.
+    if (engine::Text* count = victoryPupa.info; count && count->node().parent()) {
+        count->color = palette::ink;
+        count->settings.size = count->settings.maxSize = look::type::small;
+        Node& line = *count->node().parent();
+        line.rect.sizeDelta = {kRowItem, look::type::small * 1.25f};
+        line.rect.anchoredPosition.y = -look::type::small;
+    }
+    Node& icon = victoryPupa.node();
     icon.setName("victoryPupa");
-    icon.rect.anchoredPosition = {0, 330};
+    icon.rect.anchoredPosition = {kButterflyX - kRowItem, kRowY};
     icon.setActive(false);
     game.victoryPupa = &icon;
 }

@@ -7,7 +7,7 @@
 
 UIDeleteConfirmDeleteData& UIDeleteConfirmDeleteData::build(engine::Node& canvas) {
     auto& dialog = cloud_layout::dialog<UIDeleteConfirmDeleteData>(canvas, "UIDeleteConfirmDeleteData",
-                                                                   "DATA DELETED", {920, 900});
+                                                                   "DELETING DATA", {920, 900});
     engine::Node& panel = cloud_layout::panelOf(dialog);
     engine::Node& words = cloud_layout::place(panel, "info", {780, 380}, {0.5f, 0.5f}, {0, 60});
     dialog.info = &look::label(words, "infoText", CountdownText(dialog.countdownTime), look::type::body,

@@ -27,6 +27,10 @@
 namespace {
 
 constexpr int kHundredCoinPlaces = 7;
+// The chest's prizes: three to a line under it, each line centred.
+constexpr std::size_t kPrizesPerLine = 3;
+constexpr float kPrizeStep = 290;
+constexpr std::array<float, 2> kPrizeLineY{20, -130};
 constexpr std::array<int, 5> kChestOfPlace{0, 1, 2, 3, 3};
 
 void closeSlot() {
@@ -383,6 +387,21 @@ void UIPVP_Reawards::Init() {
         if (giftLidImg) giftLidImg->color = giftLidSprites[kind];
     }
     openTrigger_ = chest >= 0 ? "Loop" : "CoinOpen";
+    lineUpPrizes();
+}
+
+// Only the prizes of this place show, side by side: a place without rockets or bees leaves no gap.
+void UIPVP_Reawards::lineUpPrizes() {
+    std::vector<engine::Node*> shown;
+    for (engine::Node* prize : {rocketObj, hammerObj, hintObj, beeObj, bundleCoin})
+        if (prize && prize->activeSelf()) shown.push_back(prize);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const std::size_t line = std::min(i / kPrizesPerLine, kPrizeLineY.size() - 1);
+        const std::size_t inLine = std::min(kPrizesPerLine, shown.size() - line * kPrizesPerLine);
+        const float column =
+            static_cast<float>(i - line * kPrizesPerLine) - static_cast<float>(inLine - 1) / 2;
+        shown[i]->rect.anchoredPosition = {column * kPrizeStep, kPrizeLineY[line]};
+    }
 }
 
 void UIPVP_Reawards::BeforeShow() {

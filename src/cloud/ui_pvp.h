@@ -178,5 +178,7 @@ public:
     static UIPVP_Reawards& build(engine::Node& canvas);
 
 private:
+    void lineUpPrizes();
+
     std::string openTrigger_; // set by Init, pulled once the dialog has opened
 };

@@ -307,12 +307,13 @@ UIPVP_Reawards& UIPVP_Reawards::build(Node& canvas) {
     d.giftBoxSprites = pvp::kChestBodies;
     d.giftLidSprites = pvp::kChestLids;
     d.boxObj->rect.anchoredPosition = {0, 300};
-    d.rocketObj = &rewardRow(panel, "rocketObj", look::glyph::rocket, false, d.rocketText, {-290, 20});
-    d.hammerObj = &rewardRow(panel, "hammerObj", look::glyph::hammer, false, d.hammerText, {0, 20});
-    d.hintObj = &rewardRow(panel, "hintObj", look::glyph::bulb, false, d.hintText, {290, 20});
-    d.beeObj = &rewardRow(panel, "beeObj", screens::glyph::bee, true, d.beeText, {-150, -130});
+    // The prizes line up under the chest as each place's reward shows them.
+    d.rocketObj = &rewardRow(panel, "rocketObj", look::glyph::rocket, false, d.rocketText, {});
+    d.hammerObj = &rewardRow(panel, "hammerObj", look::glyph::hammer, false, d.hammerText, {});
+    d.hintObj = &rewardRow(panel, "hintObj", look::glyph::bulb, false, d.hintText, {});
+    d.beeObj = &rewardRow(panel, "beeObj", screens::glyph::bee, true, d.beeText, {});
     // Wide enough that the count starts clear of its coin.
-    Node& bundle = place(panel, "bundleCoin", {290, 130}, {0.5f, 0.5f}, {150, -130});
+    Node& bundle = place(panel, "bundleCoin", {290, 130}, {0.5f, 0.5f});
     d.bundleCoinImg = &look::coin(place(bundle, "icon", {110, 110}, {0, 0.5f}, {5, 0}), "bundleCoinImg", 110);
     d.bundleCoinText = &look::label(place(bundle, "count", {150, 110}, {1, 0.5f}, {0, 0}), "bundleCoinText",
                                     "x0", look::type::title, palette::ink, engine::HAlign::Left);

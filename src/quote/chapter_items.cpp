@@ -9,6 +9,7 @@
 #include "quote/quote_rules.h"
 
 #include <cmath>
+#include <fmt/format.h>
 #include <glm/trigonometric.hpp>
 #include <string>
 
@@ -96,6 +97,7 @@ void ListItem19::SetItemData(const std::vector<QuoteLevelItemsData>& chapData_pa
     lockContent->setActive(chapter >= user.quoteUnlockChapterCount);
     unLockContent->setActive(chapter < user.quoteUnlockChapterCount);
     lockText->setText(quote_rules::LockText(user));
+    if (classicText) classicText->setText(fmt::format("LEVEL {}", user.levelProcress + 1));
     const bool first = chapter == 0;
     node().rect.sizeDelta = {kRowWidth, first ? kChapter0Height : kChapterHeight};
     if (title && first) {
@@ -114,4 +116,8 @@ void ListItem19::SetItemData(const std::vector<QuoteLevelItemsData>& chapData_pa
         cell.rect.anchoredPosition.y = first ? 0 : (static_cast<int>(k) < kCellsPerLine ? kUpperY : kLowerY);
         items[k]->Init(chapData_parts[k].parts, chapData_parts[k].levelIndex);
     }
+}
+
+void ListItem19::GotoClassic() {
+    if (onClassic) onClassic();
 }

@@ -50,10 +50,15 @@ public:
     engine::Node* lockContent = nullptr;
     engine::Node* unLockContent = nullptr;
     engine::Text* lockText = nullptr;
+    engine::Button* btnClassic = nullptr; // on the locked panel: back to the board's next level
+    engine::Text* classicText = nullptr;
     engine::Node* title = nullptr; // the list's heading, carried by chapter 0's row
     int index = -1;
+    // The list leaves for the classic game.
+    std::function<void()> onClassic;
 
     void SetItemData(const std::vector<QuoteLevelItemsData>& chapData_parts, int chapData_Index, int index);
+    void GotoClassic();
 };
 
 // The cells of a chapter, from the first blanks the reader kept.

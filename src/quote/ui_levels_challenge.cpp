@@ -27,6 +27,14 @@ void playClick() {
         VelmorGame::GameMusic::instance->playMusicSound(VelmorGame::GameMusic::BTN_CLICK);
 }
 
+void showTop() {
+    UITop* top = control() ? control()->uITop : nullptr;
+    if (!top) return;
+    top->Show(true);
+    top->UpdateMoney();
+    top->showAni();
+}
+
 } // namespace
 
 void UILevels_Challenge::InitListView() {
@@ -46,6 +54,7 @@ engine::Node* UILevels_Challenge::OnGetItemByIndex(engine::ListView& listView, i
     chapter->title = title;
     for (ListItem20* cell : chapter->items)
         cell->onStart = [this](int level) { StartLevel(level); };
+    chapter->onClassic = [this] { GotoClassic(); };
     static const std::vector<std::vector<std::string>> none;
     chapter->SetItemData(ChapterCells(index, levels ? levels->firstBlankChars : none), index, index);
     return row;
@@ -90,6 +99,7 @@ void UILevels_Challenge::GotoClassic() {
         quoteGame->ClearGameFiled();
         quoteGame->Close(true);
     }
+    showTop();
     UIQuoteGame::OpenClassicGame();
     const GameUser& user = GameUser::Instance();
     VelmorGame::TAEvent::SendEvent("quote_to_classic",
@@ -111,11 +121,7 @@ void UILevels_Challenge::AfterClose() {
     UIControl* c = control();
     if (!c) return;
     c->PopStack(kStackName);
-    if (c->uITop) {
-        c->uITop->Show(true);
-        c->uITop->UpdateMoney();
-        c->uITop->showAni();
-    }
+    showTop();
 }
 
 void UILevels_Challenge::lateUpdate(float dt) {

@@ -27,6 +27,7 @@ constexpr float kCell = 224;
 constexpr float kCellX[] = {-465, -155, 155, 465};
 constexpr float kListTop = 260;
 constexpr float kRowWidth = 1320;
+constexpr float kLockPlateY = 110, kClassicButtonY = -140;
 
 ListItem20& buildCell(Node& parent, int k) {
     Node& node = place(parent, "ListItem20", {kCell, kCell}, {0.5f, 0.5f}, {kCellX[k % 4], 0});
@@ -59,11 +60,17 @@ Node& buildRow(Node& parent) {
     for (int k = 0; k < kCells; ++k)
         chapter.items.push_back(&buildCell(*chapter.unLockContent, k));
     chapter.lockContent = &fill(row, "lockContent");
-    Node& plate = place(*chapter.lockContent, "plate", {1100, 220}, {0.5f, 0.5f});
+    Node& plate = place(*chapter.lockContent, "plate", {1100, 220}, {0.5f, 0.5f}, {0, kLockPlateY});
     auto& shape = plate.add<engine::Shape>();
     shape.radii = engine::CornerRadii::all(110);
     shape.color = palette::glass;
     chapter.lockText = &look::label(plate, "lockText", "", look::type::body, palette::white);
+    // What unlocks more is the board: the way there stands under the level it names.
+    chapter.btnClassic =
+        &look::pillButton(*chapter.lockContent, "btnClassic", "LEVEL", look::ButtonStyle::Go);
+    chapter.btnClassic->node().rect.anchoredPosition = {0, kClassicButtonY};
+    chapter.classicText = chapter.btnClassic->node().find("face/text/label")->get<engine::Text>();
+    chapter.btnClassic->onClick.connect([&chapter] { chapter.GotoClassic(); });
     return row;
 }
 

@@ -56,7 +56,8 @@ namespace {
 
 using engine::Clip;
 
-constexpr float kSlide = 260; // above the top edge while hidden
+constexpr float kSlide = 260;                    // above the top edge while hidden
+constexpr float kDigitGap = 10, kDigitsEnd = 26; // clear of the coin, and of the plate's round end
 constexpr float kShow = 0.35f, kClose = 0.25f, kBump = 0.3f;
 
 // "show" drops the bar in from above, "close" lifts it out, "scroll" bumps it as coins land. The rest
@@ -88,11 +89,14 @@ UIQuoteTop& UIQuoteTop::build(engine::Node& canvas) {
     auto& plate = top.CoinBar->add<engine::Shape>();
     plate.radii = engine::CornerRadii::all(CoinPlate::kPlateHeight / 2);
     plate.color = look::palette::glass;
-    engine::Node& coin = quote_kit::place(*top.CoinBar, "coin", {110, 110}, {0, 0.5f});
-    look::coin(coin, "icon", 110);
+    // The coin sits as on the board's bar, and the digits start a gap past its right edge.
+    engine::Node& coin = look::coin(*top.CoinBar, "coin", CoinPlate::kCoinSize);
+    coin.rect.anchorMin = coin.rect.anchorMax = {0, 0.5f};
+    coin.rect.anchoredPosition = {CoinPlate::kCoinCentre, 0};
     engine::Node& money = quote_kit::fill(*top.CoinBar, "money");
-    money.rect.sizeDelta = {-110, 0};
-    money.rect.anchoredPosition = {30, 0};
+    constexpr float kDigitsLeft = CoinPlate::kCoinRight + kDigitGap;
+    money.rect.sizeDelta = {-(kDigitsLeft + kDigitsEnd), 0};
+    money.rect.anchoredPosition = {(kDigitsLeft - kDigitsEnd) / 2, 0};
     // The same size as the board's coin bar, so the count does not shrink on the way into a quote.
     top.moneyText = &look::label(money, "moneyText", "", look::type::body, look::palette::white);
     top.moneyText->settings.minSize = look::type::small;

@@ -15,6 +15,11 @@ struct CoinPlate {
     static constexpr float kDigitWidth = 34;
     static constexpr float kPlateBase = 124;
     static constexpr float kPlateHeight = 100;
+    // The coin overhangs the plate's left end, its centre this far in, so that the digits have the
+    // plate's own length beside it.
+    static constexpr float kCoinSize = 110;
+    static constexpr float kCoinCentre = 12;
+    static constexpr float kCoinRight = kCoinCentre + kCoinSize / 2;
     static constexpr int kCountUpFrames = 60;
     static constexpr int kCoinVoices = 10;
     static constexpr float kCoinVoiceGap = 0.02f;

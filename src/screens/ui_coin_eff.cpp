@@ -73,6 +73,13 @@ void boardTrigger(std::string_view trigger) {
         c->uIGame->uigameAni->setTrigger(trigger);
 }
 
+// Only a board that rests at its own victory panel plays the gift's exit. The guided level's burst
+// lands on a board that has already started its next level, where a pending exit would start it again.
+void boardGiftOut() {
+    if (!boardActive() || control()->uIGame->gameState != UIGame::GameState::victory) return;
+    boardTrigger("Victory_Gift_Out");
+}
+
 void enterQuoteAfterBox() {
     CloseDialogNamed("UIFreeCoins");
     boardTrigger("UIGame_To_Quote_Gift");
@@ -209,7 +216,7 @@ void UICoinEff::CreGiftVideoFlty(glm::vec3 startPos) {
 void UICoinEff::CreBoxFly(glm::vec3 startPos) {
     Burst(startPos, true, [] {
         CloseDialogNamed("UIFreeCoins");
-        boardTrigger("Victory_Gift_Out");
+        boardGiftOut();
         if (UIControl* c = control()) c->ShowAds({});
     });
 }

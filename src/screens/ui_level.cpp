@@ -53,7 +53,8 @@ void UILevel::onEnable() {
     scrollRect->refreshShownRows();
     scrollRect->setItemCount(rowCount(), false);
     const auto& user = GameUser::Instance();
-    scrollRect->moveToIndex(user.levelPage, 0);
+    // The first row carries the screen's heading above it: a jump there shows the list from its top.
+    scrollRect->moveToIndex(user.levelPage, user.levelPage == 0 ? -scrollRect->paddingTop : 0);
     scrollRect->updateRows();
     if (ItemContent == nullptr) return;
     for (const auto& row : ItemContent->children()) {

@@ -43,8 +43,7 @@ void openGuide(UIControl& control) {
         return;
     }
     if (control.uITheme) control.uITheme->Close(false);
-    if (control.uITop && control.uIOptions)
-        control.uITop->topTotop(control.uIOptions->node().siblingIndex() - 1);
+    if (control.uITop) control.uITop->topTotop(UITop::kNormalIndex);
     if (control.uIHome) control.uIHome->Show(true);
 }
 

@@ -18,7 +18,6 @@ namespace kit = screens::kit;
 namespace palette = look::palette;
 
 constexpr float kMargin = 40;
-constexpr float kCoinSize = 110;
 constexpr float kPlusSize = 76;
 constexpr float kSlide = 260; // how far the bar hides above the top edge
 constexpr int kFlyingBees = 3;
@@ -27,13 +26,13 @@ void buildCoins(UITop& top, Node& bar) {
     Node& plate = kit::place(bar, "CoinBar", {UITop::plateWidth(3), UITop::kPlateHeight}, {1, 1},
                              {-kMargin - kPlusSize / 2, -kMargin - 10});
     kit::glassPlate(plate, UITop::kPlateHeight / 2);
-    look::coin(plate, "coin", kCoinSize).rect.anchorMin = {0, 0.5f};
+    look::coin(plate, "coin", CoinPlate::kCoinSize).rect.anchorMin = {0, 0.5f};
     plate.child("coin")->rect.anchorMax = {0, 0.5f};
-    plate.child("coin")->rect.anchoredPosition = {12, 0};
+    plate.child("coin")->rect.anchoredPosition = {CoinPlate::kCoinCentre, 0};
     Node& digits = kit::fill(plate, "money");
     // Between the coin's right edge and the plus button's left edge, which both overhang the plate.
-    digits.rect.anchoredPosition = {(kCoinSize - kPlusSize) / 4 + 2, 0};
-    digits.rect.sizeDelta = {-(kCoinSize + kPlusSize) / 2 - 20, 0};
+    digits.rect.anchoredPosition = {(CoinPlate::kCoinSize - kPlusSize) / 4 + 2, 0};
+    digits.rect.sizeDelta = {-(CoinPlate::kCoinSize + kPlusSize) / 2 - 20, 0};
     top.moneyText = &look::label(digits, "moneyText", "0", look::type::body, palette::white);
     top.moneyText->settings.minSize = look::type::small;
 

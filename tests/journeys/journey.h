@@ -110,10 +110,10 @@ private:
     std::ostringstream errors_;
 };
 
-// The dump lines a journey printed, in order.
-inline std::vector<nlohmann::json> dumpsOf(const Journey& journey) {
+// The dump lines a journey, or a game kept running, printed in order.
+template <class Played> std::vector<nlohmann::json> dumpsOf(const Played& played) {
     std::vector<nlohmann::json> dumps;
-    std::istringstream lines(journey.output());
+    std::istringstream lines(played.output());
     for (std::string line; std::getline(lines, line);)
         if (line.starts_with("{")) dumps.push_back(nlohmann::json::parse(line, nullptr, false));
     return dumps;
