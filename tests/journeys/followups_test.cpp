@@ -1,5 +1,10 @@
+#include "engine/ui/text.h"
+#include "foundation/app/ui_control.h"
 #include "journey.h"
+#include "live_game.h"
+#include "screens/ui_home.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -35,6 +40,43 @@ TEST(FirstEvents, TwoLaunchesOnOneDataFolderRecordNewDeviceOnce) {
     }
     EXPECT_EQ(newDevice, 1);
     EXPECT_EQ(gameStarts, 2) << "plain events of each launch are all kept";
+}
+
+bool opens(const json& dump, const std::string& dialog) {
+    const auto& open = dump["open"];
+    return std::find(open.begin(), open.end(), dialog) != open.end();
+}
+
+// Past the last level there is nothing to start: home says so, its button leads to the level select at
+// the last section instead of flashing an empty board, and the select keeps every chapter open.
+TEST(RoadEnd, WinningTheLastLevelEndsOnHomeWithTheLevelSelectBehindItsButton) {
+    LiveGame game("road-end");
+    ASSERT_EQ(game.play(R"(profile {"needGuide": false, "levelProcress": 20895, "levelPage": 221, )"
+                        R"("levelPageItemIndex": 4})"
+                        "\nstart\ndismiss\nplay 1\ndismiss\ndump\n"),
+              0)
+        << game.errors();
+    const engine::Text* label = UIControl::selfInstance->uIHome->levelText;
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "ALL DONE");
+
+    ASSERT_EQ(game.play("tap UIHome/btnStarGame\nwait 0.1\ndump\nwait 1\ndump\n"), 0) << game.errors();
+    std::vector<json> dumps;
+    std::istringstream lines(game.output());
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("{")) dumps.push_back(json::parse(line));
+    ASSERT_EQ(dumps.size(), 3u);
+    EXPECT_EQ(dumps[0]["profile"]["levelProcress"], 20896);
+    EXPECT_EQ(dumps[0]["stack"], json::array({"UIHome"}));
+    EXPECT_EQ(dumps[0]["profile"]["levelPage"], 221) << "the select stays on the last chapter";
+    EXPECT_EQ(dumps[0]["profile"]["levelPageItemIndex"], 4);
+    for (std::size_t i = 1; i < dumps.size(); ++i) {
+        EXPECT_EQ(dumps[i]["stack"], json::array({"UIHome", "UILevel"})) << i;
+        EXPECT_FALSE(opens(dumps[i], "UIGame")) << i;
+        EXPECT_FALSE(opens(dumps[i], "UITheme")) << i;
+        for (const json& event : dumps[i]["events"])
+            EXPECT_NE(event["name"], "game_start") << i;
+    }
 }
 
 } // namespace
