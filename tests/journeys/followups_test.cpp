@@ -1,3 +1,9 @@
+#include "board/block.h"
+#include "board/ui_game.h"
+#include "cloud/ui_side_bubble_tip.h"
+#include "cloud_road.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
 #include "journey.h"
@@ -76,6 +82,61 @@ TEST(RoadEnd, WinningTheLastLevelEndsOnHomeWithTheLevelSelectBehindItsButton) {
         EXPECT_FALSE(opens(dumps[i], "UITheme")) << i;
         for (const json& event : dumps[i]["events"])
             EXPECT_NE(event["name"], "game_start") << i;
+    }
+}
+
+// A node's rectangle in window pixels, y down.
+struct Span {
+    float left, top, right, bottom;
+    bool overlaps(const Span& o) const {
+        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+    }
+};
+
+Span spanOf(const engine::Node& node) {
+    const engine::Canvas& canvas = *engine::Canvas::of(node);
+    const engine::Rect r = node.localRect();
+    const glm::vec2 a = canvas.toScreen(node, r.min), b = canvas.toScreen(node, r.max);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+std::string noticeOn(int level) {
+    const std::string n = std::to_string(level);
+    return "clock 2027-01-07T12:00:00\nprofile {\"needGuide\": false, \"levelProcress\": " + n +
+           ", \"shouldShowLevelUpNotice\": true, \"noticeTag\": 3, \"noticeLevel\": " + n +
+           ", \"noticeState\": -1, \"lastIndex_MonthWorld\": 2150, \"targetIndex_MonthWorld\": 150, "
+           "\"lastLoginMonth\": \"2027:1\"}\n" +
+           kCloudOn + "\nstart\ndismiss\ntap UIHome/btnStarGame\nwait 2\n";
+}
+
+// The monthly rise bubble shows while the board is played: on phones, tall phones and tablets, with a
+// board of a few cells and one that fills its area, it covers none of them.
+TEST(RankRiseBubble, CoversNoCellOnPhoneTallPhoneAndTablet) {
+    for (const auto& size : {std::pair{540, 960}, std::pair{540, 1170}, std::pair{768, 1024}}) {
+        for (const int level : {40, 15000}) {
+            const std::string where = std::to_string(size.second) + " level " + std::to_string(level);
+            LiveGame game("bubble-" + std::to_string(size.second) + "-" + std::to_string(level), size);
+            ASSERT_EQ(game.play(noticeOn(level)), 0) << where << game.errors();
+            const UISideBubbleTip& tip = *UIControl::selfInstance->uISideBubbleTip;
+            const UIGame& board = *UIControl::selfInstance->uIGame;
+            for (auto answers = game.host().missingAnswers(); !answers.empty() && !tip.node().activeSelf();
+                 answers = game.host().missingAnswers())
+                ASSERT_EQ(game.play("swipe " + answers.front() + "\nwait 0.3\n"), 0)
+                    << where << game.errors();
+            ASSERT_TRUE(tip.node().activeSelf()) << where;
+            ASSERT_EQ(game.play("wait 0.5\n"), 0) << where << game.errors(); // opened in full
+            const Span bubble = spanOf(*tip.bubbleSlot->find("bubble"));
+            const Span close = spanOf(tip.btnClose->node());
+            int cells = 0;
+            for (const Block* cell : board.blocks) {
+                if (!cell->node().activeInHierarchy()) continue;
+                ++cells;
+                const Span span = spanOf(cell->node());
+                EXPECT_FALSE(bubble.overlaps(span) || close.overlaps(span))
+                    << where << " " << cell->node().path();
+            }
+            EXPECT_GT(cells, 0) << where;
+        }
     }
 }
 
