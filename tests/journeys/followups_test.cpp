@@ -2,14 +2,17 @@
 #include "board/ui_game.h"
 #include "cloud/ui_side_bubble_tip.h"
 #include "cloud_road.h"
+#include "engine/render/fonts.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
 #include "journey.h"
 #include "live_game.h"
+#include "quote/ui_quote_game.h"
 #include "screens/ui_home.h"
 
+#include <SDL_ttf.h>
 #include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -138,6 +141,40 @@ TEST(RankRiseBubble, CoversNoCellOnPhoneTallPhoneAndTablet) {
             EXPECT_GT(cells, 0) << where;
         }
     }
+}
+
+// The space between the inked boxes of two neighbouring characters of a laid-out text, as a share of
+// their size.
+float inkGap(const engine::TextLayout& layout, std::size_t a) {
+    const engine::LaidChar& left = layout.chars[a];
+    const engine::LaidChar& right = layout.chars[a + 1];
+    const auto box = [](const engine::LaidChar& c) {
+        engine::Font* font = engine::Fonts::shared().get(c.family, c.style, c.size);
+        int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+        if (font) TTF_GlyphMetrics32(font->raw(), c.codepoint, &minX, &maxX, &minY, &maxY, &advance);
+        return std::pair{c.pen.x + static_cast<float>(minX), c.pen.x + static_cast<float>(maxX)};
+    };
+    return (box(right).first - box(left).second) / static_cast<float>(left.size);
+}
+
+// The quote title's number reads as one: the face's open 4 left the figure after it a word space
+// apart ("QUOTE 14 41"). Two 4s' crossbars still keep clear of each other.
+TEST(QuoteTitle, TheFigureAfterAFourStandsCloseWithoutTouching) {
+    LiveGame game("quote-title");
+    ASSERT_EQ(game.play(R"(profile {"needGuide": false, "levelProcress": 8000, "quoteNeedGuide": false, )"
+                        R"("quoteLevelProcess": 1440, "quoteUnlockLevelCount": 1800})"
+                        "\nstart\ndismiss\ntap btnShowQuote\nwait 2\n"),
+              0)
+        << game.errors();
+    const engine::Text& title = *UIControl::selfInstance->uiQuoteGame->levelText;
+    ASSERT_EQ(title.text(), "QUOTE 1441");
+    const engine::TextLayout& layout = title.layout();
+    ASSERT_EQ(layout.chars.size(), 10u);
+    // Of the size: the widest the face leaves between two figures that are not a 4.
+    constexpr float kFigureGap = 0.11f;
+    for (const std::size_t four : {7u, 8u})
+        EXPECT_LE(inkGap(layout, four), kFigureGap) << "after the 4 at " << four;
+    EXPECT_GE(inkGap(layout, 7), 0.0f) << "the two crossbars touch";
 }
 
 } // namespace
