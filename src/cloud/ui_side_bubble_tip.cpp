@@ -1,5 +1,6 @@
 #include "cloud/ui_side_bubble_tip.h"
 
+#include "board/ui_game.h"
 #include "cloud/firebase_manager.h"
 #include "cloud/screen_kit.h"
 #include "cloud/ui_rank.h"
@@ -9,15 +10,23 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "foundation/app/ui_control.h"
 #include "foundation/game_music.h"
 #include "foundation/player/game_user.h"
 #include "platform/clock.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr float kContestTitleSize = 45, kBoardTitleSize = 60;
+constexpr float kBoardGap = 24; // between the bubble and the cells below it, and the screen's top
+
+// The top edge of a node in the space of `space`.
+float topIn(const engine::Node& space, const engine::Node& node) {
+    return space.worldToLocal(node.localToWorld({0, node.localRect().max.y, 0})).y;
+}
 
 struct BoardNotice {
     int tag;
@@ -79,7 +88,28 @@ void UISideBubbleTip::Init(int state) {
 }
 
 void UISideBubbleTip::BeforeShow() {
+    placeClearOfBoard();
     EnterSoundEvent();
+}
+
+// Cells can fill the board's whole width, so the bubble takes the header above them, centred between
+// the way back and the coins; a header lower than the bubble shrinks it.
+void UISideBubbleTip::placeClearOfBoard() {
+    const UIControl* control = UIControl::selfInstance;
+    const UIGame* board = control ? control->uIGame : nullptr;
+    if (!bubbleSlot || !board || !board->blockParent || !board->node().activeInHierarchy()) return;
+    const engine::Node& space = node();
+    const float cellsTop = topIn(space, *board->blockParent);
+    const float screenTop = topIn(space, board->node());
+    const float reach = kBubbleHeight + kCloseOverhang;
+    const float room = std::max(0.0f, screenTop - cellsTop - 2 * kBoardGap);
+    const float scale = std::min(1.0f, room / reach);
+    const float centreX = space.worldToLocal(board->node().worldPosition()).x;
+    const float centreY = cellsTop + kBoardGap + kBubbleHeight * scale * 0.5f;
+    engine::RectTransform& slot = bubbleSlot->rect;
+    slot.anchorMin = slot.anchorMax = slot.pivot = {0.5f, 0.5f};
+    slot.anchoredPosition = glm::vec2{centreX, centreY} - space.localRect().center();
+    bubbleSlot->localScale = {scale, scale, 1};
 }
 
 void UISideBubbleTip::AfterShow() {

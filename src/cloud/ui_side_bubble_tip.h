@@ -20,12 +20,15 @@ public:
     enum Mode { Leaderboard = 0, Contest = 1 };
     static constexpr float kCloseAfter = 2.5f;
     static constexpr float kJumpDelay = 0.75f, kJumpSeconds = 1.2f;
+    // The bubble with its close button, which stands out above its top edge.
+    static constexpr float kBubbleWidth = 440, kBubbleHeight = 250, kCloseOverhang = 30;
 
     engine::Text* rankTitleText = nullptr;
     engine::Text* rankText = nullptr;
     engine::Button* btnClose = nullptr;
     std::array<engine::Node*, 2> activityIcons{};
     engine::Animator* zoomAnim = nullptr; // "Zoom" swells the rank as its count begins
+    engine::Node* bubbleSlot = nullptr;   // where the bubble sits, chosen as it shows
 
     // On the notice level's start: which found word (or, at the number of words, the win) shows it.
     static void ArmNotice(int level, int answerCount);
@@ -43,6 +46,7 @@ public:
 private:
     engine::Routine DoCloseTip();
     void RankJump(int from, int to);
+    void placeClearOfBoard();
     std::function<void()> afterShow_;
     engine::RoutineId closeRoutine_ = 0;
 };

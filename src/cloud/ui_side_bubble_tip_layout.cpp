@@ -15,8 +15,7 @@ namespace {
 namespace palette = look::palette;
 using engine::Node;
 
-constexpr glm::vec2 kBubble{440, 250};
-constexpr float kBubbleY = 380;
+constexpr glm::vec2 kBubble{UISideBubbleTip::kBubbleWidth, UISideBubbleTip::kBubbleHeight};
 
 // "Zoom": the rank swells and settles as the count begins.
 engine::Animator& zoomTimeline(Node& bubble) {
@@ -37,12 +36,14 @@ UISideBubbleTip& UISideBubbleTip::build(Node& canvas) {
     // No backdrop: the board stays in play beneath the bubble.
     Node& root = screens::kit::root(canvas, "UISideBubbleTip");
     root.setActive(false);
-    Node& bubble = look::place(root, "bubble", kBubble, {0, 0.5f}, {30, kBubbleY});
+    Node& slot = look::place(root, "slot", kBubble, {0.5f, 0.5f}, {0, 0});
+    Node& bubble = look::place(slot, "bubble", kBubble, {0.5f, 0.5f}, {0, 0});
     auto& shape = bubble.add<engine::Shape>();
     shape.color = palette::cream;
     shape.radii = engine::CornerRadii::all(60);
     shape.shadowColor = palette::shadow;
     auto& tip = root.add<UISideBubbleTip>();
+    tip.bubbleSlot = &slot;
     Node& icon = look::place(bubble, "icon", {130, 130}, {0, 0.5f}, {20, 0});
     auto& leaderboard = look::icon(icon, "activityIcon0", look::glyph::trophy, 110, palette::second);
     auto& contest = look::icon(icon, "activityIcon1", look::glyph::star, 110, palette::gold);
@@ -55,6 +56,6 @@ UISideBubbleTip& UISideBubbleTip::build(Node& canvas) {
     tip.btnClose = &look::closeButton(bubble, "btnClose");
     tip.btnClose->node().rect.sizeDelta = {80, 80};
     auto& group = root.add<engine::CanvasGroup>();
-    tip.anim = &look::addDialogTimelines(root, "bubble", [&group](Node&, float a) { group.alpha = a; });
+    tip.anim = &look::addDialogTimelines(root, "slot/bubble", [&group](Node&, float a) { group.alpha = a; });
     return tip;
 }

@@ -93,6 +93,13 @@ std::string remoteDeepLink() {
     return cloud ? cloud->FB_DeepLink : std::string{};
 }
 
+// Every level of the game is won: there is no progress level to start.
+constexpr std::string_view kRoadEndedText = "ALL DONE";
+bool roadEnded() {
+    const GameMap* map = control() ? control()->gameMap : nullptr;
+    return map && !map->levelMaps.empty() && !map->HasLevel(user().levelProcress);
+}
+
 // The pop-up token: free when no start-up pop-up is showing.
 bool popUpFree() {
     return control() && control()->showPopUpIndex == UIHome::None;
@@ -277,7 +284,9 @@ void UIHome::Init() {
     if (brillianceUpper) brillianceUpper->setText(none ? "" : "BRILLIANCE");
     if (brillianceLower) brillianceLower->setText(none ? "BRILLIANCE" : "");
     if (levelText)
-        levelText->setText(u.levelProcress <= 0 ? "LEVEL" : "LEVEL " + std::to_string(u.levelProcress + 1));
+        levelText->setText(roadEnded()            ? std::string{kRoadEndedText}
+                           : u.levelProcress <= 0 ? std::string{"LEVEL"}
+                                                  : "LEVEL " + std::to_string(u.levelProcress + 1));
     if (FacebookSDKManager* s = social()) s->SwitchLoginStateCallBack(s->isLogin);
     show(pvpObj, u.isInChampionshipVidizOvi);
 }
@@ -539,9 +548,15 @@ void UIHome::btnLevelStarGameClick(int level) {
 }
 
 void UIHome::startLevel(bool buttonSound, int replayLevel) {
+    const bool replay = replayLevel != kProgressLevel;
+    if (!replay && roadEnded()) {
+        // Every level is won: the level select is where any of them is played again.
+        play(GameMusic::BTN_CLICK);
+        if (auto* c = control()) open(c->uILevel);
+        return;
+    }
     music(true);
     if (buttonSound) play(GameMusic::BTN_STAR);
-    const bool replay = replayLevel != kProgressLevel;
     if (auto* c = control(); c && c->gameMap)
         c->gameMap->returnLevlInfo(replay ? replayLevel : user().levelProcress);
     afterCloseCallback = [this, replay, replayLevel] {

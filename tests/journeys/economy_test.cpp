@@ -225,7 +225,7 @@ TEST(EconomyRoad, TheCollectionBookOpensOnAMonday) {
 }
 
 // Winning the last level offers the way home, which ends there with nothing of the board left on the
-// name stack; home's button then finds no level and comes back the same way.
+// name stack; home's button then opens the level select, which closes back onto home.
 TEST(EconomyRoad, TheLastLevelEndsOnHome) {
     LiveGame game("last-level");
     ASSERT_EQ(game.play(R"(profile {"needGuide": false, "levelProcress": 20895})"

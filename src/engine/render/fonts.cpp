@@ -37,6 +37,15 @@ constexpr FaceFile faceFiles[] = {
     {FontFamily::Emoji, FontStyle::Normal, "noto/NotoColorEmoji.ttf", TTF_STYLE_NORMAL},
 };
 
+// The interface face's figure 4 stands on its stem at the right with its crossbar beyond, and the face
+// kerns no figures: the figure after it stood a word space apart ("QUOTE 14 41"), the 1 with its flag
+// and thin stem most of all. Drawn closer by these shares of the size.
+constexpr float kAfterFigureFour = -0.06f, kOneAfterFigureFour = -0.16f;
+
+bool isFigure(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
+
 const FaceFile* findFace(FontFamily family, FontStyle style) {
     for (const FaceFile& f : faceFiles) {
         if (f.family == family && f.style == style) return &f;
@@ -85,7 +94,10 @@ float Font::advance(char32_t codepoint) const {
 }
 
 float Font::kerning(char32_t previous, char32_t codepoint) const {
-    return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font_, previous, codepoint));
+    const float own = static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font_, previous, codepoint));
+    if (family_ != FontFamily::Interface || previous != U'4' || !isFigure(codepoint)) return own;
+    const float share = codepoint == U'1' ? kOneAfterFigureFour : kAfterFigureFour;
+    return own + share * static_cast<float>(pixelSize_);
 }
 
 Fonts::Fonts() {

@@ -137,13 +137,14 @@ TextLayout layoutAt(const std::vector<Styled>& styled, const TextSettings& s, in
         lc.size = std::max(size, 1);
         out.chars.push_back(lc);
     }
-    auto advanceOf = [&](size_t i, size_t lineFirst) {
+    // A pair's kerning is part of its first character's advance, so that it moves the second.
+    auto advanceOf = [&](size_t i) {
         const Font* f = faces[i];
         if (!f || out.chars[i].codepoint == U'\n') return 0.0f;
         float a =
             f->advance(out.chars[i].codepoint) + s.characterSpacing * f->pixelSize() / std::max(s.size, 1.0f);
-        if (i > lineFirst && faces[i - 1] == f)
-            a += f->kerning(out.chars[i - 1].codepoint, out.chars[i].codepoint);
+        if (i + 1 < out.chars.size() && faces[i + 1] == f && out.chars[i + 1].codepoint != U'\n')
+            a += f->kerning(out.chars[i].codepoint, out.chars[i + 1].codepoint);
         return a;
     };
 
@@ -166,16 +167,16 @@ TextLayout layoutAt(const std::vector<Styled>& styled, const TextSettings& s, in
             finish(i + 1, i + 1);
             continue;
         }
-        float adv = advanceOf(i, line.first);
+        float adv = advanceOf(i);
         if (s.wrap && cp != U' ' && x + adv > width + fitSlack && i > line.first) {
             size_t next = lastSpace ? *lastSpace + 1 : i;
             finish(next, next);
             for (size_t j = next; j < i; ++j) {
                 out.chars[j].pen.x = x;
-                out.chars[j].advance = advanceOf(j, line.first);
+                out.chars[j].advance = advanceOf(j);
                 x += out.chars[j].advance;
             }
-            adv = advanceOf(i, line.first);
+            adv = advanceOf(i);
         }
         out.chars[i].pen.x = x;
         out.chars[i].advance = adv;

@@ -55,7 +55,9 @@ int answerCount() {
 
 std::optional<std::pair<int, int>> pageOfLevel(int level) {
     UIControl* c = control();
-    if (!c || !c->gameMap) return std::nullopt;
+    // Past the last level the place stays on the last one: a chapter table read from the start would
+    // put the level select back on its first section, with every later one locked.
+    if (!c || !c->gameMap || !c->gameMap->HasLevel(level)) return std::nullopt;
     const glm::vec2 page = c->gameMap->certaninPage(level);
     return std::pair{static_cast<int>(page.x), static_cast<int>(page.y)};
 }

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
+#include <string_view>
 
 namespace platform {
 
@@ -69,10 +70,41 @@ std::string loadDeviceId(const fs::path& folder) {
     return id;
 }
 
+// The first events this device has kept, one "<device id> <event id>" a line: another device id
+// (a new installation in the folder) starts with none.
+constexpr const char* kFirstsFile = "first-events";
+
+std::set<std::string> loadFirsts(const fs::path& file, const std::string& deviceId) {
+    std::set<std::string> ids;
+    const auto text = readFile(file);
+    if (!text) return ids;
+    const std::string prefix = deviceId + ' ';
+    std::size_t start = 0;
+    while (start < text->size()) {
+        std::size_t end = text->find('\n', start);
+        if (end == std::string::npos) end = text->size();
+        const std::string_view line(text->data() + start, end - start);
+        if (line.starts_with(prefix)) ids.emplace(line.substr(prefix.size()));
+        start = end + 1;
+    }
+    return ids;
+}
+
 } // namespace
 
 LocalAnalytics::LocalAnalytics(fs::path file, std::uintmax_t capBytes)
-    : file_(std::move(file)), cap_(capBytes), deviceId_(loadDeviceId(file_.parent_path())) {}
+    : file_(std::move(file)), cap_(capBytes), deviceId_(loadDeviceId(file_.parent_path())),
+      firstsFile_(file_.parent_path() / kFirstsFile), firsts_(loadFirsts(firstsFile_, deviceId_)) {}
+
+bool LocalAnalytics::firstTimeOf(const std::string& eventId) {
+    if (!firsts_.insert(eventId).second) return false;
+    std::string text;
+    for (const std::string& id : firsts_)
+        text += deviceId_ + ' ' + id + '\n';
+    if (!writeFileAtomically(firstsFile_, text))
+        spdlog::warn("cannot keep the first events in {}", firstsFile_.string());
+    return true;
+}
 
 std::vector<std::string> LocalAnalytics::drain() {
     std::vector<std::string> lines(std::make_move_iterator(pending_.begin()),
@@ -110,6 +142,7 @@ void LocalAnalytics::track(const std::string& name, const AnalyticsProps& props)
 
 void LocalAnalytics::trackKeyed(KeyedEvent kind, const std::string& name, const std::string& eventId,
                                 const AnalyticsProps& props) {
+    if (kind == KeyedEvent::First && !firstTimeOf(eventId)) return;
     json params = toJson(props);
     params["#event_id"] = eventId;
     append(record("event", name, std::move(params), kKeyedKinds[static_cast<int>(kind)]));

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,8 @@ namespace platform {
 // All four analytics services on the machine itself: one JSON line per record appended to a file in
 // the data folder, which is rolled over to "<file>.old" when it would pass its cap. Nothing leaves
 // the machine. The latest records are also kept until drain() (playtest's dump); a game that never
-// drains keeps no more than kKeptRecords of them.
+// drains keeps no more than kKeptRecords of them. A first event is kept once per device: the names
+// already kept are listed beside the records, so later launches and rolled-over files drop repeats.
 class LocalAnalytics final : public EventAnalytics,
                              public GameAnalytics,
                              public Attribution,
@@ -60,12 +62,16 @@ public:
 
 private:
     void append(std::string line);
+    // Whether this device has not kept the first event yet; if so, it is remembered as kept.
+    bool firstTimeOf(const std::string& eventId);
 
     std::filesystem::path file_;
     std::uintmax_t cap_;
     std::string deviceId_;
     std::string accountId_;
     int autoEvents_ = 0;
+    std::filesystem::path firstsFile_;
+    std::set<std::string> firsts_;
     std::deque<std::string> pending_;
 };
 
