@@ -50,6 +50,7 @@ protected:
         VelmorSDK::AssetDownloader::persistentDataPath = dir.string();
         VelmorSDK::AssetDownloader::http = &client;
         VelmorSDK::SystemLink::system = &system;
+        AdRewardBoard::GatherInstalled(); // the list outlives a test: none installed yet
         SelfAd::ownPackageId = "test.own";
         selfAd.inited = false;
         selfAd.selfAdIconList.clear();

@@ -46,7 +46,9 @@ protected:
         device = std::make_unique<platform::Device>(options);
         foundation::LocalStore::bind(&device->preferences());
         GameUser::ResetForTests();
+        // The SDK's managers outlive a test; an earlier one may have counted interstitials.
         VelmorSDK::AdSdk::Instance()->ClearRun();
+        InterstitalController::Instance()->ClearRun();
         scene.addSystem(input);
         input.setScreen(screen);
     }
