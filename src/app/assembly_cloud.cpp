@@ -111,6 +111,7 @@ public:
         FacebookSDKManager::social = nullptr;
         UIDeleteConfirmDeleteData::saveFile = nullptr;
         UIDeleteConfirmDeleteData::quitGame = {};
+        UIDeleteConfirmDeleteData::EndRun();
         FacebookSDKManager::links = {};
         FirebaseStorageManager::links = {};
         UIFllowFaceBook::links = {};

@@ -34,6 +34,10 @@ bool UIDeleteConfirmDeleteData::Deleted() {
     return deleted;
 }
 
+void UIDeleteConfirmDeleteData::EndRun() {
+    deleted = false;
+}
+
 void UIDeleteConfirmDeleteData::DeleteLocalDataAndQuit() {
     if (!deleted) {
         spdlog::info("FirebaseStorageTest  将本地PlayerPrefs清除");

@@ -35,6 +35,8 @@ public:
     // has quit; true once done in this run.
     static void DeleteLocalDataAndQuit();
     static bool Deleted();
+    // A game that follows in the same process starts with nothing deleted.
+    static void EndRun();
     static std::string CountdownText(int seconds);
 
     void start() override;

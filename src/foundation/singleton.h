@@ -74,7 +74,11 @@ public:
         return _instance;
     }
 
-    void onDestroy() override { applicationIsQuitting = true; }
+    void onDestroy() override {
+        // Also a manager placed in the scene and never asked for: the next bind forgets it.
+        rememberOnce();
+        applicationIsQuitting = true;
+    }
 
     // For tests of a fresh run.
     static void ResetForTests() {
@@ -84,9 +88,12 @@ public:
     }
 
 private:
-    static void adopt() {
+    static void rememberOnce() {
         static const bool remembered = (SingletonHost::remember(&ResetForTests), true);
         (void)remembered;
+    }
+    static void adopt() {
+        rememberOnce();
         auto& host = SingletonHost::current();
         auto found =
             host.findActive([](const engine::Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/node.h"
+#include "engine/input/pointer.h"
 #include "foundation/singleton.h"
 
 #include <deque>
@@ -104,7 +105,7 @@ private:
 };
 
 // A clickable control with numbered statuses; a click chains the configured dialog steps.
-class UIStatusController : public engine::Component {
+class UIStatusController : public engine::Component, public engine::PointerClickHandler {
 public:
     struct UIStatusConfig {
         std::vector<engine::NodeHandle> objShow;
@@ -119,6 +120,7 @@ public:
     void SetIndexText(int index);
     void OnClick();
     void awake() override { currentStatus = 0; }
+    void onPointerClick(engine::PointerEvent&) override { OnClick(); }
 
     bool interactable = true;
     int currentStatus = 0;
@@ -141,9 +143,12 @@ public:
 };
 
 // A button that closes some dialogs and opens others, with an optional loading dialog in between.
-class UIActiveButton : public engine::Component {
+class UIActiveButton : public engine::Component, public engine::PointerClickHandler {
 public:
     void Press();
+    void onPointerClick(engine::PointerEvent&) override {
+        if (interactable) Press();
+    }
     std::vector<VelmorGame::UIDialog*> from;
     std::vector<VelmorGame::UIDialog*> to;
     VelmorGame::UIDialog* loading = nullptr;

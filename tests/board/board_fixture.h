@@ -3,6 +3,7 @@
 #include "board/ui_game.h"
 #include "foundation/profile_fixture.h"
 #include "level_set.h"
+#include "services/analytics/ga_event.h"
 
 // A board screen over a one-chapter level set, held by the controller as the game's board: level 1
 // crosses CAT and CAR at the C, level 2 has no three-letter word.
@@ -20,6 +21,11 @@ protected:
         // No flying texts: found letters land at once, so each swipe is judged within its call.
         control->flyTextPool = {};
         game = &makeBoard();
+    }
+    void TearDown() override {
+        // The board's level reader for analytics points into this scene; the next test has its own.
+        VelmorGame::GAEvent::boardLevel = nullptr;
+        ProfileTest::TearDown();
     }
     UIGame& makeBoard() {
         engine::Node& screen = scene.create("UIGame");

@@ -7,7 +7,6 @@
 #include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
 #include "screens/ui_top.h"
-#include "services/analytics/ga_event.h"
 
 // The board with the controller, the top bar and its two dictionary dialogs around it. Level 2 is
 // replaced by `level2` before the first level is read.
@@ -38,8 +37,6 @@ protected:
         game->Mask = &game->node().addChild("Mask");
     }
     void TearDown() override {
-        // The board's level reader for analytics points into this scene; the next test has its own.
-        VelmorGame::GAEvent::boardLevel = {};
         resetRemoteValues();
         BoardTest::TearDown();
     }

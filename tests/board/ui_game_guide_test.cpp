@@ -26,8 +26,9 @@ protected:
     UIGame* board = nullptr;
     UITheme* theme = nullptr;
     std::optional<HeardSounds> heard;
-    // Interstitials asked of the ad layer.
-    static int ads() { return InterstitalController::Instance()->times; }
+    // Interstitials asked of the ad layer since the set-up; its controller outlives the test.
+    int adsBefore = InterstitalController::Instance()->times;
+    int ads() const { return InterstitalController::Instance()->times - adsBefore; }
 
     void SetUp() override {
         loadLevels(

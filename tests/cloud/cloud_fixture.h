@@ -1,19 +1,17 @@
 #pragma once
 
 #include "cloud/firebase_storage_manager.h"
-#include "engine/core/scene.h"
+#include "foundation/bound_scene.h"
 #include "foundation/profile_fixture.h"
 #include "platform/main_queue.h"
 #include "platform/temp_folder.h"
 
-// A profile, a scene whose frames also deliver service answers, and a cloud folder.
+// A profile, a scene of its own managers whose frames also deliver service answers, and a cloud folder.
 class CloudTest : public ProfileTest {
 protected:
     void SetUp() override {
         ProfileTest::SetUp();
         platform::MainQueue::clear();
-        // Managers placed in an earlier test's scene have ended with it.
-        FirebaseStorageManager::ResetForTests();
     }
     void TearDown() override {
         platform::MainQueue::clear();
@@ -27,6 +25,6 @@ protected:
     }
     void seconds(float s) { frames(static_cast<int>(s * 60) + 1); }
 
-    engine::Scene scene;
+    BoundScene scene; // where the cloud's managers live, as in the game
     TempFolder cloud; // the cloud folder that the test's games share
 };

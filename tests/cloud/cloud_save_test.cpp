@@ -3,7 +3,6 @@
 #include "cloud/firebase_storage_manager.h"
 #include "cloud_fixture.h"
 #include "foundation/app/ui_control.h"
-#include "foundation/singleton.h"
 #include "platform/local/local_cloud_file_store.h"
 #include "platform/storage/files.h"
 #include "platform/storage/save_file.h"
@@ -268,11 +267,6 @@ TEST_F(CloudSaveTest, FriendsMetadataIsReadWithoutTheFile) {
 
 // Every twelfth newly won level, the backup's progress figures follow the player.
 TEST_F(CloudSaveTest, WonLevelsUploadTheProgressFiguresEveryTwelveLevels) {
-    foundation::SceneSingletonHost singletons{scene};
-    struct Bound {
-        explicit Bound(foundation::SingletonHost& host) { foundation::SingletonHost::bind(&host); }
-        ~Bound() { foundation::SingletonHost::bind(nullptr); }
-    } bound{singletons};
     FirebaseManager::Instance()->open_firebase_storage = true;
     auto& a = device(fileA);
     progress(12, 3, 450);

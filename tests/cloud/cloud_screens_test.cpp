@@ -16,7 +16,6 @@
 #include "engine/ui/shape.h"
 #include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
-#include "foundation/singleton.h"
 #include "platform/local/local_cloud_database.h"
 #include "platform/local/local_social_login.h"
 #include "screens/flight_pieces.h"
@@ -35,7 +34,6 @@ class CloudScreens : public CloudTest {
 protected:
     void SetUp() override {
         CloudTest::SetUp();
-        foundation::SingletonHost::bind(&singletons);
         PlaceCloudManagers();
         auto& node = scene.create("Canvas");
         node.add<engine::Canvas>().resize({540, 960});
@@ -43,14 +41,8 @@ protected:
     }
     void TearDown() override {
         FirebaseDatabaseManager::database = nullptr;
-        // The managers end with their objects; later tests make their own.
-        for (const auto& child : scene.root().children())
-            if (child->name().starts_with("(singleton)")) child->destroy();
-        frames(1);
-        foundation::SingletonHost::bind(nullptr);
         CloudTest::TearDown();
     }
-    foundation::SceneSingletonHost singletons{scene};
     // The cloud boards on `db`, shown to a player who is already named, as "me".
     UIRankNew& showBoards(LocalCloudDatabase& db) {
         FirebaseDatabaseManager::database = &db;

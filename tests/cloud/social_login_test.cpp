@@ -7,7 +7,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "foundation/app/ui_control.h"
-#include "foundation/singleton.h"
 #include "platform/local/local_cloud_file_store.h"
 #include "platform/local/local_social_login.h"
 #include "platform/storage/files.h"
@@ -23,8 +22,6 @@ class SocialTest : public CloudTest {
 protected:
     void SetUp() override {
         CloudTest::SetUp();
-        // The manager made here is the one the cloud save reaches.
-        foundation::SingletonHost::bind(&singletons);
         FacebookSDKManager::links = {};
         placeScreens();
         FirebaseStorageManager::fileStore = &store;
@@ -46,7 +43,6 @@ protected:
         FirebaseStorageManager::fileStore = nullptr;
         FirebaseStorageManager::links = {};
         FirebaseStorageManager::Instance()->isLoadingFriendMetaData = false;
-        foundation::SingletonHost::bind(nullptr);
         CloudTest::TearDown();
     }
     FacebookSDKManager& manager() {
@@ -87,7 +83,6 @@ protected:
         return out;
     }
 
-    foundation::SceneSingletonHost singletons{scene};
     TempFolder data;
     LocalCloudFileStore store{cloud.path()};
     LocalSocialLogin accounts{cloud.path(), data.path()};

@@ -1,7 +1,6 @@
 #include "board/stopped_control.h"
+#include "bound_scene.h"
 #include "cloud/vidiz_ovi_robot_manager.h"
-#include "engine/core/scene.h"
-#include "foundation/singleton.h"
 #include "profile_fixture.h"
 
 namespace {
@@ -19,18 +18,9 @@ protected:
 // The contest's robots in a running game: its controller and its scene, where the managers live.
 class ContestGameTest : public ButterflyTest {
 protected:
-    void SetUp() override {
-        foundation::SingletonHost::bind(&singletons); // first: the remote values are this scene's too
-        ButterflyTest::SetUp();
-    }
-    void TearDown() override {
-        foundation::SingletonHost::bind(nullptr);
-        ButterflyTest::TearDown();
-    }
     static std::size_t robots() { return VidizOviRobotManager::Instance()->RobotsList.size(); }
 
-    engine::Scene scene;
-    foundation::SceneSingletonHost singletons{scene};
+    BoundScene scene; // bound from the start: the remote values are this scene's too
     StoppedControl control{scene};
 };
 

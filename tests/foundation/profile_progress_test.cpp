@@ -1,11 +1,11 @@
 #include "board/game_map.h"
 #include "board/stopped_control.h"
 #include "board/ui_game.h"
+#include "bound_scene.h"
 #include "cloud/vidiz_ovi_robot_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/text.h"
-#include "foundation/singleton.h"
 #include "foundation/storage.h"
 #include "profile_fixture.h"
 #include "quote/quote_screens.h"
@@ -18,7 +18,6 @@ namespace {
 class ProgressTest : public ProfileTest {
 protected:
     void SetUp() override {
-        foundation::SingletonHost::bind(&singletons);
         ProfileTest::SetUp();
         control->levelGifts = {
             {0, 5, 50, 0, 0, 0, 0, 1.0f}, {1, 10, 150, 0, 0, 0, 0, 3.2f}, {2, 15, 0, 2, 0, 0, 0, 2.0f}};
@@ -31,10 +30,6 @@ protected:
         }
         control->uIGame = &board;
     }
-    void TearDown() override {
-        ProfileTest::TearDown();
-        foundation::SingletonHost::bind(nullptr);
-    }
     // The gift picture the victory panel shows; -1 for none.
     int giftShown() const {
         for (std::size_t kind = 0; kind < board.giftIcon.size(); ++kind)
@@ -42,8 +37,7 @@ protected:
         return -1;
     }
 
-    engine::Scene scene;
-    foundation::SceneSingletonHost singletons{scene};
+    BoundScene scene;
     StoppedControl control{scene};
     UIGame& board = scene.create("UIGame").add<UIGame>();
     std::vector<std::string> words{"ONE", "TWO", "THREE", "FOUR", "FIVE"};

@@ -5,13 +5,16 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <string>
+#include <unistd.h>
 
 using VelmorSDK::Config;
 using VelmorSDK::VelmorUtils;
 
 TEST(VelmorUtils, CreateFileMakesFoldersAndReplacesWhole) {
     namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / "lw_sdk_create_file";
+    // Runs of other builds may share the temporary folder.
+    const fs::path root = fs::temp_directory_path() / ("lw_sdk_create_file_" + std::to_string(::getpid()));
     fs::remove_all(root);
     const std::string path = (root / "a" / "b" / "file").string();
     const std::string first = "first, longer text", second = "second";

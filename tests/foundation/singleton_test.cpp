@@ -1,4 +1,4 @@
-#include "engine/core/scene.h"
+#include "bound_scene.h"
 #include "engine/render/log_capture.h"
 #include "foundation/singleton.h"
 
@@ -20,6 +20,8 @@ struct Waker : Singleton<Waker> {
     Waker* self = nullptr;
     Manager* other = nullptr;
 };
+
+struct Placed : Singleton<Placed> {};
 
 struct Ticker : Singleton<Ticker> {
     void update(float) override { ++updates; }
@@ -52,18 +54,26 @@ TEST(Singleton, TypeNamesJoinNamespacesWithPoints) {
     EXPECT_EQ(foundation::fullTypeName(typeid(VelmorSDK::Singleton<int>)), "VelmorSDK.Singleton<int>");
 }
 
+// Ending a bound scene destroys its managers; the next run may make them again.
+TEST(Singleton, ManagersOfAnEndedSceneMayBeMadeAgain) {
+    {
+        BoundScene first;
+        first.create("Placed").add<Placed>(); // never asked for
+        ASSERT_NE(Manager::Instance(), nullptr);
+    }
+    EXPECT_NE(Manager::Instance(), nullptr);
+    BoundScene second;
+    EXPECT_NE(Placed::Instance(), nullptr);
+}
+
 // Managers in a scene: each test binds a fresh scene, which forgets what the run found before.
 class SceneSingletons : public ::testing::Test {
 protected:
-    SceneSingletons() : host_(scene) {
+    SceneSingletons() {
         level_ = spdlog::get_level();
         spdlog::set_level(spdlog::level::info);
-        foundation::SingletonHost::bind(&host_);
     }
-    ~SceneSingletons() override {
-        foundation::SingletonHost::bind(nullptr);
-        spdlog::set_level(level_);
-    }
+    ~SceneSingletons() override { spdlog::set_level(level_); }
     int objectsNamed(std::string_view name) {
         int count = 0;
         for (const auto& child : scene.root().children())
@@ -71,11 +81,10 @@ protected:
         return count;
     }
 
-    engine::Scene scene;
+    BoundScene scene;
     LogCapture log;
 
 private:
-    foundation::SceneSingletonHost host_;
     spdlog::level::level_enum level_;
 };
 

@@ -284,8 +284,8 @@ TEST(CloudRoad, TheWinnersChestPaysEverything) {
 }
 
 // Deleting the data runs through both questions and the countdown; the next start is a new player.
-TEST(CloudRoad, DeletionLeavesANewPlayer) {
-    Journey journey("cloud-delete");
+void deletionLeavesANewPlayer(const std::string& name) {
+    Journey journey(name);
     const std::string script =
         "profile " + player(40, 800, 999) +
         "\nstart\ntap UIHome/btnSetting\ntap UIOptions/btnQuit\ntap UIDeleteConfirm/btnYes\n"
@@ -297,6 +297,16 @@ TEST(CloudRoad, DeletionLeavesANewPlayer) {
     EXPECT_EQ(dumps[0]["profile"]["levelProcress"], 0);
     EXPECT_EQ(dumps[0]["profile"]["GameMoney"], 200);
     EXPECT_TRUE(dumps[0]["profile"]["needGuide"].get<bool>());
+}
+
+TEST(CloudRoad, DeletionLeavesANewPlayer) {
+    deletionLeavesANewPlayer("cloud-delete");
+}
+
+// Many games run in one process here: a later game deletes as the first one did.
+TEST(CloudRoad, ALaterGameDeletesItsDataToo) {
+    deletionLeavesANewPlayer("cloud-delete-first");
+    deletionLeavesANewPlayer("cloud-delete-second");
 }
 
 } // namespace

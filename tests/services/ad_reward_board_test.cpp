@@ -1,3 +1,4 @@
+#include "../foundation/bound_scene.h"
 #include "../foundation/loopback_server.h"
 #include "../foundation/profile_fixture.h"
 #include "downloads.h"
@@ -34,15 +35,17 @@ public:
     void quit() override {}
 };
 
-// The board built from configurations served by a loopback server, over a fresh profile store.
+// The board built from configurations served by a loopback server, over a fresh profile store. Its
+// managers are this test's own: a scene that ends elsewhere drops the bus listeners of kept ones.
 class RewardBoardTest : public ProfileTest {
 protected:
+    BoundScene scene;
     LoopbackServer server;
     platform::HttpClient client;
     InstalledApps system;
     fs::path dir = fs::temp_directory_path() / ("lw_board_" + std::to_string(::getpid()));
-    SelfAd& selfAd = *SelfAd::Instance();
-    AdRewardBoard& board = *AdRewardBoard::Instance();
+    SelfAd* selfAd = nullptr;
+    AdRewardBoard* board = nullptr;
 
     void SetUp() override {
         ProfileTest::SetUp();
@@ -51,11 +54,8 @@ protected:
         VelmorSDK::AssetDownloader::http = &client;
         VelmorSDK::SystemLink::system = &system;
         SelfAd::ownPackageId = "test.own";
-        selfAd.inited = false;
-        selfAd.selfAdIconList.clear();
-        selfAd.selfAdUnitList.clear();
-        board.adRewardSave.reset();
-        board.inited = false;
+        selfAd = SelfAd::Instance();
+        board = AdRewardBoard::Instance(); // wakes over this test's store
         server.reply("/icon/a.png", "icon");
         server.reply("/pic/a.png", "picture");
     }
@@ -77,7 +77,7 @@ protected:
                     R"(", "priority": 1, "id": ")" + id + R"(", "title": "T )" + id + R"(", "reward": 30})";
         server.reply("/conf/normal.conf",
                      R"({"show": "true", "icon": ["a.png,1,b"], "app": [)" + apps + "]}");
-        selfAd.Init(server.url("/conf/normal.conf"), server.url("/icon/"), server.url("/pic/"));
+        selfAd->Init(server.url("/conf/normal.conf"), server.url("/icon/"), server.url("/pic/"));
         settle();
     }
     std::vector<std::string> storedIds() {
@@ -90,9 +90,9 @@ protected:
     }
     // The board as it wakes at the next start.
     void restart() {
-        board.adRewardSave.reset();
-        board.inited = false;
-        board.awake();
+        board->adRewardSave.reset();
+        board->inited = false;
+        board->awake();
     }
 };
 
@@ -101,7 +101,7 @@ protected:
 TEST_F(RewardBoardTest, FirstBuildKeepsConfigurationOrderAndLaterAppsGoInFront) {
     load({"a", "b", "c"});
     EXPECT_EQ(storedIds(), (std::vector<std::string>{"a", "b", "c"}));
-    const auto list = board.GetAdRewardList();
+    const auto list = board->GetAdRewardList();
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0].url, "market://details?id=a&utm_source=test.own&utm_campaign=more");
     EXPECT_EQ(list[0].state, AdRewardBoard::APP_STATE_NOT_INTALL);
@@ -120,41 +120,41 @@ TEST_F(RewardBoardTest, AStoredEmptyListIsNoFirstBuild) {
 
 TEST_F(RewardBoardTest, IconsFollowTheirDownloadIntoTheRecord) {
     load({"a", "b"});
-    ASSERT_EQ(board.adRewardSave->size(), 2u);
-    const auto& b = (*board.adRewardSave)[1];
+    ASSERT_EQ(board->adRewardSave->size(), 2u);
+    const auto& b = (*board->adRewardSave)[1];
     // The icon arrived after the board was built, and its message filled the record in.
     EXPECT_TRUE(fs::exists(b.icon)) << b.icon;
     EXPECT_EQ(fs::path(b.icon).parent_path(), dir);
-    EXPECT_TRUE((*board.adRewardSave)[0].icon.empty());
+    EXPECT_TRUE((*board->adRewardSave)[0].icon.empty());
     // On the next start the icon is in the cache and is drawn at once.
     const std::string icon = b.icon; // the restart drops the record it lives in
     restart();
     load({"a", "b"});
-    EXPECT_EQ((*board.adRewardSave)[1].icon, icon);
+    EXPECT_EQ((*board->adRewardSave)[1].icon, icon);
 }
 
 TEST_F(RewardBoardTest, InstalledAppsMoveUpAtWakeAndRewardedOnesStay) {
     load({"a", "b", "c"});
-    board.SetRewardGot("c");
-    board.SetRewardGot("unknown");
+    board->SetRewardGot("c");
+    board->SetRewardGot("unknown");
     system.apps = {"a", "c"};
     restart();
-    const auto& list = *board.adRewardSave;
+    const auto& list = *board->adRewardSave;
     EXPECT_EQ(list[0].state, AdRewardBoard::APP_STATE_INSTALLED);
     EXPECT_EQ(list[1].state, AdRewardBoard::APP_STATE_NOT_INTALL);
     EXPECT_EQ(list[2].state, AdRewardBoard::APP_STATE_REWARED);
-    EXPECT_TRUE(board.GetAdRewardList().empty()) << "not built in this run yet";
+    EXPECT_TRUE(board->GetAdRewardList().empty()) << "not built in this run yet";
     load({"a", "b", "c"});
-    EXPECT_EQ(board.GetAdRewardList().size(), 2u) << "the rewarded app is off the list";
+    EXPECT_EQ(board->GetAdRewardList().size(), 2u) << "the rewarded app is off the list";
 }
 
 TEST_F(RewardBoardTest, WithPromotionOffOrAnUnreadableRecordThereIsNoList) {
     server.reply("/conf/normal.conf", R"({"show": "True", "icon": [], "app": [{"id": "a", "priority": 1}]})");
-    selfAd.Init(server.url("/conf/normal.conf"), server.url("/icon/"), server.url("/pic/"));
+    selfAd->Init(server.url("/conf/normal.conf"), server.url("/icon/"), server.url("/pic/"));
     settle();
-    EXPECT_FALSE(board.adRewardSave);
-    EXPECT_TRUE(board.GetAdRewardList().empty());
+    EXPECT_FALSE(board->adRewardSave);
+    EXPECT_TRUE(board->GetAdRewardList().empty());
     foundation::LocalStore::get().setString("AdRewardSave", "{broken");
     restart();
-    EXPECT_FALSE(board.adRewardSave);
+    EXPECT_FALSE(board->adRewardSave);
 }

@@ -50,7 +50,9 @@ protected:
         foundation::LocalStore::bind(&device->preferences());
         GameUser::ResetForTests();
         foundation::SingletonHost::bind(&singletons);
+        // A manager may outlive a test; an earlier one may have counted interstitials.
         VelmorSDK::AdSdk::Instance()->ClearRun();
+        InterstitalController::Instance()->ClearRun();
         scene.addSystem(input);
         input.setScreen(screen);
     }

@@ -5,6 +5,7 @@
 #include "foundation/player/game_user.h"
 #include "foundation/sdk/velmor_config.h"
 #include "foundation/sdk/velmor_utils.h"
+#include "foundation/sdk/watch_dog.h"
 #include "platform/main_queue.h"
 #include "platform/services/android_system.h"
 #include "services/ads/ad_config.h"
@@ -223,6 +224,13 @@ bool AdSdk::AdsRemoved() const {
     return GameUser::Instance().removeAD;
 }
 
+bool AdSdk::HeldByWatchDog() const {
+    const WatchDog* dog = WatchDog::Instance();
+    if (!dog || !dog->isDog) return false;
+    Log("AdSdk WatchDog isDog");
+    return true;
+}
+
 // Banner.
 
 void AdSdk::ShowBanner() {
@@ -241,7 +249,8 @@ void AdSdk::DropCurrentBanner() {
 }
 
 void AdSdk::DoShowBanner() {
-    if (!ConfigParsed() || !adConfig->showBanner || !RateGatePasses() || !showBanner) return;
+    if (!ConfigParsed() || !adConfig->showBanner || !RateGatePasses() || !showBanner || HeldByWatchDog())
+        return;
     if (AdsRemoved()) {
         DropCurrentBanner();
         return;
@@ -267,7 +276,7 @@ void AdSdk::DoShowBanner() {
 // Interstitials.
 
 bool AdSdk::InterstitialsOn() const {
-    if (ConfigParsed() && adConfig->showInterstitial && !AdsRemoved()) return true;
+    if (ConfigParsed() && adConfig->showInterstitial && !AdsRemoved() && !HeldByWatchDog()) return true;
     Log("AdSdk IsAdConfInited false");
     Cancel();
     return false;
@@ -352,7 +361,8 @@ void AdSdk::DelayShowInterstitial(AdBase* ad) {
 // Rewarded videos.
 
 void AdSdk::ShowRewardedVideo(std::function<void()> videoFinishCallback) {
-    if (!ConfigParsed() || !adConfig->showRewardedVideo || adConfig->showVideoTimes < PopVideoTimes) {
+    if (!ConfigParsed() || !adConfig->showRewardedVideo || adConfig->showVideoTimes < PopVideoTimes ||
+        HeldByWatchDog()) {
         Cancel();
         return;
     }
@@ -532,6 +542,7 @@ bool AdSdk::IsShowRewardBoard() const {
 }
 
 void AdSdk::ShowSelfAd(const SelfAdIconData& iconData, bool portrait) {
+    if (HeldByWatchDog()) return;
     const auto unit = SelfAd::Instance()->GetAvaiableAd(iconData, portrait);
     if (!unit) return;
     for (auto* ad : adList) {

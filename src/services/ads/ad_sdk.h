@@ -151,6 +151,8 @@ private:
     bool RateGateOpen() const;
     bool HasAdapters() const;
     bool AdsRemoved() const;
+    // While the watchdog's flag is set no ad of any kind is shown.
+    bool HeldByWatchDog() const;
     AdBase* Choose(bool (AdBase::*loaded)(), int AdBase::*priority, const char* kind);
     void Cancel() const;
     void Fire(AdBase* ad, AdBase::AdEvent adEvent) const;
