@@ -42,8 +42,9 @@ struct GameServices {
         FirebaseManager::remoteConfig = nullptr;
         VelmorSDK::AssetDownloader::http = nullptr;
         VelmorGame::GameMusic::audio = nullptr;
-        // The board's level reader points into this game's scene.
+        // The board's level reader and the finger reader point into this game's scene and input.
         VelmorGame::GAEvent::boardLevel = nullptr;
+        TouchBase::readPointer = nullptr;
         analytics::setSink(nullptr);
     }
     GameServices(const GameServices&) = delete;
