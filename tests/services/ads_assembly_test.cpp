@@ -1,3 +1,4 @@
+#include "../foundation/bound_scene.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
@@ -5,7 +6,6 @@
 #include "foundation/app/ui_control.h"
 #include "foundation/local_store.h"
 #include "foundation/player/game_user.h"
-#include "foundation/singleton.h"
 #include "platform/device.h"
 #include "platform/local/ads_network.h"
 #include "platform/main_queue.h"
@@ -33,9 +33,8 @@ protected:
     static constexpr glm::ivec2 screen{540, 960};
     TempFolder folder;
     std::unique_ptr<platform::Device> device;
-    engine::Scene scene;
+    BoundScene scene;
     engine::Input input{scene};
-    foundation::SceneSingletonHost singletons{scene};
     std::unique_ptr<AdsAssembly> ads;
 
     void SetUp() override {
@@ -49,7 +48,6 @@ protected:
         device = std::make_unique<platform::Device>(options);
         foundation::LocalStore::bind(&device->preferences());
         GameUser::ResetForTests();
-        foundation::SingletonHost::bind(&singletons);
         // A manager may outlive a test; an earlier one may have counted interstitials.
         VelmorSDK::AdSdk::Instance()->ClearRun();
         InterstitalController::Instance()->ClearRun();
@@ -59,7 +57,6 @@ protected:
     void TearDown() override {
         VelmorSDK::AdSdk::Instance()->ClearRun();
         ads.reset();
-        foundation::SingletonHost::bind(nullptr);
         platform::MainQueue::clear();
         foundation::LocalStore::bind(nullptr);
         GameUser::ResetForTests();
